@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what building, testing and running need on Debian 12.
+set -euo pipefail
+PKGS="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev xvfb xauth desktop-file-utils appstream poppler-utils fonts-dejavu-core dpkg-dev file"
+missing=""
+for p in $PKGS; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  $SUDO apt-get update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
+fi

@@ -1,0 +1,14 @@
+#pragma once
+// How every window shows a failed store result, and the retry loop around it.
+#include "platform/prompter.h"
+#include "store/recordstore.h"
+
+#include <functional>
+
+// Message, CR LF, "Error #", number, " = ", description.
+QString DbErrorText(const DbResult &result);
+// Shows the box titled "Database Error" with Retry/Cancel (or the buttons given).
+PromptAnswer ShowDbError(Prompter &prompter, QWidget *parent, const DbResult &result,
+                         PromptButtons buttons = PromptButtons::RetryCancel);
+// Runs op until it succeeds or the user answers Cancel; returns the last result.
+DbResult DbRetry(Prompter &prompter, QWidget *parent, const std::function<DbResult()> &op);

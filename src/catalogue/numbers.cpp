@@ -1,0 +1,85 @@
+#include "catalogue/numbers.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+double LeadingNumber(const QString &text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
+        ++i;
+    QByteArray num;
+    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
+        num.append(char(text[i++].unicode()));
+    bool digits = false, point = false;
+    while (i < n) {
+        const QChar c = text[i];
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            digits = true;
+            num.append(char(c.unicode()));
+        } else if (c == QLatin1Char('.') && !point) {
+            point = true;
+            num.append('.');
+        } else {
+            break;
+        }
+        ++i;
+    }
+    if (!digits)
+        return 0.0;
+    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+        qsizetype j = i + 1;
+        QByteArray exp("e");
+        if (j < n && (text[j] == QLatin1Char('-') || text[j] == QLatin1Char('+')))
+            exp.append(char(text[j++].unicode()));
+        bool expDigits = false;
+        while (j < n && text[j] >= QLatin1Char('0') && text[j] <= QLatin1Char('9') && exp.size() < 8) {
+            exp.append(char(text[j++].unicode()));
+            expDigits = true;
+        }
+        if (expDigits)
+            num += exp;
+    }
+    bool ok = false;
+    const double v = num.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return 0.0;
+    return v;
+}
+
+double RoundHalfEven(double v)
+{
+    return std::nearbyint(v); // the default rounding mode ties to even
+}
+
+QString GeneralNumber(double v, QChar decimalSeparator)
+{
+    if (!std::isfinite(v))
+        return QStringLiteral("0");
+    QString s;
+    if (std::fabs(v) >= 1e7)
+        s = QString::number(v, 'f', 0);
+    else
+        s = QString::number(v, 'g', 7);
+    if (s.contains(QLatin1Char('e'))) // tiny values: plain decimals, trailing zeros cut
+        s = QString::number(v, 'f', 10);
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char('.')))
+            s.chop(1);
+    }
+    if (s == QLatin1String("-0"))
+        s = QStringLiteral("0");
+    if (decimalSeparator != QLatin1Char('.'))
+        s.replace(QLatin1Char('.'), decimalSeparator);
+    return s;
+}
+
+QChar LocaleDecimalSeparator()
+{
+    const QString d = QLocale().decimalPoint();
+    return d.isEmpty() ? QLatin1Char('.') : d.at(0);
+}

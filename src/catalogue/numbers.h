@@ -1,0 +1,14 @@
+#pragma once
+// Number readings and formats shared by windows, lists and reports.
+#include <QChar>
+#include <QString>
+
+// The value of the leading number of a text ("90 min" reads 90, "abc" reads 0):
+// optional blanks, an optional sign, digits with at most one point, an optional exponent.
+double LeadingNumber(const QString &text);
+// Rounds to the nearest whole number, a half to the even neighbour.
+double RoundHalfEven(double v);
+// General number format: up to 7 significant digits, no trailing zeros, no grouping.
+QString GeneralNumber(double v, QChar decimalSeparator = QLatin1Char('.'));
+// The user's locale decimal separator.
+QChar LocaleDecimalSeparator();

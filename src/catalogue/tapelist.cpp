@@ -1,0 +1,264 @@
+#include "catalogue/tapelist.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+TapeListModel::TapeListModel(const QStringList &headers, QObject *parent)
+    : QAbstractTableModel(parent), m_headers(headers)
+{
+}
+
+int TapeListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() || m_bulk ? 0 : int(m_rows.size());
+}
+
+int TapeListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 6;
+}
+
+QVariant TapeListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= count())
+        return {};
+    if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && index.column() == 5))
+        return m_rows[size_t(index.row())].Text[size_t(index.column())];
+    return {};
+}
+
+QVariant TapeListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return m_headers.value(section);
+    return {};
+}
+
+int TapeListModel::compareText(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive);
+}
+
+bool TapeListModel::rowLess(const TapeRow &a, const TapeRow &b) const
+{
+    const int c = compareText(a.Text[size_t(m_sortColumn)], b.Text[size_t(m_sortColumn)]);
+    return m_sortOrder == Qt::AscendingOrder ? c < 0 : c > 0;
+}
+
+int TapeListModel::sortedInsertPos(const TapeRow &row) const
+{
+    auto it = std::upper_bound(m_rows.begin(), m_rows.end(), row,
+                               [this](const TapeRow &a, const TapeRow &b) { return rowLess(a, b); });
+    return int(it - m_rows.begin());
+}
+
+int TapeListModel::addRow(TapeRow row)
+{
+    if (m_bulk) {
+        m_rows.push_back(std::move(row));
+        return count() - 1;
+    }
+    const int pos = m_sorted ? sortedInsertPos(row) : count();
+    beginInsertRows({}, pos, pos);
+    m_rows.insert(m_rows.begin() + pos, std::move(row));
+    endInsertRows();
+    return pos;
+}
+
+int TapeListModel::updateRow(const TapeRow &row)
+{
+    const int pos = findRecord(row.RecordNumber);
+    if (pos < 0)
+        return -1;
+    m_rows[size_t(pos)] = row;
+    if (m_bulk)
+        return pos;
+    emit dataChanged(index(pos, 0), index(pos, 5));
+    if (m_sorted) {
+        // Keep the sorted order: move the row to where it now belongs.
+        TapeRow moved = m_rows[size_t(pos)];
+        beginRemoveRows({}, pos, pos);
+        m_rows.erase(m_rows.begin() + pos);
+        endRemoveRows();
+        return addRow(std::move(moved));
+    }
+    return pos;
+}
+
+void TapeListModel::removeAt(int pos)
+{
+    if (pos < 0 || pos >= count())
+        return;
+    if (m_bulk) {
+        m_rows.erase(m_rows.begin() + pos);
+        return;
+    }
+    beginRemoveRows({}, pos, pos);
+    m_rows.erase(m_rows.begin() + pos);
+    endRemoveRows();
+}
+
+int TapeListModel::findRecord(int32_t recordNumber) const
+{
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i].RecordNumber == recordNumber)
+            return int(i);
+    return -1;
+}
+
+void TapeListModel::clear()
+{
+    if (m_bulk) {
+        m_rows.clear();
+        return;
+    }
+    beginResetModel();
+    m_rows.clear();
+    m_rows.shrink_to_fit();
+    endResetModel();
+}
+
+void TapeListModel::sortRows()
+{
+    std::stable_sort(m_rows.begin(), m_rows.end(), [this](const TapeRow &a, const TapeRow &b) { return rowLess(a, b); });
+}
+
+void TapeListModel::setSorting(int column, Qt::SortOrder order, bool on)
+{
+    m_sortColumn = qBound(0, column, 5);
+    m_sortOrder = order;
+    m_sorted = on;
+    if (on && !m_bulk) {
+        emit layoutAboutToBeChanged();
+        const QModelIndexList before = persistentIndexList();
+        std::vector<int32_t> keys;
+        keys.reserve(size_t(before.size()));
+        for (const QModelIndex &i : before)
+            keys.push_back(m_rows[size_t(i.row())].RecordNumber);
+        sortRows();
+        if (!before.isEmpty()) {
+            QModelIndexList after;
+            for (qsizetype k = 0; k < before.size(); ++k)
+                after << index(findRecord(keys[size_t(k)]), before[k].column());
+            changePersistentIndexList(before, after);
+        }
+        emit layoutChanged();
+    }
+    emit sortingChanged();
+}
+
+void TapeListModel::beginBulk()
+{
+    if (m_bulk)
+        return;
+    beginResetModel();
+    m_bulk = true;
+    endResetModel();
+}
+
+void TapeListModel::endBulk()
+{
+    if (!m_bulk)
+        return;
+    beginResetModel();
+    m_bulk = false;
+    if (m_sorted)
+        sortRows();
+    endResetModel();
+}
+
+TapeList::TapeList(const QStringList &headers, QWidget *parent)
+    : QTreeView(parent), m_model(new TapeListModel(headers, this))
+{
+    setModel(m_model);
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    header()->setSectionsClickable(true);
+    header()->setSortIndicatorShown(false);
+    header()->setStretchLastSection(true);
+    const int w[6] = {90, 45, 55, 75, 60, 200};
+    for (int c = 0; c < 6; ++c)
+        setColumnWidth(c, w[c]);
+    connect(header(), &QHeaderView::sectionClicked, this, &TapeList::columnClicked);
+    connect(m_model, &TapeListModel::sortingChanged, this, &TapeList::updateSortIndicator);
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        if (!m_model->inBulk() && m_pendingSelection >= 0) {
+            const int p = m_pendingSelection;
+            m_pendingSelection = -1;
+            selectRow(qMin(p, count() - 1));
+        }
+    });
+}
+
+void TapeList::updateSortIndicator()
+{
+    header()->setSortIndicatorShown(m_model->sorted());
+    header()->setSortIndicator(m_model->sortColumn(), m_model->sortOrder());
+}
+
+int TapeList::selectedRow() const
+{
+    if (m_model->inBulk())
+        return m_pendingSelection;
+    const QModelIndex cur = selectionModel()->currentIndex();
+    if (!cur.isValid() || !selectionModel()->isSelected(cur.siblingAtColumn(0)))
+        return -1;
+    return cur.row();
+}
+
+void TapeList::selectRow(int pos)
+{
+    if (m_model->inBulk()) {
+        m_pendingSelection = pos;
+        return;
+    }
+    m_programmatic = true;
+    if (pos < 0 || pos >= count()) {
+        selectionModel()->clear();
+    } else {
+        const QModelIndex idx = m_model->index(pos, 0);
+        selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        scrollTo(idx);
+    }
+    m_programmatic = false;
+}
+
+QString TapeList::keyAt(int pos) const
+{
+    return QString::number(recordAt(pos)) + QLatin1Char('q');
+}
+
+void TapeList::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTreeView::currentChanged(current, previous);
+    // Keyboard moves count as clicks, as in a list view.
+    if (!m_programmatic && current.isValid() && current.row() != previous.row() && hasFocus()
+        && !(QApplication::mouseButtons() & Qt::LeftButton))
+        emit itemClicked(current.row());
+}
+
+void TapeList::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTreeView::mouseReleaseEvent(event);
+    const QModelIndex idx = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && idx.isValid())
+        emit itemClicked(idx.row());
+    else if (event->button() == Qt::RightButton)
+        emit rightReleased(event->globalPosition().toPoint());
+}
+
+void TapeList::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QTreeView::mouseDoubleClickEvent(event);
+    const QModelIndex idx = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && idx.isValid())
+        emit itemDoubleClicked(idx.row());
+}

@@ -1,0 +1,233 @@
+#include "catalogue/taperecord.h"
+
+#include "catalogue/cp1252.h"
+#include "catalogue/numbers.h"
+
+#include <cstring>
+
+namespace {
+
+void put16(char *p, int16_t v)
+{
+    const uint16_t u = uint16_t(v);
+    p[0] = char(u & 0xFF);
+    p[1] = char((u >> 8) & 0xFF);
+}
+
+int16_t get16(const char *p)
+{
+    const auto *u = reinterpret_cast<const unsigned char *>(p);
+    return int16_t(uint16_t(u[0]) | (uint16_t(u[1]) << 8));
+}
+
+// Decodes a space-padded field with its spaces trimmed at both ends.
+QString field(const char *p, int width)
+{
+    int begin = 0, end = width;
+    while (end > begin && p[end - 1] == ' ')
+        --end;
+    while (begin < end && p[begin] == ' ')
+        ++begin;
+    return FromCp1252(p + begin, end - begin);
+}
+
+} // namespace
+
+QString TrimSpaces(const QString &text)
+{
+    qsizetype b = 0, e = text.size();
+    while (e > b && text.at(e - 1) == QLatin1Char(' '))
+        --e;
+    while (b < e && text.at(b) == QLatin1Char(' '))
+        ++b;
+    return (b == 0 && e == text.size()) ? text : text.mid(b, e - b);
+}
+
+void EncodeTapeRecord(const TapeRecord &r, char *image)
+{
+    put16(image + TapeOffsets::Blank, r.Blank);
+    put16(image + TapeOffsets::ReelDiameter, r.ReelDiameter);
+    ToCp1252(r.IndexNumber, image + TapeOffsets::IndexNumber, IndexNumberWidth, ' ');
+    ToCp1252(r.Label, image + TapeOffsets::Label, LabelWidth, ' ');
+    ToCp1252(r.Length, image + TapeOffsets::Length, LengthWidth, ' ');
+    uint32_t bits = 0;
+    static_assert(sizeof(float) == 4);
+    std::memcpy(&bits, &r.RunningTime, 4);
+    for (int i = 0; i < 4; ++i)
+        image[TapeOffsets::RunningTime + i] = char((bits >> (8 * i)) & 0xFF);
+    put16(image + TapeOffsets::RecordingSources, int16_t(r.RecordingSources));
+    put16(image + TapeOffsets::Speed, r.Speed);
+    put16(image + TapeOffsets::TrackFormat, r.TrackFormat);
+    put16(image + TapeOffsets::TapeCondition, r.TapeCondition);
+    put16(image + TapeOffsets::AudioQuality, r.AudioQuality);
+    ToCp1252(r.Comments, image + TapeOffsets::Comments, CommentsWidth, ' ');
+}
+
+QByteArray EncodeTapeRecord(const TapeRecord &record)
+{
+    QByteArray image(TapeRecordLength, ' ');
+    EncodeTapeRecord(record, image.data());
+    return image;
+}
+
+void DecodeTapeRecord(const char *image, TapeRecord &r)
+{
+    r.Blank = get16(image + TapeOffsets::Blank);
+    r.ReelDiameter = get16(image + TapeOffsets::ReelDiameter);
+    r.IndexNumber = field(image + TapeOffsets::IndexNumber, IndexNumberWidth);
+    r.Label = field(image + TapeOffsets::Label, LabelWidth);
+    r.Length = field(image + TapeOffsets::Length, LengthWidth);
+    const auto *u = reinterpret_cast<const unsigned char *>(image + TapeOffsets::RunningTime);
+    const uint32_t bits = uint32_t(u[0]) | (uint32_t(u[1]) << 8) | (uint32_t(u[2]) << 16) | (uint32_t(u[3]) << 24);
+    std::memcpy(&r.RunningTime, &bits, 4);
+    r.RecordingSources = uint16_t(get16(image + TapeOffsets::RecordingSources));
+    r.Speed = get16(image + TapeOffsets::Speed);
+    r.TrackFormat = get16(image + TapeOffsets::TrackFormat);
+    r.TapeCondition = get16(image + TapeOffsets::TapeCondition);
+    r.AudioQuality = get16(image + TapeOffsets::AudioQuality);
+    r.Comments = field(image + TapeOffsets::Comments, CommentsWidth);
+}
+
+TapeRecord DecodeTapeRecord(const QByteArray &image)
+{
+    TapeRecord r;
+    if (image.size() >= TapeRecordLength) {
+        DecodeTapeRecord(image.constData(), r);
+    } else {
+        QByteArray padded = image;
+        padded.append(QByteArray(TapeRecordLength - image.size(), '\0'));
+        DecodeTapeRecord(padded.constData(), r);
+    }
+    return r;
+}
+
+QString ReelDiameterText(int code)
+{
+    switch (code) {
+    case 0: return QStringLiteral("10\"");
+    case 1: return QStringLiteral(" 7\"");
+    case 2: return QStringLiteral(" 5\"");
+    default: return QStringLiteral("---");
+    }
+}
+
+QString SpeedText(int code)
+{
+    switch (code) {
+    case 0: return QStringLiteral("1 7/8 ips");
+    case 1: return QStringLiteral("3 3/4 ips");
+    case 2: return QStringLiteral("7 1/2 ips");
+    case 3: return QStringLiteral("15 ips");
+    case 5: return QStringLiteral("15/16 ips");
+    default: return QStringLiteral("---");
+    }
+}
+
+double SpeedIps(int code)
+{
+    switch (code) {
+    case 0: return 1.875;
+    case 1: return 3.75;
+    case 2: return 7.5;
+    case 3: return 15.0;
+    case 5: return 0.9375;
+    default: return 0.0;
+    }
+}
+
+QString TrackFormatText(int code, bool useCustom, const CustomTrackTexts *custom)
+{
+    if (useCustom) {
+        if (code >= 0 && code <= 5)
+            return custom ? (*custom)[size_t(code)] : QString();
+        return QStringLiteral("---");
+    }
+    switch (code) {
+    case 0: return QStringLiteral("Half Track Mono");
+    case 1: return QStringLiteral("Half Track Stereo");
+    case 2: return QStringLiteral("Quarter Track Mono");
+    case 3: return QStringLiteral("Quarter Track Stereo");
+    case 5: return QStringLiteral("Quarter Track Quad");
+    default: return QStringLiteral("---");
+    }
+}
+
+QString GradeText(int code, bool useCustom, const CustomGradeTexts *custom)
+{
+    if (useCustom) {
+        if (code >= 0 && code <= 4)
+            return custom ? (*custom)[size_t(code)] : QString();
+        return QStringLiteral("---");
+    }
+    switch (code) {
+    case 0: return QStringLiteral("Excellent");
+    case 1: return QStringLiteral("Good");
+    case 2: return QStringLiteral("Average");
+    case 3: return QStringLiteral("Poor");
+    case 4: return QStringLiteral("Bad");
+    default: return QStringLiteral("---");
+    }
+}
+
+QString SourceText(int n)
+{
+    static const char *const names[SourceCount] = {"Radio", "Tape", "LP", "CD", "Live", "Original",
+                                                   "Comp: WAV", "Comp: MIDI", "???", "Other", "Satellite", "Internet"};
+    if (n < 0 || n >= SourceCount)
+        return QString();
+    return QString::fromLatin1(names[n]);
+}
+
+uint16_t SourceBit(int n)
+{
+    if (n < 0 || n >= SourceCount)
+        return 0;
+    return uint16_t(1u << n);
+}
+
+const QStringList &LengthPresets()
+{
+    static const QStringList presets = {QStringLiteral("300"),  QStringLiteral("450"),  QStringLiteral("600"),
+                                        QStringLiteral("900"),  QStringLiteral("1200"), QStringLiteral("1700"),
+                                        QStringLiteral("1800"), QStringLiteral("2400"), QStringLiteral("2500"),
+                                        QStringLiteral("3600")};
+    return presets;
+}
+
+QString SourceListText(uint16_t sources)
+{
+    QString out;
+    for (int n = 0; n < SourceCount; ++n) {
+        if (sources & SourceBit(n)) {
+            out += SourceText(n);
+            out += QStringLiteral(", ");
+        }
+    }
+    if (out.isEmpty())
+        return QStringLiteral("---");
+    out.chop(2);
+    return out;
+}
+
+TapeRecord RecordFromEditor(const EditorInputs &in)
+{
+    TapeRecord r;
+    r.Blank = in.Blank ? -1 : 0;
+    r.IndexNumber = TrimSpaces(in.IndexNumber);
+    r.Label = TrimSpaces(in.Label);
+    r.Length = TrimSpaces(in.Length);
+    r.Comments = TrimSpaces(in.Comments);
+    r.RunningTime = float(LeadingNumber(in.RunningTime));
+    uint16_t sources = 0;
+    if (!in.Blank)
+        for (int n = 0; n < SourceCount; ++n)
+            if (in.Sources[size_t(n)])
+                sources |= SourceBit(n);
+    r.RecordingSources = sources;
+    r.ReelDiameter = int16_t(in.ReelSize);
+    r.TrackFormat = int16_t(in.TrackFormat);
+    r.TapeCondition = int16_t(in.Condition);
+    r.Speed = in.Blank ? int16_t(-1) : int16_t(in.Speed);
+    r.AudioQuality = in.Blank ? int16_t(-1) : int16_t(in.Quality);
+    return r;
+}

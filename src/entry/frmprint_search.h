@@ -1,0 +1,57 @@
+#pragma once
+// The modal progress dialog that runs a search ("SEARCH") or a print job
+// ("PRINT"): a progress bar, a running status line and Cancel.
+#include <QDialog>
+#include <QElapsedTimer>
+
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+class frmPRINT_SEARCH : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmPRINT_SEARCH(QWidget *parent = nullptr);
+
+    // The dialog's tag: "SEARCH" or "PRINT", set by the caller; "CANCEL" after Cancel.
+    QString Mode;
+    // Run once on activation; the dialog closes itself when it returns.
+    std::function<void(frmPRINT_SEARCH &)> job;
+
+    void setMaxValue(int32_t count);
+    // Bar = whole part of (v / MaxValue * 100), in single precision.
+    void setValue(int32_t v);
+    bool cancelFlag() const { return m_cancel; }
+    // Lets pending window events run so the bar paints and Cancel arrives.
+    // Throttled: events are processed at most every few milliseconds unless forced.
+    void processEvents(bool force = false);
+
+    // Print job properties.
+    QString PrintText;
+    QString PrintFontName;
+    int16_t PrintFontSize = 10;
+    bool PrintFontBold = false;
+    bool PrintFontItalic = false;
+
+    QLabel *lblDESC = nullptr;
+    QLabel *lblINFO = nullptr;
+    QProgressBar *ProgressBar1 = nullptr;
+    QPushButton *cmdCANCEL = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+
+private:
+    void activate();
+    void cancel();
+
+    float m_maxValue = 0.0f;
+    bool m_cancel = false;
+    bool m_running = false;
+    bool m_activated = false;
+    QElapsedTimer m_sinceEvents;
+};

@@ -1,0 +1,26 @@
+#include "platform/appfolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <unistd.h>
+
+AppFolder::AppFolder(const QString &dir) : m_dir(dir)
+{
+    while (m_dir.size() > 1 && m_dir.endsWith(QLatin1Char('/')))
+        m_dir.chop(1);
+}
+
+AppFolder AppFolder::detect()
+{
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    if (!exeDir.isEmpty() && ::access(QFile::encodeName(exeDir).constData(), W_OK) == 0)
+        return AppFolder(exeDir);
+    QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (user.isEmpty())
+        user = QDir::homePath() + QStringLiteral("/.local/share/Vondle");
+    QDir().mkpath(user);
+    return AppFolder(user);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Where the program keeps its own files: the data folder, "HTMLPresets.dat"
+// and "AutoFillText.txt".
+#include <QString>
+
+class AppFolder {
+public:
+    explicit AppFolder(const QString &dir);
+    // Beside the executable when that folder is writable (a portable install),
+    // else the per-user data folder.
+    static AppFolder detect();
+
+    QString dir() const { return m_dir; }
+    QString dataDir() const { return m_dir + QStringLiteral("/data"); }
+    QString presetsPath() const { return m_dir + QStringLiteral("/HTMLPresets.dat"); }
+    QString autoFillPath() const { return m_dir + QStringLiteral("/AutoFillText.txt"); }
+
+private:
+    QString m_dir;
+};

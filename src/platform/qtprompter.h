@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/prompter.h"
+
+class QtPrompter : public Prompter {
+public:
+    PromptAnswer message(QWidget *parent, const QString &title, const QString &text,
+                         PromptIcon icon, PromptButtons buttons) override;
+    bool input(QWidget *parent, const QString &title, const QString &prompt,
+               const QString &initial, QString &answer) override;
+    void beep() override;
+    QString saveFileName(QWidget *parent, const SaveFileRequest &request) override;
+    QString openFileName(QWidget *parent, const OpenFileRequest &request) override;
+    bool chooseColor(QWidget *parent, uint32_t &color) override;
+    bool chooseFixedFont(QWidget *parent, QFont &font) override;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// The per-user settings store: application "Vondle", sections and keys, text values.
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+class Settings {
+public:
+    // The user's own store.
+    Settings();
+    // A store kept in the given INI file (tests).
+    explicit Settings(const QString &iniFile);
+    ~Settings();
+
+    QString read(const QString &section, const QString &key, const QString &defaultValue) const;
+    void write(const QString &section, const QString &key, const QString &value);
+    void removeSection(const QString &section);
+    bool contains(const QString &section, const QString &key) const;
+    // Number of keys stored in a section.
+    int keyCount(const QString &section) const;
+    void sync();
+
+    // Booleans as True/False or a number (non-zero is true); anything else gives the default.
+    bool readBool(const QString &section, const QString &key, bool defaultValue) const;
+    void writeBool(const QString &section, const QString &key, bool value);
+    // Plain decimal; a value that does not convert gives the default.
+    int readInt(const QString &section, const QString &key, int defaultValue) const;
+    void writeInt(const QString &section, const QString &key, int value);
+
+    QString fileName() const;
+
+private:
+    std::unique_ptr<QSettings> m_settings;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// What the windows share for the whole run; owned by the main window and
+// handed to every dialog it opens.
+class RecordStore;
+struct Options;
+class Prompter;
+class Settings;
+class AppFolder;
+
+struct AppContext {
+    RecordStore &store;
+    Options &options;
+    Prompter &prompter;
+    Settings &settings;
+    const AppFolder &folder;
+};

@@ -1,0 +1,82 @@
+#pragma once
+// The record store: fixed-length records in an information (.INF), an index
+// (.IDX) and a data (.DAT) file sharing one folder and base name.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+struct DbResult {
+    int16_t Number = 0;
+    QString Message;
+    bool ok() const { return Number == 0; }
+};
+
+constexpr int16_t DbErrRefused = 20001;
+constexpr int16_t DbErrOutOfRange = 20002;
+// A file that ends before the record asked for (never silent garbage).
+constexpr int16_t DbErrShortRead = 20003;
+// Another process holds the store's files.
+constexpr int16_t DbErrLocked = 20004;
+
+enum RecordCountKind : int16_t { NonDeleted = 0, Deleted = 1, Total = 2 };
+
+constexpr int IndexEntryBytes = 4;
+
+// The description shown after " = " in the database error box.
+QString DbErrorDescription(int number);
+
+class RecordStore {
+public:
+    RecordStore() = default;
+    ~RecordStore();
+    RecordStore(const RecordStore &) = delete;
+    RecordStore &operator=(const RecordStore &) = delete;
+
+    DbResult qDBInitialize(int16_t recordLength, const QString &folder, const QString &baseName);
+    DbResult qDBOpen();
+    DbResult qDBClose();
+
+    int32_t qDBRecordCount(int16_t kind) const;
+    DbResult qDBAddRecord(const QByteArray &record, int32_t &newRecordNumber);
+    DbResult qDBStoreRecord(const QByteArray &record, int32_t n);
+    // Fills record with RecordLength bytes (resized only when needed, so a reused
+    // buffer costs no allocation).
+    DbResult qDBRetriveRecord(QByteArray &record, int32_t n);
+    // Same into a caller buffer of at least RecordLength bytes.
+    DbResult qDBRetriveRecord(char *record, int32_t n);
+    DbResult qDBRetriveRecordStatus(int16_t &deleted, int16_t &modified, int32_t n);
+    DbResult qDBDeleteRecord(int32_t n);
+    DbResult qDBUnDeleteRecord(int32_t n);
+    DbResult qDBPurge();
+    int32_t qDBFileSize() const;
+
+    static QString qDBTempFileName(const QString &folder, const QString &extension);
+
+    bool initialized() const { return m_initialized; }
+    bool opened() const { return m_opened; }
+    int16_t recordLength() const { return m_recordLength; }
+    QString storeFolder() const { return m_storeFolder; }
+    QString indexPath() const { return m_indexPath; }
+    QString dataPath() const { return m_dataPath; }
+    QString infoPath() const { return m_infoPath; }
+
+    // Internal steps, public for tests.
+    int16_t ReadInfoFile();
+    int16_t WriteInfoFile();
+
+private:
+    DbResult check(const char *op, int32_t n, bool needsNumber) const;
+    DbResult fileError(const char *op, int code, const QString &step, const QString &path) const;
+    int writeIndexEntry(int32_t n, int16_t deleted, int16_t modified);
+    int readIndexEntry(int32_t n, int16_t &deleted, int16_t &modified);
+    void closeFiles();
+
+    bool m_initialized = false;
+    bool m_opened = false;
+    int16_t m_recordLength = 0;
+    int16_t m_indexEntryLength = IndexEntryBytes;
+    QString m_storeFolder, m_indexPath, m_dataPath, m_infoPath;
+    int m_infoFd = -1, m_indexFd = -1, m_dataFd = -1;
+    int32_t m_totalRecords = 0;
+    int32_t m_deletedRecords = 0;
+};
