@@ -1,0 +1,52 @@
+#pragma once
+// The benchmark program's shared pieces. Every heavy path registers one case;
+// each case's time is reported as a ratio to a raw read of the same store
+// files measured in the same run.
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+struct BenchEnv {
+    QString folder;     // the store folder holding ReelData.INF/.IDX/.DAT
+    QString scratch;    // a writable folder for a case's own files
+    int tapes = 0;      // tapes in the store (live and deleted)
+    bool quick = false; // a small run that only proves the program works
+};
+
+class BenchReport {
+public:
+    // Seconds of a sequential read, in 1 MiB blocks, of the store's data and
+    // index files right now (warm cache).
+    double rawRead(const BenchEnv &env);
+    // Seconds to write the given number of bytes to a file in env.scratch.
+    double rawWrite(const BenchEnv &env, qint64 bytes);
+    // Records a figure: its time and its ratio to base (both in seconds).
+    void add(const QString &name, double seconds, double baseSeconds, const QString &baseName = QStringLiteral("raw"));
+    // Records a plain value (peak MiB, counts).
+    void value(const QString &name, double v);
+
+    struct Figure {
+        QString name;
+        double seconds = 0;
+        double base = 0;
+        QString baseName;
+        bool plain = false;
+    };
+    const std::vector<Figure> &figures() const { return m_figures; }
+
+private:
+    std::vector<Figure> m_figures;
+};
+
+struct BenchCase {
+    QString name;
+    int order = 0; // cases run in ascending order
+    std::function<void(BenchEnv &, BenchReport &)> run;
+};
+
+// Registers a case at static-initialisation time; returns a dummy for the macro.
+int RegisterBench(BenchCase c);
+std::vector<BenchCase> &RegisteredBenches();
+// Peak resident memory of this process so far, in MiB.
+double PeakMiB();
