@@ -189,6 +189,18 @@ TapeList::TapeList(const QStringList &headers, QWidget *parent)
         setColumnWidth(c, w[c]);
     connect(header(), &QHeaderView::sectionClicked, this, &TapeList::columnClicked);
     connect(m_model, &TapeListModel::sortingChanged, this, &TapeList::updateSortIndicator);
+    // Removing the selected row selects the one that takes its place, as a list view does.
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex &, int first, int last) {
+        const int sel = selectedRow();
+        m_reselect = (sel >= first && sel <= last) ? first : -1;
+    });
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] {
+        if (m_reselect >= 0 && count() > 0)
+            selectRow(qMin(m_reselect, count() - 1));
+        else if (m_reselect >= 0)
+            selectRow(-1);
+        m_reselect = -1;
+    });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
         if (!m_model->inBulk() && m_pendingSelection >= 0) {
             const int p = m_pendingSelection;

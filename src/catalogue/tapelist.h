@@ -96,4 +96,5 @@ private:
     TapeListModel *m_model;
     bool m_programmatic = false;
     int m_pendingSelection = -1;
+    int m_reselect = -1;
 };

@@ -1,0 +1,117 @@
+#include "catalogue/listrows.h"
+#include "catalogue/tapelist.h"
+
+#include <QAbstractItemModelTester>
+#include <QtTest>
+
+namespace {
+
+TapeRow row(int32_t n, const QString &index, const QString &label = QString())
+{
+    TapeRow r;
+    r.RecordNumber = n;
+    r.Text[0] = index;
+    r.Text[5] = label;
+    return r;
+}
+
+QStringList column(const TapeListModel &m, int c)
+{
+    QStringList out;
+    for (int i = 0; i < m.count(); ++i)
+        out << m.row(i).Text[size_t(c)];
+    return out;
+}
+
+} // namespace
+
+class TestTapeList : public QObject {
+    Q_OBJECT
+private slots:
+    void sortingIsTextOrder();
+    void sortedInsertAndUpdate();
+    void bulkFillKeepsSelection();
+    void removeAndFind();
+};
+
+void TestTapeList::sortingIsTextOrder()
+{
+    TapeListModel m(MainListHeaders());
+    QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    m.addRow(row(1, QStringLiteral("9"), QStringLiteral("b")));
+    m.addRow(row(2, QStringLiteral("10"), QStringLiteral("A")));
+    m.addRow(row(3, QStringLiteral("100"), QStringLiteral("c")));
+    QCOMPARE(column(m, 0), (QStringList{"9", "10", "100"}));
+    m.setSorting(0, Qt::AscendingOrder, true);
+    QCOMPARE(column(m, 0), (QStringList{"10", "100", "9"}));
+    m.setSorting(0, Qt::DescendingOrder, true);
+    QCOMPARE(column(m, 0), (QStringList{"9", "100", "10"}));
+    m.setSorting(5, Qt::AscendingOrder, true); // case is ignored
+    QCOMPARE(column(m, 5), (QStringList{"A", "b", "c"}));
+    // Switching the sort off leaves the order as it is.
+    m.setSorting(0, Qt::AscendingOrder, false);
+    QCOMPARE(column(m, 5), (QStringList{"A", "b", "c"}));
+}
+
+void TestTapeList::sortedInsertAndUpdate()
+{
+    TapeList list(MainListHeaders());
+    TapeListModel &m = *list.tapeModel();
+    m.setSorting(0, Qt::AscendingOrder, true);
+    m.addRow(row(1, QStringLiteral("B")));
+    m.addRow(row(2, QStringLiteral("D")));
+    TapeRecord r;
+    r.IndexNumber = QStringLiteral("C");
+    AddMainListRow(list, r, 3);
+    QCOMPARE(column(m, 0), (QStringList{"B", "C", "D"}));
+    QCOMPARE(SelectedRowIndex(list), 2);
+    r.IndexNumber = QStringLiteral("A");
+    UpdateMainListRow(list, r, 3);
+    QCOMPARE(column(m, 0), (QStringList{"A", "B", "D"}));
+    QCOMPARE(list.recordAt(list.selectedRow()), 3); // selection follows the row
+    r.IndexNumber = QStringLiteral("Z");
+    UpdateMainListRow(list, r, 99); // not listed: nothing changes
+    QCOMPARE(m.count(), 3);
+}
+
+void TestTapeList::bulkFillKeepsSelection()
+{
+    TapeList list(MainListHeaders());
+    QAbstractItemModelTester tester(list.tapeModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    list.tapeModel()->beginBulk();
+    TapeRecord r;
+    for (int i = 1; i <= 50; ++i) {
+        r.IndexNumber = QString::number(i);
+        AddMainListRow(list, r, i);
+    }
+    QCOMPARE(list.tapeModel()->rowCount(), 0); // hidden from views while filling
+    list.tapeModel()->endBulk();
+    QCOMPARE(list.tapeModel()->rowCount(), 50);
+    QCOMPARE(SelectedRowIndex(list), 50);
+}
+
+void TestTapeList::removeAndFind()
+{
+    TapeList list(DeletedListHeaders());
+    TapeListModel &m = *list.tapeModel();
+    for (int i = 1; i <= 3; ++i)
+        m.addRow(row(i * 10, QString::number(i)));
+    QCOMPARE(m.findRecord(20), 1);
+    QCOMPARE(m.findRecord(7), -1);
+    list.selectRow(1);
+    m.removeAt(1);
+    QCOMPARE(m.count(), 2);
+    QCOMPARE(SelectedRowIndex(list), 2); // the next row takes the selection
+    list.selectRow(1);
+    m.removeAt(1);
+    QCOMPARE(SelectedRowIndex(list), 1); // the last row gone: the one above
+    QCOMPARE(m.findRecord(20), -1);
+    m.addRow(row(20, QStringLiteral("2")));
+    m.removeAt(5); // out of range: ignored
+    QCOMPARE(list.keyAt(1), QStringLiteral("20q"));
+    m.clear();
+    QCOMPARE(SelectedRowIndex(list), -1);
+}
+
+QTEST_MAIN(TestTapeList)
+#include "tst_tapelist.moc"
