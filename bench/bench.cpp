@@ -1,4 +1,172 @@
-int main()
+// The benchmark program: builds (or takes) a tape store and times every
+// registered heavy path against a raw read of the same files.
+#include "benchcommon.h"
+#include "benchgen.h"
+
+#include "catalogue/taperecord.h"
+#include "store/recordstore.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+const char Usage[] =
+    "Usage: vondle_bench [options]\n"
+    "  --tapes N           tapes to generate (default 100000; 2000 with --quick)\n"
+    "  --seed S            generator seed (default 1)\n"
+    "  --deleted-share F   share of generated tapes marked deleted (default 0.1)\n"
+    "  --generate DIR      only generate the store into DIR, then end\n"
+    "  --folder DIR        measure the existing store in DIR (not changed)\n"
+    "  --quick             small store in a temporary folder; proves the program works\n"
+    "  --help              this text\n";
+
+int fail(const char *what, const QString &detail = QString())
 {
+    std::fprintf(stderr, "vondle_bench: %s%s%s\n", what, detail.isEmpty() ? "" : ": ", qPrintable(detail));
+    return 2;
+}
+
+// Counts of an existing store, read through the store itself.
+bool storeTotal(const QString &folder, int &total)
+{
+    RecordStore store;
+    DbResult r = store.qDBInitialize(TapeRecordLength, folder, QStringLiteral("ReelData"));
+    if (r.ok())
+        r = store.qDBOpen();
+    if (!r.ok()) {
+        fail("cannot open the store", r.Message);
+        return false;
+    }
+    total = store.qDBRecordCount(Total);
+    store.qDBClose();
+    return true;
+}
+
+QString format(double v)
+{
+    return QString::number(v, 'f', v >= 100 ? 1 : 3);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+
+    int tapes = -1;
+    uint32_t seed = 1;
+    double share = 0.1;
+    QString generateDir, folderDir;
+    bool quick = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        auto value = [&](QString &out) {
+            if (i + 1 >= args.size())
+                return false;
+            out = args[++i];
+            return true;
+        };
+        QString v;
+        bool ok = true;
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            std::fputs(Usage, stdout);
+            return 0;
+        } else if (a == QLatin1String("--quick")) {
+            quick = true;
+        } else if (a == QLatin1String("--tapes") && value(v)) {
+            tapes = v.toInt(&ok);
+            ok = ok && tapes >= 0;
+        } else if (a == QLatin1String("--seed") && value(v)) {
+            seed = v.toUInt(&ok);
+        } else if (a == QLatin1String("--deleted-share") && value(v)) {
+            share = v.toDouble(&ok);
+            ok = ok && share >= 0 && share <= 1;
+        } else if (a == QLatin1String("--generate") && value(v)) {
+            generateDir = v;
+        } else if (a == QLatin1String("--folder") && value(v)) {
+            folderDir = v;
+        } else {
+            std::fputs(Usage, stderr);
+            return fail("bad argument", a);
+        }
+        if (!ok)
+            return fail("bad value for", a);
+    }
+    if (tapes < 0)
+        tapes = quick ? 2000 : 100000;
+
+    if (!generateDir.isEmpty()) {
+        if (!QDir().mkpath(generateDir))
+            return fail("cannot create", generateDir);
+        QElapsedTimer t;
+        t.start();
+        const GeneratedStore g = GenerateStore(generateDir, tapes, seed, share);
+        if (!g.ok)
+            return fail("generation failed", g.error);
+        std::printf("generated %d tapes (%d deleted) in %s, %.3f s\n", g.total, g.deleted, qPrintable(generateDir),
+                    double(t.nsecsElapsed()) / 1e9);
+        return 0;
+    }
+
+    QTemporaryDir temp;
+    if (!temp.isValid())
+        return fail("cannot create a temporary folder");
+    BenchEnv env;
+    env.quick = quick;
+    env.scratch = temp.filePath(QStringLiteral("scratch"));
+    QDir().mkpath(env.scratch);
+    BenchReport report;
+    if (!folderDir.isEmpty()) {
+        env.folder = folderDir;
+        if (!storeTotal(folderDir, env.tapes))
+            return 2;
+    } else {
+        env.folder = temp.filePath(QStringLiteral("data"));
+        QDir().mkpath(env.folder);
+        QElapsedTimer t;
+        t.start();
+        const GeneratedStore g = GenerateStore(env.folder, tapes, seed, share);
+        if (!g.ok)
+            return fail("generation failed", g.error);
+        env.tapes = g.total;
+        report.value(QStringLiteral("generate_s"), double(t.nsecsElapsed()) / 1e9);
+    }
+    report.value(QStringLiteral("tapes"), env.tapes);
+    // Warm the cache, then take the figure every ratio refers to.
+    report.rawRead(env);
+    report.add(QStringLiteral("raw_read"), report.rawRead(env), report.rawRead(env));
+
+    std::vector<BenchCase> cases = RegisteredBenches();
+    std::stable_sort(cases.begin(), cases.end(), [](const BenchCase &a, const BenchCase &b) { return a.order < b.order; });
+    for (BenchCase &c : cases) {
+        ResetPeak();
+        c.run(env, report);
+        report.value(QStringLiteral("peak_mib_") + c.name, PeakMiB());
+    }
+    report.value(QStringLiteral("peak_mib"), PeakMiB());
+
+    std::printf("%-24s %12s %10s  %s\n", "figure", "seconds", "ratio", "base");
+    QStringList pairs;
+    for (const BenchReport::Figure &f : report.figures()) {
+        if (f.plain) {
+            std::printf("%-24s %12s\n", qPrintable(f.name), qPrintable(format(f.seconds)));
+            pairs << f.name + QLatin1Char('=') + format(f.seconds);
+        } else {
+            const double ratio = f.base > 0 ? f.seconds / f.base : 0;
+            std::printf("%-24s %12.4f %10.3f  %s %.4f s\n", qPrintable(f.name), f.seconds, ratio, qPrintable(f.baseName), f.base);
+            pairs << f.name + QStringLiteral("_s=") + QString::number(f.seconds, 'f', 4)
+                  << f.name + QStringLiteral("_ratio=") + QString::number(ratio, 'f', 3);
+        }
+    }
+    std::printf("%s\n", qPrintable(pairs.join(QLatin1Char(' '))));
     return 0;
 }

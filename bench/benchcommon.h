@@ -50,3 +50,6 @@ int RegisterBench(BenchCase c);
 std::vector<BenchCase> &RegisteredBenches();
 // Peak resident memory of this process so far, in MiB.
 double PeakMiB();
+// Starts a new peak measurement (Linux: resets the high-water mark), so that
+// PeakMiB() afterwards reports the peak of what ran since.
+void ResetPeak();

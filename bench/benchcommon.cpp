@@ -1,0 +1,115 @@
+#include "benchcommon.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+qint64 readWhole(const QString &path, char *block, qint64 blockSize)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    qint64 total = 0;
+    for (;;) {
+        const ssize_t r = ::read(fd, block, size_t(blockSize));
+        if (r <= 0)
+            break;
+        total += r;
+    }
+    ::close(fd);
+    return total;
+}
+
+} // namespace
+
+double BenchReport::rawRead(const BenchEnv &env)
+{
+    constexpr qint64 block = 1 << 20;
+    QByteArray buf(block, '\0');
+    const QDir dir(env.folder);
+    QElapsedTimer t;
+    t.start();
+    for (const char *name : {"ReelData.DAT", "ReelData.IDX"})
+        readWhole(dir.filePath(QString::fromLatin1(name)), buf.data(), block);
+    return double(t.nsecsElapsed()) / 1e9;
+}
+
+double BenchReport::rawWrite(const BenchEnv &env, qint64 bytes)
+{
+    constexpr qint64 block = 1 << 20;
+    QByteArray buf(block, 'x');
+    const QString path = QDir(env.scratch).filePath(QStringLiteral("rawwrite.bin"));
+    QElapsedTimer t;
+    t.start();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        for (qint64 left = bytes; left > 0;) {
+            const ssize_t w = ::write(fd, buf.constData(), size_t(qMin(left, block)));
+            if (w <= 0)
+                break;
+            left -= w;
+        }
+        ::close(fd);
+    }
+    const double s = double(t.nsecsElapsed()) / 1e9;
+    QFile::remove(path);
+    return s;
+}
+
+void BenchReport::add(const QString &name, double seconds, double baseSeconds, const QString &baseName)
+{
+    m_figures.push_back({name, seconds, baseSeconds, baseName, false});
+}
+
+void BenchReport::value(const QString &name, double v)
+{
+    m_figures.push_back({name, v, 0, QString(), true});
+}
+
+std::vector<BenchCase> &RegisteredBenches()
+{
+    static std::vector<BenchCase> cases;
+    return cases;
+}
+
+int RegisterBench(BenchCase c)
+{
+    RegisteredBenches().push_back(std::move(c));
+    return int(RegisteredBenches().size());
+}
+
+double PeakMiB()
+{
+    // VmHWM is the resident high-water mark in kB.
+    FILE *f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return 0;
+    char line[256];
+    double kb = 0;
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::strncmp(line, "VmHWM:", 6) == 0) {
+            kb = std::atof(line + 6);
+            break;
+        }
+    }
+    std::fclose(f);
+    return kb / 1024.0;
+}
+
+void ResetPeak()
+{
+    // "5" resets the resident high-water mark; ignored where unsupported.
+    FILE *f = std::fopen("/proc/self/clear_refs", "w");
+    if (!f)
+        return;
+    std::fputs("5", f);
+    std::fclose(f);
+}

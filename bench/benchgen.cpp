@@ -1,0 +1,152 @@
+#include "benchgen.h"
+
+#include "catalogue/taperecord.h"
+#include "store/recordstore.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <vector>
+
+namespace {
+
+const char *const Words[] = {
+    "Beethoven", "Symphony", "No.", "Live", "at", "the", "Albert", "Hall", "BBC", "Radio", "3", "broadcast",
+    "jazz", "session", "Coltrane", "Quartet", "Mono", "dub", "from", "LP", "side", "A", "B", "reel", "splice",
+    "leader", "hiss", "dropout", "near", "end", "Dolby", "off", "recorded", "1968", "1974", "1981", "Christmas",
+    "party", "family", "voices", "organ", "recital", "church", "Bach", "Toccata", "Fugue", "in", "D", "minor",
+    "Top", "40", "countdown", "Kasem", "mix", "tape", "Grateful", "Dead", "soundboard", "FM", "stereo",
+    "Überspielung", "café", "concert", "Nr.", "Mahler", "Brahms", "piano", "trio", "edited", "copy",
+};
+constexpr int WordCount = int(sizeof Words / sizeof Words[0]);
+
+const char *const Lengths[] = {"300", "450", "600", "900", "1200", "1700", "1800", "2400", "2500", "3600", "", "1250"};
+
+} // namespace
+
+TapeGenerator::TapeGenerator(uint32_t seed)
+    : m_state(0x9E3779B97F4A7C15ull ^ seed)
+{
+}
+
+uint32_t TapeGenerator::draw(uint32_t bound)
+{
+    // splitmix64: fixed, platform-independent sequence for a seed
+    uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return bound ? uint32_t(z % bound) : uint32_t(z);
+}
+
+double TapeGenerator::unit()
+{
+    return double(draw(1u << 30)) / double(1u << 30);
+}
+
+void TapeGenerator::next(char *image)
+{
+    ++m_count;
+    TapeRecord t;
+    t.Blank = draw(20) == 0 ? -1 : 0;
+    t.ReelDiameter = int16_t(int(draw(5)) - 1);
+    t.IndexNumber = QStringLiteral("R%1").arg(m_count, 5, 10, QLatin1Char('0'));
+    if (draw(4) == 0)
+        t.IndexNumber += QLatin1Char(char('A' + draw(6)));
+    if (t.Blank) {
+        t.Label = QStringLiteral("* BLANK *");
+    } else {
+        QStringList words;
+        const int n = 1 + int(draw(12));
+        for (int i = 0; i < n; ++i)
+            words << QString::fromUtf8(Words[draw(WordCount)]);
+        t.Label = words.join(QLatin1Char(' '));
+    }
+    t.Length = QString::fromLatin1(Lengths[draw(sizeof Lengths / sizeof Lengths[0])]);
+    t.Speed = t.Blank ? int16_t(-1) : int16_t(draw(6));
+    t.RunningTime = draw(5) == 0 ? 0.0f : float(15 + draw(360)) + float(draw(4)) * 0.25f;
+    if (!t.Blank) {
+        const int sources = int(draw(4));
+        for (int i = 0; i < sources; ++i)
+            t.RecordingSources |= SourceBit(int(draw(SourceCount)));
+    }
+    t.TrackFormat = int16_t(int(draw(7)) - 1);
+    t.TapeCondition = int16_t(int(draw(6)) - 1);
+    t.AudioQuality = t.Blank ? int16_t(-1) : int16_t(int(draw(6)) - 1);
+
+    // Comments: many empty or short, some long, a few full.
+    const double u = unit();
+    int target = 0;
+    if (u < 0.25)
+        target = 0;
+    else if (u < 0.70)
+        target = 20 + int(draw(280));
+    else if (u < 0.90)
+        target = 300 + int(draw(1700));
+    else if (u < 0.98)
+        target = 2000 + int(draw(6000));
+    else
+        target = CommentsWidth + 100; // cut at the field width
+    QString c;
+    c.reserve(target + 16);
+    while (c.size() < target) {
+        c += QString::fromUtf8(Words[draw(WordCount)]);
+        const uint32_t sep = draw(12);
+        if (sep == 0)
+            c += QStringLiteral("\r\n");
+        else if (sep == 1)
+            c += QLatin1Char('\f');
+        else
+            c += QLatin1Char(' ');
+    }
+    t.Comments = c.left(CommentsWidth).trimmed();
+    EncodeTapeRecord(t, image);
+}
+
+GeneratedStore GenerateStore(const QString &folder, int32_t n, uint32_t seed, double deletedShare)
+{
+    GeneratedStore out;
+    RecordStore store;
+    DbResult r = store.qDBInitialize(TapeRecordLength, folder, QStringLiteral("ReelData"));
+    if (r.ok())
+        r = store.qDBOpen();
+    if (!r.ok()) {
+        out.error = r.Message;
+        return out;
+    }
+    TapeGenerator gen(seed);
+    QByteArray image(TapeRecordLength, ' ');
+    for (int32_t i = 0; i < n; ++i) {
+        gen.next(image.data());
+        int32_t num = 0;
+        r = store.qDBAddRecord(image, num);
+        if (!r.ok()) {
+            out.error = r.Message;
+            return out;
+        }
+        ++out.total;
+    }
+    // A separate stream for the deletions keeps the records the same for any share.
+    TapeGenerator pick(seed ^ 0xDE1E7Eu);
+    std::vector<char> chosen(size_t(n), 0);
+    const auto target = qBound(0, int32_t(double(n) * deletedShare + 0.5), n);
+    while (out.deleted < target) {
+        int32_t idx = int32_t(pick.draw(uint32_t(n)));
+        while (chosen[size_t(idx)])
+            idx = (idx + 1) % n;
+        chosen[size_t(idx)] = 1;
+        r = store.qDBDeleteRecord(idx + 1);
+        if (!r.ok()) {
+            out.error = r.Message;
+            return out;
+        }
+        ++out.deleted;
+    }
+    r = store.qDBClose();
+    if (!r.ok()) {
+        out.error = r.Message;
+        return out;
+    }
+    out.ok = true;
+    return out;
+}
