@@ -15,8 +15,14 @@ AppFolder::AppFolder(const QString &dir) : m_dir(dir)
 
 AppFolder AppFolder::detect()
 {
-    const QString exeDir = QCoreApplication::applicationDirPath();
-    if (!exeDir.isEmpty() && ::access(QFile::encodeName(exeDir).constData(), W_OK) == 0)
+    return detect(QCoreApplication::applicationDirPath());
+}
+
+AppFolder AppFolder::detect(const QString &exeDir)
+{
+    const bool installed = QFileInfo::exists(
+        exeDir + QStringLiteral("/../share/applications/org.vondle.Vondle.desktop"));
+    if (!exeDir.isEmpty() && !installed && ::access(QFile::encodeName(exeDir).constData(), W_OK) == 0)
         return AppFolder(exeDir);
     QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (user.isEmpty())

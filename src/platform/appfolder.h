@@ -9,6 +9,10 @@ public:
     // Beside the executable when that folder is writable (a portable install),
     // else the per-user data folder.
     static AppFolder detect();
+    // The same choice for a program living in programDir. A program installed
+    // into a system tree (its desktop launcher in ../share/applications) always
+    // uses the per-user data folder, even when root could write beside it.
+    static AppFolder detect(const QString &programDir);
 
     QString dir() const { return m_dir; }
     QString dataDir() const { return m_dir + QStringLiteral("/data"); }
