@@ -1,21 +1,63 @@
 #include "platform/appfolder.h"
 #include "platform/qtprompter.h"
 #include "platform/settings.h"
+#include "shell/frmabout.h"
 #include "shell/mainform.h"
+#include "shell/singleinstance.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstring>
+
+namespace {
+QString versionLine()
+{
+    return VersionInfo::ProductName + QLatin1Char(' ') + QString::number(VersionInfo::Major) + QLatin1Char('.')
+        + QString::number(VersionInfo::Minor) + QLatin1Char('.') + QString::number(VersionInfo::Revision)
+        + QStringLiteral("f");
+}
+
+// Answered before anything else starts (no display needed).
+bool printInfo(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("%s\n", qPrintable(versionLine()));
+            return true;
+        }
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::printf("Usage: vondle [/PURGE | --purge | --help | --version]\n"
+                        "\n"
+                        "A catalogue for a private collection of open-reel audio tapes.\n"
+                        "\n"
+                        "  /PURGE, --purge  remove the tapes marked as deleted from the catalogue, then end\n"
+                        "                   (any letter case; only when it is the sole argument)\n"
+                        "  --help           show this text and end\n"
+                        "  --version        show the version and end\n");
+            return true;
+        }
+    }
+    return false;
+}
+}
+
 int main(int argc, char *argv[])
 {
+    if (printInfo(argc, argv))
+        return 0;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vondle"));
     QApplication::setOrganizationName(QStringLiteral("Vondle"));
-    QApplication::setApplicationVersion(QStringLiteral("0.9.29"));
+    QApplication::setApplicationVersion(versionLine());
 
     QtPrompter prompter;
     Settings settings;
     const AppFolder folder = AppFolder::detect();
+    SingleInstance guard;
     Mainform window(prompter, settings, folder, QApplication::arguments().mid(1));
+    window.setInstanceGuard(&guard);
     if (!window.StartUp())
         return 0;
     window.show();

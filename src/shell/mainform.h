@@ -24,6 +24,18 @@ class HTMLColorPresets;
 class Search;
 class frmEXPORT;
 class frmDELETED;
+class SingleInstance;
+class StoreFailureWatch;
+class QLocale;
+
+// Status-bar texts.
+QString CountPanelText(int32_t live, int32_t total);
+// Share of deleted records, whole percent (halves round up).
+QString FragPanelText(int32_t live, int32_t total);
+// Bytes in thousands as "#,##0.#" with the locale's separators, then "K".
+QString SizePanelText(qint64 bytes, const QLocale &locale);
+QString SearchPanelText(int found);
+QString ItemPanelText(bool modified, int index, int32_t key);
 
 class Mainform : public QMainWindow {
     Q_OBJECT
@@ -34,9 +46,15 @@ public:
              QWidget *parent = nullptr);
     ~Mainform() override;
 
+    // The single-instance guard run first by StartUp(); none by default, so that
+    // windows made by tests do not meet each other.
+    void setInstanceGuard(SingleInstance *guard) { m_guard = guard; }
+
     // Runs the start-up sequence. Returns false when the program ends without
-    // showing the window (purge mode).
+    // showing the window (purge mode, or another copy is already running).
     bool StartUp();
+    // True when start-up gave up on the store (the Add/Search/View... commands are off).
+    bool startUpFailed() const { return m_startUpFailed; }
 
     QString AppDate() const { return QStringLiteral("4/07/2012"); }
     QString VersionMod() const { return QStringLiteral("f"); }
@@ -59,6 +77,8 @@ public:
     // Enables View, Edit and Delete together.
     void setTapeCommandsEnabled(bool on);
     void setExportEnabled(bool on);
+    // Shows the Tapes menu as the list's pop-up menu (without Add, Search, Undelete).
+    void showListPopup(const QPoint &globalPos);
 
     // Window state.
     int32_t SelectedKey = 0;
@@ -101,6 +121,9 @@ public slots:
     void onToolOptions();// mainform_prefs.cpp
     void onTool(int k);  // mainform_prefs.cpp: tool item k (0-based)
     void onAbout();      // mainform.cpp
+    void onItemClick(int pos);        // list row made current (click or keyboard), 0-based
+    void onItemDoubleClick(int pos);
+    void onColumnClick(int column);
 
 public:
     // Loaded-window lifetimes, one per subsystem file.
@@ -117,7 +140,13 @@ protected:
 
 private:
     void buildUi();
+    void disableAfterFailedStartUp();
+    DbResult initializeAndOpenStore();
+    bool confirmClose();
 
+    // Forwards every prompt to the given prompter and notices store failures
+    // given up with Cancel (start-up's last step needs to know).
+    std::unique_ptr<StoreFailureWatch> m_watch;
     Prompter &m_prompter;
     Settings &m_settings;
     AppFolder m_folder;
@@ -126,4 +155,6 @@ private:
     Options m_options;
     AppContext m_context;
     std::unique_ptr<HTMLColorPresets> m_presets;
+    SingleInstance *m_guard = nullptr;
+    bool m_startUpFailed = false;
 };

@@ -1,0 +1,33 @@
+#include "shell/purge.h"
+
+#include "catalogue/dberrorbox.h"
+#include "platform/prompter.h"
+#include "store/recordstore.h"
+
+bool IsPurgeSwitch(const QStringList &arguments)
+{
+    const QString text = arguments.join(QLatin1Char(' '));
+    return text.compare(QLatin1String("/PURGE"), Qt::CaseInsensitive) == 0
+        || text.compare(QLatin1String("--purge"), Qt::CaseInsensitive) == 0;
+}
+
+bool RunPurgeMode(RecordStore &store, Prompter &prompter, QWidget *parent)
+{
+    const PromptAnswer a = prompter.message(
+        parent, QStringLiteral("Purge Database"),
+        QStringLiteral("You have selected to purge the database of all\r\n"
+                       "tapes that were marked as being deleted.\r\n\r\n"
+                       "Are you sure you want to do this?"),
+        PromptIcon::Warning, PromptButtons::YesNo);
+    if (a != PromptAnswer::Yes)
+        return false;
+    const DbResult r = DbRetry(prompter, parent, [&store] { return store.qDBPurge(); });
+    if (!r.ok()) {
+        prompter.message(parent, QStringLiteral("Purge Error"), QStringLiteral("Database was unsuccessfully purged"),
+                         PromptIcon::Critical, PromptButtons::Ok);
+        return false;
+    }
+    prompter.message(parent, QStringLiteral("Vondle"), QStringLiteral("Database was successfully purged"),
+                     PromptIcon::None, PromptButtons::Ok);
+    return true;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Purge mode: the program was started only to purge the catalogue.
+#include <QStringList>
+
+class Prompter;
+class RecordStore;
+class QWidget;
+
+// The whole argument text is the purge switch, in any letter case.
+bool IsPurgeSwitch(const QStringList &arguments);
+// Asks, purges with Retry/Cancel and reports the outcome. Returns true when the
+// store was purged.
+bool RunPurgeMode(RecordStore &store, Prompter &prompter, QWidget *parent);

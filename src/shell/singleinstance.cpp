@@ -1,0 +1,105 @@
+#include "shell/singleinstance.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include <unistd.h>
+
+namespace {
+const QByteArray RaiseMessage = QByteArrayLiteral("raise\n");
+constexpr int ConnectWaitMs = 1000;
+}
+
+SingleInstance::SingleInstance(const QString &serverName, QObject *parent) : QObject(parent), m_name(serverName)
+{
+}
+
+SingleInstance::~SingleInstance()
+{
+    if (m_server)
+        m_server->close();
+}
+
+QString SingleInstance::DefaultServerName()
+{
+    const QString uid = QString::number(::getuid());
+    // The runtime folder belongs to the user alone (mode 0700), so no one else
+    // can plant a socket under our name there.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
+        return runtime + QStringLiteral("/vondle-") + uid + QStringLiteral(".sock");
+    return QStringLiteral("vondle-") + uid;
+}
+
+bool SingleInstance::listening() const
+{
+    return m_server && m_server->isListening();
+}
+
+bool SingleInstance::askRunningInstance()
+{
+    QLocalSocket socket;
+    socket.connectToServer(m_name);
+    if (!socket.waitForConnected(ConnectWaitMs))
+        return false;
+    socket.write(RaiseMessage);
+    socket.waitForBytesWritten(ConnectWaitMs);
+    socket.disconnectFromServer();
+    return true;
+}
+
+bool SingleInstance::PreventNewInstance()
+{
+    if (listening())
+        return false;
+    if (!m_server) {
+        m_server = new QLocalServer(this);
+        m_server->setSocketOptions(QLocalServer::UserAccessOption);
+        connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
+    }
+    if (m_server->listen(m_name))
+        return false;
+    if (m_server->serverError() == QAbstractSocket::AddressInUseError && askRunningInstance())
+        return true;
+    // Nobody answers: a crashed copy left its socket behind.
+    QLocalServer::removeServer(m_name);
+    m_server->listen(m_name);
+    return false;
+}
+
+void SingleInstance::onNewConnection()
+{
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        auto handle = [this, socket] {
+            // Only a short, known message; anything else is dropped unread.
+            if (socket->bytesAvailable() > RaiseMessage.size()) {
+                socket->abort();
+                return;
+            }
+            if (socket->canReadLine() && socket->readLine() == RaiseMessage) {
+                raiseWindow();
+                socket->disconnectFromServer();
+            }
+        };
+        connect(socket, &QLocalSocket::readyRead, this, handle);
+        if (socket->bytesAvailable() > 0)
+            handle();
+    }
+}
+
+void SingleInstance::raiseWindow()
+{
+    if (m_window) {
+        if (m_window->isMinimized())
+            m_window->setWindowState((m_window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        m_window->show();
+        m_window->raise();
+        m_window->activateWindow();
+    }
+    emit raiseRequested();
+}
