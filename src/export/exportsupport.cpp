@@ -1,0 +1,406 @@
+#include "export/exportsupport.h"
+
+#include "catalogue/cp1252.h"
+#include "catalogue/dberrorbox.h"
+#include "catalogue/numbers.h"
+#include "catalogue/tapelist.h"
+#include "export/exportfile.h"
+#include "export/frmexport.h"
+#include "platform/prompter.h"
+#include "prefs/options.h"
+#include "store/recordstore.h"
+
+#include <QCheckBox>
+#include <QIODevice>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kCsv = QStringLiteral("csv");
+const QString kTxt = QStringLiteral("txt");
+const QString kHtml = QStringLiteral("html");
+
+int16_t get16(const char *p)
+{
+    const auto *u = reinterpret_cast<const unsigned char *>(p);
+    return int16_t(uint16_t(u[0]) | (uint16_t(u[1]) << 8));
+}
+
+// Trimmed text of a space-padded field.
+QString field(const char *p, int width)
+{
+    int begin = 0, end = width;
+    while (end > begin && p[end - 1] == ' ')
+        --end;
+    while (begin < end && p[begin] == ' ')
+        ++begin;
+    return FromCp1252(p + begin, end - begin);
+}
+
+// The fields a report line uses, without the 8 KiB of comments it never shows.
+void decodeReportFields(const char *image, TapeRecord &r)
+{
+    r.Blank = get16(image + TapeOffsets::Blank);
+    r.ReelDiameter = get16(image + TapeOffsets::ReelDiameter);
+    r.IndexNumber = field(image + TapeOffsets::IndexNumber, IndexNumberWidth);
+    r.Label = field(image + TapeOffsets::Label, LabelWidth);
+    r.Length = field(image + TapeOffsets::Length, LengthWidth);
+    uint32_t bits = 0;
+    for (int i = 0; i < 4; ++i)
+        bits |= uint32_t(static_cast<unsigned char>(image[TapeOffsets::RunningTime + i])) << (8 * i);
+    std::memcpy(&r.RunningTime, &bits, 4);
+    r.RecordingSources = uint16_t(get16(image + TapeOffsets::RecordingSources));
+    r.Speed = get16(image + TapeOffsets::Speed);
+    r.TrackFormat = get16(image + TapeOffsets::TrackFormat);
+    r.TapeCondition = get16(image + TapeOffsets::TapeCondition);
+    r.AudioQuality = get16(image + TapeOffsets::AudioQuality);
+}
+
+QString quoted(const QString &s)
+{
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+FileError errorOf(QIODevice &device)
+{
+    if (auto *f = qobject_cast<ExportFile *>(&device); f && f->lastErrno() != 0)
+        return {f->lastErrno(), QString::fromLocal8Bit(std::strerror(f->lastErrno()))};
+    const QString text = device.errorString();
+    return {EIO, text.isEmpty() || text == QLatin1String("Unknown error") ? QString::fromLocal8Bit(std::strerror(EIO))
+                                                                          : text};
+}
+
+} // namespace
+
+const QStringList &ExportColumnCaptions()
+{
+    static const QStringList captions{
+        QStringLiteral("Index#"),         QStringLiteral("Reel Size"),     QStringLiteral("Length"),
+        QStringLiteral("Speed"),          QStringLiteral("Time"),          QStringLiteral("Track Format"),
+        QStringLiteral("Recording Source"), QStringLiteral("Audio Quality"), QStringLiteral("Tape Condition"),
+        QStringLiteral("Label"),
+    };
+    return captions;
+}
+
+ExportColumnTable MakeExportColumns(const QVector<int> &included)
+{
+    ExportColumnTable t(ExportColumnCount);
+    for (int i = 0; i < ExportColumnCount; ++i) {
+        t[i].ColumnCaption = ExportColumnCaptions().at(i);
+        t[i].Included = included.contains(i) ? 1 : 0;
+    }
+    return t;
+}
+
+QString CsvField(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 2);
+    bool quote = false;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'"') {
+            out += QLatin1String("\"\"");
+            quote = true;
+            continue;
+        }
+        if (u == u',' || u < 32 || u > 127)
+            quote = true;
+        out += c;
+    }
+    return quote ? quoted(out) : out;
+}
+
+QString HAlignText(int code)
+{
+    switch (code) {
+    case 0: return QStringLiteral("CENTER");
+    case 2: return QStringLiteral("RIGHT");
+    default: return QStringLiteral("LEFT");
+    }
+}
+
+QString VAlignText(int code)
+{
+    switch (code) {
+    case 0: return QStringLiteral("MIDDLE");
+    case 1: return QStringLiteral("TOP");
+    default: return QStringLiteral("BOTTOM");
+    }
+}
+
+QString HtmlColor(uint32_t color)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    QString s(7, QLatin1Char('#'));
+    for (int i = 0; i < 3; ++i) {
+        const unsigned byte = (color >> (8 * i)) & 0xFF;
+        s[1 + 2 * i] = QLatin1Char(hex[byte >> 4]);
+        s[2 + 2 * i] = QLatin1Char(hex[byte & 0xF]);
+    }
+    return s;
+}
+
+QString HtmlCell(int column, const QString &text, int rowStyle, const HtmlTableStyle &style)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case u'"': escaped += QLatin1String("&quot;"); break;
+        case u'&': escaped += QLatin1String("&amp;"); break;
+        case u'<': escaped += QLatin1String("&lt;"); break;
+        case u'>': escaped += QLatin1String("&gt;"); break;
+        default: escaped += c;
+        }
+    }
+    if (rowStyle == PlainCell || column < 0 || column >= ExportColumnCount)
+        return QStringLiteral("<TD>") + escaped + QStringLiteral("</TD>");
+    const size_t i = size_t(column);
+    int h, v;
+    uint32_t bg;
+    if (rowStyle == HeaderRow) {
+        h = style.HeaderAlignment[i];
+        v = style.HeaderVerticalAlignment[i];
+        bg = style.HeaderBGColor[i];
+    } else {
+        h = style.RowAlignment[i];
+        v = style.RowVerticalAlignment[i];
+        bg = rowStyle == Row1 ? style.Row1BGColor[i] : style.Row2BGColor[i];
+    }
+    return QStringLiteral("<TD ALIGN=\"") + HAlignText(h) + QStringLiteral("\" VALIGN=\"") + VAlignText(v)
+        + QStringLiteral("\" BGCOLOR=\"") + HtmlColor(bg) + QStringLiteral("\">") + escaped
+        + QStringLiteral("</TD>");
+}
+
+QString RunningTimeText(float minutes, QChar decimalSeparator)
+{
+    if (minutes == 0.0f)
+        return QStringLiteral("---");
+    return GeneralNumber(double(minutes), decimalSeparator) + QStringLiteral(" min");
+}
+
+void RenderColumnValues(const TapeRecord &t, const Options &options, QChar decimalSeparator,
+                        ExportColumnTable &columns)
+{
+    if (columns.size() < ExportColumnCount)
+        columns.resize(ExportColumnCount);
+    columns[0].ColumnValue = TrimSpaces(t.IndexNumber);
+    columns[1].ColumnValue = ReelDiameterText(t.ReelDiameter);
+    columns[2].ColumnValue = TrimSpaces(t.Length);
+    columns[3].ColumnValue = SpeedText(t.Speed);
+    columns[4].ColumnValue = RunningTimeText(t.RunningTime, decimalSeparator);
+    columns[5].ColumnValue = options.trackFormatText(t.TrackFormat);
+    columns[6].ColumnValue = SourceListText(t.RecordingSources);
+    columns[7].ColumnValue = options.gradeText(t.AudioQuality);
+    columns[8].ColumnValue = options.gradeText(t.TapeCondition);
+    columns[9].ColumnValue = TrimSpaces(t.Label);
+}
+
+namespace {
+
+// The ticked columns' texts (values or captions) as one line.
+QString buildLine(const ExportColumnTable &columns, const QString &fileType, int rowStyle,
+                  const HtmlTableStyle &style, bool captions)
+{
+    QString line;
+    const auto text = [&](const ExportColumn &c) -> const QString & { return captions ? c.ColumnCaption : c.ColumnValue; };
+    if (fileType == kHtml) {
+        line = QStringLiteral("      <TR>");
+        for (int i = 0; i < columns.size(); ++i)
+            if (columns[i].Included == 1)
+                line += HtmlCell(i, text(columns[i]), rowStyle, style);
+        line += QStringLiteral("</TR>");
+    } else {
+        const bool csv = fileType == kCsv;
+        const QChar sep = csv ? QLatin1Char(',') : QLatin1Char('\t');
+        for (const ExportColumn &c : columns) {
+            if (c.Included != 1)
+                continue;
+            line += csv ? CsvField(text(c)) : text(c);
+            line += sep;
+        }
+        if (line.endsWith(sep))
+            line.chop(1);
+    }
+    line += kCrLf;
+    return line;
+}
+
+} // namespace
+
+QString ExportLine(const ExportColumnTable &columns, const QString &fileType, int rowStyle,
+                   const HtmlTableStyle &style)
+{
+    return buildLine(columns, fileType, rowStyle, style, false);
+}
+
+QString ExportHeaderFooter(int part, const QString &fileType, const ExportColumnTable &columns, bool styled,
+                           const HtmlTableStyle &style)
+{
+    const bool html = fileType == kHtml;
+    if (part == 1) {
+        if (fileType == kCsv || fileType == kTxt)
+            return buildLine(columns, fileType, PlainCell, style, true);
+        if (!html)
+            return {};
+        QString s;
+        s += QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+                            "\"http://www.w3.org/TR/html4/loose.dtd\">")
+            + kCrLf;
+        s += QStringLiteral("<HTML>") + kCrLf;
+        s += QStringLiteral("  <HEAD>") + kCrLf;
+        s += QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">") + kCrLf;
+        s += QStringLiteral("<TITLE>Vuvo Rari Zazerude Report</TITLE>") + kCrLf;
+        s += QStringLiteral("</HEAD>") + kCrLf;
+        if (styled) {
+            s += QStringLiteral("  <BODY style=\"background:white; color:") + HtmlColor(style.TextColor)
+                + QStringLiteral("\"><DIV>") + kCrLf;
+            s += QStringLiteral("    <TABLE ALIGN=\"CENTER\" BORDER=\"0\" CELLSPACING=\"0\" CELLPADDING=\"2\" "
+                                "BGCOLOR=\"")
+                + HtmlColor(style.BorderColor) + QStringLiteral("\">") + kCrLf;
+            s += QStringLiteral("       <TR><TD><TABLE ALIGN=\"CENTER\" BORDER=\"0\" CELLSPACING=\"1\" "
+                                "CELLPADDING=\"")
+                + QString::number(style.CellPadding) + QStringLiteral("\">") + kCrLf;
+        } else {
+            s += QStringLiteral("  <BODY>") + kCrLf;
+            s += QStringLiteral("    <TABLE CELLPADDING=\"0\" CELLSPACING=\"0\" border=\"1\">") + kCrLf;
+        }
+        s += buildLine(columns, fileType, styled ? HeaderRow : PlainCell, style, true);
+        return s;
+    }
+    if (part == 2 && html) {
+        if (styled)
+            return QStringLiteral("      </TABLE>") + kCrLf + QStringLiteral("    </TD></TR></TABLE>") + kCrLf
+                + QStringLiteral("</DIV>  </BODY>") + kCrLf + QStringLiteral("</HTML>") + kCrLf;
+        return QStringLiteral("    </TABLE>") + kCrLf + QStringLiteral("  </BODY>") + kCrLf
+            + QStringLiteral("</HTML>") + kCrLf;
+    }
+    return {};
+}
+
+QByteArray EncodeExportText(const QString &text, const QString &fileType)
+{
+    return fileType == kHtml ? text.toUtf8() : ToCp1252(text);
+}
+
+QString ExportErrorText(const QString &sentence, const FileError &error)
+{
+    return sentence + kCrLf + QStringLiteral("Error #") + QString::number(error.Number) + QStringLiteral(": ")
+        + error.Description;
+}
+
+ExportSupport::ExportSupport(RecordStore &store, const Options &options, const HtmlTableStyle &style,
+                             Prompter &prompter, QWidget *parent)
+    : ExportColumns(MakeExportColumns({})), DecimalSeparator(LocaleDecimalSeparator()), m_store(store),
+      m_options(options), m_style(style), m_prompter(prompter), m_parent(parent)
+{
+}
+
+void ExportSupport::LoadExportColumns(const frmEXPORT &dialog)
+{
+    ExportColumns.resize(dialog.columns);
+    for (int i = 0; i < dialog.columns; ++i) {
+        const QCheckBox *box = dialog.chkCOLUMN[size_t(i)];
+        ExportColumns[i].ColumnCaption = box->text();
+        ExportColumns[i].Included = box->isChecked() ? 1 : 0;
+    }
+}
+
+bool ExportSupport::styled(const QString &fileType) const
+{
+    return fileType == kHtml && m_options.UseCustomColorHTML;
+}
+
+QString ExportSupport::ExportHeaderFooter(int part, const QString &fileType) const
+{
+    return ::ExportHeaderFooter(part, fileType, ExportColumns, styled(fileType), m_style);
+}
+
+bool ExportSupport::ExportRow(int32_t n, const QString &fileType, int position, QString &line)
+{
+    const int length = std::max<int>(m_store.recordLength(), TapeRecordLength);
+    if (m_image.size() < length)
+        m_image.resize(length);
+    for (;;) {
+        const DbResult r = m_store.qDBRetriveRecord(m_image.data(), n);
+        if (r.ok())
+            break;
+        if (ShowDbError(m_prompter, m_parent, r) != PromptAnswer::Retry)
+            return false;
+    }
+    decodeReportFields(m_image.constData(), m_tape);
+    RenderColumnValues(m_tape, m_options, DecimalSeparator, ExportColumns);
+    const int rowStyle = styled(fileType) ? (position % 2 == 0 ? Row1 : Row2) : PlainCell;
+    line = ExportLine(ExportColumns, fileType, rowStyle, m_style);
+    return true;
+}
+
+bool ExportSupport::writeText(QIODevice &device, const QString &text, const QString &fileType)
+{
+    if (text.isEmpty())
+        return true;
+    m_bytes = EncodeExportText(text, fileType);
+    return device.write(m_bytes) == m_bytes.size();
+}
+
+void ExportSupport::reportWriteError(QIODevice &device)
+{
+    m_prompter.message(m_parent, QString(),
+                       ExportErrorText(QStringLiteral("Error writing export file."), errorOf(device)),
+                       PromptIcon::Critical, PromptButtons::Ok);
+}
+
+ExportSupport::Outcome ExportSupport::WriteReport(QIODevice &device, const QString &fileType,
+                                                  const TapeListModel &rows)
+{
+    if (!writeText(device, ExportHeaderFooter(1, fileType), fileType)) {
+        reportWriteError(device);
+        return Outcome::WriteFailed;
+    }
+    QString line;
+    const int count = rows.count();
+    for (int pos = 0; pos < count; ++pos) {
+        if (!ExportRow(rows.row(pos).RecordNumber, fileType, pos, line))
+            return Outcome::Cancelled;
+        if (!writeText(device, line, fileType)) {
+            reportWriteError(device);
+            return Outcome::WriteFailed;
+        }
+    }
+    // A missing tail is a damaged file too, so its failure is reported like any other.
+    if (!writeText(device, ExportHeaderFooter(2, fileType), fileType)) {
+        reportWriteError(device);
+        return Outcome::WriteFailed;
+    }
+    return Outcome::Done;
+}
+
+void ExportSupport::ExportReport(const QString &path, const QString &fileType, const TapeListModel &rows,
+                                 const frmEXPORT &dialog)
+{
+    if (rows.count() == 0)
+        return;
+    LoadExportColumns(dialog);
+    WriteReportFile(path, fileType, rows);
+}
+
+void ExportSupport::WriteReportFile(const QString &path, const QString &fileType, const TapeListModel &rows)
+{
+    if (rows.count() == 0)
+        return;
+    ExportFile file;
+    if (!file.openTruncated(path)) {
+        m_prompter.message(m_parent, QString(),
+                           ExportErrorText(QStringLiteral("Error opening export file."), errorOf(file)),
+                           PromptIcon::Critical, PromptButtons::Ok);
+        return;
+    }
+    const Outcome outcome = WriteReport(file, fileType, rows);
+    if (!file.closeChecked() && outcome == Outcome::Done)
+        reportWriteError(file);
+}

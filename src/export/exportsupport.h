@@ -1,0 +1,108 @@
+#pragma once
+// The report writer: the main list's tapes as a comma-delimited, a
+// tab-delimited or an HTML table file.
+#include "catalogue/taperecord.h"
+#include "export/htmlcolorpresets.h"
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <cstdint>
+
+class QIODevice;
+class QWidget;
+class Prompter;
+class RecordStore;
+class TapeListModel;
+class frmEXPORT;
+struct Options;
+
+constexpr int ExportColumnCount = 10;
+
+struct ExportColumn {
+    QString ColumnCaption;
+    QString ColumnValue;   // the row being written
+    int16_t Included = 0;  // 1: written
+};
+using ExportColumnTable = QVector<ExportColumn>;
+
+// "Index#", "Reel Size", … "Label": the captions of the column boxes, in file order.
+const QStringList &ExportColumnCaptions();
+// A table with the standard captions and the given columns ticked.
+ExportColumnTable MakeExportColumns(const QVector<int> &included);
+
+// Row styles of an HTML line.
+enum ExportRowStyle : int { PlainCell = -1, HeaderRow = 0, Row1 = 1, Row2 = 2 };
+
+QString CsvField(const QString &text);
+QString HAlignText(int code);
+QString VAlignText(int code);
+QString HtmlColor(uint32_t color);
+QString HtmlCell(int column, const QString &text, int rowStyle, const HtmlTableStyle &style);
+
+// "---" for 0, else the general number with the given separator and " min".
+QString RunningTimeText(float minutes, QChar decimalSeparator);
+// Every column's ColumnValue from the tape, ticked or not.
+void RenderColumnValues(const TapeRecord &tape, const Options &options, QChar decimalSeparator,
+                        ExportColumnTable &columns);
+// One file line of the ticked columns, CR LF included. fileType "csv", "txt" or "html".
+QString ExportLine(const ExportColumnTable &columns, const QString &fileType, int rowStyle,
+                   const HtmlTableStyle &style);
+// Part 1: the head before the first row; part 2: the tail after the last one.
+QString ExportHeaderFooter(int part, const QString &fileType, const ExportColumnTable &columns, bool styled,
+                           const HtmlTableStyle &style);
+// The file's bytes for a text: UTF-8 for "html", Windows-1252 otherwise.
+QByteArray EncodeExportText(const QString &text, const QString &fileType);
+
+// The platform's number and description of a failed file operation.
+struct FileError {
+    int Number = 0;
+    QString Description;
+};
+// "Error opening export file." / "Error writing export file." + CR LF + "Error #" + number + ": " + description.
+QString ExportErrorText(const QString &sentence, const FileError &error);
+
+class ExportSupport {
+public:
+    ExportSupport(RecordStore &store, const Options &options, const HtmlTableStyle &style, Prompter &prompter,
+                  QWidget *parent = nullptr);
+
+    ExportColumnTable ExportColumns;
+    // Used for the minutes; the user's locale unless a test sets it.
+    QChar DecimalSeparator;
+
+    // The column table from the dialog's boxes: captions and check states.
+    void LoadExportColumns(const frmEXPORT &dialog);
+    QString ExportHeaderFooter(int part, const QString &fileType) const;
+    // Reads tape n (Retry/Cancel on failure) and builds its line; position is the
+    // row's 0-based place in the list. False only when the user cancelled.
+    bool ExportRow(int32_t n, const QString &fileType, int position, QString &line);
+
+    // The whole command: nothing happens for an empty list; else the columns come
+    // from the dialog and the file is written.
+    void ExportReport(const QString &path, const QString &fileType, const TapeListModel &rows,
+                      const frmEXPORT &dialog);
+    // Writes the file with the current ExportColumns; reports its own failures.
+    void WriteReportFile(const QString &path, const QString &fileType, const TapeListModel &rows);
+
+    enum class Outcome { Done, WriteFailed, Cancelled };
+    // Head, rows and tail onto an open device. A write failure shows the box.
+    Outcome WriteReport(QIODevice &device, const QString &fileType, const TapeListModel &rows);
+
+private:
+    bool styled(const QString &fileType) const;
+    bool writeText(QIODevice &device, const QString &text, const QString &fileType);
+    void reportWriteError(QIODevice &device);
+
+    RecordStore &m_store;
+    const Options &m_options;
+    const HtmlTableStyle &m_style;
+    Prompter &m_prompter;
+    QWidget *m_parent;
+    QByteArray m_image;  // one record, reused
+    TapeRecord m_tape;   // reused between rows
+    QByteArray m_bytes;  // one encoded line, reused
+};

@@ -1,0 +1,568 @@
+// The report writer: field and cell texts, lines, whole files and their failures.
+#include "catalogue/listrows.h"
+#include "catalogue/tapelist.h"
+#include "catalogue/tapestore.h"
+#include "export/exportsupport.h"
+#include "prefs/options.h"
+#include "platform/scriptedprompter.h"
+#include "store/recordstore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+// A device that takes `room` bytes and then refuses every write.
+class FailDevice : public QIODevice {
+public:
+    explicit FailDevice(qint64 room) : m_room(room) { open(QIODevice::WriteOnly); }
+    QByteArray data;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *d, qint64 n) override
+    {
+        if (data.size() + n > m_room) {
+            setErrorString(QStringLiteral("Device full"));
+            return -1;
+        }
+        data.append(d, n);
+        return n;
+    }
+
+private:
+    qint64 m_room;
+};
+
+TapeRecord tape(const QString &index, const QString &label, int reel, const QString &length, int speed, float minutes,
+                int track, uint16_t sources, int quality, int condition)
+{
+    TapeRecord t;
+    t.IndexNumber = index;
+    t.Label = label;
+    t.ReelDiameter = int16_t(reel);
+    t.Length = length;
+    t.Speed = int16_t(speed);
+    t.RunningTime = minutes;
+    t.TrackFormat = int16_t(track);
+    t.RecordingSources = sources;
+    t.AudioQuality = int16_t(quality);
+    t.TapeCondition = int16_t(condition);
+    t.Comments = QStringLiteral("never exported");
+    return t;
+}
+
+// The small catalogue of the golden files: four tapes, listed in the order 3, 1, 4, 2.
+QVector<TapeRecord> smallCatalogue()
+{
+    return {
+        tape(QStringLiteral("A-001"), QStringLiteral("Beethoven, Symphony 9"), 1, QStringLiteral("1800"), 2, 22.5f, 3,
+             uint16_t(SourceBit(0) | SourceBit(2)), 0, 1),
+        tape(QStringLiteral("A-002"), QStringLiteral("Café <Live> & \"More\""), 0, QStringLiteral("3600"), 1, 0.0f, 1,
+             0, 2, 3),
+        tape(QStringLiteral("B-17"), QStringLiteral("Dance party"), 2, QStringLiteral("600"), 3, 45.0f, 5,
+             SourceBit(11), 4, 0),
+        tape(QStringLiteral("C 9"), QStringLiteral("Mixed"), -1, QStringLiteral(""), -1, 96.25f, -1,
+             uint16_t(SourceBit(4) | SourceBit(6) | SourceBit(7)), -1, 2),
+    };
+}
+
+HtmlTableStyle goldenStyle()
+{
+    HtmlTableStyle s = HTMLColorPresets::DefaultStyle();
+    s.Name = QStringLiteral("Golden");
+    s.CellPadding = 3;
+    s.BorderColor = 0x336699;
+    s.TextColor = 0x000080; // dark red
+    for (size_t i = 0; i < 10; ++i) {
+        s.HeaderBGColor[i] = 0xC0C0C0;
+        s.Row1BGColor[i] = 0xE0FFFF; // light yellow
+        s.Row2BGColor[i] = 0xFFE0E0; // light blue
+    }
+    s.RowAlignment[4] = 2;
+    s.HeaderVerticalAlignment[0] = 0;
+    return s;
+}
+
+struct Fixture {
+    QTemporaryDir dir;
+    RecordStore store;
+    TapeListModel rows{MainListHeaders()};
+    Options options;
+    HtmlTableStyle style = HTMLColorPresets::DefaultStyle();
+    ScriptedPrompter prompter;
+
+    bool openStore()
+    {
+        return dir.isValid() && store.qDBInitialize(TapeRecordLength, dir.path(), QStringLiteral("ReelData")).ok()
+            && store.qDBOpen().ok();
+    }
+    // Adds the tapes and lists them in the given order of their 0-based positions.
+    bool add(const QVector<TapeRecord> &tapes, const QVector<int> &order)
+    {
+        QVector<int32_t> numbers;
+        for (const TapeRecord &t : tapes) {
+            int32_t n = 0;
+            if (!AddTape(store, t, n).ok())
+                return false;
+            numbers << n;
+        }
+        for (int i : order)
+            listRecord(numbers.at(i));
+        return true;
+    }
+    void listRecord(int32_t n)
+    {
+        TapeRow r;
+        r.RecordNumber = n;
+        r.Text[0] = RowKey(n);
+        rows.addRow(r);
+    }
+    ExportSupport writer(const QVector<int> &columns)
+    {
+        ExportSupport w(store, options, style, prompter);
+        w.ExportColumns = MakeExportColumns(columns);
+        w.DecimalSeparator = QLatin1Char('.');
+        return w;
+    }
+    QString path(const QString &name) const { return dir.filePath(name); }
+};
+
+const QVector<int> kDefaultColumns{0, 3, 4, 5, 9};
+const QVector<int> kAllColumns{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QList<QByteArray> crlfLines(const QByteArray &bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+class tst_ExportSupport : public QObject {
+    Q_OBJECT
+private slots:
+    void csvField_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << "Label" << "Label";
+        QTest::newRow("empty stays bare") << "" << "";
+        QTest::newRow("end spaces stay bare") << "  x  " << "  x  ";
+        QTest::newRow("comma") << "a,b" << "\"a,b\"";
+        QTest::newRow("quote doubled") << " 7\"" << "\" 7\"\"\"";
+        QTest::newRow("tab") << "a\tb" << "\"a\tb\"";
+        QTest::newRow("accented") << "Café" << "\"Café\"";
+        QTest::newRow("DEL is printable here") << "a\x7f" << "a\x7f";
+        QTest::newRow("tilde") << "~" << "~";
+        QTest::newRow("only quotes") << "\"\"" << "\"\"\"\"\"\"";
+    }
+    void csvField()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(CsvField(text), expected);
+    }
+
+    void alignTexts_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("h");
+        QTest::addColumn<QString>("v");
+        QTest::newRow("0") << 0 << "CENTER" << "MIDDLE";
+        QTest::newRow("1") << 1 << "LEFT" << "TOP";
+        QTest::newRow("2") << 2 << "RIGHT" << "BOTTOM";
+        QTest::newRow("3") << 3 << "LEFT" << "BOTTOM";
+        QTest::newRow("-1") << -1 << "LEFT" << "BOTTOM";
+    }
+    void alignTexts()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, h);
+        QFETCH(QString, v);
+        QCOMPARE(HAlignText(code), h);
+        QCOMPARE(VAlignText(code), v);
+    }
+
+    void htmlColor_data()
+    {
+        QTest::addColumn<uint>("color");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("default border") << 5592405u << "#555555";
+        QTest::newRow("white") << 16777215u << "#FFFFFF";
+        QTest::newRow("black") << 0u << "#000000";
+        QTest::newRow("red is the low byte") << 0x0000FFu << "#FF0000";
+        QTest::newRow("small bytes padded") << 0x0A0B0Cu << "#0C0B0A";
+        QTest::newRow("top byte ignored") << 0xFF123456u << "#563412";
+    }
+    void htmlColor()
+    {
+        QFETCH(uint, color);
+        QFETCH(QString, expected);
+        QCOMPARE(HtmlColor(color), expected);
+    }
+
+    void htmlCell_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("rowStyle");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << 9 << "Tom & \"Jerry\" <1>" << -1 << "<TD>Tom &amp; &quot;Jerry&quot; &lt;1&gt;</TD>";
+        QTest::newRow("header") << 0 << "Index#" << 0
+                                << "<TD ALIGN=\"LEFT\" VALIGN=\"MIDDLE\" BGCOLOR=\"#C0C0C0\">Index#</TD>";
+        QTest::newRow("row 1") << 4 << "45 min" << 1
+                               << "<TD ALIGN=\"RIGHT\" VALIGN=\"TOP\" BGCOLOR=\"#FFFFE0\">45 min</TD>";
+        QTest::newRow("row 2") << 4 << "45 min" << 2
+                               << "<TD ALIGN=\"RIGHT\" VALIGN=\"TOP\" BGCOLOR=\"#E0E0FF\">45 min</TD>";
+        QTest::newRow("header uses header alignment") << 4 << "Time" << 0
+                                                      << "<TD ALIGN=\"CENTER\" VALIGN=\"BOTTOM\" BGCOLOR=\"#C0C0C0\">Time</TD>";
+    }
+    void htmlCell()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QFETCH(int, rowStyle);
+        QFETCH(QString, expected);
+        QCOMPARE(HtmlCell(column, text, rowStyle, goldenStyle()), expected);
+    }
+
+    void runningTime_data()
+    {
+        QTest::addColumn<float>("minutes");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("zero") << 0.0f << "." << "---";
+        QTest::newRow("whole") << 45.0f << "." << "45 min";
+        QTest::newRow("half") << 22.5f << "." << "22.5 min";
+        QTest::newRow("comma locale") << 22.5f << "," << "22,5 min";
+        QTest::newRow("single precision noise") << 22.1f << "." << "22.1 min";
+        QTest::newRow("seven digits") << 1234.567f << "." << "1234.567 min";
+        QTest::newRow("negative") << -3.0f << "." << "-3 min";
+    }
+    void runningTime()
+    {
+        QFETCH(float, minutes);
+        QFETCH(QString, separator);
+        QFETCH(QString, expected);
+        QCOMPARE(RunningTimeText(minutes, separator.at(0)), expected);
+    }
+
+    void columnValues_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("index trimmed") << 0 << "A-1";
+        QTest::newRow("reel keeps its space") << 1 << " 7\"";
+        QTest::newRow("length trimmed") << 2 << "1800";
+        QTest::newRow("speed") << 3 << "7 1/2 ips";
+        QTest::newRow("time") << 4 << "22.5 min";
+        QTest::newRow("track format custom") << 5 << "4T St";
+        QTest::newRow("sources in bit order") << 6 << "Radio, CD, Internet";
+        QTest::newRow("quality custom") << 7 << "Mint";
+        QTest::newRow("condition custom") << 8 << "Worn";
+        QTest::newRow("label trimmed") << 9 << "Label";
+    }
+    void columnValues()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, expected);
+        Options o;
+        o.UseCustTrackDesc = true;
+        o.CustTrackDesc[3] = QStringLiteral("4T St");
+        o.UseCustQualDesc = true;
+        o.CustQualDesc[0] = QStringLiteral("Mint");
+        o.CustQualDesc[3] = QStringLiteral("Worn");
+        TapeRecord t = tape(QStringLiteral(" A-1 "), QStringLiteral(" Label  "), 1, QStringLiteral(" 1800 "), 2, 22.5f,
+                            3, uint16_t(SourceBit(11) | SourceBit(0) | SourceBit(3)), 0, 3);
+        ExportColumnTable cols = MakeExportColumns({});
+        RenderColumnValues(t, o, QLatin1Char('.'), cols);
+        QCOMPARE(cols.at(column).ColumnValue, expected);
+    }
+
+    void noSources_giveDashes()
+    {
+        ExportColumnTable cols = MakeExportColumns({});
+        RenderColumnValues(tape({}, {}, 0, {}, 0, 0.0f, 0, 0, 0, 0), Options(), QLatin1Char('.'), cols);
+        QCOMPARE(cols.at(6).ColumnValue, QStringLiteral("---"));
+        QCOMPARE(cols.at(4).ColumnValue, QStringLiteral("---"));
+    }
+
+    void lines_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QVector<int>>("columns");
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QString>("expected");
+        const QVector<int> some{1, 4, 6, 9};
+        QTest::newRow("csv") << "csv" << some << QChar('.')
+                             << "\" 7\"\"\",22.5 min,\"Radio, LP\",\"Café, \"\"Live\"\"\"\r\n";
+        QTest::newRow("csv comma locale") << "csv" << QVector<int>{4} << QChar(',') << "\"22,5 min\"\r\n";
+        QTest::newRow("txt") << "txt" << some << QChar('.') << " 7\"\t22.5 min\tRadio, LP\tCafé, \"Live\"\r\n";
+        QTest::newRow("html plain") << "html" << some << QChar('.')
+                                    << "      <TR><TD> 7&quot;</TD><TD>22.5 min</TD><TD>Radio, LP</TD>"
+                                       "<TD>Café, &quot;Live&quot;</TD></TR>\r\n";
+        QTest::newRow("only label csv") << "csv" << QVector<int>{9} << QChar('.') << "\"Café, \"\"Live\"\"\"\r\n";
+        QTest::newRow("only index txt") << "txt" << QVector<int>{0} << QChar('.') << "X1\r\n";
+        QTest::newRow("empty last value keeps comma") << "csv" << QVector<int>{0, 2} << QChar('.') << "X1,\r\n";
+    }
+    void lines()
+    {
+        QFETCH(QString, type);
+        QFETCH(QVector<int>, columns);
+        QFETCH(QChar, separator);
+        QFETCH(QString, expected);
+        ExportColumnTable cols = MakeExportColumns(columns);
+        RenderColumnValues(tape(QStringLiteral("X1"), QStringLiteral("Café, \"Live\""), 1, QString(), 0, 22.5f, 0,
+                                uint16_t(SourceBit(0) | SourceBit(2)), 0, 0),
+                           Options(), separator, cols);
+        QCOMPARE(ExportLine(cols, type, -1, HTMLColorPresets::DefaultStyle()), expected);
+    }
+
+    void headers_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("csv") << "csv" << "Index#,Speed,Time,Track Format,Label\r\n";
+        QTest::newRow("txt") << "txt" << "Index#\tSpeed\tTime\tTrack Format\tLabel\r\n";
+        QTest::newRow("unknown type") << "xls" << "";
+    }
+    void headers()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, expected);
+        const ExportColumnTable cols = MakeExportColumns(kDefaultColumns);
+        QCOMPARE(ExportHeaderFooter(1, type, cols, false, HTMLColorPresets::DefaultStyle()), expected);
+        QCOMPARE(ExportHeaderFooter(2, type, cols, true, HTMLColorPresets::DefaultStyle()), QString());
+    }
+
+    void encoding_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("csv is cp1252") << "csv" << QByteArray("Caf\xE9 \x80");
+        QTest::newRow("txt is cp1252") << "txt" << QByteArray("Caf\xE9 \x80");
+        QTest::newRow("html is utf-8") << "html" << QByteArray("Caf\xC3\xA9 \xE2\x82\xAC");
+    }
+    void encoding()
+    {
+        QFETCH(QString, type);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(EncodeExportText(QStringLiteral("Café €"), type), expected);
+    }
+
+    // Whole files of a small catalogue, byte for byte.
+    void goldenFiles_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("styled");
+        QTest::addColumn<QVector<int>>("columns");
+        QTest::addColumn<QString>("golden");
+        QTest::newRow("csv") << "csv" << false << kAllColumns << "small.csv";
+        QTest::newRow("txt") << "txt" << false << kAllColumns << "small.txt";
+        QTest::newRow("html plain") << "html" << false << kAllColumns << "small-plain.html";
+        QTest::newRow("html styled") << "html" << true << kAllColumns << "small-styled.html";
+        QTest::newRow("csv default columns") << "csv" << true << kDefaultColumns << "small-default.csv";
+    }
+    void goldenFiles()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, styled);
+        QFETCH(QVector<int>, columns);
+        QFETCH(QString, golden);
+        Fixture f;
+        QVERIFY(f.openStore());
+        QVERIFY(f.add(smallCatalogue(), {2, 0, 3, 1}));
+        f.options.UseCustomColorHTML = styled;
+        f.style = goldenStyle();
+        const QString out = f.path(QStringLiteral("out"));
+        f.writer(columns).WriteReportFile(out, type, f.rows);
+        QVERIFY(f.prompter.shown.isEmpty());
+        const QByteArray bytes = readFile(out);
+        const QString goldenPath = QFINDTESTDATA(QStringLiteral("data/") + golden);
+        if (qEnvironmentVariableIsSet("VONDLE_WRITE_GOLDEN")) {
+            writeFile(QStringLiteral(SOURCE_DATA_DIR "/") + golden, bytes);
+            QSKIP("golden file written");
+        }
+        QVERIFY2(!goldenPath.isEmpty(), qPrintable(golden));
+        QCOMPARE(bytes, readFile(goldenPath));
+    }
+
+    void styledRows_alternateFromTheFirst()
+    {
+        Fixture f;
+        QVERIFY(f.openStore());
+        QVector<TapeRecord> tapes;
+        for (int i = 0; i < 5; ++i)
+            tapes << tape(QString::number(i), QStringLiteral("L"), 0, QString(), 0, 1.0f, 0, 0, 0, 0);
+        QVERIFY(f.add(tapes, {4, 3, 2, 1, 0}));
+        f.options.UseCustomColorHTML = true;
+        f.style = goldenStyle();
+        const QString out = f.path(QStringLiteral("s.html"));
+        f.writer({0}).WriteReportFile(out, QStringLiteral("html"), f.rows);
+        const QList<QByteArray> lines = crlfLines(readFile(out));
+        QStringList bg;
+        QStringList idx;
+        for (const QByteArray &l : lines) {
+            if (!l.startsWith("      <TR><TD ALIGN"))
+                continue;
+            const QString s = QString::fromUtf8(l);
+            bg << s.mid(s.indexOf(QStringLiteral("BGCOLOR=")) + 9, 7);
+            idx << s.section(QLatin1Char('>'), 2, 2).section(QLatin1Char('<'), 0, 0);
+        }
+        QCOMPARE(bg, (QStringList{"#C0C0C0", "#FFFFE0", "#E0E0FF", "#FFFFE0", "#E0E0FF", "#FFFFE0"}));
+        QCOMPARE(idx, (QStringList{"Index#", "4", "3", "2", "1", "0"}));
+    }
+
+    void emptyList_touchesNoFile()
+    {
+        Fixture f;
+        QVERIFY(f.openStore());
+        const QString existing = f.path(QStringLiteral("keep.csv"));
+        writeFile(existing, "old contents");
+        f.writer(kDefaultColumns).WriteReportFile(existing, QStringLiteral("csv"), f.rows);
+        const QString missing = f.path(QStringLiteral("none.csv"));
+        f.writer(kDefaultColumns).WriteReportFile(missing, QStringLiteral("csv"), f.rows);
+        QCOMPARE(readFile(existing), QByteArray("old contents"));
+        QVERIFY(!QFile::exists(missing));
+        QVERIFY(f.prompter.shown.isEmpty());
+    }
+
+    void longerFile_isReplacedCompletely()
+    {
+        Fixture f;
+        QVERIFY(f.openStore());
+        QVERIFY(f.add({smallCatalogue().first()}, {0}));
+        const QString out = f.path(QStringLiteral("r.txt"));
+        writeFile(out, QByteArray(5000, 'z'));
+        f.writer({0}).WriteReportFile(out, QStringLiteral("txt"), f.rows);
+        QCOMPARE(readFile(out), QByteArray("Index#\r\nA-001\r\n"));
+    }
+
+    void cancelOnTenthRow_keepsHeadAndNineRows()
+    {
+        Fixture f;
+        QVERIFY(f.openStore());
+        QVector<TapeRecord> tapes;
+        for (int i = 1; i <= 12; ++i)
+            tapes << tape(QStringLiteral("T%1").arg(i), QStringLiteral("L"), 0, QString(), 0, 0.0f, 0, 0, 0, 0);
+        QVERIFY(f.add(tapes.mid(0, 9), {0, 1, 2, 3, 4, 5, 6, 7, 8}));
+        f.listRecord(999); // no such record
+        QVERIFY(f.add(tapes.mid(9), {0, 1, 2}));
+        f.prompter.answer(PromptAnswer::Retry);
+        f.prompter.answer(PromptAnswer::Cancel);
+        const QString out = f.path(QStringLiteral("c.html"));
+        f.writer({0}).WriteReportFile(out, QStringLiteral("html"), f.rows);
+
+        QCOMPARE(f.prompter.shown.size(), 2); // Retry read again, then Cancel
+        for (const ShownPrompt &p : f.prompter.shown) {
+            QCOMPARE(p.title, QStringLiteral("Database Error"));
+            QCOMPARE(p.buttons, PromptButtons::RetryCancel);
+            QVERIFY(p.text.contains(QStringLiteral("Error #20002 = ")));
+        }
+        const QList<QByteArray> lines = crlfLines(readFile(out));
+        const QByteArray head = ExportHeaderFooter(1, QStringLiteral("html"), MakeExportColumns({0}), false,
+                                                   HTMLColorPresets::DefaultStyle())
+                                    .toUtf8();
+        const int headLines = int(head.count('\n'));
+        QCOMPARE(lines.size(), headLines + 9);
+        QCOMPARE(lines.last(), QByteArray("      <TR><TD>T9</TD></TR>\r"));
+        QVERIFY(readFile(out).startsWith(head));
+    }
+
+    void failingDevice_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<int>("rowsWritten");
+        // head "Index#\r\n" is 8 bytes; each row "A-00n\r\n" is 7
+        QTest::newRow("head fails") << 5 << -1;
+        QTest::newRow("second row fails") << 8 + 7 + 3 << 1;
+        QTest::newRow("last row fails") << 8 + 7 * 3 + 6 << 3;
+    }
+    void failingDevice()
+    {
+        QFETCH(int, room);
+        QFETCH(int, rowsWritten);
+        Fixture f;
+        QVERIFY(f.openStore());
+        QVector<TapeRecord> tapes;
+        for (int i = 1; i <= 4; ++i)
+            tapes << tape(QStringLiteral("A-00%1").arg(i), QString(), 0, QString(), 0, 0.0f, 0, 0, 0, 0);
+        QVERIFY(f.add(tapes, {0, 1, 2, 3}));
+        FailDevice dev(room);
+        ExportSupport w = f.writer({0});
+        QCOMPARE(w.WriteReport(dev, QStringLiteral("txt"), f.rows), ExportSupport::Outcome::WriteFailed);
+        QCOMPARE(f.prompter.shown.size(), 1);
+        const ShownPrompt &p = f.prompter.last();
+        QCOMPARE(p.title, QStringLiteral("Vondle"));
+        QCOMPARE(p.buttons, PromptButtons::Ok);
+        QCOMPARE(p.text, QStringLiteral("Error writing export file.\r\nError #%1: Device full").arg(EIO));
+        QCOMPARE(int(crlfLines(dev.data).size()), rowsWritten < 0 ? 0 : rowsWritten + 1);
+    }
+
+    void failingTail_isReported()
+    {
+        Fixture f;
+        QVERIFY(f.openStore());
+        QVERIFY(f.add({smallCatalogue().first()}, {0}));
+        ExportSupport w = f.writer({0});
+        const qint64 room = w.ExportHeaderFooter(1, QStringLiteral("html")).toUtf8().size()
+            + QByteArray("      <TR><TD>A-001</TD></TR>\r\n").size();
+        FailDevice dev(room);
+        QCOMPARE(w.WriteReport(dev, QStringLiteral("html"), f.rows), ExportSupport::Outcome::WriteFailed);
+        QCOMPARE(dev.data.size(), room);
+        QCOMPARE(f.prompter.shown.size(), 1);
+        QVERIFY(f.prompter.last().text.startsWith(QStringLiteral("Error writing export file.\r\n")));
+    }
+
+    void fullDisk_reportsWritingError()
+    {
+        if (!QFile::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full here");
+        Fixture f;
+        QVERIFY(f.openStore());
+        QVERIFY(f.add(smallCatalogue(), {0, 1, 2, 3}));
+        f.writer(kDefaultColumns).WriteReportFile(QStringLiteral("/dev/full"), QStringLiteral("csv"), f.rows);
+        QCOMPARE(f.prompter.shown.size(), 1);
+        QCOMPARE(f.prompter.last().text, QStringLiteral("Error writing export file.\r\nError #%1: %2")
+                                             .arg(ENOSPC)
+                                             .arg(QString::fromLocal8Bit(std::strerror(ENOSPC))));
+    }
+
+    void unopenableFile_reportsOpeningError()
+    {
+        Fixture f;
+        QVERIFY(f.openStore());
+        QVERIFY(f.add({smallCatalogue().first()}, {0}));
+        const QString out = f.path(QStringLiteral("no/such/folder/r.csv"));
+        f.writer(kDefaultColumns).WriteReportFile(out, QStringLiteral("csv"), f.rows);
+        QCOMPARE(f.prompter.shown.size(), 1);
+        QCOMPARE(f.prompter.last().title, QStringLiteral("Vondle"));
+        QCOMPARE(f.prompter.last().text, QStringLiteral("Error opening export file.\r\nError #%1: %2")
+                                             .arg(ENOENT)
+                                             .arg(QString::fromLocal8Bit(std::strerror(ENOENT))));
+        QVERIFY(!QFile::exists(out));
+    }
+};
+
+QTEST_MAIN(tst_ExportSupport)
+#include "tst_exportsupport.moc"
