@@ -48,7 +48,8 @@ grep -qx "Exec=vondle" "$desktop" || fail "the launcher does not start bin/vondl
 grep -qx "Icon=$app_id" "$desktop" || fail "the launcher's icon is not $app_id"
 
 echo "== metainfo"
-appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate failed"
+# validate-tree also checks the metainfo against the installed launcher.
+appstreamcli validate-tree --no-net "$root/usr" || fail "appstreamcli validate-tree failed"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
   "$root/usr/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo does not name the launcher"
 
