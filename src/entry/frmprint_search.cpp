@@ -72,9 +72,14 @@ void frmPRINT_SEARCH::setValue(int32_t v)
         ProgressBar1->setValue(p);
 }
 
+bool frmPRINT_SEARCH::eventsDue() const
+{
+    return !m_sinceEvents.isValid() || m_sinceEvents.elapsed() >= EventIntervalMs;
+}
+
 void frmPRINT_SEARCH::processEvents(bool force)
 {
-    if (!force && m_sinceEvents.isValid() && m_sinceEvents.elapsed() < EventIntervalMs)
+    if (!force && !eventsDue())
         return;
     QCoreApplication::processEvents();
     m_sinceEvents.start();

@@ -27,6 +27,8 @@ public:
     // Lets pending window events run so the bar paints and Cancel arrives.
     // Throttled: events are processed at most every few milliseconds unless forced.
     void processEvents(bool force = false);
+    // True when the next processEvents() will let events run.
+    bool eventsDue() const;
 
     // Print job properties.
     QString PrintText;

@@ -1,0 +1,57 @@
+#pragma once
+// Text boxes with the key filters of the entry windows: typed lower-case letters
+// turned into capitals, and a typing threshold beyond which only a few control
+// characters pass. Pasted or dropped text respects the same limits.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+class QComboBox;
+
+class LimitedLineEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit LimitedLineEdit(QWidget *parent = nullptr);
+
+    // Typed "a" to "z" become "A" to "Z".
+    void setUpperCaseTyping(bool on) { m_upper = on; }
+    // 0: no threshold. Otherwise, from that many characters on, typed characters
+    // are refused except backspace, form feed, carriage return, apostrophe and delete.
+    void setTypingThreshold(int n);
+    int typingThreshold() const { return m_threshold; }
+    bool typingKey() const { return m_typing; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool m_upper = false;
+    int m_threshold = 0;
+    bool m_typing = false;
+};
+
+// Replaces an editable combo box's line edit with a limited one and returns it.
+LimitedLineEdit *InstallLimitedLineEdit(QComboBox *combo);
+
+// A plain-text box whose length limit counts a line break as CR LF (two
+// characters), as the text is stored.
+class LimitedPlainTextEdit : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit LimitedPlainTextEdit(QWidget *parent = nullptr);
+
+    void setMaxLength(int n) { m_max = n; }
+    int maxLength() const { return m_max; }
+    // The text with CR LF line breaks, and its length.
+    QString storedText() const;
+    void setStoredText(const QString &text);
+    static int storedLength(const QString &plain);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    int room() const;
+
+    int m_max = 0;
+};

@@ -1,0 +1,370 @@
+#include "entry/searchcriteria.h"
+
+#include "catalogue/cp1252.h"
+#include "catalogue/numbers.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+enum Criterion {
+    CBlank, CReel, CSpeed, CQuality, CCondition, CTrack, CSource, CLength, CTime, CIndex, CLabel, CComments
+};
+
+int16_t get16(const char *p)
+{
+    const auto *u = reinterpret_cast<const unsigned char *>(p);
+    return int16_t(uint16_t(u[0]) | (uint16_t(u[1]) << 8));
+}
+
+bool inMask(uint16_t mask, int16_t code)
+{
+    return code >= 0 && code < 16 && ((mask >> code) & 1u) != 0;
+}
+
+// Windows-1252 byte to its case-folded character, for keyword matching.
+const std::array<char16_t, 256> &foldTable()
+{
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[size_t(b)] = QChar(Cp1252ToUnicode(static_cast<unsigned char>(b))).toCaseFolded().unicode();
+        return t;
+    }();
+    return table;
+}
+
+// Decodes a short trimmed field into a stack buffer (no allocation).
+qsizetype decodeShort(const char *field, int width, char16_t *out)
+{
+    const char *b = nullptr;
+    qsizetype n = 0;
+    TrimmedField(field, width, b, n);
+    for (qsizetype i = 0; i < n; ++i)
+        out[i] = Cp1252ToUnicode(static_cast<unsigned char>(b[i]));
+    return n;
+}
+
+} // namespace
+
+void TrimmedField(const char *field, int width, const char *&begin, qsizetype &length)
+{
+    qsizetype end = width;
+    // Most of a long field is padding: skip it eight bytes at a time.
+    constexpr uint64_t spaces = 0x2020202020202020ull;
+    while (end >= 8) {
+        uint64_t w;
+        std::memcpy(&w, field + end - 8, 8);
+        if (w != spaces)
+            break;
+        end -= 8;
+    }
+    while (end > 0 && field[end - 1] == ' ')
+        --end;
+    qsizetype b = 0;
+    while (b < end && field[b] == ' ')
+        ++b;
+    begin = field + b;
+    length = end - b;
+}
+
+// ---- index patterns ------------------------------------------------------
+
+WildcardPattern::WildcardPattern(const QString &pattern)
+{
+    const auto *p = reinterpret_cast<const char16_t *>(pattern.constData());
+    const qsizetype n = pattern.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        Token t;
+        if (c == u'?') {
+            t.kind = Token::Any;
+        } else if (c == u'*') {
+            if (!m_tokens.empty() && m_tokens.back().kind == Token::Star)
+                continue;
+            t.kind = Token::Star;
+        } else if (c == u'#') {
+            t.kind = Token::Digit;
+        } else if (c == u'[') {
+            qsizetype j = i + 1;
+            const bool negated = j < n && p[j] == u'!';
+            if (negated)
+                ++j;
+            qsizetype close = j;
+            while (close < n && p[close] != u']')
+                ++close;
+            if (close >= n) {
+                // Unclosed list: the rest of the pattern is plain text.
+                for (qsizetype k = i; k < n; ++k) {
+                    Token lit;
+                    lit.ch = p[k];
+                    m_tokens.push_back(lit);
+                }
+                break;
+            }
+            t.kind = Token::Set;
+            t.negated = negated;
+            t.first = uint32_t(m_ranges.size());
+            for (qsizetype m = j; m < close;) {
+                if (m + 2 < close && p[m + 1] == u'-') {
+                    if (p[m] <= p[m + 2])
+                        m_ranges.emplace_back(p[m], p[m + 2]);
+                    m += 3;
+                } else {
+                    m_ranges.emplace_back(p[m], p[m]);
+                    ++m;
+                }
+            }
+            t.last = uint32_t(m_ranges.size());
+            i = close;
+        } else {
+            t.ch = c;
+        }
+        m_tokens.push_back(t);
+    }
+}
+
+bool WildcardPattern::tokenMatches(const Token &t, char16_t c) const
+{
+    switch (t.kind) {
+    case Token::Literal: return c == t.ch;
+    case Token::Any: return true;
+    case Token::Digit: return c >= u'0' && c <= u'9';
+    case Token::Set: {
+        bool in = false;
+        for (uint32_t r = t.first; r < t.last && !in; ++r)
+            in = c >= m_ranges[r].first && c <= m_ranges[r].second;
+        return in != t.negated;
+    }
+    case Token::Star: break;
+    }
+    return false;
+}
+
+bool WildcardPattern::matches(const char16_t *text, qsizetype length) const
+{
+    const qsizetype m = qsizetype(m_tokens.size());
+    qsizetype ti = 0, pi = 0, starP = -1, starT = 0;
+    // Every token but "*" takes one character, so remembering the last "*"
+    // is enough to backtrack.
+    while (ti < length) {
+        if (pi < m && m_tokens[size_t(pi)].kind == Token::Star) {
+            starP = pi++;
+            starT = ti;
+        } else if (pi < m && tokenMatches(m_tokens[size_t(pi)], text[ti])) {
+            ++ti;
+            ++pi;
+        } else if (starP >= 0) {
+            pi = starP + 1;
+            ti = ++starT;
+        } else {
+            return false;
+        }
+    }
+    while (pi < m && m_tokens[size_t(pi)].kind == Token::Star)
+        ++pi;
+    return pi == m;
+}
+
+bool MatchIndexPattern(const QString &text, const QString &pattern)
+{
+    return WildcardPattern(pattern).matches(text);
+}
+
+// ---- keywords ------------------------------------------------------------
+
+QStringList SplitKeywords(const QString &text)
+{
+    return text.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+}
+
+bool MatchAnyKeyword(const QStringList &keywords, const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QString &k : keywords)
+        if (k.isEmpty() || text.contains(k, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+KeywordMatcher::KeywordMatcher(const QStringList &keywords)
+{
+    m_none = keywords.isEmpty();
+    for (const QString &k : keywords) {
+        if (k.isEmpty()) {
+            m_empty = true;
+            continue;
+        }
+        std::u16string folded;
+        folded.reserve(size_t(k.size()));
+        for (QChar c : k)
+            folded.push_back(c.toCaseFolded().unicode());
+        m_needles.push_back(std::move(folded));
+    }
+}
+
+bool KeywordMatcher::matches(const char *bytes, qsizetype length) const
+{
+    if (length == 0 || m_none)
+        return false;
+    if (m_empty)
+        return true;
+    const auto &fold = foldTable();
+    const auto *b = reinterpret_cast<const unsigned char *>(bytes);
+    for (const std::u16string &needle : m_needles) {
+        const qsizetype k = qsizetype(needle.size());
+        if (k > length)
+            continue;
+        const char16_t first = needle[0];
+        for (qsizetype i = 0; i + k <= length; ++i) {
+            if (fold[b[i]] != first)
+                continue;
+            qsizetype j = 1;
+            while (j < k && fold[b[i + j]] == needle[size_t(j)])
+                ++j;
+            if (j == k)
+                return true;
+        }
+    }
+    return false;
+}
+
+// ---- criteria ------------------------------------------------------------
+
+bool RoundToInt16(double v, int16_t &out)
+{
+    const double r = RoundHalfEven(v);
+    if (!(r >= -32768.0 && r <= 32767.0))
+        return false;
+    out = int16_t(r);
+    return true;
+}
+
+void SearchCriteria::setIndex(bool ticked, const QString &pattern)
+{
+    Index = ticked && !pattern.isEmpty();
+    IndexPattern = pattern;
+}
+
+void SearchCriteria::setLabel(bool ticked, const QString &keywordText)
+{
+    LabelKeywords = ticked && !keywordText.isEmpty();
+    LabelWords = SplitKeywords(keywordText);
+}
+
+void SearchCriteria::setComments(bool ticked, const QString &keywordText)
+{
+    CommentsKeywords = ticked && !keywordText.isEmpty();
+    CommentsWords = SplitKeywords(keywordText);
+}
+
+void SearchCriteria::setLength(bool ticked, bool exact, const QString &text)
+{
+    Length = ticked;
+    LengthExact = exact;
+    LengthInRange = RoundToInt16(LeadingNumber(text), LengthValue);
+    if (LengthInRange && !exact) {
+        const double u = LengthValue;
+        LengthInRange = RoundToInt16(u - u * 0.2, LengthLow) && RoundToInt16(u + u * 0.2, LengthHigh);
+    }
+}
+
+void SearchCriteria::setRunningTime(bool ticked, bool exact, const QString &text)
+{
+    RunningTime = ticked;
+    TimeExact = exact;
+    TimeValue = float(LeadingNumber(text));
+    const double b = TimeValue;
+    TimeLow = float(b - b * 0.2);
+    TimeHigh = float(b + b * 0.2);
+}
+
+SearchMatcher::SearchMatcher(const SearchCriteria &criteria)
+    : m_c(criteria), m_pattern(criteria.IndexPattern), m_label(criteria.LabelWords),
+      m_comments(criteria.CommentsWords)
+{
+    const bool on[12] = {m_c.Blank,     m_c.ReelSize,    m_c.Speed,  m_c.Quality,     m_c.Condition,
+                         m_c.TrackFormat, m_c.Source,    m_c.Length, m_c.RunningTime, m_c.Index,
+                         m_c.LabelKeywords, m_c.CommentsKeywords};
+    for (int i = 0; i < 12; ++i)
+        if (on[i])
+            m_on[size_t(m_onCount++)] = i;
+}
+
+bool SearchMatcher::satisfied(int which, const char *image) const
+{
+    switch (which) {
+    case CBlank: return get16(image + TapeOffsets::Blank) == -1;
+    case CReel: return inMask(m_c.ReelMask, get16(image + TapeOffsets::ReelDiameter));
+    case CSpeed: return inMask(m_c.SpeedMask, get16(image + TapeOffsets::Speed));
+    case CQuality: return inMask(m_c.QualityMask, get16(image + TapeOffsets::AudioQuality));
+    case CCondition: return inMask(m_c.ConditionMask, get16(image + TapeOffsets::TapeCondition));
+    case CTrack: return inMask(m_c.TrackMask, get16(image + TapeOffsets::TrackFormat));
+    case CSource: {
+        const uint16_t s = uint16_t(get16(image + TapeOffsets::RecordingSources));
+        const uint16_t m = m_c.SourceMask;
+        switch (m_c.SourceLogic) {
+        case 1: return (s & m) != 0;
+        case 2: return s == m;
+        default: return (s & m) == m;
+        }
+    }
+    case CLength: {
+        if (!m_c.LengthInRange)
+            return false;
+        char16_t buf[LengthWidth];
+        const qsizetype n = decodeShort(image + TapeOffsets::Length, LengthWidth, buf);
+        const double l = LeadingNumber(QString::fromRawData(reinterpret_cast<const QChar *>(buf), n));
+        if (m_c.LengthExact)
+            return l == double(m_c.LengthValue);
+        return double(m_c.LengthLow) <= l && l <= double(m_c.LengthHigh);
+    }
+    case CTime: {
+        float t;
+        std::memcpy(&t, image + TapeOffsets::RunningTime, 4);
+        if (m_c.TimeExact)
+            return t == m_c.TimeValue;
+        return m_c.TimeLow <= t && t <= m_c.TimeHigh;
+    }
+    case CIndex: {
+        char16_t buf[IndexNumberWidth];
+        const qsizetype n = decodeShort(image + TapeOffsets::IndexNumber, IndexNumberWidth, buf);
+        return n > 0 && m_pattern.matches(buf, n);
+    }
+    case CLabel: {
+        const char *b = nullptr;
+        qsizetype n = 0;
+        TrimmedField(image + TapeOffsets::Label, LabelWidth, b, n);
+        return m_label.matches(b, n);
+    }
+    case CComments: {
+        const char *b = nullptr;
+        qsizetype n = 0;
+        TrimmedField(image + TapeOffsets::Comments, CommentsWidth, b, n);
+        return m_comments.matches(b, n);
+    }
+    }
+    return false;
+}
+
+bool SearchMatcher::matchesImage(const char *image) const
+{
+    if (m_c.GlobalAnd) {
+        for (int i = 0; i < m_onCount; ++i)
+            if (!satisfied(m_on[size_t(i)], image))
+                return false;
+        return true;
+    }
+    for (int i = 0; i < m_onCount; ++i)
+        if (satisfied(m_on[size_t(i)], image))
+            return true;
+    return false;
+}
+
+bool SearchMatcher::matches(const TapeRecord &record) const
+{
+    const QByteArray image = EncodeTapeRecord(record);
+    return matchesImage(image.constData());
+}

@@ -1,0 +1,132 @@
+#pragma once
+// The criteria of one search, and how a tape is tested against them.
+#include "catalogue/taperecord.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// An index pattern: "?" any one character, "*" any run, "#" one digit,
+// "[...]" one character of a list (ranges "a-z"), "[!...]" one not in it;
+// anything else matches itself, by character code. The whole text must match.
+// A "[" without its closing "]" is an ordinary character, and so is everything
+// after it (so "A[1" matches exactly the text "A[1"); a reversed range such as
+// "[z-a]" holds no character. Matching costs at most text × pattern steps.
+class WildcardPattern {
+public:
+    explicit WildcardPattern(const QString &pattern = {});
+    bool matches(const char16_t *text, qsizetype length) const;
+    bool matches(const QString &text) const
+    {
+        return matches(reinterpret_cast<const char16_t *>(text.constData()), text.size());
+    }
+
+private:
+    struct Token {
+        enum Kind : uint8_t { Literal, Any, Star, Digit, Set } kind = Literal;
+        bool negated = false;
+        char16_t ch = 0;
+        uint32_t first = 0, last = 0; // range slice of a set
+    };
+    bool tokenMatches(const Token &t, char16_t c) const;
+
+    std::vector<Token> m_tokens;
+    std::vector<std::pair<char16_t, char16_t>> m_ranges;
+};
+
+bool MatchIndexPattern(const QString &text, const QString &pattern);
+
+// The keyword list of a text: split at every single space, empty pieces kept.
+QStringList SplitKeywords(const QString &text);
+// True when the text is not empty and holds at least one keyword, ignoring case
+// (an empty keyword is in every non-empty text).
+bool MatchAnyKeyword(const QStringList &keywords, const QString &text);
+
+// MatchAnyKeyword over raw Windows-1252 bytes with case-folded needles made once,
+// so a search pays neither a decode nor an allocation per record.
+class KeywordMatcher {
+public:
+    explicit KeywordMatcher(const QStringList &keywords = {});
+    bool matches(const char *bytes, qsizetype length) const;
+
+private:
+    std::vector<std::u16string> m_needles; // case-folded, empty ones dropped
+    bool m_empty = false;                  // an empty keyword is in the list
+    bool m_none = true;                    // the list is empty
+};
+
+struct SearchCriteria {
+    bool Blank = false;
+
+    bool Index = false;
+    QString IndexPattern;
+
+    bool LabelKeywords = false;
+    QStringList LabelWords;
+
+    bool CommentsKeywords = false;
+    QStringList CommentsWords;
+
+    bool ReelSize = false;
+    uint16_t ReelMask = 0;
+
+    // Lengths are whole feet in 16 bits. A value, or approximate bound, outside
+    // that range makes the criterion unsatisfiable rather than wrap around.
+    bool Length = false;
+    bool LengthExact = true;
+    bool LengthInRange = true;
+    int16_t LengthValue = 0, LengthLow = 0, LengthHigh = 0;
+
+    bool RunningTime = false;
+    bool TimeExact = false;
+    float TimeValue = 0, TimeLow = 0, TimeHigh = 0;
+
+    bool Speed = false;
+    uint16_t SpeedMask = 0;
+    bool Quality = false;
+    uint16_t QualityMask = 0;
+    bool Condition = false;
+    uint16_t ConditionMask = 0;
+    bool TrackFormat = false;
+    uint16_t TrackMask = 0;
+
+    bool Source = false;
+    int SourceLogic = 0; // 0 AND, 1 OR, 2 Only
+    uint16_t SourceMask = 0;
+
+    bool GlobalAnd = true;
+
+    // Setters that derive the captured values from the window's texts.
+    void setIndex(bool ticked, const QString &pattern);
+    void setLabel(bool ticked, const QString &keywordText);
+    void setComments(bool ticked, const QString &keywordText);
+    void setLength(bool ticked, bool exact, const QString &text);
+    void setRunningTime(bool ticked, bool exact, const QString &text);
+};
+
+// Rounds ties to even into 16 bits; false when the value does not fit.
+bool RoundToInt16(double v, int16_t &out);
+
+// The criteria prepared for testing many records.
+class SearchMatcher {
+public:
+    explicit SearchMatcher(const SearchCriteria &criteria);
+    // image: a record's file image of TapeRecordLength bytes.
+    bool matchesImage(const char *image) const;
+    bool matches(const TapeRecord &record) const;
+
+private:
+    bool satisfied(int which, const char *image) const;
+
+    SearchCriteria m_c;
+    WildcardPattern m_pattern;
+    KeywordMatcher m_label, m_comments;
+    std::array<int, 12> m_on{}; // the criteria that are on, cheapest first
+    int m_onCount = 0;
+};
+
+// The trimmed (spaces only) byte range of a padded field.
+void TrimmedField(const char *field, int width, const char *&begin, qsizetype &length);
