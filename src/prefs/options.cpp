@@ -26,10 +26,16 @@ void LoadTools(Options &o, const Settings &s)
     int count = s.readInt(SettingsKeys::Settings, QStringLiteral("ToolCount"), 0);
     if (count < 0)
         count = 0;
-    // A count far beyond the stored keys is damage, not tools: never allocate for it.
+    // A count beyond the stored keys is damage, not tools: never allocate for it,
+    // and keep just the run of tools that is really there.
     const int stored = s.keyCount(SettingsKeys::Tools);
-    if (count > stored)
-        count = stored;
+    if (count > stored) {
+        int present = 0;
+        while (present < stored && (s.contains(SettingsKeys::Tools, NumberedKey(QStringLiteral("Name"), present + 1))
+                                    || s.contains(SettingsKeys::Tools, NumberedKey(QStringLiteral("Path"), present + 1))))
+            ++present;
+        count = present;
+    }
     o.ToolCount = count;
     o.Tools.clear();
     if (count == 0)
