@@ -1,0 +1,43 @@
+#pragma once
+// The print job: one text on the printer, run inside the progress dialog in
+// its "PRINT" mode.
+#include "viewing/pagelayout.h"
+
+#include <QString>
+
+#include <functional>
+
+class frmPRINT_SEARCH;
+class Prompter;
+class PrinterDevice;
+class QWidget;
+struct ViewerPrintRequest;
+
+struct PrintJobText {
+    QString PrintText;
+    QString PrintFontName;
+    int16_t PrintFontSize = 10;
+    bool PrintFontBold = false;
+    bool PrintFontItalic = false;
+};
+
+// What the job reports to and asks of its progress display.
+struct PrintJobProgress {
+    std::function<void(int32_t)> setMaxValue;
+    std::function<void(int32_t)> setValue;
+    std::function<void(const QString &)> setInfo;
+    // Lets pending events run; force for once-per-page updates.
+    std::function<void(bool force)> processEvents;
+    std::function<bool()> cancelled;
+};
+
+// Lays the text out on the device and finishes the document, or aborts it when
+// cancelled. Returns true when the document was finished.
+bool RunPrintJob(PrinterDevice &device, const PrintJobText &job, const PrintJobProgress &progress);
+
+// The job for the progress dialog: its Print* properties, bar, lblINFO and Cancel.
+bool RunPrintJob(frmPRINT_SEARCH &dialog, PrinterDevice &device);
+
+// Prints the viewer's description: on the default printer, or, where no printer
+// is installed, into a PDF file the user names. Shows the progress dialog.
+void PrintDescription(Prompter &prompter, QWidget *parent, const ViewerPrintRequest &request);

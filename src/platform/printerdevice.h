@@ -1,0 +1,127 @@
+#pragma once
+// The printer as the page layout sees it: fonts, text metrics, drawing at a
+// position and page control, every length in twips (1440 to the inch).
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+class QPrinter;
+class QPainter;
+
+struct UnprintableMargins {
+    float Left = 0, Right = 0, Top = 0, Bottom = 0;
+};
+
+class PrinterDevice {
+public:
+    virtual ~PrinterDevice() = default;
+
+    virtual void setFont(const QString &name, int pointSize, bool bold, bool italic) = 0;
+    // Width and height of a one-line text in the current font.
+    virtual double textWidth(const QString &text) = 0;
+    virtual double textHeight(const QString &text) = 0;
+    // (x, y) is the top-left corner of the text, in the device's drawing coordinates.
+    virtual void drawText(double x, double y, const QString &text) = 0;
+    virtual void newPage() = 0;
+
+    // Drawing area, where it begins on the paper, and the paper itself.
+    virtual QSizeF printableSize() const = 0;
+    virtual QPointF printableOffset() const = 0;
+    virtual QSizeF paperSize() const = 0;
+
+    // Sends the document to the printer; false when the device failed.
+    virtual bool finish() { return true; }
+    // Discards the document so nothing of it is printed.
+    virtual void abort() {}
+};
+
+// The unprintable strips around the printable area, rounded to whole twips
+// (a half to the even neighbour).
+UnprintableMargins GetUnprintableMargins(const PrinterDevice &device);
+UnprintableMargins GetUnprintableMargins(const QPrinter &printer);
+
+// A real printer (or PDF file) behind QPrinter. Measuring needs no document;
+// the document starts with the first drawing.
+class QtPrinterDevice : public PrinterDevice {
+public:
+    explicit QtPrinterDevice(std::unique_ptr<QPrinter> printer);
+    ~QtPrinterDevice() override;
+
+    void setFont(const QString &name, int pointSize, bool bold, bool italic) override;
+    double textWidth(const QString &text) override;
+    double textHeight(const QString &text) override;
+    void drawText(double x, double y, const QString &text) override;
+    void newPage() override;
+    QSizeF printableSize() const override;
+    QPointF printableOffset() const override;
+    QSizeF paperSize() const override;
+    bool finish() override;
+    void abort() override;
+
+    QPrinter &printer() { return *m_printer; }
+    // False when the document could not be started (printer or file not available).
+    bool ok() const { return !m_failed; }
+
+private:
+    bool ensurePainter();
+    double twipsPerPixelX() const;
+    double twipsPerPixelY() const;
+
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPainter> m_painter;
+    QString m_fontName;
+    int m_fontSize = 10;
+    bool m_bold = false, m_italic = false;
+    bool m_failed = false;
+    bool m_done = false;
+};
+
+// True when the system has at least one printer installed.
+bool PrinterInstalled();
+// The default paper where no printer says otherwise: Letter for US-style
+// locales, else A4.
+int DefaultPaperSizeId();
+// The current printer: the system's default one, or, with none installed, a PDF
+// printer on the default paper (for metrics, or writing to pdfPath when given).
+std::unique_ptr<QPrinter> CurrentPrinter(const QString &pdfPath = QString());
+
+// A printer with exact fixed metrics for tests: every character is charWidth
+// wide (a space too), every line lineHeight high, whatever the font.
+class FakePrinterDevice : public PrinterDevice {
+public:
+    struct Drawn {
+        int page;
+        double x, y;
+        QString text;
+    };
+
+    double charWidth = 100;
+    double lineHeight = 200;
+    QSizeF paper{12240, 15840};      // Letter
+    QPointF offset{360, 360};        // unprintable left and top
+    QSizeF printable{11520, 15120};  // paper less 360 on every side
+
+    QVector<Drawn> drawn;
+    int page = 0;
+    bool finished = false, aborted = false;
+    QString fontName;
+    int fontSize = 0;
+    bool fontBold = false, fontItalic = false;
+
+    void setFont(const QString &name, int pointSize, bool bold, bool italic) override;
+    double textWidth(const QString &text) override { return charWidth * double(text.size()); }
+    double textHeight(const QString &) override { return lineHeight; }
+    void drawText(double x, double y, const QString &text) override { drawn.append({page, x, y, text}); }
+    void newPage() override { ++page; }
+    QSizeF printableSize() const override { return printable; }
+    QPointF printableOffset() const override { return offset; }
+    QSizeF paperSize() const override { return paper; }
+    bool finish() override { finished = true; return true; }
+    void abort() override { aborted = true; }
+
+    // Texts drawn on one page, in drawing order.
+    QVector<Drawn> onPage(int p) const;
+};

@@ -1,0 +1,272 @@
+#include "viewing/frmprintpreview.h"
+
+#include "viewing/pagelayout.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// Page surfaces that record what the layout draws; measuring is the printer's.
+class PreviewSurfaces : public PrinterDevice {
+public:
+    PreviewSurfaces(PrinterDevice &metrics, std::vector<std::unique_ptr<QPicture>> &pages)
+        : m_metrics(metrics), m_pages(pages)
+    {
+        open();
+    }
+    ~PreviewSurfaces() override { m_painter.end(); }
+
+    void setFont(const QString &name, int pointSize, bool bold, bool italic) override
+    {
+        m_metrics.setFont(name, pointSize, bold, italic);
+        m_font = QFont(name);
+        m_font.setPointSize(pointSize > 0 ? pointSize : 1);
+        m_font.setBold(bold);
+        m_font.setItalic(italic);
+        m_painter.setFont(m_font);
+    }
+    double textWidth(const QString &text) override { return m_metrics.textWidth(text); }
+    double textHeight(const QString &text) override { return m_metrics.textHeight(text); }
+    void drawText(double x, double y, const QString &text) override
+    {
+        const double s = scale();
+        const QFontMetricsF fm(m_font, m_pages.back().get());
+        m_painter.drawText(QPointF(x * s, y * s + fm.ascent()), text);
+    }
+    void newPage() override
+    {
+        m_painter.end();
+        open();
+    }
+    QSizeF printableSize() const override { return m_metrics.printableSize(); }
+    QPointF printableOffset() const override { return m_metrics.printableOffset(); }
+    QSizeF paperSize() const override { return m_metrics.paperSize(); }
+
+private:
+    double scale() const { return double(m_pages.back()->logicalDpiX()) / 1440.0; }
+    void open()
+    {
+        m_pages.push_back(std::make_unique<QPicture>());
+        m_painter.begin(m_pages.back().get());
+        m_painter.setFont(m_font);
+        m_painter.setPen(QApplication::palette().color(QPalette::WindowText));
+    }
+
+    PrinterDevice &m_metrics;
+    std::vector<std::unique_ptr<QPicture>> &m_pages;
+    QPainter m_painter;
+    QFont m_font;
+};
+
+} // namespace
+
+// Shows the current page at minus the scroll values.
+class PreviewPageView : public QWidget {
+public:
+    explicit PreviewPageView(frmPRINTPREVIEW *owner) : QWidget(owner), m_owner(owner)
+    {
+        setObjectName(QStringLiteral("picPAGE"));
+        setAutoFillBackground(false);
+    }
+    double twipsPerPixel() const { return 1440.0 / double(logicalDpiX()); }
+    QSize pagePixels() const
+    {
+        const double t = twipsPerPixel();
+        return {int(m_owner->m_paper.width() / t + 0.5), int(m_owner->m_paper.height() / t + 0.5)};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *) override { m_owner->updateScrollRanges(); }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Dark));
+        if (m_owner->m_pages.empty())
+            return;
+        const double t = twipsPerPixel();
+        const QPointF origin(-m_owner->HScroll1->value() / t, -m_owner->VScroll1->value() / t);
+        p.fillRect(QRectF(origin, QSizeF(pagePixels())), palette().color(QPalette::Window));
+        const QPicture &pic = *m_owner->m_pages[size_t(m_owner->m_current)];
+        p.translate(origin);
+        p.scale(double(logicalDpiX()) / double(pic.logicalDpiX()), double(logicalDpiY()) / double(pic.logicalDpiY()));
+        p.drawPicture(0, 0, pic);
+    }
+
+private:
+    frmPRINTPREVIEW *m_owner;
+};
+
+frmPRINTPREVIEW::frmPRINTPREVIEW(QWidget *parent, PrinterDevice *metrics) : QDialog(parent), m_metrics(metrics)
+{
+    setObjectName(QStringLiteral("frmPRINTPREVIEW"));
+    setWindowTitle(QStringLiteral("Print Preview"));
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(6, 6, 6, 6);
+    buttons->setSpacing(6);
+    auto button = [this, buttons](const char *name, const QString &caption) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+        return b;
+    };
+    cmdPREVPAGE = button("cmdPREVPAGE", QStringLiteral("Previous Page"));
+    cmdNEXTPAGE = button("cmdNEXTPAGE", QStringLiteral("Next Page"));
+    buttons->addStretch(1);
+    cmdPRINT = button("cmdPRINT", QStringLiteral("&Print"));
+    cmdCLOSE = button("cmdCLOSE", QStringLiteral("Close"));
+    cmdHELP = button("cmdHELP", QStringLiteral("&Help"));
+    cmdHELP->setEnabled(false);
+    outer->addLayout(buttons);
+
+    auto *grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    m_view = new PreviewPageView(this);
+    HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    for (QScrollBar *s : {HScroll1, VScroll1}) {
+        s->setSingleStep(120);
+        s->setPageStep(1000);
+        s->setTracking(true);
+        connect(s, &QScrollBar::valueChanged, m_view, qOverload<>(&QWidget::update));
+    }
+    grid->addWidget(m_view, 0, 0);
+    grid->addWidget(VScroll1, 0, 1);
+    grid->addWidget(HScroll1, 1, 0);
+    outer->addLayout(grid, 1);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    m_status = new QLabel(StatusBar1);
+    m_status->setObjectName(QStringLiteral("panelStatus"));
+    StatusBar1->addWidget(m_status, 1);
+    outer->addWidget(StatusBar1);
+
+    connect(cmdPREVPAGE, &QPushButton::clicked, this, [this] { setPage(m_current - 1); });
+    connect(cmdNEXTPAGE, &QPushButton::clicked, this, [this] { setPage(m_current + 1); });
+    connect(cmdCLOSE, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdPRINT, &QPushButton::clicked, this, [this] {
+        if (print)
+            print();
+        accept();
+    });
+}
+
+frmPRINTPREVIEW::~frmPRINTPREVIEW() = default;
+
+UnprintableMargins frmPRINTPREVIEW::unprintableMargins() const
+{
+    return m_metrics ? GetUnprintableMargins(*m_metrics) : UnprintableMargins{};
+}
+
+void frmPRINTPREVIEW::setVisible(bool visible)
+{
+    if (visible && !m_loaded)
+        load();
+    QDialog::setVisible(visible);
+}
+
+void frmPRINTPREVIEW::load()
+{
+    m_loaded = true;
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    if (!m_metrics) {
+        m_ownMetrics = std::make_unique<QtPrinterDevice>(CurrentPrinter());
+        m_metrics = m_ownMetrics.get();
+    }
+    MarginLeft = 1440;
+    MarginTop = 1440;
+    MarginRight = 720;
+    MarginBottom = 1440;
+    m_paper = m_metrics->paperSize();
+    PrintText();
+    m_current = 0;
+    HScroll1->setValue(0);
+    VScroll1->setValue(0);
+    cmdPRINT->setEnabled(PrintAllowed);
+
+    // As wide as a page plus the vertical scroll bar, never wider than the screen.
+    const QSize page = m_view->pagePixels();
+    QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+    const int chrome = sizeHint().height() - m_view->sizeHint().height();
+    const int w = qMin(page.width() + VScroll1->sizeHint().width(), avail.width());
+    const int h = qMin(page.height() + HScroll1->sizeHint().height() + qMax(chrome, 0), avail.height() * 9 / 10);
+    resize(w, h);
+    move(avail.center() - QPoint(w / 2, h / 2));
+
+    QGuiApplication::restoreOverrideCursor();
+    setPage(0);
+}
+
+void frmPRINTPREVIEW::PrintText()
+{
+    m_pages.clear();
+    PreviewSurfaces surfaces(*m_metrics, m_pages);
+    PageLayoutRules rules = PreviewLayoutRules(*m_metrics, MarginLeft, MarginTop, MarginRight, MarginBottom);
+    rules.FontName = PreviewFontName;
+    rules.FontSize = PreviewFontSize;
+    rules.FontBold = PreviewFontBold;
+    rules.FontItalic = PreviewFontitalic;
+    LayOutPages(surfaces, PreviewBodyText, rules);
+}
+
+QString frmPRINTPREVIEW::statusText() const
+{
+    return m_status->text();
+}
+
+void frmPRINTPREVIEW::setPage(int index)
+{
+    const int last = qMax(0, pageCount() - 1);
+    m_current = qBound(0, index, last);
+    HScroll1->setValue(0);
+    VScroll1->setValue(0);
+    m_status->setText(QStringLiteral("Page ") + QString::number(m_current + 1) + QStringLiteral(" of ")
+                      + QString::number(pageCount()));
+    updateButtons();
+    m_view->update();
+}
+
+void frmPRINTPREVIEW::updateButtons()
+{
+    cmdNEXTPAGE->setEnabled(m_current < pageCount() - 1);
+    cmdPREVPAGE->setEnabled(m_current > 0);
+}
+
+void frmPRINTPREVIEW::updateScrollRanges()
+{
+    const double t = m_view->twipsPerPixel();
+    const int hRange = qMax(0, int(m_paper.width() - m_view->width() * t));
+    const int vRange = qMax(0, int(m_paper.height() - m_view->height() * t));
+    HScroll1->setRange(0, hRange);
+    VScroll1->setRange(0, vRange);
+    HScroll1->setEnabled(hRange > 0);
+    VScroll1->setEnabled(vRange > 0);
+}
+
+void frmPRINTPREVIEW::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    updateScrollRanges();
+}

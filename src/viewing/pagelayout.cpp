@@ -1,0 +1,156 @@
+#include "viewing/pagelayout.h"
+
+#include <cmath>
+
+PageLayoutRules PreviewLayoutRules(const PrinterDevice &device, double marginLeft, double marginTop,
+                                   double marginRight, double marginBottom)
+{
+    const UnprintableMargins strip = GetUnprintableMargins(device);
+    const QPointF off = device.printableOffset();
+    const QSizeF area = device.printableSize();
+    PageLayoutRules r;
+    r.Left = marginLeft;
+    r.Top = marginTop;
+    r.RightLimit = off.x() + area.width() - (marginRight - strip.Right);
+    r.BottomLimit = off.y() + area.height() - (marginBottom - strip.Bottom);
+    r.BreakAtBottomLimit = true;
+    r.LineHeightText = QStringLiteral("QWERTY ");
+    r.LabelRight = off.x() + area.width();
+    r.LabelRightGap = 720;
+    r.LabelBottom = off.y() + area.height();
+    return r;
+}
+
+PageLayoutRules PrintJobLayoutRules(const PrinterDevice &device)
+{
+    const UnprintableMargins strip = GetUnprintableMargins(device);
+    const QSizeF area = device.printableSize();
+    const double leftMargin = 1440.0 - strip.Left;
+    const double rightMargin = 720.0 - strip.Right;
+    const double topMargin = 1440.0 - strip.Top;
+    const double bottomMargin = 1440.0 - strip.Bottom;
+    PageLayoutRules r;
+    r.Left = leftMargin;
+    r.Top = topMargin;
+    r.RightLimit = area.width() - rightMargin;
+    r.BottomLimit = area.height() - bottomMargin;
+    r.BreakAtBottomLimit = false;
+    r.LineHeightText = QStringLiteral("0");
+    r.LabelRight = area.width();
+    r.LabelRightGap = rightMargin;
+    r.LabelBottom = area.height();
+    return r;
+}
+
+namespace {
+
+class Layout {
+public:
+    Layout(PrinterDevice &device, const PageLayoutRules &rules, const PageLayoutHooks &hooks)
+        : m_dev(device), m_rules(rules), m_hooks(hooks)
+    {
+    }
+
+    PageLayoutResult run(const QString &text)
+    {
+        m_dev.setFont(m_rules.FontName, m_rules.FontSize, m_rules.FontBold, m_rules.FontItalic);
+        m_lineHeight = m_dev.textHeight(m_rules.LineHeightText);
+        m_zeroWidth = m_dev.textWidth(QStringLiteral("0"));
+        m_spaceWidth = m_dev.textWidth(QStringLiteral(" "));
+        startPage(false);
+
+        const qsizetype n = text.size();
+        qsizetype i = 0;
+        QString word;
+        while (i < n) {
+            if (m_hooks.beforeWord && !m_hooks.beforeWord(int(i + 1))) {
+                m_result.Cancelled = true;
+                break;
+            }
+            const qsizetype start = i;
+            while (i < n && text[i].unicode() > 32)
+                ++i;
+            word = text.mid(start, i - start);
+            const double w = word.isEmpty() ? 0.0 : m_dev.textWidth(word);
+            if (m_x + w > m_rules.RightLimit)
+                newLine();
+            if (!word.isEmpty()) {
+                m_dev.drawText(m_x, m_y, word);
+                m_x += w;
+            }
+            while (i < n && text[i].unicode() <= 32) {
+                switch (text[i].unicode()) {
+                case 32:
+                    m_dev.drawText(m_x, m_y, QStringLiteral(" "));
+                    m_x += m_spaceWidth;
+                    break;
+                case 10:
+                    newLine();
+                    break;
+                case 9:
+                    tab();
+                    break;
+                case 12:
+                    startPage(true);
+                    break;
+                default: // carriage return and other control characters
+                    break;
+                }
+                ++i;
+            }
+        }
+        return m_result;
+    }
+
+private:
+    void startPage(bool isNew)
+    {
+        if (isNew) {
+            m_dev.newPage();
+            ++m_page;
+        }
+        const QString label = QStringLiteral("Page ") + QString::number(m_page + 1);
+        const double lw = m_dev.textWidth(label);
+        const double lh = m_dev.textHeight(label);
+        m_dev.drawText(m_rules.LabelRight - (lw + m_rules.LabelRightGap), m_rules.LabelBottom - lh, label);
+        m_result.Pages = m_page + 1;
+        if (m_hooks.pageStarted)
+            m_hooks.pageStarted(m_page, label);
+        m_x = m_rules.Left;
+        m_y = m_rules.Top;
+    }
+
+    void newLine()
+    {
+        m_x = m_rules.Left;
+        m_y += m_lineHeight;
+        const bool full = m_rules.BreakAtBottomLimit ? m_y >= m_rules.BottomLimit : m_y > m_rules.BottomLimit;
+        if (full)
+            startPage(true);
+    }
+
+    void tab()
+    {
+        if (m_zeroWidth <= 0)
+            return;
+        const double col = std::nearbyint((m_x - m_rules.Left) / m_zeroWidth);
+        const double next = col - std::fmod(col, 10.0) + 10.0;
+        m_x = next * m_zeroWidth + m_rules.Left;
+    }
+
+    PrinterDevice &m_dev;
+    const PageLayoutRules &m_rules;
+    const PageLayoutHooks &m_hooks;
+    PageLayoutResult m_result;
+    int m_page = 0;
+    double m_x = 0, m_y = 0;
+    double m_lineHeight = 0, m_zeroWidth = 0, m_spaceWidth = 0;
+};
+
+} // namespace
+
+PageLayoutResult LayOutPages(PrinterDevice &device, const QString &text, const PageLayoutRules &rules,
+                             const PageLayoutHooks &hooks)
+{
+    return Layout(device, rules, hooks).run(text);
+}
