@@ -143,7 +143,8 @@ int main(int argc, char **argv)
     report.value(QStringLiteral("tapes"), env.tapes);
     // Warm the cache, then take the figure every ratio refers to.
     report.rawRead(env);
-    report.add(QStringLiteral("raw_read"), report.rawRead(env), report.rawRead(env));
+    const double raw = report.rawRead(env);
+    report.add(QStringLiteral("raw_read"), raw, raw);
 
     std::vector<BenchCase> cases = RegisteredBenches();
     std::stable_sort(cases.begin(), cases.end(), [](const BenchCase &a, const BenchCase &b) { return a.order < b.order; });

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -51,6 +52,21 @@ int16_t readCode(int r)
     return r < 0 ? DbErrShortRead : int16_t(r);
 }
 
+constexpr size_t ReadAheadBytes = size_t(1) << 20;
+
+// Temporary names are all a purge marker may point at, so a damaged or
+// crafted marker can never make open rename or remove another file.
+bool isTempName(const QString &name)
+{
+    static const QRegularExpression re(QStringLiteral("^[a-z]{4}[0-9]{4}\\.tmp$"));
+    return re.match(name).hasMatch();
+}
+
+QString fileNameOf(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
 } // namespace
 
 QString DbErrorDescription(int number)
@@ -61,6 +77,7 @@ QString DbErrorDescription(int number)
     case DbErrOutOfRange: return QStringLiteral("The record number is out of range");
     case DbErrShortRead: return QStringLiteral("The file ends before the record that was asked for");
     case DbErrLocked: return QStringLiteral("The catalogue is in use by another program");
+    case DbErrPurgeDamaged: return QStringLiteral("An interrupted purge left files that do not match; nothing was changed");
     default: break;
     }
     return QString::fromLocal8Bit(std::strerror(number));
@@ -71,14 +88,67 @@ RecordStore::~RecordStore()
     closeFiles();
 }
 
-void RecordStore::closeFiles()
+void RecordStore::closeDataFiles()
 {
-    for (int *fd : {&m_infoFd, &m_indexFd, &m_dataFd}) {
+    for (int *fd : {&m_indexFd, &m_dataFd}) {
         if (*fd >= 0) {
             ::close(*fd);
             *fd = -1;
         }
     }
+    m_indexCache.clear();
+    m_dataCache.clear();
+}
+
+void RecordStore::closeFiles()
+{
+    closeDataFiles();
+    if (m_infoFd >= 0) {
+        ::close(m_infoFd);
+        m_infoFd = -1;
+    }
+}
+
+int RecordStore::readAt(ReadAhead &cache, int fd, void *buf, size_t n, off_t offset)
+{
+    if (cache.length > 0 && offset >= cache.start && offset + off_t(n) <= cache.start + off_t(cache.length)) {
+        std::memcpy(buf, cache.block.data() + (offset - cache.start), n);
+        cache.lastEnd = offset + off_t(n);
+        return 0;
+    }
+    // Only a forward walk reads ahead; a random read costs just its bytes.
+    const bool forward = cache.lastEnd >= 0 && offset >= cache.lastEnd && offset - cache.lastEnd <= off_t(ReadAheadBytes);
+    cache.lastEnd = offset + off_t(n);
+    if (!forward || n >= ReadAheadBytes)
+        return fileio::preadAll(fd, buf, n, offset);
+    if (cache.block.size() < ReadAheadBytes)
+        cache.block.resize(ReadAheadBytes);
+    cache.length = 0;
+    const ssize_t got = fileio::preadSome(fd, cache.block.data(), ReadAheadBytes, offset);
+    if (got < 0)
+        return int(-got);
+    cache.start = offset;
+    cache.length = size_t(got);
+    if (size_t(got) < n)
+        return -1;
+    std::memcpy(buf, cache.block.data(), n);
+    return 0;
+}
+
+int RecordStore::writeAt(ReadAhead &cache, int fd, const void *buf, size_t n, off_t offset)
+{
+    const int r = fileio::pwriteAll(fd, buf, n, offset);
+    if (cache.length == 0)
+        return r;
+    if (r != 0) {
+        cache.clear(); // what reached the file is unknown
+        return r;
+    }
+    const off_t from = qMax(offset, cache.start);
+    const off_t to = qMin(offset + off_t(n), cache.start + off_t(cache.length));
+    if (from < to)
+        std::memcpy(cache.block.data() + (from - cache.start), static_cast<const char *>(buf) + (from - offset), size_t(to - from));
+    return 0;
 }
 
 DbResult RecordStore::check(const char *op, int32_t n, bool needsNumber) const
@@ -106,6 +176,7 @@ DbResult RecordStore::qDBInitialize(int16_t recordLength, const QString &folder,
     m_storeFolder = folder;
     if (!m_storeFolder.endsWith(QLatin1Char('/')))
         m_storeFolder += QLatin1Char('/');
+    m_baseName = baseName;
     m_indexPath = m_storeFolder + baseName + QStringLiteral(".IDX");
     m_dataPath = m_storeFolder + baseName + QStringLiteral(".DAT");
     m_infoPath = m_storeFolder + baseName + QStringLiteral(".INF");
@@ -113,29 +184,99 @@ DbResult RecordStore::qDBInitialize(int16_t recordLength, const QString &folder,
     return {};
 }
 
+// Opening also repairs what a crash can leave behind: a purge between its
+// start and its end (see qDBPurge), and counters that a crash kept from
+// reaching the information file. The index and data files are the truth;
+// the information file only caches their counts.
 DbResult RecordStore::qDBOpen()
 {
     if (m_opened)
         return {DbErrRefused, QStringLiteral("qDBOpen() - Database has already been Opened.  No action performed.")};
-    auto fail = [this](int code, const QString &step, const QString &path) {
+    auto fail = [this](const DbResult &r) {
         closeFiles();
         m_opened = false;
-        return fileError("qDBOpen", code, step, path);
+        return r;
     };
     int r = fileio::openRw(nativePath(m_infoPath).constData(), true, m_infoFd);
     if (r != 0)
-        return fail(r, QString(), m_infoPath);
+        return fail(fileError("qDBOpen", r, QString(), m_infoPath));
+    // The lock on the information file guards the whole store, purge included.
+    r = fileio::lockExclusive(m_infoFd);
+    if (r == EWOULDBLOCK)
+        return fail(fileError("qDBOpen", DbErrLocked, QString(), m_infoPath));
+    if (m_initialized && fileio::exists(nativePath(purgeMarkerPath()).constData())) {
+        const DbResult p = resumePurge("qDBOpen");
+        if (!p.ok())
+            return fail(p);
+    }
     r = ReadInfoFile();
-    if (r != 0)
-        return fail(r, QStringLiteral(":ReadInfoFile()"), m_infoPath);
-    m_indexEntryLength = IndexEntryBytes;
-    r = fileio::openRw(nativePath(m_indexPath).constData(), true, m_indexFd);
-    if (r != 0)
-        return fail(r, QString(), m_indexPath);
-    r = fileio::openRw(nativePath(m_dataPath).constData(), true, m_dataFd);
-    if (r != 0)
-        return fail(r, QString(), m_dataPath);
+    // A cut-off information file is rebuilt from the other two below.
+    if (r != 0 && r != DbErrShortRead)
+        return fail(fileError("qDBOpen", r, QStringLiteral(":ReadInfoFile()"), m_infoPath));
+    if (r == DbErrShortRead)
+        m_totalRecords = m_deletedRecords = -1;
+    const DbResult o = openIndexAndData("qDBOpen");
+    if (!o.ok())
+        return fail(o);
+    const DbResult c = reconcileCounters("qDBOpen");
+    if (!c.ok())
+        return fail(c);
     m_opened = true;
+    return {};
+}
+
+DbResult RecordStore::openIndexAndData(const char *op)
+{
+    m_indexEntryLength = IndexEntryBytes;
+    for (auto [fd, path] : {std::pair<int *, const QString *>{&m_indexFd, &m_indexPath}, {&m_dataFd, &m_dataPath}}) {
+        int r = fileio::openRw(nativePath(*path).constData(), true, *fd);
+        if (r != 0)
+            return fileError(op, r, QString(), *path);
+        r = fileio::lockExclusive(*fd);
+        if (r == EWOULDBLOCK)
+            return fileError(op, DbErrLocked, QString(), *path);
+    }
+    m_indexCache.clear();
+    m_dataCache.clear();
+    return {};
+}
+
+// TotalRecords becomes the number of complete (index entry, data record)
+// pairs, DeletedRecords the number of those entries marked deleted. An add
+// that wrote both before a crash kept it from the information file therefore
+// counts: nothing of it is missing, and an add whose information write failed
+// already counted it in memory. Half an add (data without its entry) stays
+// beyond TotalRecords and is overwritten by the next add.
+DbResult RecordStore::reconcileCounters(const char *op)
+{
+    const off_t idxLen = fileio::fileLength(m_indexFd);
+    const off_t datLen = fileio::fileLength(m_dataFd);
+    if (idxLen < 0)
+        return fileError(op, errno, QString(), m_indexPath);
+    if (datLen < 0)
+        return fileError(op, errno, QString(), m_dataPath);
+    const qint64 pairs = qMin<qint64>(idxLen / IndexEntryBytes, datLen / m_recordLength);
+    const auto total = int32_t(qMin<qint64>(pairs, INT32_MAX));
+    int32_t deleted = 0;
+    std::vector<unsigned char> block(ReadAheadBytes);
+    for (qint64 done = 0; done < total;) {
+        const qint64 count = qMin<qint64>(total - done, qint64(ReadAheadBytes / IndexEntryBytes));
+        const int r = fileio::preadAll(m_indexFd, block.data(), size_t(count * IndexEntryBytes), off_t(done * IndexEntryBytes));
+        if (r != 0)
+            return fileError(op, readCode(r), QString(), m_indexPath);
+        for (qint64 i = 0; i < count; ++i)
+            deleted += getLe16(block.data() + i * IndexEntryBytes) != 0;
+        done += count;
+    }
+    if (total == m_totalRecords && deleted == m_deletedRecords)
+        return {};
+    m_totalRecords = total;
+    m_deletedRecords = deleted;
+    int r = WriteInfoFile();
+    if (r == 0)
+        r = fileio::syncFile(m_infoFd);
+    if (r != 0)
+        return fileError(op, r, QStringLiteral(":WriteInfoFile()"), m_infoPath);
     return {};
 }
 
@@ -149,6 +290,8 @@ DbResult RecordStore::qDBClose()
             *fd = -1;
         }
     }
+    m_indexCache.clear();
+    m_dataCache.clear();
     if (err != 0)
         return {int16_t(err), QStringLiteral("Error in qDBClose()")};
     m_opened = false;
@@ -187,13 +330,13 @@ int RecordStore::writeIndexEntry(int32_t n, int16_t deleted, int16_t modified)
     unsigned char buf[IndexEntryBytes];
     putLe16(buf, deleted);
     putLe16(buf + 2, modified);
-    return fileio::pwriteAll(m_indexFd, buf, sizeof buf, off_t(n - 1) * IndexEntryBytes);
+    return writeAt(m_indexCache, m_indexFd, buf, sizeof buf, off_t(n - 1) * IndexEntryBytes);
 }
 
 int RecordStore::readIndexEntry(int32_t n, int16_t &deleted, int16_t &modified)
 {
     unsigned char buf[IndexEntryBytes];
-    const int r = fileio::preadAll(m_indexFd, buf, sizeof buf, off_t(n - 1) * IndexEntryBytes);
+    const int r = readAt(m_indexCache, m_indexFd, buf, sizeof buf, off_t(n - 1) * IndexEntryBytes);
     if (r != 0)
         return readCode(r);
     deleted = getLe16(buf);
@@ -211,19 +354,33 @@ int32_t RecordStore::qDBRecordCount(int16_t kind) const
     }
 }
 
+DbResult RecordStore::writeRecord(const char *op, const QByteArray &record, int32_t n)
+{
+    int r;
+    if (record.size() >= m_recordLength) {
+        r = writeAt(m_dataCache, m_dataFd, record.constData(), size_t(m_recordLength), off_t(n - 1) * m_recordLength);
+    } else {
+        QByteArray image = record;
+        image.append(QByteArray(m_recordLength - image.size(), '\0'));
+        r = writeAt(m_dataCache, m_dataFd, image.constData(), size_t(m_recordLength), off_t(n - 1) * m_recordLength);
+    }
+    if (r != 0)
+        return fileError(op, r, QString(), m_dataPath);
+    return {};
+}
+
 DbResult RecordStore::qDBAddRecord(const QByteArray &record, int32_t &newRecordNumber)
 {
     DbResult c = check("qDBAddRecord", 0, false);
     if (!c.ok())
         return c;
-    QByteArray image = record.left(m_recordLength);
-    if (image.size() < m_recordLength)
-        image.append(QByteArray(m_recordLength - image.size(), '\0'));
+    if (m_totalRecords == INT32_MAX)
+        return fileError("qDBAddRecord", EFBIG, QString(), m_dataPath);
     const int32_t n = m_totalRecords + 1;
-    int r = fileio::pwriteAll(m_dataFd, image.constData(), size_t(m_recordLength), off_t(n - 1) * m_recordLength);
-    if (r != 0)
-        return fileError("qDBAddRecord", r, QString(), m_dataPath);
-    r = writeIndexEntry(n, 0, -1);
+    c = writeRecord("qDBAddRecord", record, n);
+    if (!c.ok())
+        return c;
+    int r = writeIndexEntry(n, 0, -1);
     if (r != 0)
         return fileError("qDBAddRecord", r, QString(), m_indexPath);
     m_totalRecords = n;
@@ -234,20 +391,25 @@ DbResult RecordStore::qDBAddRecord(const QByteArray &record, int32_t &newRecordN
     return {};
 }
 
+// Storing a deleted record makes it live again, so the deleted count drops
+// with it and keeps matching the index.
 DbResult RecordStore::qDBStoreRecord(const QByteArray &record, int32_t n)
 {
     DbResult c = check("qDBStoreRecord", n, true);
     if (!c.ok())
         return c;
-    QByteArray image = record.left(m_recordLength);
-    if (image.size() < m_recordLength)
-        image.append(QByteArray(m_recordLength - image.size(), '\0'));
-    int r = fileio::pwriteAll(m_dataFd, image.constData(), size_t(m_recordLength), off_t(n - 1) * m_recordLength);
+    int16_t deleted = 0, modified = 0;
+    int r = readIndexEntry(n, deleted, modified);
     if (r != 0)
-        return fileError("qDBStoreRecord", r, QString(), m_dataPath);
+        return fileError("qDBStoreRecord", r, QString(), m_indexPath);
+    c = writeRecord("qDBStoreRecord", record, n);
+    if (!c.ok())
+        return c;
     r = writeIndexEntry(n, 0, -1);
     if (r != 0)
         return fileError("qDBStoreRecord", r, QString(), m_indexPath);
+    if (deleted != 0)
+        m_deletedRecords -= 1;
     r = WriteInfoFile();
     if (r != 0)
         return fileError("qDBStoreRecord", r, QStringLiteral(":WriteInfoFile()"), m_infoPath);
@@ -269,7 +431,7 @@ DbResult RecordStore::qDBRetriveRecord(char *record, int32_t n)
     DbResult c = check("qDBRetriveRecord", n, true);
     if (!c.ok())
         return c;
-    const int r = fileio::preadAll(m_dataFd, record, size_t(m_recordLength), off_t(n - 1) * m_recordLength);
+    const int r = readAt(m_dataCache, m_dataFd, record, size_t(m_recordLength), off_t(n - 1) * m_recordLength);
     if (r != 0)
         return {readCode(r), QStringLiteral("Error in qDBRetriveRecord() with file: ") + m_dataPath};
     return {};
@@ -289,12 +451,20 @@ DbResult RecordStore::qDBRetriveRecordStatus(int16_t &deleted, int16_t &modified
     return {};
 }
 
+// A second delete of the same record is refused: counting it twice would
+// make DeletedRecords disagree with the index.
 DbResult RecordStore::qDBDeleteRecord(int32_t n)
 {
     DbResult c = check("qDBDeleteRecord", n, true);
     if (!c.ok())
         return c;
-    int r = writeIndexEntry(n, -1, 0);
+    int16_t deleted = 0, modified = 0;
+    int r = readIndexEntry(n, deleted, modified);
+    if (r != 0)
+        return fileError("qDBDeleteRecord", r, QString(), m_indexPath);
+    if (deleted != 0)
+        return {DbErrRefused, QStringLiteral("qDBDeleteRecord() - The record has already been deleted.")};
+    r = writeIndexEntry(n, -1, 0);
     if (r != 0)
         return fileError("qDBDeleteRecord", r, QString(), m_indexPath);
     m_deletedRecords += 1;
@@ -345,27 +515,158 @@ int32_t RecordStore::qDBFileSize() const
 
 QString RecordStore::qDBTempFileName(const QString &folder, const QString &extension)
 {
+    QRandomGenerator *rng = QRandomGenerator::global();
+    return qDBTempFileName(folder, extension, [rng] { return rng->generateDouble(); });
+}
+
+QString RecordStore::qDBTempFileName(const QString &folder, const QString &extension, const std::function<double()> &random)
+{
     QString dir = folder;
     if (!dir.isEmpty() && !dir.endsWith(QLatin1Char('/')))
         dir += QLatin1Char('/');
     QString ext = extension;
     if (!ext.isEmpty() && !ext.startsWith(QLatin1Char('.')))
         ext.prepend(QLatin1Char('.'));
-    QRandomGenerator *rng = QRandomGenerator::global();
     for (;;) {
         QString name;
         name.reserve(8);
         for (int i = 0; i < 4; ++i)
-            name += QChar(char16_t(97 + int(26 * rng->generateDouble())));
+            name += QChar(char16_t(97 + int(26 * random())));
         for (int i = 0; i < 4; ++i)
-            name += QChar(char16_t(48 + int(10 * rng->generateDouble())));
+            name += QChar(char16_t(48 + int(10 * random())));
         const QString candidate = dir + name + ext;
-        struct stat st;
-        if (::lstat(nativePath(candidate).constData(), &st) != 0 && errno == ENOENT)
+        if (!fileio::exists(nativePath(candidate).constData()))
             return candidate;
     }
 }
 
+// The purge marker: a small text file, put in place by an atomic rename,
+// naming the two temporary files and the new record count. Phase "copy"
+// means the temporary files may be incomplete (open removes them); phase
+// "swap" means they are complete and synced (open moves them in place).
+int RecordStore::writePurgeMarker(const QString &phase, const QString &t1, const QString &t2, int32_t total)
+{
+    const QByteArray text = QByteArrayLiteral("phase=") + phase.toLatin1() + QByteArrayLiteral("\nindex=")
+        + QFile::encodeName(fileNameOf(t1)) + QByteArrayLiteral("\ndata=") + QFile::encodeName(fileNameOf(t2))
+        + QByteArrayLiteral("\ntotal=") + QByteArray::number(total) + '\n';
+    const QByteArray staging = nativePath(purgeMarkerPath() + QStringLiteral(".new"));
+    int fd = -1;
+    int r = fileio::openRw(staging.constData(), true, fd);
+    if (r != 0)
+        return r;
+    r = fileio::pwriteAll(fd, text.constData(), size_t(text.size()), 0);
+    // Cut what a stale, longer staging file held after the text.
+    if (r == 0 && ::ftruncate(fd, text.size()) != 0 && errno != EINVAL)
+        r = errno;
+    if (r == 0)
+        r = fileio::syncFile(fd);
+    ::close(fd);
+    if (r == 0)
+        r = fileio::renameOver(staging.constData(), nativePath(purgeMarkerPath()).constData());
+    if (r == 0)
+        r = fileio::syncFolder(nativePath(m_storeFolder).constData());
+    if (r != 0)
+        ::unlink(staging.constData());
+    return r;
+}
+
+void RecordStore::abandonPurge(const QString &t1, const QString &t2)
+{
+    for (const QString &t : {t1, t2})
+        if (!t.isEmpty())
+            ::unlink(nativePath(t).constData());
+    ::unlink(nativePath(purgeMarkerPath()).constData());
+    ::unlink(nativePath(purgeMarkerPath() + QStringLiteral(".new")).constData());
+    fileio::syncFolder(nativePath(m_storeFolder).constData());
+}
+
+// Moves the complete temporary files over the index and data files, writes
+// the counters and removes the marker. Every step can be repeated, so open
+// runs the same steps after a crash at any point.
+DbResult RecordStore::finishPurge(const char *op, const QString &t1, const QString &t2, int32_t total)
+{
+    const QByteArray folder = nativePath(m_storeFolder);
+    for (auto [from, to] : {std::pair<const QString *, const QString *>{&t1, &m_indexPath}, {&t2, &m_dataPath}}) {
+        if (!fileio::exists(nativePath(*from).constData()))
+            continue; // moved before the interruption
+        int r = fileio::renameOver(nativePath(*from).constData(), nativePath(*to).constData());
+        if (r == 0)
+            r = fileio::syncFolder(folder.constData());
+        if (r != 0)
+            return {int16_t(r), QStringLiteral("Error in ") + QString::fromLatin1(op) + QStringLiteral("():Rename() renaming: ")
+                                    + *from + QStringLiteral(" to ") + *to};
+    }
+    m_totalRecords = total;
+    m_deletedRecords = 0;
+    int r = WriteInfoFile();
+    if (r == 0)
+        r = fileio::syncFile(m_infoFd);
+    if (r != 0)
+        return fileError(op, r, QStringLiteral(":WriteInfoFile()"), m_infoPath);
+    r = fileio::removeFile(nativePath(purgeMarkerPath()).constData());
+    if (r == 0)
+        r = fileio::syncFolder(folder.constData());
+    if (r != 0 && r != ENOENT)
+        return fileError(op, r, QStringLiteral(":kill()"), purgeMarkerPath());
+    return {};
+}
+
+// Called by open with the information file locked and nothing else open.
+DbResult RecordStore::resumePurge(const char *op)
+{
+    const QString marker = purgeMarkerPath();
+    QFile f(marker);
+    if (!f.open(QIODevice::ReadOnly))
+        return fileError(op, f.error() == QFileDevice::PermissionsError ? EACCES : EIO, QString(), marker);
+    const QByteArray text = f.read(4096);
+    f.close();
+    QString phase, index, data;
+    int32_t total = -1;
+    for (const QByteArray &line : text.split('\n')) {
+        const int eq = line.indexOf('=');
+        if (eq < 0)
+            continue;
+        const QByteArray key = line.left(eq);
+        const QString value = QFile::decodeName(line.mid(eq + 1));
+        if (key == "phase")
+            phase = value;
+        else if (key == "index")
+            index = value;
+        else if (key == "data")
+            data = value;
+        else if (key == "total") {
+            bool ok = false;
+            total = value.toInt(&ok);
+            if (!ok)
+                total = -1;
+        }
+    }
+    const bool namesOk = isTempName(index) && isTempName(data) && index != data;
+    const QString t1 = namesOk ? m_storeFolder + index : QString();
+    const QString t2 = namesOk ? m_storeFolder + data : QString();
+    if (phase == QLatin1String("copy") || (phase.isEmpty() && text.isEmpty())) {
+        // The copy never finished: the old files are whole; drop the rest.
+        abandonPurge(t1, t2);
+        return {};
+    }
+    if (phase != QLatin1String("swap") || !namesOk || total < 0)
+        return fileError(op, DbErrPurgeDamaged, QString(), marker);
+    // Each new file must be whole before anything is moved: where a
+    // temporary file is gone it was already moved in place.
+    const qint64 wantIdx = qint64(total) * IndexEntryBytes;
+    const qint64 wantDat = qint64(total) * m_recordLength;
+    const off_t idxLen = fileio::pathLength(nativePath(fileio::exists(nativePath(t1).constData()) ? t1 : m_indexPath).constData());
+    const off_t datLen = fileio::pathLength(nativePath(fileio::exists(nativePath(t2).constData()) ? t2 : m_dataPath).constData());
+    if (idxLen != wantIdx || datLen != wantDat)
+        return fileError(op, DbErrPurgeDamaged, QString(), marker);
+    return finishPurge(op, t1, t2, total);
+}
+
+// Crash safety: the new files are written under temporary names and synced;
+// then the marker moves to phase "swap" and each new file replaces its old
+// one with an atomic rename. Until the marker is in that phase the old files
+// are untouched and open discards the copy; from then on open completes the
+// purge. Either way the store opens with every live record.
 DbResult RecordStore::qDBPurge()
 {
     if (!m_initialized)
@@ -375,24 +676,37 @@ DbResult RecordStore::qDBPurge()
     if (fileio::fileLength(m_dataFd) == 0 || fileio::fileLength(m_indexFd) == 0)
         return {DbErrRefused, QStringLiteral("qDBPurge() - Database is empty.  No action performed.")};
 
-    const QString t1 = qDBTempFileName(m_storeFolder, QStringLiteral(".tmp"));
-    int fd1 = -1;
+    int fd1 = -1, fd2 = -1;
+    QString t1, t2;
+    // A failure while copying leaves the old files and counters as they were
+    // and removes the incomplete copy.
+    auto failCopy = [&](int code, const QString &step, const QString &path) {
+        if (fd1 >= 0)
+            ::close(fd1);
+        if (fd2 >= 0)
+            ::close(fd2);
+        abandonPurge(t1, t2);
+        return fileError("qDBPurge", code, step, path);
+    };
+    t1 = qDBTempFileName(m_storeFolder, QStringLiteral(".tmp"));
     int r = fileio::openRw(nativePath(t1).constData(), true, fd1);
-    if (r != 0)
-        return fileError("qDBPurge", r, QString(), t1);
-    const QString t2 = qDBTempFileName(m_storeFolder, QStringLiteral(".tmp"));
-    int fd2 = -1;
+    if (r != 0) {
+        const QString failed = t1;
+        t1.clear();
+        return failCopy(r, QString(), failed);
+    }
+    t2 = qDBTempFileName(m_storeFolder, QStringLiteral(".tmp"));
     r = fileio::openRw(nativePath(t2).constData(), true, fd2);
     if (r != 0) {
-        ::close(fd1);
-        return fileError("qDBPurge", r, QString(), t2);
+        const QString failed = t2;
+        t2.clear();
+        return failCopy(r, QString(), failed);
     }
-    auto failOpen = [&](int code, const QString &path) {
-        ::close(fd1);
-        ::close(fd2);
-        return fileError("qDBPurge", code, QString(), path);
-    };
-    QByteArray buf(m_recordLength, '\0');
+    r = writePurgeMarker(QStringLiteral("copy"), t1, t2, 0);
+    if (r != 0)
+        return failCopy(r, QString(), purgeMarkerPath());
+
+    std::vector<char> buf(static_cast<size_t>(m_recordLength));
     int32_t c = 0;
     unsigned char entry[IndexEntryBytes];
     putLe16(entry, 0);
@@ -401,34 +715,51 @@ DbResult RecordStore::qDBPurge()
         int16_t d = 0, m = 0;
         r = readIndexEntry(i, d, m);
         if (r != 0)
-            return failOpen(r, m_indexPath);
+            return failCopy(r, QString(), m_indexPath);
         if (d != 0)
             continue;
         ++c;
         r = fileio::pwriteAll(fd1, entry, sizeof entry, off_t(c - 1) * IndexEntryBytes);
         if (r != 0)
-            return failOpen(r, t1);
-        r = fileio::preadAll(m_dataFd, buf.data(), size_t(m_recordLength), off_t(i - 1) * m_recordLength);
+            return failCopy(r, QString(), t1);
+        r = readAt(m_dataCache, m_dataFd, buf.data(), buf.size(), off_t(i - 1) * m_recordLength);
         if (r != 0)
-            return failOpen(readCode(r), m_dataPath);
-        r = fileio::pwriteAll(fd2, buf.constData(), size_t(m_recordLength), off_t(c - 1) * m_recordLength);
+            return failCopy(readCode(r), QString(), m_dataPath);
+        r = fileio::pwriteAll(fd2, buf.data(), buf.size(), off_t(c - 1) * m_recordLength);
         if (r != 0)
-            return failOpen(r, t2);
+            return failCopy(r, QString(), t2);
     }
+    r = fileio::syncFile(fd1);
+    if (r != 0)
+        return failCopy(r, QString(), t1);
+    r = fileio::syncFile(fd2);
+    if (r != 0)
+        return failCopy(r, QString(), t2);
+    r = writePurgeMarker(QStringLiteral("swap"), t1, t2, c);
+    if (r != 0)
+        return failCopy(r, QString(), purgeMarkerPath());
+
+    // The new counters go out now as well; finishPurge writes them again, so
+    // a failure here changes nothing.
     m_totalRecords = c;
     m_deletedRecords = 0;
     WriteInfoFile();
     ::close(fd1);
     ::close(fd2);
-    qDBClose();
-    if (::unlink(nativePath(m_indexPath).constData()) != 0)
-        return fileError("qDBPurge", errno, QStringLiteral(":kill()"), m_indexPath);
-    if (::unlink(nativePath(m_dataPath).constData()) != 0)
-        return fileError("qDBPurge", errno, QStringLiteral(":kill()"), m_dataPath);
-    if (::rename(nativePath(t1).constData(), nativePath(m_indexPath).constData()) != 0)
-        return {int16_t(errno), QStringLiteral("Error in qDBPurge():Rename() renaming: ") + t1 + QStringLiteral(" to ") + m_indexPath};
-    if (::rename(nativePath(t2).constData(), nativePath(m_dataPath).constData()) != 0)
-        return {int16_t(errno), QStringLiteral("Error in qDBPurge():Rename() renaming: ") + t2 + QStringLiteral(" to ") + m_dataPath};
-    qDBOpen();
+    // The index and data files close; the information file stays open and
+    // locked so that no other process slips in while the files are swapped.
+    closeDataFiles();
+    m_opened = false;
+    const DbResult f = finishPurge("qDBPurge", t1, t2, c);
+    if (!f.ok()) {
+        closeFiles(); // the next open completes the purge
+        return f;
+    }
+    // Reopen on the new files; the counters are read back from them.
+    if (!openIndexAndData("qDBPurge").ok() || ReadInfoFile() != 0 || !reconcileCounters("qDBPurge").ok()) {
+        closeFiles();
+        return {};
+    }
+    m_opened = true;
     return {};
 }

@@ -4,6 +4,9 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <sys/types.h>
+#include <vector>
 
 struct DbResult {
     int16_t Number = 0;
@@ -17,6 +20,8 @@ constexpr int16_t DbErrOutOfRange = 20002;
 constexpr int16_t DbErrShortRead = 20003;
 // Another process holds the store's files.
 constexpr int16_t DbErrLocked = 20004;
+// An interrupted purge left files that do not match what it recorded.
+constexpr int16_t DbErrPurgeDamaged = 20005;
 
 enum RecordCountKind : int16_t { NonDeleted = 0, Deleted = 1, Total = 2 };
 
@@ -51,6 +56,8 @@ public:
     int32_t qDBFileSize() const;
 
     static QString qDBTempFileName(const QString &folder, const QString &extension);
+    // The same with the pseudo-random numbers in [0, 1) taken from random.
+    static QString qDBTempFileName(const QString &folder, const QString &extension, const std::function<double()> &random);
 
     bool initialized() const { return m_initialized; }
     bool opened() const { return m_opened; }
@@ -64,19 +71,44 @@ public:
     int16_t ReadInfoFile();
     int16_t WriteInfoFile();
 
+    // The file that stands for a purge between its start and its end; the
+    // next open finishes or undoes the purge it names.
+    QString purgeMarkerPath() const { return m_storeFolder + m_baseName + QStringLiteral(".PURGE"); }
+
 private:
+    // Sequential reads come from one large block read; every write through
+    // the store patches the block, so a later read never sees stale bytes.
+    struct ReadAhead {
+        std::vector<char> block;
+        off_t start = 0;
+        size_t length = 0;
+        off_t lastEnd = -1;
+        void clear() { length = 0; lastEnd = -1; }
+    };
+    int readAt(ReadAhead &cache, int fd, void *buf, size_t n, off_t offset);
+    int writeAt(ReadAhead &cache, int fd, const void *buf, size_t n, off_t offset);
+
     DbResult check(const char *op, int32_t n, bool needsNumber) const;
     DbResult fileError(const char *op, int code, const QString &step, const QString &path) const;
     int writeIndexEntry(int32_t n, int16_t deleted, int16_t modified);
     int readIndexEntry(int32_t n, int16_t &deleted, int16_t &modified);
+    DbResult writeRecord(const char *op, const QByteArray &record, int32_t n);
     void closeFiles();
+    void closeDataFiles();
+    DbResult openIndexAndData(const char *op);
+    DbResult reconcileCounters(const char *op);
+    DbResult resumePurge(const char *op);
+    DbResult finishPurge(const char *op, const QString &t1, const QString &t2, int32_t total);
+    int writePurgeMarker(const QString &phase, const QString &t1, const QString &t2, int32_t total);
+    void abandonPurge(const QString &t1, const QString &t2);
 
     bool m_initialized = false;
     bool m_opened = false;
     int16_t m_recordLength = 0;
     int16_t m_indexEntryLength = IndexEntryBytes;
-    QString m_storeFolder, m_indexPath, m_dataPath, m_infoPath;
+    QString m_storeFolder, m_baseName, m_indexPath, m_dataPath, m_infoPath;
     int m_infoFd = -1, m_indexFd = -1, m_dataFd = -1;
+    ReadAhead m_indexCache, m_dataCache;
     int32_t m_totalRecords = 0;
     int32_t m_deletedRecords = 0;
 };

@@ -1,0 +1,707 @@
+#include "store/recordstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int16_t Len = 6; // small records keep the byte fixtures readable
+
+QByteArray le32(int32_t v)
+{
+    QByteArray b(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        b[i] = char((uint32_t(v) >> (8 * i)) & 0xFF);
+    return b;
+}
+
+QByteArray entry(int16_t deleted, int16_t modified)
+{
+    QByteArray b(4, '\0');
+    b[0] = char(uint16_t(deleted) & 0xFF);
+    b[1] = char(uint16_t(deleted) >> 8);
+    b[2] = char(uint16_t(modified) & 0xFF);
+    b[3] = char(uint16_t(modified) >> 8);
+    return b;
+}
+
+QByteArray rec(char c)
+{
+    return QByteArray(Len, c);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+int openFdCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot).size());
+}
+
+enum class Op { Add, Store, Retrieve, Status, Delete, Undelete, Purge };
+
+DbResult run(RecordStore &s, Op op, int32_t n)
+{
+    int32_t out = 0;
+    int16_t d = 0, m = 0;
+    QByteArray r;
+    switch (op) {
+    case Op::Add: return s.qDBAddRecord(rec('x'), out);
+    case Op::Store: return s.qDBStoreRecord(rec('x'), n);
+    case Op::Retrieve: return s.qDBRetriveRecord(r, n);
+    case Op::Status: return s.qDBRetriveRecordStatus(d, m, n);
+    case Op::Delete: return s.qDBDeleteRecord(n);
+    case Op::Undelete: return s.qDBUnDeleteRecord(n);
+    case Op::Purge: return s.qDBPurge();
+    }
+    return {};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Op)
+
+class tst_RecordStore : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString folder() const { return m_dir.path(); }
+    QString path(const char *ext) const { return m_dir.path() + QStringLiteral("/ReelData") + QLatin1String(ext); }
+
+    void fixture(const QByteArray &inf, const QByteArray &idx, const QByteArray &dat)
+    {
+        writeFile(path(".INF"), inf);
+        writeFile(path(".IDX"), idx);
+        writeFile(path(".DAT"), dat);
+    }
+
+    // Five records a..e, 2 and 4 deleted.
+    void fiveWithTwoDeleted()
+    {
+        fixture(le32(5) + le32(2),
+                entry(0, -1) + entry(-1, 0) + entry(0, 0) + entry(-1, 0) + entry(0, -1),
+                rec('a') + rec('b') + rec('c') + rec('d') + rec('e'));
+    }
+
+    void open(RecordStore &s)
+    {
+        QCOMPARE(s.qDBInitialize(Len, folder(), QStringLiteral("ReelData")).Number, int16_t(0));
+        const DbResult r = s.qDBOpen();
+        QVERIFY2(r.ok(), qPrintable(r.Message));
+    }
+
+    QStringList tmpFiles() const { return QDir(folder()).entryList({QStringLiteral("*.tmp"), QStringLiteral("*.PURGE*")}); }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        for (const QString &f : QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            QFileInfo fi(QDir(folder()).filePath(f));
+            if (fi.isDir() && !fi.isSymLink())
+                QDir(fi.filePath()).removeRecursively();
+            else
+                QFile::remove(fi.filePath());
+        }
+    }
+
+    void initializeBuildsPaths_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("without separator") << QString();
+        QTest::newRow("with separator") << QStringLiteral("/");
+    }
+    void initializeBuildsPaths()
+    {
+        QFETCH(QString, suffix);
+        RecordStore s;
+        QVERIFY(s.qDBInitialize(Len, folder() + suffix, QStringLiteral("ReelData")).ok());
+        QCOMPARE(s.storeFolder(), folder() + QLatin1Char('/'));
+        QCOMPARE(s.indexPath(), path(".IDX"));
+        QCOMPARE(s.dataPath(), path(".DAT"));
+        QCOMPARE(s.infoPath(), path(".INF"));
+        QVERIFY(QDir(folder()).isEmpty()); // no file touched
+
+        const DbResult again = s.qDBInitialize(Len, QStringLiteral("/elsewhere"), QStringLiteral("X"));
+        QCOMPARE(again.Number, DbErrRefused);
+        QCOMPARE(again.Message, QStringLiteral("qDBInitialize() - Database has already been Initalized.  No action performed."));
+        QCOMPARE(s.indexPath(), path(".IDX"));
+    }
+
+    void initializeRefusesTinyRecords_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("1") << 1;
+        QTest::newRow("0") << 0;
+        QTest::newRow("negative") << -8;
+    }
+    void initializeRefusesTinyRecords()
+    {
+        QFETCH(int, length);
+        RecordStore s;
+        const DbResult r = s.qDBInitialize(int16_t(length), folder(), QStringLiteral("ReelData"));
+        QCOMPARE(r.Number, DbErrRefused);
+        QCOMPARE(r.Message, QStringLiteral("qDBInitialize() - Record Size must be larger that 1 byte."));
+        QVERIFY(!s.initialized());
+        QCOMPARE(s.qDBFileSize(), -1);
+        QVERIFY(s.qDBInitialize(2, folder(), QStringLiteral("ReelData")).ok());
+    }
+
+    void firstOpenOnEmptyFolder()
+    {
+        RecordStore s;
+        QCOMPARE(s.qDBClose().Number, int16_t(0)); // never opened
+        open(s);
+        for (const char *ext : {".INF", ".IDX", ".DAT"})
+            QCOMPARE(readAll(path(ext)), QByteArray());
+        QCOMPARE(s.qDBRecordCount(Total), 0);
+        QCOMPARE(s.qDBFileSize(), 0);
+        const DbResult again = s.qDBOpen();
+        QCOMPARE(again.Number, DbErrRefused);
+        QCOMPARE(again.Message, QStringLiteral("qDBOpen() - Database has already been Opened.  No action performed."));
+        QVERIFY(s.opened());
+    }
+
+    void failedOpenClosesEverything_data()
+    {
+        QTest::addColumn<QString>("ext");
+        QTest::newRow("information") << QStringLiteral(".INF");
+        QTest::newRow("index") << QStringLiteral(".IDX");
+        QTest::newRow("data") << QStringLiteral(".DAT");
+    }
+    void failedOpenClosesEverything()
+    {
+        QFETCH(QString, ext);
+        const QString bad = folder() + QStringLiteral("/ReelData") + ext;
+        QVERIFY(QDir().mkdir(bad)); // a folder cannot be opened for writing
+        const int fds = openFdCount();
+        RecordStore s;
+        QVERIFY(s.qDBInitialize(Len, folder(), QStringLiteral("ReelData")).ok());
+        const DbResult r = s.qDBOpen();
+        QCOMPARE(r.Number, int16_t(EISDIR));
+        QCOMPARE(r.Message, QStringLiteral("Error in qDBOpen() with file: ") + bad);
+        QVERIFY(!s.opened());
+        QCOMPARE(openFdCount(), fds);
+        // Nothing stays locked either: another store opens once the folder is gone.
+        QVERIFY(QDir().rmdir(bad));
+        RecordStore other;
+        open(other);
+    }
+
+    void openBeforeInitializeFails()
+    {
+        RecordStore s;
+        const DbResult r = s.qDBOpen();
+        QVERIFY(r.Number != 0);
+        QCOMPARE(r.Message, QStringLiteral("Error in qDBOpen() with file: "));
+        QCOMPARE(s.qDBFileSize(), -1);
+    }
+
+    void secondStoreIsLockedOut()
+    {
+        RecordStore first;
+        open(first);
+        RecordStore second;
+        QVERIFY(second.qDBInitialize(Len, folder(), QStringLiteral("ReelData")).ok());
+        const DbResult r = second.qDBOpen();
+        QCOMPARE(r.Number, DbErrLocked);
+        QCOMPARE(r.Message, QStringLiteral("Error in qDBOpen() with file: ") + path(".INF"));
+        QVERIFY(!second.opened());
+        QVERIFY(!DbErrorDescription(DbErrLocked).isEmpty());
+        QVERIFY(first.qDBClose().ok());
+        QVERIFY(second.qDBOpen().ok());
+    }
+
+    void refusedWhenNotOpen_data()
+    {
+        QTest::addColumn<Op>("op");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("afterClose");
+        const struct {
+            Op op;
+            const char *name;
+        } ops[] = {{Op::Add, "qDBAddRecord"}, {Op::Store, "qDBStoreRecord"}, {Op::Retrieve, "qDBRetriveRecord"},
+                   {Op::Status, "qDBRetriveRecordStatus"}, {Op::Delete, "qDBDeleteRecord"},
+                   {Op::Undelete, "qDBUnDeleteRecord"}, {Op::Purge, "qDBPurge"}};
+        for (const auto &o : ops) {
+            const QString msg = QLatin1String(o.name) + QStringLiteral("() - Database has not been Opened.  No action performed.");
+            QTest::addRow("%s before open", o.name) << o.op << msg << false;
+            QTest::addRow("%s after close", o.name) << o.op << msg << true;
+        }
+    }
+    void refusedWhenNotOpen()
+    {
+        QFETCH(Op, op);
+        QFETCH(QString, message);
+        QFETCH(bool, afterClose);
+        fiveWithTwoDeleted();
+        const QByteArray before = readAll(path(".IDX")) + readAll(path(".DAT")) + readAll(path(".INF"));
+        RecordStore s;
+        QVERIFY(s.qDBInitialize(Len, folder(), QStringLiteral("ReelData")).ok());
+        if (afterClose) {
+            QVERIFY(s.qDBOpen().ok());
+            QVERIFY(s.qDBClose().ok());
+        }
+        const DbResult r = run(s, op, 1);
+        QCOMPARE(r.Number, DbErrRefused);
+        QCOMPARE(r.Message, message);
+        QCOMPARE(readAll(path(".IDX")) + readAll(path(".DAT")) + readAll(path(".INF")), before);
+    }
+
+    void purgeBeforeInitialize()
+    {
+        RecordStore s;
+        const DbResult r = s.qDBPurge();
+        QCOMPARE(r.Number, DbErrRefused);
+        QCOMPARE(r.Message, QStringLiteral("qDBPurge() - Database has not been Initalized.  No action performed."));
+    }
+
+    void numbersOutOfRange_data()
+    {
+        QTest::addColumn<Op>("op");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("n");
+        const struct {
+            Op op;
+            const char *name;
+        } ops[] = {{Op::Store, "qDBStoreRecord"}, {Op::Retrieve, "qDBRetriveRecord"}, {Op::Status, "qDBRetriveRecordStatus"},
+                   {Op::Delete, "qDBDeleteRecord"}, {Op::Undelete, "qDBUnDeleteRecord"}};
+        for (const auto &o : ops)
+            for (int n : {0, -1, 6})
+                QTest::addRow("%s %d", o.name, n) << o.op << QString::fromLatin1(o.name) << n;
+    }
+    void numbersOutOfRange()
+    {
+        QFETCH(Op, op);
+        QFETCH(QString, name);
+        QFETCH(int, n);
+        fiveWithTwoDeleted();
+        RecordStore s;
+        open(s);
+        const DbResult r = run(s, op, n);
+        QCOMPARE(r.Number, DbErrOutOfRange);
+        QCOMPARE(r.Message, name + QStringLiteral("() - The record number is out of range."));
+        // The last record is in range (undelete needs a deleted one to succeed).
+        if (op == Op::Undelete)
+            QVERIFY(s.qDBDeleteRecord(5).ok());
+        const DbResult last = run(s, op, 5);
+        QVERIFY2(last.ok(), qPrintable(last.Message));
+    }
+
+    void addToEmptyStoreWritesExactBytes()
+    {
+        RecordStore s;
+        open(s);
+        int32_t n = 0;
+        QVERIFY(s.qDBAddRecord(QByteArray("abcdef"), n).ok());
+        QCOMPARE(n, 1);
+        QVERIFY(s.qDBAddRecord(QByteArray("xy"), n).ok()); // short images are padded
+        QCOMPARE(n, 2);
+        QCOMPARE(readAll(path(".INF")), le32(2) + le32(0));
+        QCOMPARE(readAll(path(".IDX")), entry(0, -1) + entry(0, -1));
+        QCOMPARE(readAll(path(".DAT")), QByteArray("abcdef") + QByteArray("xy\0\0\0\0", 6));
+        QCOMPARE(s.qDBFileSize(), 8 + 8 + 12);
+        QVERIFY(s.qDBClose().ok());
+        QCOMPARE(s.qDBFileSize(), 8 + 8 + 12);
+    }
+
+    void flagsThroughDeleteUndeleteStore()
+    {
+        fiveWithTwoDeleted();
+        RecordStore s;
+        open(s);
+        auto status = [&](int32_t n) {
+            int16_t d = 7, m = 7;
+            const DbResult r = s.qDBRetriveRecordStatus(d, m, n);
+            return r.ok() ? QPair<int, int>(d, m) : QPair<int, int>(99, 99);
+        };
+        QVERIFY(s.qDBDeleteRecord(1).ok());
+        QCOMPARE(status(1), (QPair<int, int>(-1, 0)));
+        QByteArray r;
+        QVERIFY(s.qDBRetriveRecord(r, 1).ok()); // a deleted record still reads
+        QCOMPARE(r, rec('a'));
+        QCOMPARE(s.qDBRecordCount(Deleted), 3);
+
+        QVERIFY(s.qDBUnDeleteRecord(1).ok());
+        QCOMPARE(status(1), (QPair<int, int>(0, 0)));
+        QCOMPARE(s.qDBRecordCount(Deleted), 2);
+
+        const QByteArray before = readAll(path(".IDX")) + readAll(path(".INF"));
+        const DbResult live = s.qDBUnDeleteRecord(1);
+        QCOMPARE(live.Number, DbErrRefused);
+        QCOMPARE(live.Message, QStringLiteral("qDBUnDeleteRecord() - The record has not been deleted."));
+        QCOMPARE(readAll(path(".IDX")) + readAll(path(".INF")), before);
+
+        // Deleting twice would count the record twice: refused, nothing written.
+        const QByteArray before2 = readAll(path(".IDX")) + readAll(path(".INF"));
+        const DbResult twice = s.qDBDeleteRecord(2);
+        QCOMPARE(twice.Number, DbErrRefused);
+        QCOMPARE(twice.Message, QStringLiteral("qDBDeleteRecord() - The record has already been deleted."));
+        QCOMPARE(readAll(path(".IDX")) + readAll(path(".INF")), before2);
+
+        // Storing a deleted record makes it live and the count follows.
+        QVERIFY(s.qDBStoreRecord(rec('B'), 2).ok());
+        QCOMPARE(status(2), (QPair<int, int>(0, -1)));
+        QCOMPARE(s.qDBRecordCount(Deleted), 1);
+        QCOMPARE(readAll(path(".INF")), le32(5) + le32(1));
+        QVERIFY(s.qDBRetriveRecord(r, 2).ok());
+        QCOMPARE(r, rec('B'));
+    }
+
+    void recordCounts_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("count");
+        QTest::newRow("non-deleted") << 0 << 7;
+        QTest::newRow("deleted") << 1 << 3;
+        QTest::newRow("total") << 2 << 10;
+        QTest::newRow("unknown") << 5 << 0;
+        QTest::newRow("negative") << -1 << 0;
+    }
+    void recordCounts()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, count);
+        RecordStore s;
+        QCOMPARE(s.qDBRecordCount(int16_t(kind)), 0); // works before open
+        open(s);
+        for (int i = 0; i < 10; ++i) {
+            int32_t n = 0;
+            QVERIFY(s.qDBAddRecord(rec(char('0' + i)), n).ok());
+        }
+        for (int n : {2, 5, 9})
+            QVERIFY(s.qDBDeleteRecord(n).ok());
+        QCOMPARE(s.qDBRecordCount(int16_t(kind)), count);
+    }
+
+    // Reads come from a read-ahead block; every kind of write must show in it.
+    void readsSeeEveryWrite()
+    {
+        RecordStore s;
+        open(s);
+        const int count = 300000 / Len; // more than one read-ahead block
+        QByteArray all;
+        for (int i = 0; i < count; ++i) {
+            QByteArray img = QByteArray::number(i).rightJustified(Len, '.');
+            all += img;
+        }
+        writeFile(path(".DAT"), all);
+        QByteArray idx;
+        for (int i = 0; i < count; ++i)
+            idx += entry(0, 0);
+        writeFile(path(".IDX"), idx);
+        QVERIFY(s.qDBClose().ok());
+        QVERIFY(s.qDBOpen().ok());
+        QCOMPARE(s.qDBRecordCount(Total), count);
+
+        QByteArray r;
+        for (int i = 1; i <= 10; ++i)
+            QVERIFY(s.qDBRetriveRecord(r, i).ok());
+        QVERIFY(s.qDBStoreRecord(rec('S'), 11).ok()); // inside the block just read
+        QVERIFY(s.qDBRetriveRecord(r, 11).ok());
+        QCOMPARE(r, rec('S'));
+        QVERIFY(s.qDBDeleteRecord(12).ok());
+        int16_t d = 0, m = 0;
+        for (int i = 1; i <= 12; ++i)
+            QVERIFY(s.qDBRetriveRecordStatus(d, m, i).ok());
+        QCOMPARE(d, int16_t(-1));
+        int32_t n = 0;
+        QVERIFY(s.qDBAddRecord(rec('N'), n).ok());
+        for (int i = 13; i <= n; ++i) {
+            QVERIFY(s.qDBRetriveRecord(r, i).ok());
+            if (i < n)
+                QCOMPARE(r, QByteArray::number(i - 1).rightJustified(Len, '.'));
+        }
+        QCOMPARE(r, rec('N'));
+        QVERIFY(s.qDBRetriveRecordStatus(d, m, n).ok());
+        QCOMPARE(d, int16_t(0));
+        QCOMPARE(m, int16_t(-1));
+    }
+
+    void shortReadIsAnError()
+    {
+        fiveWithTwoDeleted();
+        RecordStore s;
+        open(s);
+        // Another program cuts the files while the store is open.
+        QCOMPARE(::truncate(QFile::encodeName(path(".DAT")).constData(), 3 * Len + 2), 0);
+        QCOMPARE(::truncate(QFile::encodeName(path(".IDX")).constData(), 2), 0);
+        QByteArray r;
+        DbResult res = s.qDBRetriveRecord(r, 4);
+        QCOMPARE(res.Number, DbErrShortRead);
+        QCOMPARE(res.Message, QStringLiteral("Error in qDBRetriveRecord() with file: ") + path(".DAT"));
+        int16_t d = 5, m = 5;
+        res = s.qDBRetriveRecordStatus(d, m, 1);
+        QCOMPARE(res.Number, DbErrShortRead);
+        QCOMPARE(res.Message, QStringLiteral("Error in qDBRetriveRecordStatus() with file: ") + path(".IDX"));
+        QCOMPARE(d, int16_t(5)); // out arguments untouched
+        QVERIFY(!DbErrorDescription(DbErrShortRead).isEmpty());
+    }
+
+    // The counters are rebuilt from the index and data files when they disagree.
+    void openReconcilesCounters_data()
+    {
+        QTest::addColumn<QByteArray>("inf");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<QByteArray>("deletedMask");
+        QTest::addColumn<int>("dataBytes");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("deleted");
+        // entries/dataBytes describe the files; the mask marks deleted entries.
+        QTest::newRow("consistent") << (le32(3) + le32(1)) << 3 << QByteArray("010") << 3 * Len << 3 << 1;
+        QTest::newRow("add not counted") << (le32(2) + le32(0)) << 3 << QByteArray("000") << 3 * Len << 3 << 0;
+        QTest::newRow("delete not counted") << (le32(3) + le32(0)) << 3 << QByteArray("001") << 3 * Len << 3 << 1;
+        QTest::newRow("undelete not counted") << (le32(3) + le32(2)) << 3 << QByteArray("100") << 3 * Len << 3 << 1;
+        QTest::newRow("counts ahead of files") << (le32(9) + le32(4)) << 3 << QByteArray("100") << 3 * Len << 3 << 1;
+        QTest::newRow("data without entry") << (le32(2) + le32(0)) << 2 << QByteArray("00") << 3 * Len << 2 << 0;
+        QTest::newRow("half record") << (le32(3) + le32(0)) << 3 << QByteArray("000") << 2 * Len + 1 << 2 << 0;
+        QTest::newRow("negative counters") << (le32(-4) + le32(-1)) << 2 << QByteArray("11") << 2 * Len << 2 << 2;
+        QTest::newRow("cut information file") << QByteArray("\x03\0\0", 3) << 3 << QByteArray("010") << 3 * Len << 3 << 1;
+        QTest::newRow("no information file") << QByteArray() << 2 << QByteArray("01") << 2 * Len << 2 << 1;
+    }
+    void openReconcilesCounters()
+    {
+        QFETCH(QByteArray, inf);
+        QFETCH(int, entries);
+        QFETCH(QByteArray, deletedMask);
+        QFETCH(int, dataBytes);
+        QFETCH(int, total);
+        QFETCH(int, deleted);
+        QByteArray idx;
+        for (int i = 0; i < entries; ++i)
+            idx += deletedMask[i] == '1' ? entry(-1, 0) : entry(0, -1);
+        QByteArray dat;
+        for (int i = 0; i < dataBytes; ++i)
+            dat += char('a' + i / Len);
+        fixture(inf, idx, dat);
+        RecordStore s;
+        open(s);
+        QCOMPARE(s.qDBRecordCount(Total), total);
+        QCOMPARE(s.qDBRecordCount(Deleted), deleted);
+        const QByteArray expected = total == 0 && deleted == 0 && inf.isEmpty() ? QByteArray() : le32(total) + le32(deleted);
+        QCOMPARE(readAll(path(".INF")), expected);
+        // Every counted record reads back, and the next add lands after them.
+        QByteArray r;
+        for (int i = 1; i <= total; ++i) {
+            QVERIFY(s.qDBRetriveRecord(r, i).ok());
+            QCOMPARE(r, rec(char('a' + i - 1)));
+        }
+        int32_t n = 0;
+        QVERIFY(s.qDBAddRecord(rec('z'), n).ok());
+        QCOMPARE(n, total + 1);
+        QCOMPARE(readAll(path(".DAT")).mid(total * Len), rec('z'));
+    }
+
+    // A file that takes no more bytes (a full disk) fails the write; never success.
+    void fullDiskIsAnError_data()
+    {
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("totalAfter");
+        QTest::newRow("data") << QStringLiteral(".DAT") << QString() << 0;
+        QTest::newRow("index") << QStringLiteral(".IDX") << QString() << 0;
+        // The record is in both files and counted; only its counter write failed.
+        QTest::newRow("information") << QStringLiteral(".INF") << QStringLiteral(":WriteInfoFile()") << 1;
+    }
+    void fullDiskIsAnError()
+    {
+        QFETCH(QString, ext);
+        QFETCH(QString, step);
+        QFETCH(int, totalAfter);
+        if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+            QSKIP("needs /dev/full");
+        const QString target = folder() + QStringLiteral("/ReelData") + ext;
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), target));
+        RecordStore s;
+        open(s);
+        int32_t n = -5;
+        const DbResult r = s.qDBAddRecord(rec('a'), n);
+        QCOMPARE(r.Number, int16_t(ENOSPC));
+        QCOMPARE(r.Message, QStringLiteral("Error in qDBAddRecord()") + step + QStringLiteral(" with file: ") + target);
+        QCOMPARE(s.qDBRecordCount(Total), totalAfter);
+        QCOMPARE(n, totalAfter == 0 ? -5 : 1);
+        QVERIFY(!DbErrorDescription(ENOSPC).isEmpty());
+    }
+
+    void purgeRenumbersSurvivors()
+    {
+        fiveWithTwoDeleted();
+        RecordStore s;
+        open(s);
+        const DbResult r = s.qDBPurge();
+        QVERIFY2(r.ok(), qPrintable(r.Message));
+        QVERIFY(s.opened());
+        QCOMPARE(s.qDBRecordCount(Total), 3);
+        QCOMPARE(s.qDBRecordCount(Deleted), 0);
+        QCOMPARE(readAll(path(".INF")), le32(3) + le32(0));
+        QCOMPARE(readAll(path(".IDX")), entry(0, 0) + entry(0, 0) + entry(0, 0));
+        QCOMPARE(readAll(path(".DAT")), rec('a') + rec('c') + rec('e'));
+        QByteArray rr;
+        QVERIFY(s.qDBRetriveRecord(rr, 2).ok());
+        QCOMPARE(rr, rec('c'));
+        QCOMPARE(tmpFiles(), QStringList());
+        // Still locked after the purge reopened it.
+        RecordStore other;
+        QVERIFY(other.qDBInitialize(Len, folder(), QStringLiteral("ReelData")).ok());
+        QCOMPARE(other.qDBOpen().Number, DbErrLocked);
+    }
+
+    void purgeOfAllDeletedThenEmpty()
+    {
+        fixture(le32(2) + le32(2), entry(-1, 0) + entry(-1, 0), rec('a') + rec('b'));
+        RecordStore s;
+        open(s);
+        QVERIFY(s.qDBPurge().ok());
+        QCOMPARE(readAll(path(".IDX")), QByteArray());
+        QCOMPARE(readAll(path(".DAT")), QByteArray());
+        QCOMPARE(readAll(path(".INF")), le32(0) + le32(0));
+        const DbResult again = s.qDBPurge();
+        QCOMPARE(again.Number, DbErrRefused);
+        QCOMPARE(again.Message, QStringLiteral("qDBPurge() - Database is empty.  No action performed."));
+        QCOMPARE(tmpFiles(), QStringList());
+    }
+
+    void purgeOfNewStoreIsRefused()
+    {
+        RecordStore s;
+        open(s);
+        const DbResult r = s.qDBPurge();
+        QCOMPARE(r.Number, DbErrRefused);
+        QCOMPARE(r.Message, QStringLiteral("qDBPurge() - Database is empty.  No action performed."));
+        QCOMPARE(tmpFiles(), QStringList());
+    }
+
+    void purgeFailureKeepsOldFiles()
+    {
+        if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+            QSKIP("needs /dev/full");
+        fiveWithTwoDeleted();
+        RecordStore s;
+        open(s);
+        // The marker cannot be staged: the purge stops before copying anything.
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), s.purgeMarkerPath() + QStringLiteral(".new")));
+        const DbResult r = s.qDBPurge();
+        QCOMPARE(r.Number, int16_t(ENOSPC));
+        QCOMPARE(r.Message, QStringLiteral("Error in qDBPurge() with file: ") + s.purgeMarkerPath());
+        QVERIFY(s.opened());
+        QCOMPARE(s.qDBRecordCount(Total), 5);
+        QCOMPARE(readAll(path(".DAT")), rec('a') + rec('b') + rec('c') + rec('d') + rec('e'));
+        QCOMPARE(QDir(folder()).entryList({QStringLiteral("*.tmp")}), QStringList());
+    }
+
+    // What a purge leaves when the process dies, and what the next open makes of it.
+    void openFinishesOrUndoesPurge_data()
+    {
+        QTest::addColumn<QByteArray>("marker");
+        QTest::addColumn<bool>("indexMoved");
+        QTest::addColumn<int>("expectedError");
+        QTest::addColumn<bool>("purged");
+        QTest::newRow("copy phase") << QByteArray("phase=copy\nindex=aaaa0001.tmp\ndata=aaaa0002.tmp\ntotal=0\n") << false << 0 << false;
+        QTest::newRow("swap, nothing moved") << QByteArray("phase=swap\nindex=aaaa0001.tmp\ndata=aaaa0002.tmp\ntotal=3\n") << false << 0 << true;
+        QTest::newRow("swap, index moved") << QByteArray("phase=swap\nindex=aaaa0001.tmp\ndata=aaaa0002.tmp\ntotal=3\n") << true << 0 << true;
+        QTest::newRow("swap, wrong count") << QByteArray("phase=swap\nindex=aaaa0001.tmp\ndata=aaaa0002.tmp\ntotal=4\n") << false << int(DbErrPurgeDamaged) << false;
+        QTest::newRow("names outside the pattern") << QByteArray("phase=swap\nindex=../ReelData.INF\ndata=aaaa0002.tmp\ntotal=3\n") << false << int(DbErrPurgeDamaged) << false;
+        QTest::newRow("unknown phase") << QByteArray("garbage") << false << int(DbErrPurgeDamaged) << false;
+    }
+    void openFinishesOrUndoesPurge()
+    {
+        QFETCH(QByteArray, marker);
+        QFETCH(bool, indexMoved);
+        QFETCH(int, expectedError);
+        QFETCH(bool, purged);
+        fiveWithTwoDeleted();
+        const QByteArray newIdx = entry(0, 0) + entry(0, 0) + entry(0, 0);
+        const QByteArray newDat = rec('a') + rec('c') + rec('e');
+        const QString t1 = folder() + QStringLiteral("/aaaa0001.tmp");
+        const QString t2 = folder() + QStringLiteral("/aaaa0002.tmp");
+        if (indexMoved)
+            writeFile(path(".IDX"), newIdx);
+        else
+            writeFile(t1, newIdx);
+        writeFile(t2, newDat);
+        writeFile(path(".PURGE"), marker);
+        const QByteArray oldFiles = readAll(path(".IDX")) + readAll(path(".DAT"));
+
+        RecordStore s;
+        QVERIFY(s.qDBInitialize(Len, folder(), QStringLiteral("ReelData")).ok());
+        const DbResult r = s.qDBOpen();
+        QCOMPARE(int(r.Number), expectedError);
+        if (expectedError != 0) {
+            QCOMPARE(r.Message, QStringLiteral("Error in qDBOpen() with file: ") + path(".PURGE"));
+            QVERIFY(!s.opened());
+            QCOMPARE(readAll(path(".IDX")) + readAll(path(".DAT")), oldFiles); // nothing moved
+            QVERIFY(QFile::exists(path(".PURGE")));
+            return;
+        }
+        QVERIFY(s.opened());
+        if (purged) {
+            QCOMPARE(readAll(path(".IDX")), newIdx);
+            QCOMPARE(readAll(path(".DAT")), newDat);
+            QCOMPARE(readAll(path(".INF")), le32(3) + le32(0));
+        } else {
+            QCOMPARE(readAll(path(".DAT")), rec('a') + rec('b') + rec('c') + rec('d') + rec('e'));
+            QCOMPARE(s.qDBRecordCount(Total), 5);
+            QCOMPARE(s.qDBRecordCount(Deleted), 2);
+        }
+        QCOMPARE(tmpFiles(), QStringList());
+    }
+
+    void tempFileNames_data()
+    {
+        QTest::addColumn<QString>("folderArg");
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<QString>("pattern");
+        const QString f = QDir::tempPath();
+        QTest::newRow("extension without dot") << f << QStringLiteral("tmp") << QRegularExpression::escape(f) + QStringLiteral("/[a-z]{4}[0-9]{4}\\.tmp");
+        QTest::newRow("extension with dot") << f + QLatin1Char('/') << QStringLiteral(".tmp") << QRegularExpression::escape(f) + QStringLiteral("/[a-z]{4}[0-9]{4}\\.tmp");
+        QTest::newRow("no extension") << f << QString() << QRegularExpression::escape(f) + QStringLiteral("/[a-z]{4}[0-9]{4}");
+        QTest::newRow("no folder") << QString() << QStringLiteral("tmp") << QStringLiteral("[a-z]{4}[0-9]{4}\\.tmp");
+    }
+    void tempFileNames()
+    {
+        QFETCH(QString, folderArg);
+        QFETCH(QString, ext);
+        QFETCH(QString, pattern);
+        const QString name = RecordStore::qDBTempFileName(folderArg, ext);
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(name).hasMatch(), qPrintable(name));
+        QVERIFY(!QFileInfo::exists(name));
+    }
+
+    void tempFileNameDrawsAgainWhenTaken_data()
+    {
+        QTest::addColumn<bool>("asFolder");
+        QTest::newRow("file") << false;
+        QTest::newRow("folder") << true;
+    }
+    void tempFileNameDrawsAgainWhenTaken()
+    {
+        QFETCH(bool, asFolder);
+        const QString taken = folder() + QStringLiteral("/aaaa0000.tmp");
+        if (asFolder)
+            QVERIFY(QDir().mkdir(taken));
+        else
+            writeFile(taken, "x");
+        int calls = 0;
+        // First draw all zeros ("aaaa0000"), then 0.5 each ("nnnn5555").
+        const QString name = RecordStore::qDBTempFileName(folder(), QStringLiteral("tmp"), [&] { return calls++ < 8 ? 0.0 : 0.5; });
+        QCOMPARE(name, folder() + QStringLiteral("/nnnn5555.tmp"));
+        QCOMPARE(calls, 16);
+    }
+};
+
+QTEST_MAIN(tst_RecordStore)
+#include "tst_recordstore.moc"
