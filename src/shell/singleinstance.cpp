@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
+#include <QLockFile>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QWidget>
@@ -35,6 +36,11 @@ QString SingleInstance::DefaultServerName()
     return QStringLiteral("vondle-") + uid;
 }
 
+void SingleInstance::setWindow(QWidget *window)
+{
+    m_window = window;
+}
+
 bool SingleInstance::listening() const
 {
     return m_server && m_server->isListening();
@@ -61,11 +67,16 @@ bool SingleInstance::PreventNewInstance()
         m_server->setSocketOptions(QLocalServer::UserAccessOption);
         connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
     }
-    if (m_server->listen(m_name))
-        return false;
-    if (m_server->serverError() == QAbstractSocket::AddressInUseError && askRunningInstance())
+    // Two copies started at the same moment take turns here. (A listen with
+    // access options replaces an existing socket instead of failing, so the
+    // running copy is found by asking it, not by a failed listen.)
+    const QString lockPath = (QDir::isAbsolutePath(m_name) ? m_name : QDir::temp().filePath(m_name))
+        + QStringLiteral(".lock");
+    QLockFile lock(lockPath);
+    lock.tryLock(ConnectWaitMs * 2);
+    if (askRunningInstance())
         return true;
-    // Nobody answers: a crashed copy left its socket behind.
+    // Nobody answers: any socket of that name was left by a crashed copy.
     QLocalServer::removeServer(m_name);
     m_server->listen(m_name);
     return false;

@@ -25,7 +25,7 @@ public:
     bool PreventNewInstance();
 
     // The window that a later start brings to the front.
-    void setWindow(QWidget *window) { m_window = window; }
+    void setWindow(QWidget *window);
     bool listening() const;
     QString serverName() const { return m_name; }
 
