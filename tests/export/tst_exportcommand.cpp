@@ -1,0 +1,189 @@
+// The main window's Export Report command: dialog, save dialog, writer.
+#include "catalogue/listrows.h"
+#include "catalogue/tapelist.h"
+#include "catalogue/tapestore.h"
+#include "export/frmexport.h"
+#include "export/htmlcolorpresets.h"
+#include "platform/appfolder.h"
+#include "platform/scriptedprompter.h"
+#include "platform/settings.h"
+#include "shell/mainform.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Runs `act` on the export dialog once it is shown modally.
+void onDialog(const std::function<void(frmEXPORT &)> &act)
+{
+    QTimer::singleShot(0, [act] {
+        auto *d = qobject_cast<frmEXPORT *>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        act(*d);
+    });
+}
+
+void clickOk(frmEXPORT &d)
+{
+    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+}
+
+} // namespace
+
+class tst_ExportCommand : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("data")));
+        m_settings = std::make_unique<Settings>(m_dir->filePath(QStringLiteral("s.ini")));
+        m_prompter = std::make_unique<ScriptedPrompter>();
+        m_form = std::make_unique<Mainform>(*m_prompter, *m_settings, AppFolder(m_dir->path()), QStringList{});
+        RecordStore &store = m_form->store();
+        QVERIFY(store.qDBInitialize(TapeRecordLength, AppFolder(m_dir->path()).dataDir(), QStringLiteral("ReelData")).ok());
+        QVERIFY(store.qDBOpen().ok());
+        for (const char *label : {"First", "Second"}) {
+            TapeRecord t;
+            t.IndexNumber = QString::fromLatin1(label).left(1);
+            t.Label = QString::fromLatin1(label);
+            int32_t n = 0;
+            QVERIFY(AddTape(store, t, n).ok());
+            AddMainListRow(*m_form->ListView, t, n);
+        }
+    }
+    void cleanup()
+    {
+        m_form->unloadExportDialog();
+        m_form->store().qDBClose();
+        m_form.reset();
+    }
+
+    void html_proposesItsNameAndWritesATypedNameAsIs()
+    {
+        onDialog([](frmEXPORT &d) {
+            d.optFILEFORMAT[2]->setChecked(true);
+            clickOk(d);
+        });
+        const QString typed = m_dir->filePath(QStringLiteral("myreport"));
+        m_prompter->answerFile(typed);
+        m_form->onExport();
+
+        QCOMPARE(m_prompter->count(ShownPrompt::SaveFile), 1);
+        const SaveFileRequest &r = m_prompter->last().save;
+        QCOMPARE(r.initialName, QStringLiteral("Reel Report.html"));
+        QCOMPARE(r.filterDescription, QStringLiteral("Export File (html)"));
+        QCOMPARE(r.filterPattern, QStringLiteral("*.html"));
+        QVERIFY(r.confirmOverwrite);
+        QVERIFY(QFile::exists(typed));
+        QVERIFY(!QFile::exists(typed + QStringLiteral(".html")));
+        const QByteArray bytes = readFile(typed);
+        QVERIFY(bytes.startsWith("<!DOCTYPE HTML PUBLIC"));
+        QVERIFY(bytes.contains("      <TR><TD>F</TD><TD>---</TD><TD>---</TD><TD>---</TD><TD>First</TD></TR>\r\n"));
+        QVERIFY(bytes.endsWith("</HTML>\r\n"));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(m_form->m_export && m_form->m_export->isHidden());
+    }
+
+    void styledHtml_usesTheCurrentStyle()
+    {
+        m_form->options().UseCustomColorHTML = true;
+        HtmlTableStyle s = HTMLColorPresets::DefaultStyle();
+        s.Name = QStringLiteral("Blue");
+        s.BorderColor = 0xFF0000; // blue
+        m_form->presets().CurrentStyle = s;
+        m_settings->write(QStringLiteral("Export Report"), QStringLiteral("File Type"), QStringLiteral("2"));
+        onDialog(clickOk);
+        const QString out = m_dir->filePath(QStringLiteral("styled.html"));
+        m_prompter->answerFile(out);
+        m_form->onExport();
+        QVERIFY(readFile(out).contains("BGCOLOR=\"#0000FF\""));
+    }
+
+    void cancelInSaveDialog_writesNothingButKeepsTheChoice()
+    {
+        onDialog([](frmEXPORT &d) {
+            d.optFILEFORMAT[1]->setChecked(true);
+            clickOk(d);
+        });
+        m_form->onExport(); // no file answered: the save dialog is cancelled
+        QCOMPARE(m_prompter->count(ShownPrompt::SaveFile), 1);
+        QCOMPARE(m_prompter->last().save.initialName, QStringLiteral("Reel Report.txt"));
+        QCOMPARE(m_settings->read(QStringLiteral("Export Report"), QStringLiteral("File Type"), {}), QStringLiteral("1"));
+        QStringList files = QDir(m_dir->path()).entryList(QDir::Files);
+        files.removeAll(QStringLiteral("s.ini"));
+        QCOMPARE(files, QStringList());
+    }
+
+    void cancelInDialog_stopsAndTheNextShowingKeepsTheBoxes()
+    {
+        onDialog([](frmEXPORT &d) {
+            d.chkCOLUMN[7]->setChecked(true);
+            QTest::mouseClick(d.cmdCANCEL, Qt::LeftButton);
+        });
+        m_form->onExport();
+        QCOMPARE(m_prompter->count(ShownPrompt::SaveFile), 0);
+        frmEXPORT *first = m_form->m_export;
+        bool stillTicked = false;
+        onDialog([&](frmEXPORT &d) {
+            stillTicked = d.chkCOLUMN[7]->isChecked();
+            QTest::mouseClick(d.cmdCANCEL, Qt::LeftButton);
+        });
+        m_form->onExport();
+        QCOMPARE(m_form->m_export, first);
+        QVERIFY(stillTicked);
+        m_form->unloadExportDialog();
+        QVERIFY(!m_form->m_export);
+    }
+
+    void csvDefault_writesHeadAndRowsInListOrder()
+    {
+        m_form->ListView->tapeModel()->setSorting(5, Qt::DescendingOrder, true); // by label, Z to A
+        onDialog(clickOk);
+        const QString out = m_dir->filePath(QStringLiteral("r.csv"));
+        m_prompter->answerFile(out);
+        m_form->onExport();
+        QCOMPARE(readFile(out), QByteArray("Index#,Speed,Time,Track Format,Label\r\n"
+                                           "S,---,---,---,Second\r\n"
+                                           "F,---,---,---,First\r\n"));
+    }
+
+    void loadPresetsAtStartUp_readsTheFile()
+    {
+        HTMLColorPresets saved(AppFolder(m_dir->path()).presetsPath());
+        HtmlTableStyle s = HTMLColorPresets::DefaultStyle();
+        s.Name = QStringLiteral("Kept");
+        saved.StorePreset(s);
+        saved.CurrentStyle = s;
+        QVERIFY(saved.SavePresets());
+        m_form->loadPresetsAtStartUp();
+        QCOMPARE(m_form->presets().PresetCount(), int16_t(1));
+        QCOMPARE(m_form->presets().CurrentStyle.Name, QStringLiteral("Kept"));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Settings> m_settings;
+    std::unique_ptr<ScriptedPrompter> m_prompter;
+    std::unique_ptr<Mainform> m_form;
+};
+
+QTEST_MAIN(tst_ExportCommand)
+#include "tst_exportcommand.moc"
