@@ -1,0 +1,422 @@
+#include "catalogue/listrows.h"
+#include "catalogue/tapelist.h"
+#include "platform/appfolder.h"
+#include "platform/scriptedprompter.h"
+#include "platform/settings.h"
+#include "shell/frmabout.h"
+#include "shell/mainform.h"
+#include "shell/singleinstance.h"
+#include "store/recordstore.h"
+#include "testutil.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+#include <unistd.h>
+
+namespace {
+const QString PurgeQuestion = QStringLiteral("You have selected to purge the database of all\r\n"
+                                             "tapes that were marked as being deleted.\r\n\r\n"
+                                             "Are you sure you want to do this?");
+
+// A program folder, a settings file and a scripted prompter for one window.
+struct Env {
+    QTemporaryDir program;
+    QTemporaryDir conf;
+    ScriptedPrompter prompter;
+    Settings settings{conf.filePath(QStringLiteral("vondle.ini"))};
+
+    Env() { settings.writeBool(QStringLiteral("Settings"), QStringLiteral("LoadAllRecordsOnStartup"), false); }
+    QString data() const { return program.filePath(QStringLiteral("data")); }
+    std::unique_ptr<Mainform> window(const QStringList &args = {})
+    {
+        return std::make_unique<Mainform>(prompter, settings, AppFolder(program.path()), args);
+    }
+    QByteArray storeBytes() const
+    {
+        QByteArray all;
+        for (const char *ext : {".INF", ".IDX", ".DAT"}) {
+            QFile f(data() + QStringLiteral("/ReelData") + QLatin1String(ext));
+            all += f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+            all += '|';
+        }
+        return all;
+    }
+};
+
+int32_t countIn(const QString &data, int16_t kind)
+{
+    RecordStore s;
+    s.qDBInitialize(TapeRecordLength, data, QStringLiteral("ReelData"));
+    if (!s.qDBOpen().ok())
+        return -1;
+    return s.qDBRecordCount(kind);
+}
+
+// Closes the store's files behind its back, so that its own close fails.
+int breakStoreFiles(const QString &data)
+{
+    int closed = 0;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &name : fds.entryList(QDir::Files | QDir::System)) {
+        const QString target = QFile::symLinkTarget(fds.filePath(name));
+        if (target.startsWith(data + QLatin1Char('/')) && target.contains(QStringLiteral("ReelData"))) {
+            ::close(name.toInt());
+            ++closed;
+        }
+    }
+    return closed;
+}
+}
+
+class tst_StartUp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void freshFolder_createsEmptyStore()
+    {
+        Env env;
+        auto w = env.window();
+        QVERIFY(w->StartUp());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Vondle - Vondle"));
+        QVERIFY(QFileInfo(env.data()).isDir());
+        for (const char *ext : {".INF", ".IDX", ".DAT"}) {
+            const QFileInfo f(env.data() + QStringLiteral("/ReelData") + QLatin1String(ext));
+            QVERIFY2(f.isFile(), ext);
+            QCOMPARE(f.size(), 0);
+        }
+        QVERIFY(env.prompter.shown.isEmpty());
+        QCOMPARE(w->panelCount->text(), QStringLiteral("0/0"));
+        QCOMPARE(w->panelFrag->text(), QStringLiteral("0% Fragmented"));
+        QCOMPARE(w->panelSize->text(), QStringLiteral("0") + QLocale().decimalPoint() + QStringLiteral("K"));
+        QCOMPARE(w->panelItem->text(), QStringLiteral("   Item 0, Key 0"));
+        QVERIFY(!w->startUpFailed());
+        for (QAction *a : {w->menVIEW, w->menEDIT, w->menDEL, w->menEXPORT})
+            QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+        for (QPushButton *b : {w->cmdVIEW, w->cmdEDIT})
+            QVERIFY(!b->isEnabled());
+        for (QAction *a : {w->menADD, w->menSEARCH, w->menLOADALL, w->menUNDEL, w->menOPTIONS, w->menEXIT})
+            QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+        QVERIFY(w->cmdADD->isEnabled() && w->cmdSEARCH->isEnabled() && w->cmdLOADALL->isEnabled());
+    }
+
+    void storeUnavailable_cancelDisablesCommands_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("data folder is a file") << "file" << QStringList();
+        QTest::newRow("counter file is a folder") << "inf" << QStringList();
+        QTest::newRow("purge switch does not run") << "file" << QStringList{QStringLiteral("/PURGE")};
+    }
+    void storeUnavailable_cancelDisablesCommands()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QStringList, args);
+        Env env;
+        if (damage == QLatin1String("file")) {
+            QFile f(env.data());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(QDir().mkpath(env.data() + QStringLiteral("/ReelData.INF")));
+        }
+        // Tools stored for the user must not be loaded after giving up.
+        env.settings.write(QStringLiteral("Settings"), QStringLiteral("ToolCount"), QStringLiteral("1"));
+        env.settings.write(QStringLiteral("Tools"), QStringLiteral("Name1"), QStringLiteral("Deck"));
+        env.prompter.answer(PromptAnswer::Retry);
+        env.prompter.answer(PromptAnswer::Cancel);
+        auto w = env.window(args);
+
+        QVERIFY(w->StartUp());
+        QVERIFY(w->startUpFailed());
+        QCOMPARE(env.prompter.shown.size(), 2); // the first try and the retry; no purge question
+        for (const ShownPrompt &p : env.prompter.shown) {
+            QCOMPARE(p.title, QStringLiteral("Database Error"));
+            QCOMPARE(p.buttons, PromptButtons::RetryCancel);
+            QVERIFY2(p.text.startsWith(QStringLiteral("Error in qDBOpen() with file: ")), qPrintable(p.text));
+            QVERIFY(p.text.contains(QStringLiteral("\r\nError #")));
+        }
+        for (QAction *a : {w->menADD, w->menSEARCH, w->menVIEW, w->menUNDEL, w->menEXPORT, w->menEDIT, w->menDEL})
+            QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+        for (QPushButton *b : {w->cmdADD, w->cmdSEARCH, w->cmdVIEW})
+            QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+        for (QAction *a : {w->menLOADALL, w->menOPTIONS, w->menTOOLOPTIONS, w->menABOUT, w->menEXIT})
+            QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+        QVERIFY(w->cmdLOADALL->isEnabled());
+        QCOMPARE(w->options().ToolCount, 0);
+        QVERIFY(!w->menTOOL[0]->isVisible());
+    }
+
+    void openRetry_afterRepair_startsNormally()
+    {
+        Env env;
+        {
+            QFile f(env.data());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        env.prompter.onShow = [&env](const ShownPrompt &) {
+            QFile::remove(env.data());
+            QDir().mkdir(env.data());
+        };
+        env.prompter.answer(PromptAnswer::Retry);
+        auto w = env.window();
+        QVERIFY(w->StartUp());
+        QCOMPARE(env.prompter.shown.size(), 1);
+        QVERIFY(!w->startUpFailed());
+        QVERIFY(w->store().opened());
+        QVERIFY(w->menADD->isEnabled());
+        QCOMPARE(w->panelCount->text(), QStringLiteral("0/0"));
+    }
+
+    void preferences_loadedInOrder()
+    {
+        Env env;
+        QCOMPARE(BuildTestStore(env.program.path(), {TestTape("9"), TestTape("10"), TestTape("2")}), QString());
+        env.settings.write(QStringLiteral("Settings"), QStringLiteral("ToolCount"), QStringLiteral("2"));
+        env.settings.write(QStringLiteral("Tools"), QStringLiteral("Name1"), QStringLiteral("Deck"));
+        env.settings.write(QStringLiteral("Tools"), QStringLiteral("Path1"), QStringLiteral("/bin/deck"));
+        env.settings.write(QStringLiteral("Tools"), QStringLiteral("Name2"), QStringLiteral("Scan"));
+        env.settings.write(QStringLiteral("Report View"), QStringLiteral("UseCustQualDesc"), QStringLiteral("True"));
+        env.settings.write(QStringLiteral("Settings"), QStringLiteral("AutoFillComments"), QStringLiteral("True"));
+        QFile fill(AppFolder(env.program.path()).autoFillPath());
+        QVERIFY(fill.open(QIODevice::WriteOnly));
+        fill.write("Dubbed\r\n");
+        fill.close();
+
+        auto w = env.window();
+        QVERIFY(w->StartUp());
+        QCOMPARE(w->options().ToolCount, 2);
+        QCOMPARE(w->menTOOL.size(), 2);
+        QCOMPARE(w->menTOOL[0]->text(), QStringLiteral("&A -  Deck"));
+        QCOMPARE(w->menTOOL[1]->text(), QStringLiteral("&B -  Scan"));
+        QVERIFY(w->menTOOL[0]->isVisible());
+        QVERIFY(w->options().UseCustQualDesc);
+        QVERIFY(w->options().AutoFillComments);
+        QCOMPARE(w->options().AutoFillText, QStringLiteral("Dubbed\r\n"));
+        QCOMPARE(w->panelCount->text(), QStringLiteral("3/3"));
+        // Load All is off: the list stays empty.
+        QCOMPARE(w->ListView->count(), 0);
+    }
+
+    void loadAllAtStartUp_listsTapesSorted()
+    {
+        Env env;
+        QCOMPARE(BuildTestStore(env.program.path(), {TestTape("9"), TestTape("10"), TestTape("2"), TestTape("5")}, {4}),
+                 QString());
+        env.settings.writeBool(QStringLiteral("Settings"), QStringLiteral("LoadAllRecordsOnStartup"), true);
+        auto w = env.window();
+        QVERIFY(w->StartUp());
+        QVERIFY(!w->startUpFailed());
+        QCOMPARE(w->ListView->count(), 3);
+        QCOMPARE(w->ListView->textAt(0, 0), QStringLiteral("10"));
+        QCOMPARE(w->ListView->textAt(1, 0), QStringLiteral("2"));
+        QCOMPARE(w->ListView->textAt(2, 0), QStringLiteral("9"));
+        QCOMPARE(w->panelSearch->text(), QStringLiteral("3 tapes found"));
+        QCOMPARE(w->panelCount->text(), QStringLiteral("3/4"));
+        QCOMPARE(w->panelFrag->text(), QStringLiteral("25% Fragmented"));
+        QVERIFY(w->menEXPORT->isEnabled());
+        QVERIFY(!w->menVIEW->isEnabled());
+    }
+
+    void purge_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("upper case") << QStringList{QStringLiteral("/PURGE")};
+        QTest::newRow("lower case") << QStringList{QStringLiteral("/purge")};
+        QTest::newRow("mixed case") << QStringList{QStringLiteral("/Purge")};
+        QTest::newRow("long switch") << QStringList{QStringLiteral("--purge")};
+    }
+    void purge()
+    {
+        QFETCH(QStringList, args);
+        Env env;
+        QCOMPARE(BuildTestStore(env.program.path(), {TestTape("1"), TestTape("2"), TestTape("3")}, {2}), QString());
+        env.prompter.answer(PromptAnswer::Yes);
+        {
+            auto w = env.window(args);
+            QVERIFY(!w->StartUp());
+            QVERIFY(!w->isVisible());
+        }
+        QCOMPARE(env.prompter.shown.size(), 2);
+        const ShownPrompt &ask = env.prompter.shown[0];
+        QCOMPARE(ask.title, QStringLiteral("Purge Database"));
+        QCOMPARE(ask.text, PurgeQuestion);
+        QCOMPARE(ask.icon, PromptIcon::Warning);
+        QCOMPARE(ask.buttons, PromptButtons::YesNo);
+        const ShownPrompt &done = env.prompter.shown[1];
+        QCOMPARE(done.text, QStringLiteral("Database was successfully purged"));
+        QCOMPARE(done.title, QStringLiteral("Vondle"));
+        QCOMPARE(done.buttons, PromptButtons::Ok);
+        QCOMPARE(countIn(env.data(), Total), 2);
+        QCOMPARE(countIn(env.data(), Deleted), 0);
+    }
+
+    void purge_answerNo_touchesNothing()
+    {
+        Env env;
+        QCOMPARE(BuildTestStore(env.program.path(), {TestTape("1"), TestTape("2")}, {1}), QString());
+        const QByteArray before = env.storeBytes();
+        const QStringList entries = QDir(env.data()).entryList(QDir::Files);
+        env.prompter.answer(PromptAnswer::No);
+        {
+            auto w = env.window({QStringLiteral("/PURGE")});
+            QVERIFY(!w->StartUp());
+        }
+        QCOMPARE(env.prompter.shown.size(), 1);
+        QCOMPARE(env.storeBytes(), before);
+        QCOMPARE(QDir(env.data()).entryList(QDir::Files), entries);
+    }
+
+    void purge_failure_reportsUnsuccessful()
+    {
+        Env env; // an empty store: the purge is refused
+        env.prompter.answer(PromptAnswer::Yes);
+        env.prompter.answer(PromptAnswer::Retry);
+        env.prompter.answer(PromptAnswer::Cancel);
+        auto w = env.window({QStringLiteral("/purge")});
+        QVERIFY(!w->StartUp());
+        QCOMPARE(env.prompter.shown.size(), 4);
+        QCOMPARE(env.prompter.shown[1].title, QStringLiteral("Database Error"));
+        QCOMPARE(env.prompter.shown[1].buttons, PromptButtons::RetryCancel);
+        QVERIFY(env.prompter.shown[1].text.startsWith(QStringLiteral("qDBPurge()")));
+        QCOMPARE(env.prompter.shown[2].title, QStringLiteral("Database Error"));
+        const ShownPrompt &last = env.prompter.shown[3];
+        QCOMPARE(last.text, QStringLiteral("Database was unsuccessfully purged"));
+        QCOMPARE(last.title, QStringLiteral("Purge Error"));
+        QCOMPARE(last.icon, PromptIcon::Critical);
+    }
+
+    void switchWithMoreArguments_isNotPurge_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("switch and another") << QStringList{QStringLiteral("/PURGE"), QStringLiteral("now")};
+        QTest::newRow("switch twice") << QStringList{QStringLiteral("/PURGE"), QStringLiteral("/PURGE")};
+        QTest::newRow("other text") << QStringList{QStringLiteral("/PURGED")};
+    }
+    void switchWithMoreArguments_isNotPurge()
+    {
+        QFETCH(QStringList, args);
+        Env env;
+        QCOMPARE(BuildTestStore(env.program.path(), {TestTape("1")}, {1}), QString());
+        {
+            auto w = env.window(args);
+            QVERIFY(w->StartUp());
+        }
+        QVERIFY(env.prompter.shown.isEmpty());
+        QCOMPARE(countIn(env.data(), Deleted), 1);
+    }
+
+    void secondCopy_endsBeforeTouchingTheStore()
+    {
+        QTemporaryDir sockets;
+        const QString name = sockets.filePath(QStringLiteral("guard"));
+        Env first, second;
+        SingleInstance guard1(name), guard2(name);
+        QSignalSpy raised(&guard1, &SingleInstance::raiseRequested);
+        auto w1 = first.window();
+        w1->setInstanceGuard(&guard1);
+        QVERIFY(w1->StartUp());
+        w1->showMinimized();
+
+        auto w2 = second.window({QStringLiteral("/PURGE")});
+        w2->setInstanceGuard(&guard2);
+        QVERIFY(!w2->StartUp());
+        QVERIFY(second.prompter.shown.isEmpty());
+        QVERIFY(!w2->store().initialized());
+        QVERIFY(!QFileInfo::exists(second.data()));
+        QTRY_COMPARE(raised.count(), 1);
+        QVERIFY(!w1->isMinimized());
+    }
+
+    void shutdown_closeFailure_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("Abort keeps the window") << int(PromptAnswer::Abort) << false << 1;
+        QTest::newRow("Ignore closes") << int(PromptAnswer::Ignore) << true << 1;
+        QTest::newRow("Retry closes again") << int(PromptAnswer::Retry) << true << 1;
+    }
+    void shutdown_closeFailure()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        QFETCH(int, boxes);
+        Env env;
+        auto w = env.window();
+        QVERIFY(w->StartUp());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCOMPARE(breakStoreFiles(env.data()), 3);
+        env.prompter.answer(PromptAnswer(answer));
+
+        QCOMPARE(w->close(), closes);
+        QCOMPARE(w->isVisible(), !closes);
+        QCOMPARE(env.prompter.shown.size(), boxes);
+        const ShownPrompt &box = env.prompter.shown.first();
+        QCOMPARE(box.title, QStringLiteral("Database Error"));
+        QCOMPARE(box.buttons, PromptButtons::AbortRetryIgnore);
+        QVERIFY(box.text.startsWith(QStringLiteral("Error in qDBClose()\r\nError #")));
+        // The kept windows are unloaded either way.
+        QVERIFY(w->m_deleted == nullptr);
+        QVERIFY(w->m_search == nullptr);
+        QVERIFY(w->m_export == nullptr);
+        if (!closes) {
+            QVERIFY(w->close()); // the files are gone now: the next close succeeds
+            QCOMPARE(env.prompter.shown.size(), boxes);
+        }
+    }
+
+    void shutdown_closesStore()
+    {
+        Env env;
+        auto w = env.window();
+        QVERIFY(w->StartUp());
+        w->show();
+        QVERIFY(w->close());
+        QVERIFY(!w->store().opened());
+        QVERIFY(env.prompter.shown.isEmpty());
+    }
+
+    void aboutBox_texts()
+    {
+        Env env;
+        auto w = env.window();
+        QVERIFY(w->StartUp());
+        w->show();
+        QString title, version, other, name;
+        bool ok = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<frmAbout *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            title = box->windowTitle();
+            name = box->lblTitle->text();
+            version = box->lblVersion->text();
+            other = box->lblOTHER->text();
+            ok = box->cmdOK->isDefault() && !box->lblDescription->text().isEmpty()
+                && !box->lblDisclaimer->text().isEmpty();
+            QTest::mouseClick(box->cmdOK, Qt::LeftButton);
+        });
+        w->menABOUT->trigger();
+        QCOMPARE(title, QStringLiteral("About Vondle"));
+        QCOMPARE(name, QStringLiteral("Vondle"));
+        QCOMPARE(version, QStringLiteral("Version 0.9.29f     4/07/2012"));
+        QCOMPARE(other, QStringLiteral("Quarn's Database API       Version 1.2       2/27/2000"));
+        QVERIFY(ok);
+        QCOMPARE(w->AppDate(), QStringLiteral("4/07/2012"));
+        QCOMPARE(w->VersionMod(), QStringLiteral("f"));
+    }
+};
+
+QTEST_MAIN(tst_StartUp)
+#include "tst_startup.moc"
