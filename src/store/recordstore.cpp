@@ -208,6 +208,9 @@ DbResult RecordStore::qDBOpen()
         const DbResult p = resumePurge("qDBOpen");
         if (!p.ok())
             return fail(p);
+    } else if (m_initialized) {
+        // A marker that never got in place: nothing else was touched yet.
+        ::unlink(nativePath(purgeMarkerPath() + QStringLiteral(".new")).constData());
     }
     r = ReadInfoFile();
     // A cut-off information file is rebuilt from the other two below.
@@ -688,23 +691,24 @@ DbResult RecordStore::qDBPurge()
         abandonPurge(t1, t2);
         return fileError("qDBPurge", code, step, path);
     };
+    // Both names are chosen and recorded before either file exists, so that
+    // after a crash at any later point open knows what to remove.
     t1 = qDBTempFileName(m_storeFolder, QStringLiteral(".tmp"));
-    int r = fileio::openRw(nativePath(t1).constData(), true, fd1);
+    do
+        t2 = qDBTempFileName(m_storeFolder, QStringLiteral(".tmp"));
+    while (t2 == t1);
+    int r = writePurgeMarker(QStringLiteral("copy"), t1, t2, 0);
     if (r != 0) {
-        const QString failed = t1;
         t1.clear();
-        return failCopy(r, QString(), failed);
-    }
-    t2 = qDBTempFileName(m_storeFolder, QStringLiteral(".tmp"));
-    r = fileio::openRw(nativePath(t2).constData(), true, fd2);
-    if (r != 0) {
-        const QString failed = t2;
         t2.clear();
-        return failCopy(r, QString(), failed);
-    }
-    r = writePurgeMarker(QStringLiteral("copy"), t1, t2, 0);
-    if (r != 0)
         return failCopy(r, QString(), purgeMarkerPath());
+    }
+    r = fileio::openRw(nativePath(t1).constData(), true, fd1);
+    if (r != 0)
+        return failCopy(r, QString(), t1);
+    r = fileio::openRw(nativePath(t2).constData(), true, fd2);
+    if (r != 0)
+        return failCopy(r, QString(), t2);
 
     std::vector<char> buf(static_cast<size_t>(m_recordLength));
     int32_t c = 0;

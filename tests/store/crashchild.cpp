@@ -1,0 +1,70 @@
+// Runs a fixed series of store operations on the store in argv[1], printing
+// "B <op>" before and "A" after each one, so that a parent that kills this
+// process (through the store's crash hook) knows what was acknowledged.
+#include "store/recordstore.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+void say(const char *line)
+{
+    // Unbuffered: everything said before a crash reaches the parent.
+    const size_t n = std::strlen(line);
+    if (::write(1, line, n) != ssize_t(n))
+        ::_exit(4);
+}
+
+[[noreturn]] void fail(const char *op, const DbResult &r)
+{
+    std::fprintf(stderr, "%s failed: %d %s\n", op, r.Number, qPrintable(r.Message));
+    ::_exit(3);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 3)
+        return 2;
+    const int16_t length = int16_t(std::atoi(argv[2]));
+    RecordStore store;
+    DbResult r = store.qDBInitialize(length, QString::fromLocal8Bit(argv[1]), QStringLiteral("ReelData"));
+    if (!r.ok())
+        fail("init", r);
+    say("B open\n");
+    r = store.qDBOpen();
+    if (!r.ok())
+        fail("open", r);
+    say("A\n");
+    // The same series the parent models: op letter, record number, content.
+    for (int i = 3; i < argc; ++i) {
+        const char *step = argv[i];
+        const char op = step[0];
+        const int n = std::atoi(step + 2);
+        char line[64];
+        std::snprintf(line, sizeof line, "B %s\n", step);
+        say(line);
+        int32_t added = 0;
+        switch (op) {
+        case 'a': r = store.qDBAddRecord(QByteArray(length, step[2]), added); break;
+        case 's': r = store.qDBStoreRecord(QByteArray(length, step[std::strlen(step) - 1]), n); break;
+        case 'd': r = store.qDBDeleteRecord(n); break;
+        case 'u': r = store.qDBUnDeleteRecord(n); break;
+        case 'p': r = store.qDBPurge(); break;
+        default: return 2;
+        }
+        if (!r.ok())
+            fail(step, r);
+        say("A\n");
+    }
+    r = store.qDBClose();
+    if (!r.ok())
+        fail("close", r);
+    return 0;
+}
