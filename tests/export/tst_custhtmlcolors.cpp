@@ -1,9 +1,16 @@
+#include "catalogue/listrows.h"
+#include "catalogue/tapelist.h"
 #include "export/colorlabel.h"
+#include "export/exportsupport.h"
 #include "export/frmcusthtmlcolors.h"
 #include "export/htmlcolorpresets.h"
 #include "platform/scriptedprompter.h"
+#include "prefs/options.h"
+#include "store/recordstore.h"
+#include "testutil.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -118,6 +125,7 @@ private slots:
     void cancel_restoresStyleFromCreation_data();
     void cancel_restoresStyleFromCreation();
     void host_lifetimeRules();
+    void styledExport_usesChangedStyle();
 
 private:
     std::unique_ptr<frmCUSTHTMLCOLORS> open();
@@ -738,6 +746,57 @@ void TestCustHtmlColors::host_lifetimeRules()
     QVERIFY(kept);
     owner.reset();
     QVERIFY(!kept);
+}
+
+// From the dialog to the file: what OK leaves current is what a styled export writes.
+void TestCustHtmlColors::styledExport_usesChangedStyle()
+{
+    const QList<TapeRecord> tapes{TestTape(QStringLiteral("1"), QStringLiteral("First")),
+                                  TestTape(QStringLiteral("2"), QStringLiteral("Second"))};
+    QCOMPARE(BuildTestStore(m_dir->path(), tapes), QString());
+    RecordStore store;
+    QVERIFY(store.qDBInitialize(int16_t(TapeRecordLength), m_dir->filePath(QStringLiteral("data")),
+                                QStringLiteral("ReelData")).ok());
+    QVERIFY(store.qDBOpen().ok());
+
+    auto d = open();
+    QTest::mouseClick(d->cell(0, 2), Qt::LeftButton); // Length header
+    m_prompter.answerColor(0x123456);
+    QTest::mouseClick(d->PicBACKGROUNDCOLOR, Qt::LeftButton);
+    d->cmbALIGN->setCurrentIndex(2);
+    QTest::mouseClick(d->cell(2, 9), Qt::LeftButton); // Label, second data row
+    m_prompter.answerColor(0x654321);
+    QTest::mouseClick(d->PicBACKGROUNDCOLOR, Qt::LeftButton);
+    d->cmbVALIGN->setCurrentIndex(0);
+    m_prompter.answerColor(0x0000FF);
+    QTest::mouseClick(d->PicBORDERCOLOR, Qt::LeftButton);
+    m_prompter.answer(PromptAnswer::Yes);
+    m_prompter.answerInput(QStringLiteral("Export Look"));
+    QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    QCOMPARE(d->Tag, QStringLiteral("OK"));
+
+    Options options;
+    options.UseCustomColorHTML = true;
+    ExportSupport exporter(store, options, m_presets->CurrentStyle, m_prompter);
+    exporter.ExportColumns = MakeExportColumns({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    TapeList list(MainListHeaders());
+    AddMainListRow(list, tapes[0], 1);
+    AddMainListRow(list, tapes[1], 2);
+    QBuffer out;
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QCOMPARE(exporter.WriteReport(out, QStringLiteral("html"), *list.tapeModel()),
+             ExportSupport::Outcome::Done);
+    store.qDBClose();
+
+    const QString html = QString::fromUtf8(out.data());
+    QVERIFY2(html.contains(QStringLiteral("<TD ALIGN=\"RIGHT\" VALIGN=\"BOTTOM\" BGCOLOR=\"")
+                           + HtmlColor(0x123456) + QStringLiteral("\">Length</TD>")),
+             qPrintable(html));
+    QVERIFY(html.contains(QStringLiteral("<TD ALIGN=\"LEFT\" VALIGN=\"MIDDLE\" BGCOLOR=\"")
+                          + HtmlColor(0x654321) + QStringLiteral("\">Second</TD>")));
+    // The first data row keeps its own background, with the new vertical alignment.
+    QVERIFY(html.contains(QStringLiteral("VALIGN=\"MIDDLE\" BGCOLOR=\"#FFFFFF\">First</TD>")));
+    QVERIFY(html.contains(QStringLiteral("BGCOLOR=\"") + HtmlColor(0x0000FF) + QStringLiteral("\"")));
 }
 
 QTEST_MAIN(TestCustHtmlColors)
