@@ -1,0 +1,306 @@
+// Delete from the main window, the deleted-tapes window and undelete.
+#include "catalogue/listrows.h"
+#include "catalogue/tapelist.h"
+#include "platform/appfolder.h"
+#include "platform/scriptedprompter.h"
+#include "platform/settings.h"
+#include "shell/frmdeleted.h"
+#include "shell/mainform.h"
+#include "store/recordstore.h"
+#include "testutil.h"
+#include "viewing/viewer.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct Env {
+    QTemporaryDir dir;
+    Settings settings{dir.filePath(QStringLiteral("settings.ini"))};
+    AppFolder folder{dir.path()};
+    ScriptedPrompter prompter;
+    std::unique_ptr<Mainform> main;
+
+    Env(const QList<TapeRecord> &tapes, const QList<int32_t> &deleted = {}, bool loadAll = true)
+    {
+        QVERIFY(BuildTestStore(dir.path(), tapes, deleted).isEmpty());
+        settings.writeBool(QStringLiteral("Settings"), QStringLiteral("LoadAllRecordsOnStartup"), loadAll);
+        settings.sync();
+        main = std::make_unique<Mainform>(prompter, settings, folder, QStringList());
+        main->StartUp();
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+    }
+    ~Env()
+    {
+        if (main)
+            main->close();
+    }
+    TapeList *list() const { return main->ListView; }
+    TapeList *deletedList() const { return main->m_deleted ? main->m_deleted->ListView : nullptr; }
+    QStringList column0(const TapeList *l) const
+    {
+        QStringList out;
+        for (int i = 0; l && i < l->count(); ++i)
+            out << l->textAt(i, 0);
+        return out;
+    }
+};
+
+void clickRow(TapeList *list, int pos, bool twice = false)
+{
+    const QRect r = list->visualRect(list->tapeModel()->index(pos, 0));
+    if (twice)
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    else
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+// Runs step on the deleted-tapes window while Undelete... shows it modally; the
+// window is closed afterwards unless step did.
+void whileUndeleteShows(Env &env, const std::function<void(frmDELETED &)> &step)
+{
+    bool ran = false;
+    QTimer::singleShot(0, env.main.get(), [&] {
+        auto *w = qobject_cast<frmDELETED *>(QApplication::activeModalWidget());
+        QVERIFY(w);
+        ran = true;
+        step(*w);
+        if (w->isVisible())
+            w->cmdCLOSE->click();
+    });
+    env.main->menUNDEL->trigger();
+    QVERIFY(ran);
+}
+
+QList<TapeRecord> tapes(int n)
+{
+    QList<TapeRecord> out;
+    for (int i = 1; i <= n; ++i)
+        out << TestTape(QString::number(100 + i), QStringLiteral("Tape %1").arg(i));
+    return out;
+}
+
+} // namespace
+
+class tst_Deleted : public QObject {
+    Q_OBJECT
+private slots:
+    void deleteOnlyTape();
+    void deleteMakesTheNextRowCurrent();
+    void deleteAfterSortRemovesTheClickedTape();
+    void deleteLoadsAnUnloadedWindowOnce();
+    void emptyWindow();
+    void undeleteRoundTrip();
+    void reopenKeepsRowsAndSelection();
+    void doubleClickOpensTheDeletedView();
+    void columnClickReversesEveryTime();
+    void closeBoxHidesProgramCloseUnloads();
+};
+
+void tst_Deleted::deleteOnlyTape()
+{
+    Env env(tapes(1));
+    QCOMPARE(env.list()->count(), 1);
+    QCOMPARE(env.main->panelCount->text(), QStringLiteral("1/1"));
+    clickRow(env.list(), 0);
+    QCOMPARE(env.main->SelectedKey, 1);
+    QVERIFY(env.main->menDEL->isEnabled());
+
+    env.main->menDEL->trigger();
+    QCOMPARE(env.prompter.count(ShownPrompt::Message), 0); // no confirmation
+    QCOMPARE(env.list()->count(), 0);
+    QCOMPARE(env.main->SelectedKey, 0);
+    QCOMPARE(env.main->panelCount->text(), QStringLiteral("0/1"));
+    QCOMPARE(env.main->panelFrag->text(), QStringLiteral("100% Fragmented"));
+    for (QAction *a : {env.main->menVIEW, env.main->menEDIT, env.main->menDEL, env.main->menEXPORT})
+        QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+    QVERIFY(!env.main->cmdVIEW->isEnabled());
+    QVERIFY(!env.main->cmdEDIT->isEnabled());
+    // Shown in the deleted-tapes list at once, and marked in the store.
+    QCOMPARE(env.column0(env.deletedList()), QStringList{"101"});
+    QCOMPARE(env.main->store().qDBRecordCount(Deleted), 1);
+}
+
+void tst_Deleted::deleteMakesTheNextRowCurrent()
+{
+    Env env(tapes(3));
+    clickRow(env.list(), 1);
+    QCOMPARE(env.main->SelectedKey, 2);
+    env.main->menDEL->trigger();
+    QCOMPARE(env.column0(env.list()), (QStringList{"101", "103"}));
+    QCOMPARE(env.main->SelectedKey, 3);
+    QCOMPARE(env.main->SelectedIndex, 2);
+    QVERIFY(env.main->menDEL->isEnabled());
+    QVERIFY(env.main->menEXPORT->isEnabled());
+    QCOMPARE(env.main->panelCount->text(), QStringLiteral("2/3"));
+    QCOMPARE(env.column0(env.deletedList()), QStringList{"102"});
+    QCOMPARE(env.deletedList()->recordAt(0), 2);
+
+    // Deleting the new current tape, the last row: the one before takes its place.
+    env.main->menDEL->trigger();
+    QCOMPARE(env.column0(env.list()), QStringList{"101"});
+    QCOMPARE(env.main->SelectedKey, 1);
+    QCOMPARE(env.column0(env.deletedList()), (QStringList{"102", "103"}));
+}
+
+void tst_Deleted::deleteAfterSortRemovesTheClickedTape()
+{
+    Env env(tapes(3));
+    clickRow(env.list(), 0); // 101
+    // Reversing the order moves the clicked row to the end.
+    QTest::mouseClick(env.list()->header()->viewport(), Qt::LeftButton, {},
+                      QPoint(env.list()->header()->sectionViewportPosition(0) + 5, 5));
+    QCOMPARE(env.column0(env.list()), (QStringList{"103", "102", "101"}));
+    env.main->menDEL->trigger();
+    QCOMPARE(env.column0(env.list()), (QStringList{"103", "102"}));
+    QCOMPARE(env.column0(env.deletedList()), QStringList{"101"});
+}
+
+void tst_Deleted::deleteLoadsAnUnloadedWindowOnce()
+{
+    Env env(tapes(2), {2});
+    QCOMPARE(env.column0(env.deletedList()), QStringList{"102"});
+    env.main->unloadDeletedWindow();
+    QVERIFY(!env.main->m_deleted);
+    clickRow(env.list(), 0);
+    env.main->menDEL->trigger();
+    // Loaded from the store, which already lists the tape: no second row.
+    QCOMPARE(env.column0(env.deletedList()), (QStringList{"101", "102"}));
+}
+
+void tst_Deleted::emptyWindow()
+{
+    Env env(tapes(2));
+    whileUndeleteShows(env, [](frmDELETED &w) {
+        QCOMPARE(w.windowTitle(), QStringLiteral("Tapes Marked as Deleted"));
+        QCOMPARE(w.ListView->count(), 0);
+        QVERIFY(!w.cmdVIEW->isEnabled());
+        QVERIFY(!w.cmdUNDELETE->isEnabled());
+        QVERIFY(w.cmdCLOSE->isEnabled());
+        QVERIFY(!w.cmdHELP->isEnabled());
+        QCOMPARE(w.ListView->tapeModel()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("Index #"));
+    });
+}
+
+void tst_Deleted::undeleteRoundTrip()
+{
+    // Tape 3 was deleted before this run, so no search listed it.
+    Env env(tapes(3), {3});
+    QCOMPARE(env.column0(env.list()), (QStringList{"101", "102"}));
+    QCOMPARE(env.main->panelCount->text(), QStringLiteral("2/3"));
+    clickRow(env.list(), 0);
+    env.main->menDEL->trigger(); // 101 joins 103
+
+    whileUndeleteShows(env, [&](frmDELETED &w) {
+        QCOMPARE(env.column0(w.ListView), (QStringList{"103", "101"}));
+        clickRow(w.ListView, 0);
+        QCOMPARE(w.SelectedKey, 3);
+        QCOMPARE(w.lblSTATUS->text(), QStringLiteral("Item 1, Key 3"));
+        QVERIFY(w.cmdVIEW->isEnabled() && w.cmdUNDELETE->isEnabled());
+        w.cmdUNDELETE->click();
+        QCOMPARE(env.column0(w.ListView), QStringList{"101"});
+        QCOMPARE(w.SelectedKey, 1);
+        QCOMPARE(w.lblSTATUS->text(), QString());
+        // Back in the main list, selected there but not the current tape.
+        QCOMPARE(env.list()->count(), 2);
+        QCOMPARE(env.list()->recordAt(env.list()->selectedRow()), 3);
+        QCOMPARE(env.main->SelectedKey, 2);
+        w.cmdUNDELETE->click();
+        QCOMPARE(w.ListView->count(), 0);
+        QVERIFY(!w.cmdVIEW->isEnabled() && !w.cmdUNDELETE->isEnabled());
+        // The count panels wait for the window to close.
+        QCOMPARE(env.main->panelCount->text(), QStringLiteral("1/3"));
+    });
+    QCOMPARE(env.column0(env.list()), (QStringList{"101", "102", "103"}));
+    QCOMPARE(env.main->panelCount->text(), QStringLiteral("3/3"));
+    QCOMPARE(env.main->panelFrag->text(), QStringLiteral("0% Fragmented"));
+    QVERIFY(env.main->menEXPORT->isEnabled());
+    QCOMPARE(env.main->store().qDBRecordCount(Deleted), 0);
+}
+
+void tst_Deleted::reopenKeepsRowsAndSelection()
+{
+    Env env(tapes(4), {2, 3, 4});
+    whileUndeleteShows(env, [&](frmDELETED &w) {
+        clickRow(w.ListView, 1);
+        QCOMPARE(w.SelectedKey, 3);
+        w.windowHandle()->close(); // the close box
+        QVERIFY(!w.isVisible());
+    });
+    QVERIFY(env.main->m_deleted);
+    whileUndeleteShows(env, [&](frmDELETED &w) {
+        QCOMPARE(&w, env.main->m_deleted);
+        QCOMPARE(env.column0(w.ListView), (QStringList{"102", "103", "104"}));
+        QCOMPARE(w.ListView->selectedRow(), 1);
+        QCOMPARE(w.SelectedKey, 3);
+        QCOMPARE(w.SelectedIndex, 2);
+        QCOMPARE(w.lblSTATUS->text(), QStringLiteral("Item 2, Key 3"));
+        QVERIFY(w.cmdUNDELETE->isEnabled());
+    });
+}
+
+void tst_Deleted::doubleClickOpensTheDeletedView()
+{
+    Env env(tapes(3), {2, 3});
+    QString caption;
+    bool editVisible = true, printVisible = true, previewVisible = false;
+    whileUndeleteShows(env, [&](frmDELETED &w) {
+        QTimer::singleShot(0, &w, [&] {
+            auto *v = qobject_cast<Viewer *>(QApplication::activeModalWidget());
+            QVERIFY(v);
+            caption = v->windowTitle();
+            editVisible = v->cmdEDIT->isVisible();
+            printVisible = v->cmdPRINT->isVisible();
+            previewVisible = v->cmdPRINTPREVIEW->isVisible();
+            v->cmdCANCEL->click();
+        });
+        clickRow(w.ListView, 1, true);
+    });
+    QCOMPARE(caption, QStringLiteral("View Deleted - 103 : Tape 3"));
+    QVERIFY(!editVisible);
+    QVERIFY(!printVisible);
+    QVERIFY(previewVisible);
+}
+
+void tst_Deleted::columnClickReversesEveryTime()
+{
+    Env env(tapes(3), {1, 2, 3});
+    whileUndeleteShows(env, [&](frmDELETED &w) {
+        auto clickHeader = [&](int column) {
+            QHeaderView *h = w.ListView->header();
+            QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(column) + 5, 5));
+        };
+        clickHeader(5); // starts reversed: descending
+        QCOMPARE(env.column0(w.ListView), (QStringList{"103", "102", "101"}));
+        clickHeader(0); // a new column does not start ascending: it reverses again
+        QCOMPARE(env.column0(w.ListView), (QStringList{"101", "102", "103"}));
+        clickHeader(0);
+        QCOMPARE(env.column0(w.ListView), (QStringList{"103", "102", "101"}));
+        QVERIFY(w.ListView->tapeModel()->sorted());
+        QCOMPARE(w.ListView->tapeModel()->sortColumn(), 0);
+    });
+}
+
+void tst_Deleted::closeBoxHidesProgramCloseUnloads()
+{
+    Env env(tapes(2), {1});
+    QPointer<frmDELETED> w = env.main->m_deleted;
+    QVERIFY(w);
+    env.main->close();
+    QVERIFY(!env.main->m_deleted);
+    QVERIFY(w.isNull());
+}
+
+QTEST_MAIN(tst_Deleted)
+#include "tst_deleted.moc"
