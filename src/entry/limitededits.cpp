@@ -26,7 +26,7 @@ public:
         const int limit = m_edit->typingThreshold();
         if (limit <= 0 || m_edit->typingKey() || input.size() <= limit)
             return Acceptable;
-        const int old = int(m_edit->text().size());
+        const int old = m_edit->acceptedLength();
         if (input.size() <= old)
             return Acceptable;
         const int keep = qMax(limit, old);
@@ -43,7 +43,11 @@ private:
 
 } // namespace
 
-LimitedLineEdit::LimitedLineEdit(QWidget *parent) : QLineEdit(parent) {}
+LimitedLineEdit::LimitedLineEdit(QWidget *parent) : QLineEdit(parent)
+{
+    // While a change is validated text() already holds the new text.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &t) { m_acceptedLength = int(t.size()); });
+}
 
 void LimitedLineEdit::setTypingThreshold(int n)
 {

@@ -19,6 +19,8 @@ public:
     void setTypingThreshold(int n);
     int typingThreshold() const { return m_threshold; }
     bool typingKey() const { return m_typing; }
+    // Length of the text before the change being validated.
+    int acceptedLength() const { return m_acceptedLength; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -27,6 +29,7 @@ private:
     bool m_upper = false;
     int m_threshold = 0;
     bool m_typing = false;
+    int m_acceptedLength = 0;
 };
 
 // Replaces an editable combo box's line edit with a limited one and returns it.
