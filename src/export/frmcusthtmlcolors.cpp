@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -60,6 +61,8 @@ ColorSwatch::ColorSwatch(const QString &name, QWidget *parent) : QFrame(parent)
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
     setCursor(Qt::PointingHandCursor);
+    // Reachable from the keyboard too: Tab to it, Space or Enter to choose.
+    setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -82,6 +85,24 @@ void ColorSwatch::paintEvent(QPaintEvent *event)
         p.fillRect(contentsRect(), ColorFromRef(m_color));
     }
     QFrame::paintEvent(event);
+    if (hasFocus()) {
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+}
+
+void ColorSwatch::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit Click();
+        return;
+    default:
+        QFrame::keyPressEvent(event);
+    }
 }
 
 void ColorSwatch::mouseReleaseEvent(QMouseEvent *event)

@@ -504,19 +504,22 @@ void TestCustHtmlColors::swatches_data()
 {
     QTest::addColumn<QString>("swatch");
     QTest::addColumn<bool>("chosen");
+    QTest::addColumn<bool>("byKey");
 
-    QTest::newRow("background") << QStringLiteral("PicBACKGROUNDCOLOR") << true;
-    QTest::newRow("border") << QStringLiteral("PicBORDERCOLOR") << true;
-    QTest::newRow("text") << QStringLiteral("PicTEXTCOLOR") << true;
-    QTest::newRow("background, dialog cancelled") << QStringLiteral("PicBACKGROUNDCOLOR") << false;
-    QTest::newRow("border, dialog cancelled") << QStringLiteral("PicBORDERCOLOR") << false;
-    QTest::newRow("text, dialog cancelled") << QStringLiteral("PicTEXTCOLOR") << false;
+    QTest::newRow("background") << QStringLiteral("PicBACKGROUNDCOLOR") << true << false;
+    QTest::newRow("border") << QStringLiteral("PicBORDERCOLOR") << true << false;
+    QTest::newRow("text") << QStringLiteral("PicTEXTCOLOR") << true << false;
+    QTest::newRow("text, Space key") << QStringLiteral("PicTEXTCOLOR") << true << true;
+    QTest::newRow("background, dialog cancelled") << QStringLiteral("PicBACKGROUNDCOLOR") << false << false;
+    QTest::newRow("border, dialog cancelled") << QStringLiteral("PicBORDERCOLOR") << false << false;
+    QTest::newRow("text, dialog cancelled") << QStringLiteral("PicTEXTCOLOR") << false << false;
 }
 
 void TestCustHtmlColors::swatches()
 {
     QFETCH(QString, swatch);
     QFETCH(bool, chosen);
+    QFETCH(bool, byKey);
     constexpr uint32_t c = 0x336699;
 
     m_presets->CurrentStyle = MakeStyle("Warm", 5);
@@ -526,7 +529,10 @@ void TestCustHtmlColors::swatches()
     QVERIFY(sw);
     const uint32_t before = sw->color();
     m_prompter.answerColor(c, chosen);
-    QTest::mouseClick(sw, Qt::LeftButton);
+    if (byKey)
+        QTest::keyClick(sw, Qt::Key_Space);
+    else
+        QTest::mouseClick(sw, Qt::LeftButton);
 
     QCOMPARE(m_prompter.count(ShownPrompt::Color), 1);
     QCOMPARE(d->ChangesPending, chosen);
