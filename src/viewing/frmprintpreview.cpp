@@ -3,6 +3,7 @@
 #include "viewing/pagelayout.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -32,6 +33,9 @@ public:
     {
         m_metrics.setFont(name, pointSize, bold, italic);
         m_font = QFont(name);
+        // A picture writes the family out; give it the one actually used.
+        if (m_font.families().isEmpty() || m_font.families().constFirst().isEmpty())
+            m_font.setFamilies({QFontInfo(m_font).family()});
         m_font.setPointSize(pointSize > 0 ? pointSize : 1);
         m_font.setBold(bold);
         m_font.setItalic(italic);
