@@ -282,7 +282,7 @@ void Mainform::buildUi()
     connect(ListView, &TapeList::rightReleased, this, &Mainform::showListPopup);
 
     const QFontMetrics fm = fontMetrics();
-    resize(fm.averageCharWidth() * 100, fm.height() * 30);
+    resize(fm.averageCharWidth() * 125, fm.height() * 34);
 }
 
 DbResult Mainform::initializeAndOpenStore()
