@@ -261,8 +261,13 @@ void frmPRINTPREVIEW::updateButtons()
 void frmPRINTPREVIEW::updateScrollRanges()
 {
     const double t = m_view->twipsPerPixel();
-    const int hRange = qMax(0, int(m_paper.width() - m_view->width() * t));
-    const int vRange = qMax(0, int(m_paper.height() - m_view->height() * t));
+    // Less than a pixel left over is rounding, not something to scroll to.
+    auto range = [t](double page, int pixels) {
+        const double rest = page - pixels * t;
+        return rest < t ? 0 : int(rest);
+    };
+    const int hRange = range(m_paper.width(), m_view->width());
+    const int vRange = range(m_paper.height(), m_view->height());
     HScroll1->setRange(0, hRange);
     VScroll1->setRange(0, vRange);
     HScroll1->setEnabled(hRange > 0);

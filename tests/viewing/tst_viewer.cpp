@@ -73,6 +73,7 @@ private slots:
     void description();
     void customGradeAndTrackTexts();
     void showsTapeAndCaption();
+    void pageBreakShownInTheText();
     void navigation();
     void navigationWithOneRow();
     void altKeysActWhateverHasFocus();
@@ -189,8 +190,19 @@ void tst_Viewer::showsTapeAndCaption()
     QVERIFY(v->txtVIEW->isReadOnly());
     QVERIFY(v->txtVIEW->toPlainText().startsWith(QStringLiteral("        Index#: 102\n")));
     QCOMPARE(v->txtVIEW->font().pointSizeF(), 9.75);
+    QVERIFY(v->isVisible());
     // Print hands over the description itself, CR LF included.
     QCOMPARE(v->printRequest().PrintText, TapeDescription(threeTapes()[1], f.options));
+}
+
+void tst_Viewer::pageBreakShownInTheText()
+{
+    TapeRecord t = TestTape(QStringLiteral("7"));
+    t.Comments = QStringLiteral("side A\r\n\fside B");
+    Fixture f({t});
+    auto v = openViewer(f, 1, 1);
+    QVERIFY(v->txtVIEW->toPlainText().contains(QStringLiteral("side A\n\fside B")));
+    QVERIFY(v->printRequest().PrintText.endsWith(QStringLiteral("side A\r\n\fside B")));
 }
 
 void tst_Viewer::navigation()
