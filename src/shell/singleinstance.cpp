@@ -1,5 +1,6 @@
 #include "shell/singleinstance.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -105,12 +106,17 @@ void SingleInstance::onNewConnection()
 
 void SingleInstance::raiseWindow()
 {
-    if (m_window) {
+    // A window not shown yet (start-up, purge mode) stays hidden; a box that
+    // is up comes forward instead.
+    if (m_window && m_window->isVisible()) {
         if (m_window->isMinimized())
             m_window->setWindowState((m_window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-        m_window->show();
         m_window->raise();
         m_window->activateWindow();
+    }
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
     }
     emit raiseRequested();
 }

@@ -375,6 +375,29 @@ private slots:
         QCOMPARE(closer.seen, opened);
     }
 
+    void shortcuts_reachTheWindowFromTheList_data()
+    {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("Ctrl+A adds") << QKeySequence(QStringLiteral("Ctrl+A")) << "ADD";
+        QTest::newRow("Ctrl+V views") << QKeySequence(QStringLiteral("Ctrl+V")) << "Viewer";
+        QTest::newRow("Ctrl+E edits") << QKeySequence(QStringLiteral("Ctrl+E")) << "ADD";
+    }
+    void shortcuts_reachTheWindowFromTheList()
+    {
+        QFETCH(QKeySequence, key);
+        QFETCH(QString, opened);
+        Env env({TestTape("1")});
+        env.listRecords(1);
+        env.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(env.w.get()));
+        env.clickRow(0);
+        env.w->ListView->setFocus();
+        ModalCloser closer;
+        QTest::keySequence(env.w->ListView, key);
+        QCOMPARE(closer.seen, QStringList{opened});
+    }
+
     void doubleClick_runsView()
     {
         Env env({TestTape("1")});

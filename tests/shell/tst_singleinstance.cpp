@@ -43,6 +43,21 @@ private slots:
         QTRY_COMPARE(raised.count(), 2);
     }
 
+    void hiddenWindow_staysHidden()
+    {
+        // The first copy may be purging, its main window never shown.
+        const QString name = freshName();
+        SingleInstance first(name);
+        QWidget window;
+        first.setWindow(&window);
+        QSignalSpy raised(&first, &SingleInstance::raiseRequested);
+        QVERIFY(!first.PreventNewInstance());
+        SingleInstance second(name);
+        QVERIFY(second.PreventNewInstance());
+        QTRY_COMPARE(raised.count(), 1);
+        QVERIFY(!window.isVisible());
+    }
+
     void socketLeftByCrashedCopy_doesNotBlock()
     {
         const QString name = freshName();
