@@ -535,8 +535,9 @@ void ADD::reject()
 
 void ADD::closeEvent(QCloseEvent *event)
 {
-    // Only the window's own close box asks; shutdown and code close at once.
-    if (!m_closingByCode && event->spontaneous() && !confirmClose()) {
+    // Any close that is not the window's own (its close box, the window system)
+    // asks; the window's own closing has asked already.
+    if (!m_closingByCode && !confirmClose()) {
         event->ignore();
         return;
     }

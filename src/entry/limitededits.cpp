@@ -5,7 +5,11 @@
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
-#include <QValidator>
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMouseEvent>
 
 namespace {
 
@@ -15,52 +19,39 @@ bool passesFullBox(QChar c)
     return u == 8 || u == 12 || u == 13 || u == 39 || u == 127;
 }
 
-// Keeps text that did not come from a typed key within the threshold: the excess
-// of a paste or a drop is cut from the end of what was inserted.
-class ThresholdValidator : public QValidator {
-public:
-    explicit ThresholdValidator(LimitedLineEdit *edit) : QValidator(edit), m_edit(edit) {}
-
-    State validate(QString &input, int &pos) const override
-    {
-        const int limit = m_edit->typingThreshold();
-        if (limit <= 0 || m_edit->typingKey() || input.size() <= limit)
-            return Acceptable;
-        const int old = m_edit->acceptedLength();
-        if (input.size() <= old)
-            return Acceptable;
-        const int keep = qMax(limit, old);
-        const int excess = int(input.size()) - keep;
-        const int cut = qMax(0, pos - excess);
-        input.remove(cut, excess);
-        pos = cut;
-        return Acceptable;
-    }
-
-private:
-    LimitedLineEdit *m_edit;
-};
-
 } // namespace
 
-LimitedLineEdit::LimitedLineEdit(QWidget *parent) : QLineEdit(parent)
-{
-    // While a change is validated text() already holds the new text.
-    connect(this, &QLineEdit::textChanged, this, [this](const QString &t) { m_acceptedLength = int(t.size()); });
-}
+LimitedLineEdit::LimitedLineEdit(QWidget *parent) : QLineEdit(parent) {}
 
 void LimitedLineEdit::setTypingThreshold(int n)
 {
     m_threshold = n;
-    if (n > 0 && !validator())
-        setValidator(new ThresholdValidator(this));
+    // Dropped text would bypass the threshold.
+    setAcceptDrops(n <= 0);
+}
+
+void LimitedLineEdit::limitedPaste(QClipboard::Mode mode)
+{
+    QString text = QGuiApplication::clipboard()->text(mode);
+    text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (m_threshold > 0) {
+        const int kept = int(this->text().size()) - int(selectedText().size());
+        text.truncate(qMax(0, m_threshold - kept));
+    }
+    if (!text.isEmpty() || hasSelectedText())
+        insert(text);
 }
 
 void LimitedLineEdit::keyPressEvent(QKeyEvent *event)
 {
+    if (m_threshold > 0 && event->matches(QKeySequence::Paste)) {
+        if (!isReadOnly())
+            limitedPaste(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
     const QString text = event->text();
-    const bool character = text.size() == 1 && !event->matches(QKeySequence::Paste)
-        && (text[0].unicode() >= 32 || passesFullBox(text[0]));
+    const bool character = text.size() == 1 && (text[0].unicode() >= 32 || passesFullBox(text[0]));
     if (character && m_threshold > 0 && this->text().size() >= m_threshold && !passesFullBox(text[0])) {
         event->accept();
         return;
@@ -68,15 +59,38 @@ void LimitedLineEdit::keyPressEvent(QKeyEvent *event)
     if (character && m_upper && text[0] >= QLatin1Char('a') && text[0] <= QLatin1Char('z')) {
         QKeyEvent upper(event->type(), event->key(), event->modifiers(), text.toUpper(), event->isAutoRepeat(),
                         ushort(event->count()));
-        m_typing = true;
         QLineEdit::keyPressEvent(&upper);
-        m_typing = false;
         event->setAccepted(upper.isAccepted());
         return;
     }
-    m_typing = character;
     QLineEdit::keyPressEvent(event);
-    m_typing = false;
+}
+
+void LimitedLineEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The X11 middle-button paste goes through the same limit.
+    if (m_threshold > 0 && event->button() == Qt::MiddleButton) {
+        if (!isReadOnly() && QGuiApplication::clipboard()->supportsSelection())
+            limitedPaste(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void LimitedLineEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    if (m_threshold > 0) {
+        for (QAction *a : menu->actions()) {
+            if (a->objectName() == QLatin1String("edit-paste")) {
+                a->disconnect();
+                connect(a, &QAction::triggered, this, [this] { limitedPaste(QClipboard::Clipboard); });
+            }
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 LimitedLineEdit *InstallLimitedLineEdit(QComboBox *combo)

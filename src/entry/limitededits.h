@@ -2,6 +2,7 @@
 // Text boxes with the key filters of the entry windows: typed lower-case letters
 // turned into capitals, and a typing threshold beyond which only a few control
 // characters pass. Pasted or dropped text respects the same limits.
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -18,18 +19,17 @@ public:
     // are refused except backspace, form feed, carriage return, apostrophe and delete.
     void setTypingThreshold(int n);
     int typingThreshold() const { return m_threshold; }
-    bool typingKey() const { return m_typing; }
-    // Length of the text before the change being validated.
-    int acceptedLength() const { return m_acceptedLength; }
+    // Pastes from the clipboard, cut to what the threshold leaves room for.
+    void limitedPaste(QClipboard::Mode mode = QClipboard::Clipboard);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     bool m_upper = false;
     int m_threshold = 0;
-    bool m_typing = false;
-    int m_acceptedLength = 0;
 };
 
 // Replaces an editable combo box's line edit with a limited one and returns it.

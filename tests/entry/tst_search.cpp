@@ -195,10 +195,18 @@ void TestSearch::paste_respectsThreshold()
     edit->setText(QStringLiteral("12"));
     edit->end(false);
     QGuiApplication::clipboard()->setText(QStringLiteral("34567"));
-    edit->paste();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(edit->text(), QStringLiteral("1234"));
-    edit->paste();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(edit->text(), QStringLiteral("1234"));
+    // A selection makes room for what replaces it.
+    edit->setSelection(1, 2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("99999"));
+    QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(edit->text(), QStringLiteral("1994"));
+    // Text set by the program is not cut.
+    edit->setText(QStringLiteral("123456"));
+    QCOMPARE(edit->text(), QStringLiteral("123456"));
 }
 
 void TestSearch::captureCriteria_readsControls()
