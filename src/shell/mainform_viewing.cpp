@@ -5,14 +5,10 @@
 #include "catalogue/listrows.h"
 #include "catalogue/tapelist.h"
 #include "catalogue/tapestore.h"
+#include "entry/add.h"
 #include "entry/printjob.h"
 #include "shell/frmdeleted.h"
 #include "viewing/viewer.h"
-
-#if __has_include("entry/add.h")
-#include "entry/add.h"
-#define VONDLE_HAVE_ADD 1
-#endif
 
 void Mainform::onView()
 {
@@ -22,14 +18,12 @@ void Mainform::onView()
     viewer.setCurRecKey(SelectedKey);
     viewer.setCurRecIdx(SelectedIndex);
     viewer.setDisplayType(0);
-#ifdef VONDLE_HAVE_ADD
     viewer.editTape = [this, &viewer](int32_t key) {
         ADD editor(m_context, ListView, &viewer);
         editor.Mode = QStringLiteral("EDIT");
         editor.setCurRecKey(key);
         editor.exec();
     };
-#endif
     viewer.printDescription = [this, &viewer](const ViewerPrintRequest &request) {
         PrintDescription(m_prompter, &viewer, request);
     };

@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -192,7 +193,10 @@ Viewer::Viewer(AppContext &ctx, TapeList *sourceList, QWidget *parent)
     };
 
     const QFontMetrics fm(txtVIEW->font());
-    resize(fm.horizontalAdvance(QLatin1Char('0')) * 84 + 40, fm.lineSpacing() * 30 + 120);
+    QSize size(fm.horizontalAdvance(QLatin1Char('0')) * 84 + 40, fm.lineSpacing() * 30 + 120);
+    if (const QScreen *s = screen())
+        size = size.boundedTo(s->availableGeometry().size() * 9 / 10);
+    resize(size);
 }
 
 Viewer::~Viewer() = default;
