@@ -141,10 +141,6 @@ QWidget *frmOPTIONS::buildToolsTab()
     grid->setRowStretch(1, 1);
 
     connect(lstTOOLS, &QListWidget::itemSelectionChanged, this, &frmOPTIONS::refreshToolButtons);
-    connect(lstTOOLS, &QListWidget::itemDoubleClicked, this, [this] {
-        if (cmdEDITTOOL->isEnabled())
-            editTool();
-    });
     connect(cmdADDTOOL, &QPushButton::clicked, this, &frmOPTIONS::addTool);
     connect(cmdEDITTOOL, &QPushButton::clicked, this, &frmOPTIONS::editTool);
     connect(cmdDELETETOOL, &QPushButton::clicked, this, &frmOPTIONS::deleteTool);

@@ -134,6 +134,7 @@ void TestTools::failedStart_showsToolError_data()
     QTest::newRow("empty path") << "empty" << ENOENT;
     QTest::newRow("not executable") << "plain" << EACCES;
     QTest::newRow("folder") << "folder" << EACCES;
+    QTest::newRow("not a program") << "junk" << ENOEXEC;
 }
 
 void TestTools::failedStart_showsToolError()
@@ -151,12 +152,15 @@ void TestTools::failedStart_showsToolError()
     else if (kind == QLatin1String("folder"))
         path = scratch.path();
     else {
-        path = scratch.filePath(QStringLiteral("plain.sh"));
+        // A script without execute permission, or an executable file that is no program.
+        const bool junk = kind == QLatin1String("junk");
+        path = scratch.filePath(junk ? QStringLiteral("junk.bin") : QStringLiteral("plain.sh"));
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\n");
+        f.write(junk ? QByteArray("\x00\x01\x02junk", 7) : QByteArray("#!/bin/sh\n"));
         f.close();
-        QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(f.setPermissions(junk ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                      : QFile::ReadOwner | QFile::WriteOwner));
     }
     Env env({{QStringLiteral("Broken"), path}});
     QCOMPARE(env.main->menTOOL.size(), 1);
