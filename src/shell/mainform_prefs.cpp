@@ -1,6 +1,7 @@
 // Options, Tool Options and the tool items.
 #include "shell/mainform.h"
 
+#include "export/frmcusthtmlcolors.h"
 #include "platform/processlaunch.h"
 #include "platform/prompter.h"
 #include "prefs/frmoptions.h"
@@ -9,12 +10,13 @@
 
 void Mainform::onOptions()
 {
-    // Discarding the dialog at the end of the command also discards the
-    // description dialogs it kept.
+    // Leaving the command discards the preferences dialog and the Customize
+    // dialogs it kept (declared first, the style host outlives the dialog
+    // that parents its window).
+    HtmlStyleDialogHost htmlStyle(presets(), m_prompter);
     frmOPTIONS dialog(m_context, this);
     dialog.Mode = OptionsOpeningMode;
-    // The HTML table style dialog lives in export/; until it is wired here
-    // (dialog.showHtmlStyleDialog), its Customize button stays disabled.
+    dialog.showHtmlStyleDialog = [&htmlStyle](QWidget *parent) { return htmlStyle.show(parent); };
     FillToolList(dialog, m_options);
     dialog.exec();
     const bool toolsChanged = dialog.Tag == QLatin1String("OK-TOOLS");

@@ -2,6 +2,7 @@
 // the preferences dialog returns.
 #include "../prefs/modaldriver.h"
 
+#include "export/frmcusthtmlcolors.h"
 #include "platform/appfolder.h"
 #include "platform/scriptedprompter.h"
 #include "platform/settings.h"
@@ -92,6 +93,8 @@ private slots:
     void ok_withToolChanges_rewritesToolsSection();
     void notOk_keepsFlags_butCustomizeStays_data();
     void notOk_keepsFlags_butCustomizeStays();
+    void htmlStyleOk_writesSchemeName_data();
+    void htmlStyleOk_writesSchemeName();
 };
 
 void TestToolsOptions::commandChoosesTab_data()
@@ -230,6 +233,38 @@ void TestToolsOptions::notOk_keepsFlags_butCustomizeStays()
     // The Customize result was written at once and stays.
     QCOMPARE(env.read(ReportView, QStringLiteral("CustQualDesc2")), "So-so");
     QCOMPARE(env.main->options().CustQualDesc[2], "So-so");
+}
+
+void TestToolsOptions::htmlStyleOk_writesSchemeName_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("ok") << true;
+    QTest::newRow("cancel") << false;
+}
+
+void TestToolsOptions::htmlStyleOk_writesSchemeName()
+{
+    QFETCH(bool, ok);
+    Env env;
+    env.settings->write(ReportView, QStringLiteral("CurrentHTMLColorScheme"), QStringLiteral("Sepia"));
+    env.start();
+    QCOMPARE(env.main->options().CurrentHTMLColorScheme, "Sepia");
+    env.settings->removeSection(ReportView);
+    bool enabled = false, shown = false;
+    env.runOptions(env.main->menOPTIONS, [&](frmOPTIONS *d) {
+        enabled = d->cmdCUSTOMHTMLCOLOR->isEnabled();
+        WhenModal<frmCUSTHTMLCOLORS>([&](frmCUSTHTMLCOLORS *h) {
+            shown = true;
+            QTest::mouseClick(ok ? h->cmdOK : h->cmdCANCEL, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->cmdCUSTOMHTMLCOLOR, Qt::LeftButton);
+        QTest::mouseClick(d->cmdCANCEL, Qt::LeftButton);
+    });
+    QVERIFY(enabled);
+    QVERIFY(shown);
+    // Written back unchanged at the style dialog's OK, kept after the preferences' Cancel.
+    QCOMPARE(env.read(ReportView, QStringLiteral("CurrentHTMLColorScheme")),
+             ok ? QStringLiteral("Sepia") : QStringLiteral("<absent>"));
 }
 
 QTEST_MAIN(TestToolsOptions)
