@@ -6,6 +6,7 @@
 #include "shell/singleinstance.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstring>
@@ -51,6 +52,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Vondle"));
     QApplication::setOrganizationName(QStringLiteral("Vondle"));
     QApplication::setApplicationVersion(versionLine());
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/vondle-256.png")));
 
     QtPrompter prompter;
     Settings settings;
