@@ -424,6 +424,13 @@ private slots:
         QCOMPARE(visibleTexts(env.w->barTOOLS),
                  (QStringList{"&A -  Deck", "&B -  Scan", "&C -  Third", "-", "Tool &Options..."}));
         QCOMPARE(env.w->menTOOL[2]->objectName(), QStringLiteral("menTOOL_2"));
+        // Item k starts tool k + 1 (a missing program: its path shows in the error box).
+        o.Tools[1].Path = QStringLiteral("/nonexistent/vondle-scan");
+        env.w->menTOOL[1]->trigger();
+        QCOMPARE(env.prompter.shown.size(), 1);
+        QCOMPARE(env.prompter.last().title, QStringLiteral("Tool Error"));
+        QCOMPARE(env.prompter.last().text.section(QStringLiteral("\r\n"), 1, 1),
+                 QStringLiteral("/nonexistent/vondle-scan"));
 
         o.Tools = {{"Only", "/bin/only"}};
         o.ToolCount = 1;
