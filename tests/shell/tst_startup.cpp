@@ -227,6 +227,25 @@ private slots:
         QVERIFY(!w->menVIEW->isEnabled());
     }
 
+    void storeFailureGivenUpDuringLoadAll_disablesCommands()
+    {
+        Env env;
+        QCOMPARE(BuildTestStore(env.program.path(), {TestTape("1"), TestTape("2"), TestTape("3")}), QString());
+        env.settings.writeBool(QStringLiteral("Settings"), QStringLiteral("LoadAllRecordsOnStartup"), true);
+        // The data file loses its records once Load All lets events run.
+        const QString dat = env.data() + QStringLiteral("/ReelData.DAT");
+        QTimer::singleShot(0, this, [dat] { QFile::resize(dat, 0); });
+        auto w = env.window();
+        QVERIFY(w->StartUp());
+        QVERIFY(!env.prompter.shown.isEmpty());
+        QCOMPARE(env.prompter.shown.last().title, QStringLiteral("Database Error"));
+        QVERIFY(w->startUpFailed());
+        for (QAction *a : {w->menADD, w->menSEARCH, w->menVIEW, w->menUNDEL, w->menEXPORT})
+            QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+        QVERIFY(!w->cmdADD->isEnabled() && !w->cmdSEARCH->isEnabled());
+        QVERIFY(w->menLOADALL->isEnabled());
+    }
+
     void purge_data()
     {
         QTest::addColumn<QStringList>("args");
