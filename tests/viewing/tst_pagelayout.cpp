@@ -3,6 +3,7 @@
 #include "platform/printerdevice.h"
 #include "viewing/pagelayout.h"
 
+#include <QPrinter>
 #include <QtTest>
 
 namespace {
@@ -42,6 +43,7 @@ private slots:
     void tabRoundsToTheNearestColumn();
     void cancelStopsBeforeTheNextWord();
     void unprintableMarginsRoundHalfToEven();
+    void unprintableMarginsOfAQtPrinter();
 };
 
 void tst_PageLayout::limits()
@@ -257,6 +259,27 @@ void tst_PageLayout::unprintableMarginsRoundHalfToEven()
     QCOMPARE(m.Top, 100.0f);
     QCOMPARE(m.Right, 300.0f);
     QCOMPARE(m.Bottom, 10.0f);
+}
+
+void tst_PageLayout::unprintableMarginsOfAQtPrinter()
+{
+    // 1 inch, 1/2 inch, 1/4 inch and 2 inches around the printable area.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageMargins(QMarginsF(1, 0.5, 0.25, 2), QPageLayout::Inch);
+    const UnprintableMargins m = GetUnprintableMargins(printer);
+    QCOMPARE(m.Left, 1440.0f);
+    QCOMPARE(m.Top, 720.0f);
+    QCOMPARE(m.Right, 360.0f);
+    QCOMPARE(m.Bottom, 2880.0f);
+    QtPrinterDevice dev(std::make_unique<QPrinter>(QPrinter::HighResolution));
+    dev.printer().setOutputFormat(QPrinter::PdfFormat);
+    dev.printer().setPageSize(QPageSize(QPageSize::Letter));
+    dev.printer().setPageMargins(QMarginsF(1, 0.5, 0.25, 2), QPageLayout::Inch);
+    QCOMPARE(dev.paperSize(), QSizeF(12240, 15840));
+    QCOMPARE(dev.printableOffset(), QPointF(1440, 720));
+    QCOMPARE(dev.printableSize(), QSizeF(12240 - 1440 - 360, 15840 - 720 - 2880));
 }
 
 QTEST_MAIN(tst_PageLayout)

@@ -10,11 +10,13 @@
 #include "prefs/options.h"
 #include "store/recordstore.h"
 #include "testutil.h"
+#include "viewing/frmprintpreview.h"
 #include "viewing/viewer.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -85,6 +87,7 @@ private slots:
     void printRequest();
     void previewDisablesAndRestores();
     void enterCloses();
+    void previewGetsTheTextAndFont();
 };
 
 void tst_Viewer::description_data()
@@ -409,6 +412,34 @@ void tst_Viewer::enterCloses()
     QTest::keyClick(v->txtVIEW, Qt::Key_Return);
     QVERIFY(!v->isVisible());
     QCOMPARE(v->result(), int(QDialog::Rejected));
+}
+
+void tst_Viewer::previewGetsTheTextAndFont()
+{
+    TapeRecord t = TestTape(QStringLiteral("7"));
+    t.Comments = QStringLiteral("side A\r\n\fside B");
+    Fixture f({t});
+    auto v = openViewer(f, 1, 1);
+    QFont fixedsys(QStringLiteral("Fixedsys"));
+    fixedsys.setPointSizeF(10.5);
+    v->txtVIEW->setFont(fixedsys);
+    bool ran = false;
+    QTimer::singleShot(0, v.get(), [&] {
+        auto *p = qobject_cast<frmPRINTPREVIEW *>(QApplication::activeModalWidget());
+        QVERIFY(p);
+        ran = true;
+        // The preview keeps the display font (only printing swaps Fixedsys).
+        QCOMPARE(p->PreviewFontName, QStringLiteral("Fixedsys"));
+        QCOMPARE(int(p->PreviewFontSize), 10);
+        QCOMPARE(p->PreviewBodyText, v->printRequest().PrintText);
+        QCOMPARE(p->pageCount(), 2); // the page break starts a new page
+        QVERIFY(p->cmdPRINT->isEnabled());
+        p->cmdCLOSE->click();
+    });
+    v->cmdPRINTPREVIEW->click();
+    QVERIFY(ran);
+    QVERIFY(v->cmdPRINT->isEnabled());
+    QCOMPARE(v->printRequest().PrintFontName, QStringLiteral("Courier New"));
 }
 
 QTEST_MAIN(tst_Viewer)
