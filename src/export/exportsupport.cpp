@@ -59,11 +59,6 @@ void decodeReportFields(const char *image, TapeRecord &r)
     r.AudioQuality = get16(image + TapeOffsets::AudioQuality);
 }
 
-QString quoted(const QString &s)
-{
-    return QLatin1Char('"') + s + QLatin1Char('"');
-}
-
 FileError errorOf(QIODevice &device)
 {
     if (auto *f = qobject_cast<ExportFile *>(&device); f && f->lastErrno() != 0)
@@ -96,23 +91,34 @@ ExportColumnTable MakeExportColumns(const QVector<int> &included)
     return t;
 }
 
-QString CsvField(const QString &text)
+void AppendCsvField(QString &out, const QString &text)
 {
-    QString out;
-    out.reserve(text.size() + 2);
     bool quote = false;
     for (QChar c : text) {
         const char16_t u = c.unicode();
-        if (u == u'"') {
-            out += QLatin1String("\"\"");
+        if (u == u'"' || u == u',' || u < 32 || u > 127) {
             quote = true;
-            continue;
+            break;
         }
-        if (u == u',' || u < 32 || u > 127)
-            quote = true;
+    }
+    if (!quote) {
+        out += text;
+        return;
+    }
+    out += QLatin1Char('"');
+    for (QChar c : text) {
+        if (c == QLatin1Char('"'))
+            out += QLatin1Char('"');
         out += c;
     }
-    return quote ? quoted(out) : out;
+    out += QLatin1Char('"');
+}
+
+QString CsvField(const QString &text)
+{
+    QString out;
+    AppendCsvField(out, text);
+    return out;
 }
 
 QString HAlignText(int code)
@@ -145,21 +151,10 @@ QString HtmlColor(uint32_t color)
     return s;
 }
 
-QString HtmlCell(int column, const QString &text, int rowStyle, const HtmlTableStyle &style)
+QString HtmlCellOpen(int column, int rowStyle, const HtmlTableStyle &style)
 {
-    QString escaped;
-    escaped.reserve(text.size());
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case u'"': escaped += QLatin1String("&quot;"); break;
-        case u'&': escaped += QLatin1String("&amp;"); break;
-        case u'<': escaped += QLatin1String("&lt;"); break;
-        case u'>': escaped += QLatin1String("&gt;"); break;
-        default: escaped += c;
-        }
-    }
     if (rowStyle == PlainCell || column < 0 || column >= ExportColumnCount)
-        return QStringLiteral("<TD>") + escaped + QStringLiteral("</TD>");
+        return QStringLiteral("<TD>");
     const size_t i = size_t(column);
     int h, v;
     uint32_t bg;
@@ -173,8 +168,41 @@ QString HtmlCell(int column, const QString &text, int rowStyle, const HtmlTableS
         bg = rowStyle == Row1 ? style.Row1BGColor[i] : style.Row2BGColor[i];
     }
     return QStringLiteral("<TD ALIGN=\"") + HAlignText(h) + QStringLiteral("\" VALIGN=\"") + VAlignText(v)
-        + QStringLiteral("\" BGCOLOR=\"") + HtmlColor(bg) + QStringLiteral("\">") + escaped
-        + QStringLiteral("</TD>");
+        + QStringLiteral("\" BGCOLOR=\"") + HtmlColor(bg) + QStringLiteral("\">");
+}
+
+void AppendHtmlEscaped(QString &out, const QString &text)
+{
+    qsizetype from = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = text.at(i).unicode();
+        if (u > u'>') // above every character that needs an entity
+            continue;
+        QLatin1String entity;
+        switch (u) {
+        case u'"': entity = QLatin1String("&quot;"); break;
+        case u'&': entity = QLatin1String("&amp;"); break;
+        case u'<': entity = QLatin1String("&lt;"); break;
+        case u'>': entity = QLatin1String("&gt;"); break;
+        default: continue;
+        }
+        out.append(text.constData() + from, i - from);
+        out += entity;
+        from = i + 1;
+    }
+    if (from == 0)
+        out += text;
+    else
+        out.append(text.constData() + from, n - from);
+}
+
+QString HtmlCell(int column, const QString &text, int rowStyle, const HtmlTableStyle &style)
+{
+    QString out = HtmlCellOpen(column, rowStyle, style);
+    AppendHtmlEscaped(out, text);
+    out += QLatin1String("</TD>");
+    return out;
 }
 
 QString RunningTimeText(float minutes, QChar decimalSeparator)
@@ -184,8 +212,28 @@ QString RunningTimeText(float minutes, QChar decimalSeparator)
     return GeneralNumber(double(minutes), decimalSeparator) + QStringLiteral(" min");
 }
 
+const QString &ExportValueCache::sources(uint16_t bits)
+{
+    QString &s = m_sources[bits & 0x0FFF];
+    if (s.isNull())
+        s = SourceListText(bits & 0x0FFF);
+    return s;
+}
+
+const QString &ExportValueCache::minutes(float value, QChar decimalSeparator)
+{
+    uint32_t key = 0;
+    std::memcpy(&key, &value, 4);
+    auto it = m_minutes.constFind(key);
+    if (it != m_minutes.constEnd())
+        return *it;
+    if (m_minutes.size() >= 4096) // a catalogue of odd running times must not grow it without end
+        m_minutes.clear();
+    return *m_minutes.insert(key, RunningTimeText(value, decimalSeparator));
+}
+
 void RenderColumnValues(const TapeRecord &t, const Options &options, QChar decimalSeparator,
-                        ExportColumnTable &columns)
+                        ExportColumnTable &columns, ExportValueCache *cache)
 {
     if (columns.size() < ExportColumnCount)
         columns.resize(ExportColumnCount);
@@ -193,41 +241,71 @@ void RenderColumnValues(const TapeRecord &t, const Options &options, QChar decim
     columns[1].ColumnValue = ReelDiameterText(t.ReelDiameter);
     columns[2].ColumnValue = TrimSpaces(t.Length);
     columns[3].ColumnValue = SpeedText(t.Speed);
-    columns[4].ColumnValue = RunningTimeText(t.RunningTime, decimalSeparator);
+    columns[4].ColumnValue = cache ? cache->minutes(t.RunningTime, decimalSeparator)
+                                   : RunningTimeText(t.RunningTime, decimalSeparator);
     columns[5].ColumnValue = options.trackFormatText(t.TrackFormat);
-    columns[6].ColumnValue = SourceListText(t.RecordingSources);
+    columns[6].ColumnValue = cache ? cache->sources(t.RecordingSources) : SourceListText(t.RecordingSources);
     columns[7].ColumnValue = options.gradeText(t.AudioQuality);
     columns[8].ColumnValue = options.gradeText(t.TapeCondition);
     columns[9].ColumnValue = TrimSpaces(t.Label);
 }
 
+HtmlCellOpenings::HtmlCellOpenings(const HtmlTableStyle &style)
+{
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < ExportColumnCount; ++c)
+            m_open[size_t(r * ExportColumnCount + c)] = HtmlCellOpen(c, r, style);
+}
+
+const QString &HtmlCellOpenings::at(int column, int rowStyle) const
+{
+    static const QString plain = QStringLiteral("<TD>");
+    if (rowStyle < 0 || rowStyle > 2 || column < 0 || column >= ExportColumnCount)
+        return plain;
+    return m_open[size_t(rowStyle * ExportColumnCount + column)];
+}
+
 namespace {
 
-// The ticked columns' texts (values or captions) as one line.
+// Appends the ticked columns' texts (values or captions) as one line.
+void appendLine(QString &line, const ExportColumnTable &columns, const QString &fileType, int rowStyle,
+                const HtmlCellOpenings &open, bool captions)
+{
+    const auto text = [&](const ExportColumn &c) -> const QString & { return captions ? c.ColumnCaption : c.ColumnValue; };
+    if (fileType == kHtml) {
+        line += QLatin1String("      <TR>");
+        for (int i = 0; i < columns.size(); ++i) {
+            if (columns[i].Included != 1)
+                continue;
+            line += open.at(i, rowStyle);
+            AppendHtmlEscaped(line, text(columns[i]));
+            line += QLatin1String("</TD>");
+        }
+        line += QLatin1String("</TR>");
+    } else {
+        const bool csv = fileType == kCsv;
+        const QChar sep = csv ? QLatin1Char(',') : QLatin1Char('\t');
+        const qsizetype start = line.size();
+        for (const ExportColumn &c : columns) {
+            if (c.Included != 1)
+                continue;
+            if (csv)
+                AppendCsvField(line, text(c));
+            else
+                line += text(c);
+            line += sep;
+        }
+        if (line.size() > start && line.endsWith(sep))
+            line.chop(1);
+    }
+    line += kCrLf;
+}
+
 QString buildLine(const ExportColumnTable &columns, const QString &fileType, int rowStyle,
                   const HtmlTableStyle &style, bool captions)
 {
     QString line;
-    const auto text = [&](const ExportColumn &c) -> const QString & { return captions ? c.ColumnCaption : c.ColumnValue; };
-    if (fileType == kHtml) {
-        line = QStringLiteral("      <TR>");
-        for (int i = 0; i < columns.size(); ++i)
-            if (columns[i].Included == 1)
-                line += HtmlCell(i, text(columns[i]), rowStyle, style);
-        line += QStringLiteral("</TR>");
-    } else {
-        const bool csv = fileType == kCsv;
-        const QChar sep = csv ? QLatin1Char(',') : QLatin1Char('\t');
-        for (const ExportColumn &c : columns) {
-            if (c.Included != 1)
-                continue;
-            line += csv ? CsvField(text(c)) : text(c);
-            line += sep;
-        }
-        if (line.endsWith(sep))
-            line.chop(1);
-    }
-    line += kCrLf;
+    appendLine(line, columns, fileType, rowStyle, HtmlCellOpenings(style), captions);
     return line;
 }
 
@@ -283,9 +361,31 @@ QString ExportHeaderFooter(int part, const QString &fileType, const ExportColumn
     return {};
 }
 
+void AppendExportText(QByteArray &out, const QString &text, const QString &fileType)
+{
+    // Nearly every line is plain ASCII: narrow it in one branch-free pass, and
+    // encode it properly only when some character turns out not to be ASCII.
+    const qsizetype old = out.size();
+    const qsizetype n = text.size();
+    out.resize(old + n);
+    char *p = out.data() + old;
+    const char16_t *u = reinterpret_cast<const char16_t *>(text.constData());
+    char16_t seen = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        seen |= u[i];
+        p[i] = char(u[i]);
+    }
+    if (seen < 0x80)
+        return;
+    out.resize(old);
+    out += fileType == kHtml ? text.toUtf8() : ToCp1252(text);
+}
+
 QByteArray EncodeExportText(const QString &text, const QString &fileType)
 {
-    return fileType == kHtml ? text.toUtf8() : ToCp1252(text);
+    QByteArray out;
+    AppendExportText(out, text, fileType);
+    return out;
 }
 
 QString ExportErrorText(const QString &sentence, const FileError &error)
@@ -334,9 +434,16 @@ bool ExportSupport::ExportRow(int32_t n, const QString &fileType, int position, 
             return false;
     }
     decodeReportFields(m_image.constData(), m_tape);
-    RenderColumnValues(m_tape, m_options, DecimalSeparator, ExportColumns);
+    if (!m_cache || m_cacheSeparator != DecimalSeparator) {
+        m_cache = std::make_unique<ExportValueCache>();
+        m_cacheSeparator = DecimalSeparator;
+    }
+    RenderColumnValues(m_tape, m_options, DecimalSeparator, ExportColumns, m_cache.get());
     const int rowStyle = styled(fileType) ? (position % 2 == 0 ? Row1 : Row2) : PlainCell;
-    line = ExportLine(ExportColumns, fileType, rowStyle, m_style);
+    if (!m_openings)
+        m_openings = std::make_unique<HtmlCellOpenings>(m_style);
+    line.truncate(0); // keeps the capacity for the next row
+    appendLine(line, ExportColumns, fileType, rowStyle, *m_openings, false);
     return true;
 }
 
@@ -344,8 +451,27 @@ bool ExportSupport::writeText(QIODevice &device, const QString &text, const QStr
 {
     if (text.isEmpty())
         return true;
-    m_bytes = EncodeExportText(text, fileType);
-    return device.write(m_bytes) == m_bytes.size();
+    AppendExportText(m_pending, text, fileType);
+    return m_pending.size() < FlushBytes || flush(device);
+}
+
+bool ExportSupport::flush(QIODevice &device)
+{
+    if (m_pending.isEmpty())
+        return true;
+    // A short write is not yet a failure (a filling disk takes what it can);
+    // the next attempt then fails with the reason.
+    const char *p = m_pending.constData();
+    qint64 left = m_pending.size();
+    while (left > 0) {
+        const qint64 n = device.write(p, left);
+        if (n <= 0)
+            break;
+        p += n;
+        left -= n;
+    }
+    m_pending.truncate(0);
+    return left == 0;
 }
 
 void ExportSupport::reportWriteError(QIODevice &device)
@@ -358,25 +484,30 @@ void ExportSupport::reportWriteError(QIODevice &device)
 ExportSupport::Outcome ExportSupport::WriteReport(QIODevice &device, const QString &fileType,
                                                   const TapeListModel &rows)
 {
-    if (!writeText(device, ExportHeaderFooter(1, fileType), fileType)) {
+    m_pending.truncate(0);
+    m_pending.reserve(FlushBytes + 4096);
+    m_openings = std::make_unique<HtmlCellOpenings>(m_style); // the style may have changed since the last export
+    // Lines are collected and written in blocks; every block write is checked.
+    const auto failed = [&] {
+        m_pending.clear();
         reportWriteError(device);
         return Outcome::WriteFailed;
-    }
+    };
+    if (!writeText(device, ExportHeaderFooter(1, fileType), fileType))
+        return failed();
     QString line;
     const int count = rows.count();
     for (int pos = 0; pos < count; ++pos) {
-        if (!ExportRow(rows.row(pos).RecordNumber, fileType, pos, line))
-            return Outcome::Cancelled;
-        if (!writeText(device, line, fileType)) {
-            reportWriteError(device);
-            return Outcome::WriteFailed;
+        if (!ExportRow(rows.row(pos).RecordNumber, fileType, pos, line)) {
+            // What was written so far stays in the file.
+            return flush(device) ? Outcome::Cancelled : failed();
         }
+        if (!writeText(device, line, fileType))
+            return failed();
     }
     // A missing tail is a damaged file too, so its failure is reported like any other.
-    if (!writeText(device, ExportHeaderFooter(2, fileType), fileType)) {
-        reportWriteError(device);
-        return Outcome::WriteFailed;
-    }
+    if (!writeText(device, ExportHeaderFooter(2, fileType), fileType) || !flush(device))
+        return failed();
     return Outcome::Done;
 }
 

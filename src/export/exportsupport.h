@@ -6,11 +6,14 @@
 
 #include <QByteArray>
 #include <QChar>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
+#include <array>
 #include <cstdint>
+#include <memory>
 
 class QIODevice;
 class QWidget;
@@ -38,16 +41,41 @@ ExportColumnTable MakeExportColumns(const QVector<int> &included);
 enum ExportRowStyle : int { PlainCell = -1, HeaderRow = 0, Row1 = 1, Row2 = 2 };
 
 QString CsvField(const QString &text);
+void AppendCsvField(QString &out, const QString &text);
 QString HAlignText(int code);
 QString VAlignText(int code);
 QString HtmlColor(uint32_t color);
 QString HtmlCell(int column, const QString &text, int rowStyle, const HtmlTableStyle &style);
+// "<TD>" for a plain cell, else the tag with the row style's attributes for that column.
+QString HtmlCellOpen(int column, int rowStyle, const HtmlTableStyle &style);
+void AppendHtmlEscaped(QString &out, const QString &text);
+
+// The opening tags of every column in the three row styles, made once per export.
+class HtmlCellOpenings {
+public:
+    explicit HtmlCellOpenings(const HtmlTableStyle &style);
+    const QString &at(int column, int rowStyle) const;
+
+private:
+    std::array<QString, 3 * ExportColumnCount> m_open;
+};
 
 // "---" for 0, else the general number with the given separator and " min".
 QString RunningTimeText(float minutes, QChar decimalSeparator);
+// Texts that repeat from tape to tape, made once per export.
+class ExportValueCache {
+public:
+    const QString &sources(uint16_t bits);
+    const QString &minutes(float value, QChar decimalSeparator);
+
+private:
+    std::array<QString, 4096> m_sources;
+    QHash<uint32_t, QString> m_minutes;
+};
+
 // Every column's ColumnValue from the tape, ticked or not.
 void RenderColumnValues(const TapeRecord &tape, const Options &options, QChar decimalSeparator,
-                        ExportColumnTable &columns);
+                        ExportColumnTable &columns, ExportValueCache *cache = nullptr);
 // One file line of the ticked columns, CR LF included. fileType "csv", "txt" or "html".
 QString ExportLine(const ExportColumnTable &columns, const QString &fileType, int rowStyle,
                    const HtmlTableStyle &style);
@@ -56,6 +84,7 @@ QString ExportHeaderFooter(int part, const QString &fileType, const ExportColumn
                            const HtmlTableStyle &style);
 // The file's bytes for a text: UTF-8 for "html", Windows-1252 otherwise.
 QByteArray EncodeExportText(const QString &text, const QString &fileType);
+void AppendExportText(QByteArray &out, const QString &text, const QString &fileType);
 
 // The platform's number and description of a failed file operation.
 struct FileError {
@@ -94,7 +123,9 @@ public:
 
 private:
     bool styled(const QString &fileType) const;
+    // Queues the text's bytes; writes the queue once it holds FlushBytes.
     bool writeText(QIODevice &device, const QString &text, const QString &fileType);
+    bool flush(QIODevice &device);
     void reportWriteError(QIODevice &device);
 
     RecordStore &m_store;
@@ -102,7 +133,11 @@ private:
     const HtmlTableStyle &m_style;
     Prompter &m_prompter;
     QWidget *m_parent;
+    std::unique_ptr<HtmlCellOpenings> m_openings;
+    std::unique_ptr<ExportValueCache> m_cache;
+    QChar m_cacheSeparator;
     QByteArray m_image;  // one record, reused
     TapeRecord m_tape;   // reused between rows
-    QByteArray m_bytes;  // one encoded line, reused
+    static constexpr qsizetype FlushBytes = 64 * 1024;
+    QByteArray m_pending; // encoded lines not yet written
 };

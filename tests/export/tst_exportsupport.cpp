@@ -16,7 +16,7 @@
 
 namespace {
 
-// A device that takes `room` bytes and then refuses every write.
+// A device that takes `room` bytes, as a filling disk does, and then refuses every write.
 class FailDevice : public QIODevice {
 public:
     explicit FailDevice(qint64 room) : m_room(room) { open(QIODevice::WriteOnly); }
@@ -26,12 +26,13 @@ protected:
     qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *d, qint64 n) override
     {
-        if (data.size() + n > m_room) {
+        const qint64 take = std::min(n, m_room - data.size());
+        if (take <= 0) {
             setErrorString(QStringLiteral("Device full"));
             return -1;
         }
-        data.append(d, n);
-        return n;
+        data.append(d, take);
+        return take;
     }
 
 private:
@@ -489,49 +490,54 @@ private slots:
         QVERIFY(readFile(out).startsWith(head));
     }
 
+    // Wherever the device fills up (head, a row, the tail), the box says so and the
+    // file holds exactly what fitted.
     void failingDevice_data()
     {
+        QTest::addColumn<QString>("type");
         QTest::addColumn<int>("room");
-        QTest::addColumn<int>("rowsWritten");
-        // head "Index#\r\n" is 8 bytes; each row "A-00n\r\n" is 7
-        QTest::newRow("head fails") << 5 << -1;
-        QTest::newRow("second row fails") << 8 + 7 + 3 << 1;
-        QTest::newRow("last row fails") << 8 + 7 * 3 + 6 << 3;
+        QTest::addColumn<bool>("fails");
+        // txt: head "Index#\r\n" is 8 bytes, each row "A-00n\r\n" 7, no tail
+        QTest::newRow("txt head") << "txt" << 5 << true;
+        QTest::newRow("txt second row") << "txt" << 8 + 7 + 3 << true;
+        QTest::newRow("txt last byte") << "txt" << 8 + 7 * 4 - 1 << true;
+        QTest::newRow("txt exactly fits") << "txt" << 8 + 7 * 4 << false;
+        QTest::newRow("html head") << "html" << 100 << true;
+        QTest::newRow("html row") << "html" << 380 << true;
+        QTest::newRow("html tail") << "html" << -3 << true; // 3 bytes short of the whole file
     }
     void failingDevice()
     {
+        QFETCH(QString, type);
         QFETCH(int, room);
-        QFETCH(int, rowsWritten);
+        QFETCH(bool, fails);
         Fixture f;
         QVERIFY(f.openStore());
         QVector<TapeRecord> tapes;
         for (int i = 1; i <= 4; ++i)
             tapes << tape(QStringLiteral("A-00%1").arg(i), QString(), 0, QString(), 0, 0.0f, 0, 0, 0, 0);
         QVERIFY(f.add(tapes, {0, 1, 2, 3}));
+
+        FailDevice whole(1 << 20);
+        QCOMPARE(f.writer({0}).WriteReport(whole, type, f.rows), ExportSupport::Outcome::Done);
+        if (room < 0)
+            room += int(whole.data.size());
+
         FailDevice dev(room);
         ExportSupport w = f.writer({0});
-        QCOMPARE(w.WriteReport(dev, QStringLiteral("txt"), f.rows), ExportSupport::Outcome::WriteFailed);
+        const auto outcome = w.WriteReport(dev, type, f.rows);
+        QCOMPARE(dev.data, whole.data.left(room));
+        if (!fails) {
+            QCOMPARE(outcome, ExportSupport::Outcome::Done);
+            QVERIFY(f.prompter.shown.isEmpty());
+            return;
+        }
+        QCOMPARE(outcome, ExportSupport::Outcome::WriteFailed);
         QCOMPARE(f.prompter.shown.size(), 1);
         const ShownPrompt &p = f.prompter.last();
         QCOMPARE(p.title, QStringLiteral("Vondle"));
         QCOMPARE(p.buttons, PromptButtons::Ok);
         QCOMPARE(p.text, QStringLiteral("Error writing export file.\r\nError #%1: Device full").arg(EIO));
-        QCOMPARE(int(crlfLines(dev.data).size()), rowsWritten < 0 ? 0 : rowsWritten + 1);
-    }
-
-    void failingTail_isReported()
-    {
-        Fixture f;
-        QVERIFY(f.openStore());
-        QVERIFY(f.add({smallCatalogue().first()}, {0}));
-        ExportSupport w = f.writer({0});
-        const qint64 room = w.ExportHeaderFooter(1, QStringLiteral("html")).toUtf8().size()
-            + QByteArray("      <TR><TD>A-001</TD></TR>\r\n").size();
-        FailDevice dev(room);
-        QCOMPARE(w.WriteReport(dev, QStringLiteral("html"), f.rows), ExportSupport::Outcome::WriteFailed);
-        QCOMPARE(dev.data.size(), room);
-        QCOMPARE(f.prompter.shown.size(), 1);
-        QVERIFY(f.prompter.last().text.startsWith(QStringLiteral("Error writing export file.\r\n")));
     }
 
     void fullDisk_reportsWritingError()
