@@ -215,6 +215,10 @@ std::unique_ptr<QPrinter> CurrentPrinter(const QString &pdfPath)
     p = std::make_unique<QPrinter>(QPrinter::HighResolution);
     p->setOutputFormat(QPrinter::PdfFormat);
     p->setPageSize(QPageSize(QPageSize::PageSizeId(DefaultPaperSizeId())));
+    // A file has no unprintable strip; give it the quarter inch of a typical
+    // printer so the page label, which sits on the printable area's last line,
+    // does not touch the paper's edge.
+    p->setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
     if (!pdfPath.isEmpty())
         p->setOutputFileName(pdfPath);
     return p;
