@@ -65,6 +65,8 @@ void frmEXPORT::buildUi()
         lbl[i]->setWordWrap(true);
         top->addWidget(lbl[i]);
     }
+    // The first sentence reads best on one line; the width follows the font, so scaling keeps it.
+    lbl[0]->setMinimumWidth(lbl[0]->fontMetrics().horizontalAdvance(lbl[0]->text().trimmed()) + 2);
 
     auto *groups = new QHBoxLayout;
     Fra[0] = new QGroupBox(QStringLiteral("Export Fields:"), this);
