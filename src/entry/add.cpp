@@ -535,9 +535,9 @@ void ADD::reject()
 
 void ADD::closeEvent(QCloseEvent *event)
 {
-    // Any close that is not the window's own (its close box, the window system)
-    // asks; the window's own closing has asked already.
-    if (!m_closingByCode && !confirmClose()) {
+    // The close box (a window-system request) asks; program shutdown and the
+    // window's own closing do not.
+    if (!m_closingByCode && event->spontaneous() && !confirmClose()) {
         event->ignore();
         return;
     }

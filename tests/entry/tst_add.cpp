@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
 #include <QWindow>
 
 namespace {
@@ -501,8 +502,13 @@ void TestAdd::edit_loadFailure_closes()
     ADD form(*f.ctx, &f.list);
     form.Mode = QStringLiteral("EDIT");
     form.setCurRecKey(5);
-    QTimer::singleShot(5000, &form, &QDialog::reject); // a safety net only
+    bool stuck = false;
+    QTimer::singleShot(5000, &form, [&] { // a guard against hanging, not a timing
+        stuck = true;
+        form.done(0);
+    });
     form.exec(); // returns once the failed load closed it
+    QVERIFY(!stuck);
     QVERIFY(!form.isVisible());
     QCOMPARE(f.prompter.count(ShownPrompt::Message), 2);
     QCOMPARE(f.prompter.last().title, QStringLiteral("Database Error"));
@@ -612,15 +618,26 @@ void TestAdd::closeBox_asksAndNoKeepsOpen()
     f.add(SampleTape(QStringLiteral("C1")));
     auto form = openEdit(f, 1);
     form->TxtLABEL->setText(QStringLiteral("changed"));
-    QVERIFY(form->windowHandle());
+    auto closeBox = [&form] {
+        QCloseEvent e;
+        QSpontaneKeyEvent::setSpontaneous(&e); // as the window system sends it
+        QApplication::instance()->notify(form.get(), &e); // sendEvent would clear the flag
+    };
     f.prompter.answer(PromptAnswer::No);
-    form->windowHandle()->close(); // the window system's close request
+    closeBox();
     QVERIFY(form->isVisible());
     QCOMPARE(f.prompter.count(ShownPrompt::Message), 1);
+    QCOMPARE(f.prompter.last().text, QStringLiteral("Close with out saving?"));
     f.prompter.answer(PromptAnswer::Yes);
-    form->windowHandle()->close();
+    closeBox();
     QVERIFY(!form->isVisible());
 
+    // Program shutdown closes every window without asking.
+    auto again = openEdit(f, 1);
+    again->TxtLABEL->setText(QStringLiteral("changed"));
+    QVERIFY(again->windowHandle()->close());
+    QVERIFY(!again->isVisible());
+    QCOMPARE(f.prompter.count(ShownPrompt::Message), 2);
 }
 
 void TestAdd::minimumSize_kept()
