@@ -14,7 +14,12 @@ for tool in desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps file; do
   command -v "$tool" >/dev/null || fail "$tool is missing (run scripts/install-deps.sh)"
 done
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# A new build folder gets the release configuration; an existing one keeps its own.
+if [ -f "$build/CMakeCache.txt" ]; then
+  cmake -S . -B "$build" >/dev/null
+else
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
 cmake --build "$build" -j"$(nproc)" --target vondle
 
 stage="$(mktemp -d)"
@@ -82,4 +87,7 @@ done
 for pkg in libc6 libstdc++6 qt6-qpa-plugins; do
   echo "$depnames" | grep -qxF "$pkg" || fail "$pkg is not a dependency"
 done
+version="$(dpkg-deb -f "$deb" Version)"
+"$root/usr/bin/vondle" --version | grep -qF " $version" \
+  || fail "the installed program does not report the package's version $version"
 echo "check-install: all checks passed ($deb)"
