@@ -48,6 +48,15 @@ UnprintableMargins GetUnprintableMargins(const QPrinter &printer)
                        page.width(), page.height(), tpp, tpp);
 }
 
+void GetUnprintableMargins(const QPrinter &printer, float &left, float &right, float &top, float &bottom)
+{
+    const UnprintableMargins m = GetUnprintableMargins(printer);
+    left = m.Left;
+    right = m.Right;
+    top = m.Top;
+    bottom = m.Bottom;
+}
+
 QtPrinterDevice::QtPrinterDevice(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer)) {}
 
 QtPrinterDevice::~QtPrinterDevice()

@@ -42,6 +42,7 @@ public:
 // (a half to the even neighbour).
 UnprintableMargins GetUnprintableMargins(const PrinterDevice &device);
 UnprintableMargins GetUnprintableMargins(const QPrinter &printer);
+void GetUnprintableMargins(const QPrinter &printer, float &left, float &right, float &top, float &bottom);
 
 // A real printer (or PDF file) behind QPrinter. Measuring needs no document;
 // the document starts with the first drawing.

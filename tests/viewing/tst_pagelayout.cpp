@@ -273,6 +273,9 @@ void tst_PageLayout::unprintableMarginsOfAQtPrinter()
     QCOMPARE(m.Top, 720.0f);
     QCOMPARE(m.Right, 360.0f);
     QCOMPARE(m.Bottom, 2880.0f);
+    float left = 0, right = 0, top = 0, bottom = 0;
+    GetUnprintableMargins(printer, left, right, top, bottom);
+    QCOMPARE(QList<float>({left, right, top, bottom}), QList<float>({1440, 360, 720, 2880}));
     QtPrinterDevice dev(std::make_unique<QPrinter>(QPrinter::HighResolution));
     dev.printer().setOutputFormat(QPrinter::PdfFormat);
     dev.printer().setPageSize(QPageSize(QPageSize::Letter));

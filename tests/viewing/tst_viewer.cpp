@@ -88,6 +88,8 @@ private slots:
     void previewDisablesAndRestores();
     void enterCloses();
     void previewGetsTheTextAndFont();
+    void menuShortcuts_data();
+    void menuShortcuts();
 };
 
 void tst_Viewer::description_data()
@@ -440,6 +442,38 @@ void tst_Viewer::previewGetsTheTextAndFont()
     QVERIFY(ran);
     QVERIFY(v->cmdPRINT->isEnabled());
     QCOMPARE(v->printRequest().PrintFontName, QStringLiteral("Courier New"));
+}
+
+void tst_Viewer::menuShortcuts_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Ctrl+E edits") << int(Qt::Key_E) << "edit";
+    QTest::newRow("Ctrl+F chooses the font") << int(Qt::Key_F) << "font";
+    QTest::newRow("Ctrl+L previews") << int(Qt::Key_L) << "preview";
+    QTest::newRow("Ctrl+P prints") << int(Qt::Key_P) << "print";
+    QTest::newRow("Ctrl+F4 closes") << int(Qt::Key_F4) << "closed";
+}
+
+void tst_Viewer::menuShortcuts()
+{
+    QFETCH(int, key);
+    QFETCH(QString, expected);
+    Fixture f(threeTapes());
+    auto v = openViewer(f, 1, 1);
+    QApplication::setActiveWindow(v.get());
+    QVERIFY(QTest::qWaitForWindowActive(v.get()));
+    QStringList happened;
+    v->editTape = [&](int32_t) { happened << QStringLiteral("edit"); };
+    v->printDescription = [&](const ViewerPrintRequest &) { happened << QStringLiteral("print"); };
+    v->showPreview = [&](Viewer &) { happened << QStringLiteral("preview"); };
+    v->txtVIEW->setFocus();
+    QTest::keyClick(v->txtVIEW, Qt::Key(key), Qt::ControlModifier);
+    if (f.prompter.count(ShownPrompt::Font) > 0)
+        happened << QStringLiteral("font");
+    if (!v->isVisible())
+        happened << QStringLiteral("closed");
+    QCOMPARE(happened, QStringList{expected});
 }
 
 QTEST_MAIN(tst_Viewer)
