@@ -32,14 +32,22 @@ qint64 readWhole(const QString &path, char *block, qint64 blockSize)
 
 double BenchReport::rawRead(const BenchEnv &env)
 {
+    // The best of three runs: the figure every ratio divides by should not
+    // carry a neighbour's burst of load.
     constexpr qint64 block = 1 << 20;
     QByteArray buf(block, '\0');
     const QDir dir(env.folder);
-    QElapsedTimer t;
-    t.start();
-    for (const char *name : {"ReelData.DAT", "ReelData.IDX"})
-        readWhole(dir.filePath(QString::fromLatin1(name)), buf.data(), block);
-    return double(t.nsecsElapsed()) / 1e9;
+    double best = 0;
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer t;
+        t.start();
+        for (const char *name : {"ReelData.DAT", "ReelData.IDX"})
+            readWhole(dir.filePath(QString::fromLatin1(name)), buf.data(), block);
+        const double s = double(t.nsecsElapsed()) / 1e9;
+        if (run == 0 || s < best)
+            best = s;
+    }
+    return best;
 }
 
 double BenchReport::rawWrite(const BenchEnv &env, qint64 bytes)

@@ -17,7 +17,7 @@ struct BenchEnv {
 class BenchReport {
 public:
     // Seconds of a sequential read, in 1 MiB blocks, of the store's data and
-    // index files right now (warm cache).
+    // index files right now (warm cache; the best of three reads).
     double rawRead(const BenchEnv &env);
     // Seconds to write the given number of bytes to a file in env.scratch.
     double rawWrite(const BenchEnv &env, qint64 bytes);

@@ -31,25 +31,41 @@ void scanCase(BenchEnv &env, BenchReport &report)
     if (!openStore(store, env.folder))
         return;
     const double raw = report.rawRead(env);
-    std::vector<char> image(TapeRecordLength);
     TapeRecord tape;
-    qint64 labelBytes = 0;
-    QElapsedTimer t;
-    t.start();
-    const int32_t total = store.qDBRecordCount(Total);
-    for (int32_t i = 1; i <= total; ++i) {
-        int16_t deleted = 0, modified = 0;
-        if (!store.qDBRetriveRecordStatus(deleted, modified, i).ok())
-            return;
-        // Deleted records are read too: the deleted-tapes window does that.
-        if (!store.qDBRetriveRecord(image.data(), i).ok())
-            return;
-        DecodeTapeRecord(image.data(), tape);
-        labelBytes += tape.Label.size() + tape.Comments.size();
+    std::vector<char> copy(TapeRecordLength);
+    qint64 chars = 0;
+    // One pass as the search engine makes it; view = without the record copy.
+    auto pass = [&](bool view) {
+        chars = 0;
+        QElapsedTimer t;
+        t.start();
+        const int32_t total = store.qDBRecordCount(Total);
+        for (int32_t i = 1; i <= total; ++i) {
+            int16_t deleted = 0, modified = 0;
+            if (!store.qDBRetriveRecordStatus(deleted, modified, i).ok())
+                return -1.0;
+            // Deleted records are read too: the deleted-tapes window does that.
+            const char *image = copy.data();
+            if (!(view ? store.qDBRetriveRecordView(image, i) : store.qDBRetriveRecord(copy.data(), i)).ok())
+                return -1.0;
+            DecodeTapeRecord(image, tape);
+            chars += tape.Label.size() + tape.Comments.size();
+        }
+        return double(t.nsecsElapsed()) / 1e9;
+    };
+    // Best of three, like the raw read they are compared with.
+    for (bool view : {true, false}) {
+        double best = 0;
+        for (int run = 0; run < 3; ++run) {
+            const double one = pass(view);
+            if (one < 0)
+                return;
+            if (run == 0 || one < best)
+                best = one;
+        }
+        report.add(view ? QStringLiteral("scan") : QStringLiteral("scan_copy"), best, raw);
     }
-    const double s = double(t.nsecsElapsed()) / 1e9;
-    report.add(QStringLiteral("scan"), s, raw);
-    report.value(QStringLiteral("scan_chars"), double(labelBytes));
+    report.value(QStringLiteral("scan_chars"), double(chars));
 }
 
 void addCase(BenchEnv &env, BenchReport &report)

@@ -4,6 +4,9 @@
 #include "catalogue/numbers.h"
 
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -20,15 +23,46 @@ int16_t get16(const char *p)
     return int16_t(uint16_t(u[0]) | (uint16_t(u[1]) << 8));
 }
 
-// Decodes a space-padded field with its spaces trimmed at both ends.
-QString field(const char *p, int width)
+// Decodes a space-padded field with its spaces trimmed at both ends, into
+// the buffer out already holds (a scan decodes every record into one).
+void field(const char *p, int width, QString &out)
 {
-    int begin = 0, end = width;
-    while (end > begin && p[end - 1] == ' ')
+    // Long fields are mostly padding: skip it in blocks first.
+    static const QByteArray spaces(256, ' ');
+    int end = width;
+    while (end >= spaces.size() && std::memcmp(p + end - spaces.size(), spaces.constData(), size_t(spaces.size())) == 0)
+        end -= int(spaces.size());
+    uint64_t word;
+    while (end >= 8 && (std::memcpy(&word, p + end - 8, 8), word == 0x2020202020202020ull))
+        end -= 8;
+    while (end > 0 && p[end - 1] == ' ')
         --end;
+    int begin = 0;
     while (begin < end && p[begin] == ' ')
         ++begin;
-    return FromCp1252(p + begin, end - begin);
+    const int n = end - begin;
+    const auto *src = reinterpret_cast<const unsigned char *>(p + begin);
+    // One pass widens the bytes into out's own buffer (reused, no allocation
+    // once it is large enough); Windows-1252 matches Latin-1 except in
+    // 0x80..0x9F, which the table fills in.
+    out.resize(n);
+    auto *d = reinterpret_cast<char16_t *>(out.data());
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top3 = _mm_set1_epi8(char(0xE0));
+    const __m128i c1 = _mm_set1_epi8(char(0x80));
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(d + i), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(d + i + 8), _mm_unpackhi_epi8(v, zero));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, top3), c1)))
+            for (int j = i; j < i + 16; ++j)
+                d[j] = Cp1252ToUnicode(src[j]);
+    }
+#endif
+    for (; i < n; ++i)
+        d[i] = Cp1252ToUnicode(src[i]);
 }
 
 } // namespace
@@ -74,9 +108,9 @@ void DecodeTapeRecord(const char *image, TapeRecord &r)
 {
     r.Blank = get16(image + TapeOffsets::Blank);
     r.ReelDiameter = get16(image + TapeOffsets::ReelDiameter);
-    r.IndexNumber = field(image + TapeOffsets::IndexNumber, IndexNumberWidth);
-    r.Label = field(image + TapeOffsets::Label, LabelWidth);
-    r.Length = field(image + TapeOffsets::Length, LengthWidth);
+    field(image + TapeOffsets::IndexNumber, IndexNumberWidth, r.IndexNumber);
+    field(image + TapeOffsets::Label, LabelWidth, r.Label);
+    field(image + TapeOffsets::Length, LengthWidth, r.Length);
     const auto *u = reinterpret_cast<const unsigned char *>(image + TapeOffsets::RunningTime);
     const uint32_t bits = uint32_t(u[0]) | (uint32_t(u[1]) << 8) | (uint32_t(u[2]) << 16) | (uint32_t(u[3]) << 24);
     std::memcpy(&r.RunningTime, &bits, 4);
@@ -85,7 +119,7 @@ void DecodeTapeRecord(const char *image, TapeRecord &r)
     r.TrackFormat = get16(image + TapeOffsets::TrackFormat);
     r.TapeCondition = get16(image + TapeOffsets::TapeCondition);
     r.AudioQuality = get16(image + TapeOffsets::AudioQuality);
-    r.Comments = field(image + TapeOffsets::Comments, CommentsWidth);
+    field(image + TapeOffsets::Comments, CommentsWidth, r.Comments);
 }
 
 TapeRecord DecodeTapeRecord(const QByteArray &image)

@@ -52,7 +52,7 @@ int16_t readCode(int r)
     return r < 0 ? DbErrShortRead : int16_t(r);
 }
 
-constexpr size_t ReadAheadBytes = size_t(1) << 20;
+constexpr size_t ReadAheadBytes = size_t(1) << 18;
 
 // Temporary names are all a purge marker may point at, so a damaged or
 // crafted marker can never make open rename or remove another file.
@@ -109,10 +109,13 @@ void RecordStore::closeFiles()
     }
 }
 
-int RecordStore::readAt(ReadAhead &cache, int fd, void *buf, size_t n, off_t offset)
+// Where n bytes at offset are in the read-ahead block (filling it on a
+// forward walk); where stays null when the bytes should be read directly.
+int RecordStore::fetch(ReadAhead &cache, int fd, size_t n, off_t offset, const char *&where)
 {
+    where = nullptr;
     if (cache.length > 0 && offset >= cache.start && offset + off_t(n) <= cache.start + off_t(cache.length)) {
-        std::memcpy(buf, cache.block.data() + (offset - cache.start), n);
+        where = cache.block.data() + (offset - cache.start);
         cache.lastEnd = offset + off_t(n);
         return 0;
     }
@@ -120,7 +123,7 @@ int RecordStore::readAt(ReadAhead &cache, int fd, void *buf, size_t n, off_t off
     const bool forward = cache.lastEnd >= 0 && offset >= cache.lastEnd && offset - cache.lastEnd <= off_t(ReadAheadBytes);
     cache.lastEnd = offset + off_t(n);
     if (!forward || n >= ReadAheadBytes)
-        return fileio::preadAll(fd, buf, n, offset);
+        return 0;
     if (cache.block.size() < ReadAheadBytes)
         cache.block.resize(ReadAheadBytes);
     cache.length = 0;
@@ -131,7 +134,19 @@ int RecordStore::readAt(ReadAhead &cache, int fd, void *buf, size_t n, off_t off
     cache.length = size_t(got);
     if (size_t(got) < n)
         return -1;
-    std::memcpy(buf, cache.block.data(), n);
+    where = cache.block.data();
+    return 0;
+}
+
+int RecordStore::readAt(ReadAhead &cache, int fd, void *buf, size_t n, off_t offset)
+{
+    const char *where = nullptr;
+    const int r = fetch(cache, fd, n, offset, where);
+    if (r != 0)
+        return r;
+    if (!where)
+        return fileio::preadAll(fd, buf, n, offset);
+    std::memcpy(buf, where, n);
     return 0;
 }
 
@@ -437,6 +452,25 @@ DbResult RecordStore::qDBRetriveRecord(char *record, int32_t n)
     const int r = readAt(m_dataCache, m_dataFd, record, size_t(m_recordLength), off_t(n - 1) * m_recordLength);
     if (r != 0)
         return {readCode(r), QStringLiteral("Error in qDBRetriveRecord() with file: ") + m_dataPath};
+    return {};
+}
+
+DbResult RecordStore::qDBRetriveRecordView(const char *&image, int32_t n)
+{
+    DbResult c = check("qDBRetriveRecord", n, true);
+    if (!c.ok())
+        return c;
+    const off_t offset = off_t(n - 1) * m_recordLength;
+    const char *where = nullptr;
+    int r = fetch(m_dataCache, m_dataFd, size_t(m_recordLength), offset, where);
+    if (r == 0 && !where) {
+        m_viewRecord.resize(size_t(m_recordLength));
+        r = fileio::preadAll(m_dataFd, m_viewRecord.data(), m_viewRecord.size(), offset);
+        where = m_viewRecord.data();
+    }
+    if (r != 0)
+        return {readCode(r), QStringLiteral("Error in qDBRetriveRecord() with file: ") + m_dataPath};
+    image = where;
     return {};
 }
 

@@ -49,6 +49,9 @@ public:
     DbResult qDBRetriveRecord(QByteArray &record, int32_t n);
     // Same into a caller buffer of at least RecordLength bytes.
     DbResult qDBRetriveRecord(char *record, int32_t n);
+    // Same without a copy: points image at the record's RecordLength bytes,
+    // valid until the next call on the store. For scans over many records.
+    DbResult qDBRetriveRecordView(const char *&image, int32_t n);
     DbResult qDBRetriveRecordStatus(int16_t &deleted, int16_t &modified, int32_t n);
     DbResult qDBDeleteRecord(int32_t n);
     DbResult qDBUnDeleteRecord(int32_t n);
@@ -85,6 +88,7 @@ private:
         off_t lastEnd = -1;
         void clear() { length = 0; lastEnd = -1; }
     };
+    int fetch(ReadAhead &cache, int fd, size_t n, off_t offset, const char *&where);
     int readAt(ReadAhead &cache, int fd, void *buf, size_t n, off_t offset);
     int writeAt(ReadAhead &cache, int fd, const void *buf, size_t n, off_t offset);
 
@@ -109,6 +113,7 @@ private:
     QString m_storeFolder, m_baseName, m_indexPath, m_dataPath, m_infoPath;
     int m_infoFd = -1, m_indexFd = -1, m_dataFd = -1;
     ReadAhead m_indexCache, m_dataCache;
+    std::vector<char> m_viewRecord;
     int32_t m_totalRecords = 0;
     int32_t m_deletedRecords = 0;
 };
