@@ -241,7 +241,7 @@ void Viewer::ShowTape()
     }
     const QString text = TapeDescription(record, m_ctx.options);
     // The control shows line breaks; the description itself keeps its CR LF.
-    txtVIEW->setProperty("description", text);
+    m_description = text;
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     txtVIEW->setPlainText(shown);
@@ -329,7 +329,7 @@ void Viewer::onFont()
 ViewerPrintRequest Viewer::printRequest() const
 {
     ViewerPrintRequest r;
-    r.PrintText = txtVIEW->property("description").toString();
+    r.PrintText = m_description;
     const QFont f = txtVIEW->font();
     if (f.family().compare(QStringLiteral("Fixedsys"), Qt::CaseInsensitive) == 0) {
         r.PrintFontName = QStringLiteral("Courier New");

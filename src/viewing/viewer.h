@@ -87,5 +87,6 @@ private:
     AppContext &m_ctx;
     TapeList *m_source;
     QLabel *m_status = nullptr;
+    QString m_description; // as built, CR LF and all; the control shows plain line breaks
     bool m_shown = false;
 };
