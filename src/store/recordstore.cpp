@@ -744,11 +744,30 @@ DbResult RecordStore::qDBPurge()
     if (r != 0)
         return failCopy(r, QString(), t2);
 
-    std::vector<char> buf(static_cast<size_t>(m_recordLength));
+    // The copies are written in large blocks; a failed block names its file.
+    struct BlockWriter {
+        int fd;
+        std::vector<char> buf;
+        off_t at = 0;
+        int put(const char *p, size_t n)
+        {
+            buf.insert(buf.end(), p, p + n);
+            return buf.size() >= ReadAheadBytes ? flush() : 0;
+        }
+        int flush()
+        {
+            const int r = buf.empty() ? 0 : fileio::pwriteAll(fd, buf.data(), buf.size(), at);
+            at += off_t(buf.size());
+            buf.clear();
+            return r;
+        }
+    };
+    BlockWriter newIndex{fd1, {}}, newData{fd2, {}};
+    newIndex.buf.reserve(ReadAheadBytes + IndexEntryBytes);
+    newData.buf.reserve(ReadAheadBytes + size_t(m_recordLength));
+    std::vector<char> record(static_cast<size_t>(m_recordLength));
     int32_t c = 0;
-    unsigned char entry[IndexEntryBytes];
-    putLe16(entry, 0);
-    putLe16(entry + 2, 0);
+    char entry[IndexEntryBytes] = {0, 0, 0, 0}; // (0, 0)
     for (int32_t i = 1; i <= m_totalRecords; ++i) {
         int16_t d = 0, m = 0;
         r = readIndexEntry(i, d, m);
@@ -757,16 +776,28 @@ DbResult RecordStore::qDBPurge()
         if (d != 0)
             continue;
         ++c;
-        r = fileio::pwriteAll(fd1, entry, sizeof entry, off_t(c - 1) * IndexEntryBytes);
+        r = newIndex.put(entry, sizeof entry);
         if (r != 0)
             return failCopy(r, QString(), t1);
-        r = readAt(m_dataCache, m_dataFd, buf.data(), buf.size(), off_t(i - 1) * m_recordLength);
+        const off_t offset = off_t(i - 1) * m_recordLength;
+        const char *where = nullptr;
+        r = fetch(m_dataCache, m_dataFd, record.size(), offset, where);
+        if (r == 0 && !where) {
+            r = fileio::preadAll(m_dataFd, record.data(), record.size(), offset);
+            where = record.data();
+        }
         if (r != 0)
             return failCopy(readCode(r), QString(), m_dataPath);
-        r = fileio::pwriteAll(fd2, buf.data(), buf.size(), off_t(c - 1) * m_recordLength);
+        r = newData.put(where, record.size());
         if (r != 0)
             return failCopy(r, QString(), t2);
     }
+    r = newIndex.flush();
+    if (r != 0)
+        return failCopy(r, QString(), t1);
+    r = newData.flush();
+    if (r != 0)
+        return failCopy(r, QString(), t2);
     r = fileio::syncFile(fd1);
     if (r != 0)
         return failCopy(r, QString(), t1);

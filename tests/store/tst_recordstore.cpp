@@ -432,6 +432,39 @@ private slots:
         QCOMPARE(m, int16_t(-1));
     }
 
+    // The copy-free view gives the same bytes as the copying retrieve, in
+    // forward and in random order, and follows writes.
+    void viewMatchesCopy()
+    {
+        RecordStore s;
+        open(s);
+        const int count = 100000 / Len;
+        QByteArray all, idx;
+        for (int i = 0; i < count; ++i) {
+            all += QByteArray::number(i).rightJustified(Len, '.');
+            idx += entry(0, 0);
+        }
+        writeFile(path(".DAT"), all);
+        writeFile(path(".IDX"), idx);
+        QVERIFY(s.qDBClose().ok());
+        QVERIFY(s.qDBOpen().ok());
+        QByteArray copy;
+        const char *view = nullptr;
+        for (int n : {1, 2, 3, count, 7, count / 2, count / 2 + 1, 4}) {
+            QVERIFY(s.qDBRetriveRecordView(view, n).ok());
+            const QByteArray viewed(view, Len);
+            QVERIFY(s.qDBRetriveRecord(copy, n).ok());
+            QCOMPARE(viewed, copy);
+            QCOMPARE(viewed, QByteArray::number(n - 1).rightJustified(Len, '.'));
+        }
+        QVERIFY(s.qDBStoreRecord(rec('V'), 5).ok());
+        QVERIFY(s.qDBRetriveRecordView(view, 5).ok());
+        QCOMPARE(QByteArray(view, Len), rec('V'));
+        const DbResult out = s.qDBRetriveRecordView(view, count + 1);
+        QCOMPARE(out.Number, DbErrOutOfRange);
+        QCOMPARE(out.Message, QStringLiteral("qDBRetriveRecord() - The record number is out of range."));
+    }
+
     void shortReadIsAnError()
     {
         fiveWithTwoDeleted();
