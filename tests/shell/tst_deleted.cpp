@@ -105,6 +105,7 @@ private slots:
     void doubleClickOpensTheDeletedView();
     void columnClickReversesEveryTime();
     void closeBoxHidesProgramCloseUnloads();
+    void storeFailureLeavesTheListsAlone();
 };
 
 void tst_Deleted::deleteOnlyTape()
@@ -300,6 +301,31 @@ void tst_Deleted::closeBoxHidesProgramCloseUnloads()
     env.main->close();
     QVERIFY(!env.main->m_deleted);
     QVERIFY(w.isNull());
+}
+
+void tst_Deleted::storeFailureLeavesTheListsAlone()
+{
+    Env env(tapes(2), {2});
+    clickRow(env.list(), 0);
+    QVERIFY(env.main->store().qDBClose().ok()); // every record call is now refused
+    env.prompter.answer(PromptAnswer::Retry);
+    env.prompter.answer(PromptAnswer::Cancel);
+    env.main->menDEL->trigger();
+    QCOMPARE(env.prompter.count(ShownPrompt::Message), 2);
+    QCOMPARE(env.prompter.last().title, QStringLiteral("Database Error"));
+    QCOMPARE(env.column0(env.list()), QStringList{"101"});
+    QCOMPARE(env.main->SelectedKey, 1);
+    QCOMPARE(env.column0(env.deletedList()), QStringList{"102"});
+
+    whileUndeleteShows(env, [&](frmDELETED &w) {
+        clickRow(w.ListView, 0);
+        env.prompter.answer(PromptAnswer::Cancel);
+        w.cmdUNDELETE->click();
+        QCOMPARE(env.column0(w.ListView), QStringList{"102"});
+        QVERIFY(w.cmdUNDELETE->isEnabled());
+    });
+    QCOMPARE(env.prompter.count(ShownPrompt::Message), 3);
+    QCOMPARE(env.column0(env.list()), QStringList{"101"});
 }
 
 QTEST_MAIN(tst_Deleted)
