@@ -51,10 +51,7 @@ void Mainform::onDelete()
 
     // The row is found by its record: a sort since the click may have moved it.
     TapeListModel *model = ListView->tapeModel();
-    int pos = model->findRecord(key);
-    if (pos < 0 && SelectedIndex >= 1 && SelectedIndex <= model->count() && model->row(SelectedIndex - 1).RecordNumber == key)
-        pos = SelectedIndex - 1;
-    model->removeAt(pos);
+    model->removeAt(model->findRecord(key));
 
     const int k = SelectedRowIndex(*ListView);
     SelectedKey = k == -1 ? 0 : ListView->recordAt(k - 1);
