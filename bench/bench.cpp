@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -35,6 +36,13 @@ int fail(const char *what, const QString &detail = QString())
 // Counts of an existing store, read through the store itself.
 bool storeTotal(const QString &folder, int &total)
 {
+    // Opening creates missing files; a folder without a store is a mistake.
+    for (const char *ext : {".INF", ".IDX", ".DAT"}) {
+        if (!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("ReelData") + QLatin1String(ext)))) {
+            fail("no store in", folder);
+            return false;
+        }
+    }
     RecordStore store;
     DbResult r = store.qDBInitialize(TapeRecordLength, folder, QStringLiteral("ReelData"));
     if (r.ok())
