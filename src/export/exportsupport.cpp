@@ -255,6 +255,16 @@ HtmlCellOpenings::HtmlCellOpenings(const HtmlTableStyle &style)
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < ExportColumnCount; ++c)
             m_open[size_t(r * ExportColumnCount + c)] = HtmlCellOpen(c, r, style);
+    for (size_t i = 0; i < m_open.size(); ++i)
+        m_bytes[i] = m_open[i].toLatin1(); // the tags are ASCII
+}
+
+const QByteArray &HtmlCellOpenings::bytesAt(int column, int rowStyle) const
+{
+    static const QByteArray plain("<TD>");
+    if (rowStyle < 0 || rowStyle > 2 || column < 0 || column >= ExportColumnCount)
+        return plain;
+    return m_bytes[size_t(rowStyle * ExportColumnCount + column)];
 }
 
 const QString &HtmlCellOpenings::at(int column, int rowStyle) const
@@ -299,6 +309,100 @@ void appendLine(QString &line, const ExportColumnTable &columns, const QString &
             line.chop(1);
     }
     line += kCrLf;
+}
+
+// Narrows an ASCII text into out; false (out unchanged) when some character is not ASCII.
+// csv: quoted and doubled as a field; html: escaped as a cell.
+enum class Form { Bare, Csv, Html };
+bool appendAscii(QByteArray &out, const QString &text, Form form)
+{
+    const char16_t *u = reinterpret_cast<const char16_t *>(text.constData());
+    const qsizetype n = text.size();
+    char16_t seen = 0;
+    qsizetype extra = 0;
+    bool quote = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = u[i];
+        seen |= c;
+        if (form == Form::Csv) {
+            if (c == u'"')
+                ++extra;
+            else if (c == u',' || c < 32)
+                quote = true;
+        } else if (form == Form::Html && c <= u'>' && (c == u'"' || c == u'&' || c == u'<' || c == u'>')) {
+            extra += c == u'"' ? 5 : c == u'&' ? 4 : 3;
+        }
+    }
+    if (seen >= 0x80)
+        return false;
+    if (form == Form::Csv && extra > 0)
+        quote = true;
+    const qsizetype old = out.size();
+    out.resize(old + n + extra + (quote ? 2 : 0));
+    char *p = out.data() + old;
+    if (quote)
+        *p++ = '"';
+    if (extra == 0) {
+        for (qsizetype i = 0; i < n; ++i)
+            p[i] = char(u[i]);
+        p += n;
+    } else {
+        for (qsizetype i = 0; i < n; ++i) {
+            const char c = char(u[i]);
+            if (form == Form::Csv) {
+                if (c == '"')
+                    *p++ = '"';
+                *p++ = c;
+                continue;
+            }
+            const char *entity = c == '"' ? "&quot;" : c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : nullptr;
+            if (!entity) {
+                *p++ = c;
+                continue;
+            }
+            while (*entity)
+                *p++ = *entity++;
+        }
+    }
+    if (quote)
+        *p++ = '"';
+    return true;
+}
+
+// The bytes of one data line, as the text line would encode (see appendLine).
+void appendRowBytes(QByteArray &out, const ExportColumnTable &columns, const QString &fileType, int rowStyle,
+                    const HtmlCellOpenings &open)
+{
+    if (fileType == kHtml) {
+        out += "      <TR>";
+        for (int i = 0; i < columns.size(); ++i) {
+            if (columns[i].Included != 1)
+                continue;
+            out += open.bytesAt(i, rowStyle);
+            const QString &v = columns[i].ColumnValue;
+            if (!appendAscii(out, v, Form::Html)) {
+                QString escaped;
+                AppendHtmlEscaped(escaped, v);
+                AppendExportText(out, escaped, fileType);
+            }
+            out += "</TD>";
+        }
+        out += "</TR>\r\n";
+        return;
+    }
+    const bool csv = fileType == kCsv;
+    const char sep = csv ? ',' : '\t';
+    const qsizetype start = out.size();
+    for (const ExportColumn &c : columns) {
+        if (c.Included != 1)
+            continue;
+        if (!appendAscii(out, c.ColumnValue, csv ? Form::Csv : Form::Bare))
+            AppendExportText(out, csv ? CsvField(c.ColumnValue) : c.ColumnValue, fileType);
+        out += sep;
+    }
+    if (out.size() > start && out.endsWith(sep))
+        out.chop(1);
+    out += "\r\n";
 }
 
 QString buildLine(const ExportColumnTable &columns, const QString &fileType, int rowStyle,
@@ -421,7 +525,7 @@ QString ExportSupport::ExportHeaderFooter(int part, const QString &fileType) con
     return ::ExportHeaderFooter(part, fileType, ExportColumns, styled(fileType), m_style);
 }
 
-bool ExportSupport::ExportRow(int32_t n, const QString &fileType, int position, QString &line)
+bool ExportSupport::readRow(int32_t n)
 {
     const int length = std::max<int>(m_store.recordLength(), TapeRecordLength);
     if (m_image.size() < length)
@@ -439,11 +543,22 @@ bool ExportSupport::ExportRow(int32_t n, const QString &fileType, int position, 
         m_cacheSeparator = DecimalSeparator;
     }
     RenderColumnValues(m_tape, m_options, DecimalSeparator, ExportColumns, m_cache.get());
-    const int rowStyle = styled(fileType) ? (position % 2 == 0 ? Row1 : Row2) : PlainCell;
     if (!m_openings)
         m_openings = std::make_unique<HtmlCellOpenings>(m_style);
+    return true;
+}
+
+int ExportSupport::rowStyle(const QString &fileType, int position) const
+{
+    return styled(fileType) ? (position % 2 == 0 ? Row1 : Row2) : PlainCell;
+}
+
+bool ExportSupport::ExportRow(int32_t n, const QString &fileType, int position, QString &line)
+{
+    if (!readRow(n))
+        return false;
     line.truncate(0); // keeps the capacity for the next row
-    appendLine(line, ExportColumns, fileType, rowStyle, *m_openings, false);
+    appendLine(line, ExportColumns, fileType, rowStyle(fileType, position), *m_openings, false);
     return true;
 }
 
@@ -495,14 +610,15 @@ ExportSupport::Outcome ExportSupport::WriteReport(QIODevice &device, const QStri
     };
     if (!writeText(device, ExportHeaderFooter(1, fileType), fileType))
         return failed();
-    QString line;
     const int count = rows.count();
     for (int pos = 0; pos < count; ++pos) {
-        if (!ExportRow(rows.row(pos).RecordNumber, fileType, pos, line)) {
+        if (!readRow(rows.row(pos).RecordNumber)) {
             // What was written so far stays in the file.
             return flush(device) ? Outcome::Cancelled : failed();
         }
-        if (!writeText(device, line, fileType))
+        // The line goes straight into the output as bytes: the same line ExportRow gives.
+        appendRowBytes(m_pending, ExportColumns, fileType, rowStyle(fileType, pos), *m_openings);
+        if (m_pending.size() >= FlushBytes && !flush(device))
             return failed();
     }
     // A missing tail is a damaged file too, so its failure is reported like any other.

@@ -55,9 +55,11 @@ class HtmlCellOpenings {
 public:
     explicit HtmlCellOpenings(const HtmlTableStyle &style);
     const QString &at(int column, int rowStyle) const;
+    const QByteArray &bytesAt(int column, int rowStyle) const;
 
 private:
     std::array<QString, 3 * ExportColumnCount> m_open;
+    std::array<QByteArray, 3 * ExportColumnCount> m_bytes;
 };
 
 // "---" for 0, else the general number with the given separator and " min".
@@ -123,6 +125,9 @@ public:
 
 private:
     bool styled(const QString &fileType) const;
+    int rowStyle(const QString &fileType, int position) const;
+    // Reads tape n (Retry/Cancel on failure) and renders ExportColumns from it.
+    bool readRow(int32_t n);
     // Queues the text's bytes; writes the queue once it holds FlushBytes.
     bool writeText(QIODevice &device, const QString &text, const QString &fileType);
     bool flush(QIODevice &device);

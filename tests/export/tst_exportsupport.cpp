@@ -1,4 +1,5 @@
 // The report writer: field and cell texts, lines, whole files and their failures.
+#include "catalogue/cp1252.h"
 #include "catalogue/listrows.h"
 #include "catalogue/tapelist.h"
 #include "catalogue/tapestore.h"
@@ -406,6 +407,43 @@ private slots:
         }
         QVERIFY2(!goldenPath.isEmpty(), qPrintable(golden));
         QCOMPARE(bytes, readFile(goldenPath));
+    }
+
+    // ExportRow gives the line as text; the file gets the same line as bytes.
+    void exportRow_matchesTheFileLines_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("styled");
+        QTest::newRow("csv") << "csv" << false;
+        QTest::newRow("txt") << "txt" << false;
+        QTest::newRow("html") << "html" << false;
+        QTest::newRow("html styled") << "html" << true;
+    }
+    void exportRow_matchesTheFileLines()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, styled);
+        Fixture f;
+        QVERIFY(f.openStore());
+        QVector<TapeRecord> tapes = smallCatalogue();
+        tapes << tape(QStringLiteral("\"q\""), QStringLiteral("Ünïcødé ∑ & <tags>, \"q\"\ttab"), 1, QStringLiteral("1,5"), 0,
+                      1.5f, 0, 0xFFFF, 0, 0);
+        QVERIFY(f.add(tapes, {0, 1, 2, 3, 4}));
+        f.options.UseCustomColorHTML = styled;
+        f.style = goldenStyle();
+        const QString out = f.path(QStringLiteral("o"));
+        f.writer(kAllColumns).WriteReportFile(out, type, f.rows);
+        QByteArray expected = f.writer(kAllColumns).ExportHeaderFooter(1, type).toUtf8();
+        if (type != QLatin1String("html"))
+            expected = ToCp1252(QString::fromUtf8(expected));
+        ExportSupport w = f.writer(kAllColumns);
+        for (int pos = 0; pos < f.rows.count(); ++pos) {
+            QString line;
+            QVERIFY(w.ExportRow(f.rows.row(pos).RecordNumber, type, pos, line));
+            expected += EncodeExportText(line, type);
+        }
+        expected += EncodeExportText(w.ExportHeaderFooter(2, type), type);
+        QCOMPARE(readFile(out), expected);
     }
 
     void styledRows_alternateFromTheFirst()
