@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 enum Criterion {
@@ -50,16 +54,17 @@ qsizetype decodeShort(const char *field, int width, char16_t *out)
 
 void TrimmedField(const char *field, int width, const char *&begin, qsizetype &length)
 {
+    // Most of a long field is padding: skip it in large steps first.
+    static const std::array<char, 256> spaces = [] {
+        std::array<char, 256> a;
+        a.fill(' ');
+        return a;
+    }();
     qsizetype end = width;
-    // Most of a long field is padding: skip it eight bytes at a time.
-    constexpr uint64_t spaces = 0x2020202020202020ull;
-    while (end >= 8) {
-        uint64_t w;
-        std::memcpy(&w, field + end - 8, 8);
-        if (w != spaces)
-            break;
-        end -= 8;
-    }
+    while (end >= 256 && std::memcmp(field + end - 256, spaces.data(), 256) == 0)
+        end -= 256;
+    while (end >= 16 && std::memcmp(field + end - 16, spaces.data(), 16) == 0)
+        end -= 16;
     while (end > 0 && field[end - 1] == ' ')
         --end;
     qsizetype b = 0;
@@ -67,6 +72,22 @@ void TrimmedField(const char *field, int width, const char *&begin, qsizetype &l
         ++b;
     begin = field + b;
     length = end - b;
+}
+
+double FieldNumber(const char *bytes, qsizetype length, char16_t *scratch)
+{
+    // Plain digits, the usual length, need no general reading.
+    if (length > 0 && length <= 9) {
+        int64_t v = 0;
+        qsizetype i = 0;
+        for (; i < length && bytes[i] >= '0' && bytes[i] <= '9'; ++i)
+            v = v * 10 + (bytes[i] - '0');
+        if (i == length)
+            return double(v);
+    }
+    for (qsizetype i = 0; i < length; ++i)
+        scratch[i] = Cp1252ToUnicode(static_cast<unsigned char>(bytes[i]));
+    return LeadingNumber(QString::fromRawData(reinterpret_cast<const QChar *>(scratch), length));
 }
 
 // ---- index patterns ------------------------------------------------------
@@ -192,17 +213,70 @@ bool MatchAnyKeyword(const QStringList &keywords, const QString &text)
 KeywordMatcher::KeywordMatcher(const QStringList &keywords)
 {
     m_none = keywords.isEmpty();
+    const auto &fold = foldTable();
     for (const QString &k : keywords) {
         if (k.isEmpty()) {
             m_empty = true;
             continue;
         }
-        std::u16string folded;
-        folded.reserve(size_t(k.size()));
+        Needle n;
+        n.folded.reserve(size_t(k.size()));
         for (QChar c : k)
-            folded.push_back(c.toCaseFolded().unicode());
-        m_needles.push_back(std::move(folded));
+            n.folded.push_back(c.toCaseFolded().unicode());
+        // The bytes that can start a match, for a fast scan.
+        for (int b = 0; b < 256; ++b) {
+            if (fold[size_t(b)] != n.folded[0])
+                continue;
+            if (n.firstCount < int(n.first.size()))
+                n.first[size_t(n.firstCount)] = char(b);
+            ++n.firstCount;
+        }
+        m_needles.push_back(std::move(n));
     }
+}
+
+bool KeywordMatcher::matchesAt(const Needle &n, const unsigned char *b)
+{
+    const auto &fold = foldTable();
+    const qsizetype k = qsizetype(n.folded.size());
+    for (qsizetype j = 1; j < k; ++j)
+        if (fold[b[j]] != n.folded[size_t(j)])
+            return false;
+    return true;
+}
+
+bool KeywordMatcher::find(const Needle &n, const unsigned char *b, qsizetype length)
+{
+    const qsizetype k = qsizetype(n.folded.size());
+    if (k > length || n.firstCount == 0)
+        return false;
+    const qsizetype last = length - k; // the last position a match can start at
+    qsizetype i = 0;
+#ifdef __SSE2__
+    if (n.firstCount <= int(n.first.size())) {
+        __m128i want[4];
+        for (int v = 0; v < n.firstCount; ++v)
+            want[v] = _mm_set1_epi8(n.first[size_t(v)]);
+        for (; i + 15 <= last; i += 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + i));
+            __m128i eq = _mm_cmpeq_epi8(x, want[0]);
+            for (int v = 1; v < n.firstCount; ++v)
+                eq = _mm_or_si128(eq, _mm_cmpeq_epi8(x, want[v]));
+            unsigned mask = unsigned(_mm_movemask_epi8(eq));
+            while (mask) {
+                const int bit = __builtin_ctz(mask);
+                if (matchesAt(n, b + i + bit))
+                    return true;
+                mask &= mask - 1;
+            }
+        }
+    }
+#endif
+    const auto &fold = foldTable();
+    for (; i <= last; ++i)
+        if (fold[b[i]] == n.folded[0] && matchesAt(n, b + i))
+            return true;
+    return false;
 }
 
 bool KeywordMatcher::matches(const char *bytes, qsizetype length) const
@@ -211,23 +285,10 @@ bool KeywordMatcher::matches(const char *bytes, qsizetype length) const
         return false;
     if (m_empty)
         return true;
-    const auto &fold = foldTable();
     const auto *b = reinterpret_cast<const unsigned char *>(bytes);
-    for (const std::u16string &needle : m_needles) {
-        const qsizetype k = qsizetype(needle.size());
-        if (k > length)
-            continue;
-        const char16_t first = needle[0];
-        for (qsizetype i = 0; i + k <= length; ++i) {
-            if (fold[b[i]] != first)
-                continue;
-            qsizetype j = 1;
-            while (j < k && fold[b[i + j]] == needle[size_t(j)])
-                ++j;
-            if (j == k)
-                return true;
-        }
-    }
+    for (const Needle &n : m_needles)
+        if (find(n, b, length))
+            return true;
     return false;
 }
 
@@ -315,8 +376,10 @@ bool SearchMatcher::satisfied(int which, const char *image) const
         if (!m_c.LengthInRange)
             return false;
         char16_t buf[LengthWidth];
-        const qsizetype n = decodeShort(image + TapeOffsets::Length, LengthWidth, buf);
-        const double l = LeadingNumber(QString::fromRawData(reinterpret_cast<const QChar *>(buf), n));
+        const char *b = nullptr;
+        qsizetype n = 0;
+        TrimmedField(image + TapeOffsets::Length, LengthWidth, b, n);
+        const double l = FieldNumber(b, n, buf);
         if (m_c.LengthExact)
             return l == double(m_c.LengthValue);
         return double(m_c.LengthLow) <= l && l <= double(m_c.LengthHigh);

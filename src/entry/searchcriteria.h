@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // An index pattern: "?" any one character, "*" any run, "#" one digit,
@@ -53,7 +54,15 @@ public:
     bool matches(const char *bytes, qsizetype length) const;
 
 private:
-    std::vector<std::u16string> m_needles; // case-folded, empty ones dropped
+    struct Needle {
+        std::u16string folded;
+        std::array<char, 4> first{}; // the bytes whose folded character starts the needle
+        int firstCount = 0;
+    };
+    static bool matchesAt(const Needle &n, const unsigned char *b);
+    static bool find(const Needle &n, const unsigned char *b, qsizetype length);
+
+    std::vector<Needle> m_needles; // empty keywords dropped
     bool m_empty = false;                  // an empty keyword is in the list
     bool m_none = true;                    // the list is empty
 };
@@ -128,5 +137,7 @@ private:
     int m_onCount = 0;
 };
 
+// The leading number of a short Windows-1252 field (scratch holds length characters).
+double FieldNumber(const char *bytes, qsizetype length, char16_t *scratch);
 // The trimmed (spaces only) byte range of a padded field.
 void TrimmedField(const char *field, int width, const char *&begin, qsizetype &length);

@@ -11,6 +11,7 @@
 #include <QLabel>
 
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -29,6 +30,16 @@ void decodeField(const char *field, int width, QString &out)
     out = FromCp1252(b, int(n));
 }
 
+int32_t roundedInt(double v)
+{
+    const double r = RoundHalfEven(v);
+    if (!(r > double(std::numeric_limits<int32_t>::min())))
+        return std::numeric_limits<int32_t>::min();
+    if (!(r < double(std::numeric_limits<int32_t>::max())))
+        return std::numeric_limits<int32_t>::max();
+    return int32_t(r);
+}
+
 QString foundText(int32_t found)
 {
     return GeneralNumber(found, LocaleDecimalSeparator()) + QStringLiteral(" tapes found");
@@ -36,20 +47,41 @@ QString foundText(int32_t found)
 
 } // namespace
 
-void DecodeRowFields(const char *image, TapeRecord &r)
+const QString &RowBuilder::padded(std::vector<QString> &cache, int32_t value, int width, const QString &suffix,
+                                  QString &scratch)
 {
-    r.Blank = get16(image + TapeOffsets::Blank);
-    r.ReelDiameter = get16(image + TapeOffsets::ReelDiameter);
-    decodeField(image + TapeOffsets::IndexNumber, IndexNumberWidth, r.IndexNumber);
-    decodeField(image + TapeOffsets::Label, LabelWidth, r.Label);
-    decodeField(image + TapeOffsets::Length, LengthWidth, r.Length);
-    std::memcpy(&r.RunningTime, image + TapeOffsets::RunningTime, 4);
-    r.RecordingSources = uint16_t(get16(image + TapeOffsets::RecordingSources));
-    r.Speed = get16(image + TapeOffsets::Speed);
-    r.TrackFormat = get16(image + TapeOffsets::TrackFormat);
-    r.TapeCondition = get16(image + TapeOffsets::TapeCondition);
-    r.AudioQuality = get16(image + TapeOffsets::AudioQuality);
-    r.Comments.clear();
+    if (value >= 0 && value < int32_t(cache.size())) {
+        QString &s = cache[size_t(value)];
+        if (s.isNull())
+            s = RightJustifyNum(width, value) + suffix;
+        return s;
+    }
+    scratch = RightJustifyNum(width, value) + suffix;
+    return scratch;
+}
+
+TapeRow RowBuilder::build(const char *image, int32_t n)
+{
+    TapeRow row;
+    row.RecordNumber = n;
+    decodeField(image + TapeOffsets::IndexNumber, IndexNumberWidth, row.Text[0]);
+    row.Text[1] = ReelDiameterText(get16(image + TapeOffsets::ReelDiameter));
+
+    char16_t buf[LengthWidth];
+    const char *b = nullptr;
+    qsizetype len = 0;
+    TrimmedField(image + TapeOffsets::Length, LengthWidth, b, len);
+    const int32_t length = roundedInt(FieldNumber(b, len, buf));
+    QString scratch;
+    row.Text[2] = length != 0 ? padded(m_lengths, length, 4, QString(), scratch) : QStringLiteral("---");
+
+    row.Text[3] = SpeedText(get16(image + TapeOffsets::Speed));
+    float time;
+    std::memcpy(&time, image + TapeOffsets::RunningTime, 4);
+    row.Text[4] = time != 0.0f ? padded(m_times, roundedInt(time), 3, QStringLiteral(" min"), scratch)
+                               : QStringLiteral("---");
+    decodeField(image + TapeOffsets::Label, LabelWidth, row.Text[5]);
+    return row;
 }
 
 SearchOutcome FillListFromStore(RecordStore &store, Prompter &prompter, const SearchCriteria &criteria,
@@ -77,7 +109,7 @@ SearchOutcome FillListFromStore(RecordStore &store, Prompter &prompter, const Se
 
     const int recordBytes = qMax<int>(store.recordLength(), TapeRecordLength);
     std::vector<char> image(size_t(recordBytes), '\0');
-    TapeRecord record;
+    RowBuilder rows;
     bool infoStale = false;
     for (int32_t r = 1; r <= total; ++r) {
         dialog.setValue(r);
@@ -98,18 +130,21 @@ SearchOutcome FillListFromStore(RecordStore &store, Prompter &prompter, const Se
                 break;
             }
             if (matcher.matchesImage(image.data())) {
-                DecodeRowFields(image.data(), record);
-                AddMainListRow(list, record, r);
+                // The row AddMainListRow makes, built straight from the image.
+                list.selectRow(model.addRow(rows.build(image.data(), r)));
                 ++out.Found;
                 infoStale = true;
             }
         }
-        // The count is only painted when events run, so it is written just before.
-        if (infoStale && dialog.eventsDue()) {
-            dialog.lblINFO->setText(foundText(out.Found));
-            infoStale = false;
+        // Events run every few milliseconds; the clock is only asked every few records.
+        if ((r & 15) == 0 && dialog.eventsDue()) {
+            // The count is only painted when events run, so it is written just before.
+            if (infoStale) {
+                dialog.lblINFO->setText(foundText(out.Found));
+                infoStale = false;
+            }
+            dialog.processEvents(true);
         }
-        dialog.processEvents();
         if (dialog.cancelFlag()) {
             out.Cancelled = true;
             break;

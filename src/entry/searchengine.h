@@ -1,9 +1,11 @@
 #pragma once
 // The search engine: reads every live record of the store, tests it against
 // the criteria and lists the matches in the main list.
+#include "catalogue/tapelist.h"
 #include "entry/searchcriteria.h"
 
 #include <cstdint>
+#include <vector>
 
 class RecordStore;
 class Prompter;
@@ -23,5 +25,15 @@ struct SearchOutcome {
 SearchOutcome FillListFromStore(RecordStore &store, Prompter &prompter, const SearchCriteria &criteria,
                                 TapeList &list, frmPRINT_SEARCH &dialog);
 
-// The fields a list row shows, decoded from a record image (the comments are left out).
-void DecodeRowFields(const char *image, TapeRecord &record);
+// Builds the rows AddMainListRow adds (AddedRow) straight from record images,
+// sharing the few distinct length and time texts instead of making each anew.
+class RowBuilder {
+public:
+    TapeRow build(const char *image, int32_t n);
+
+private:
+    static const QString &padded(std::vector<QString> &cache, int32_t value, int width, const QString &suffix,
+                                 QString &scratch);
+    std::vector<QString> m_lengths = std::vector<QString>(10000);
+    std::vector<QString> m_times = std::vector<QString>(1000);
+};

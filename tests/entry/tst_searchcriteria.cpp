@@ -1,5 +1,8 @@
 #include "entry/searchcriteria.h"
 
+#include "catalogue/listrows.h"
+#include "entry/searchengine.h"
+
 #include <QTest>
 
 namespace {
@@ -47,6 +50,7 @@ private slots:
     void keywords_data();
     void keywords();
     void keywordCriterion_offWhenTextEmpty();
+    void keywords_foundAtEveryPositionOfLongComments();
     void length_data();
     void length();
     void runningTime_data();
@@ -57,6 +61,8 @@ private slots:
     void masks();
     void globalLogic_data();
     void globalLogic();
+    void rowBuilder_sameAsAddedRow_data();
+    void rowBuilder_sameAsAddedRow();
 };
 
 void TestSearchCriteria::indexPattern_data()
@@ -185,6 +191,26 @@ void TestSearchCriteria::keywordCriterion_offWhenTextEmpty()
     QVERIFY(!c.LabelKeywords);
     QVERIFY(!c.CommentsKeywords);
     QVERIFY(MatchAnyKeyword({}, QStringLiteral("x")) == false);
+}
+
+void TestSearchCriteria::keywords_foundAtEveryPositionOfLongComments()
+{
+    SearchCriteria found, missing, accented;
+    found.setComments(true, QStringLiteral("dAT"));
+    missing.setComments(true, QStringLiteral("daTx"));
+    accented.setComments(true, QStringLiteral("\u0161kol")); // s with caron, a Windows-1252 letter
+    const int width = 70;
+    for (int p = 0; p + 3 <= width; ++p) {
+        TapeRecord r = tape();
+        QString c(width, QLatin1Char('D')); // many starts of the word that go nowhere
+        c.replace(p, 3, QStringLiteral("Dat"));
+        r.Comments = c;
+        QVERIFY2(SearchMatcher(found).matches(r), qPrintable(QString::number(p)));
+        QVERIFY2(!SearchMatcher(missing).matches(r), qPrintable(QString::number(p)));
+        c.replace(p, 3, QStringLiteral("\u0160KO"));
+        r.Comments = c + QStringLiteral("L");
+        QCOMPARE(SearchMatcher(accented).matches(r), p + 3 == width);
+    }
 }
 
 void TestSearchCriteria::length_data()
@@ -368,6 +394,46 @@ void TestSearchCriteria::globalLogic()
     for (const TapeRecord &t : tapes)
         got += m.matches(t) ? QLatin1Char('1') : QLatin1Char('0');
     QCOMPARE(got, expected);
+}
+
+void TestSearchCriteria::rowBuilder_sameAsAddedRow_data()
+{
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<float>("time");
+    QTest::addColumn<int>("reel");
+    QTest::addColumn<int>("speed");
+    QTest::newRow("usual") << "1800" << 90.0f << 1 << 1;
+    QTest::newRow("short length padded") << "600" << 45.0f << 0 << 2;
+    QTest::newRow("five digits") << "12345" << 133.3333f << 2 << 5;
+    QTest::newRow("not a number") << "abc" << 0.0f << 3 << 4;
+    QTest::newRow("empty") << "" << 0.0f << -1 << -1;
+    QTest::newRow("half to even") << "2.5" << 44.5f << 1 << 0;
+    QTest::newRow("negative") << "-300" << -12.0f << 1 << 3;
+    QTest::newRow("big time") << "1800" << 123456.0f << 1 << 1;
+    QTest::newRow("rounds to zero") << "0.4" << 0.2f << 1 << 1;
+}
+
+void TestSearchCriteria::rowBuilder_sameAsAddedRow()
+{
+    QFETCH(QString, length);
+    QFETCH(float, time);
+    QFETCH(int, reel);
+    QFETCH(int, speed);
+    TapeRecord r = tape(QStringLiteral("IDX-1"));
+    r.Label = QStringLiteral("Caf\u00e9 session");
+    r.Length = length;
+    r.RunningTime = time;
+    r.ReelDiameter = int16_t(reel);
+    r.Speed = int16_t(speed);
+    RowBuilder builder;
+    const QByteArray image = EncodeTapeRecord(r);
+    for (int twice = 0; twice < 2; ++twice) { // the second time from the caches
+        const TapeRow got = builder.build(image.constData(), 12);
+        const TapeRow want = AddedRow(DecodeTapeRecord(image), 12);
+        QCOMPARE(got.RecordNumber, want.RecordNumber);
+        for (size_t c = 0; c < 6; ++c)
+            QCOMPARE(got.Text[c], want.Text[c]);
+    }
 }
 
 QTEST_MAIN(TestSearchCriteria)
