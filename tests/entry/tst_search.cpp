@@ -61,6 +61,7 @@ private slots:
     void engine_readFailure_retryThenCancelKeepsRows();
     void engine_allDeleted_changesNothing();
     void loadAll_keepsStarForNextSearch();
+    void modalShowing_endsWhenSearchOrCancelHides();
 };
 
 void TestSearch::searchButton_enabledByAnyCriterion_data()
@@ -413,6 +414,34 @@ void TestSearch::loadAll_keepsStarForNextSearch()
     QVERIFY(s.txtINDEXsrch->isEnabled());
     QVERIFY(!s.chkSPEED->isChecked());
     QVERIFY(s.cmdSEARCH->isEnabled());
+}
+
+void TestSearch::modalShowing_endsWhenSearchOrCancelHides()
+{
+    EntryFixture f;
+    f.add(SampleTape(QStringLiteral("A1")));
+    Search s(*f.ctx, &f.list);
+    bool stuck = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &s, [&] { // a guard against hanging, not a timing
+        stuck = true;
+        s.done(0);
+    });
+    for (const char *button : {"cmdCANCEL", "cmdSEARCH"}) {
+        QTimer::singleShot(0, &s, [&s, button] {
+            s.chkBLANKsrch->setChecked(true);
+            s.chkINDEX->setChecked(true);
+            s.txtINDEXsrch->setText(QStringLiteral("*"));
+            s.optGLBlogic[1]->setChecked(true);
+            s.findChild<QPushButton *>(QString::fromLatin1(button))->click();
+        });
+        guard.start(5000);
+        s.exec();
+        QVERIFY2(!stuck, button);
+        QVERIFY(!s.isVisible());
+    }
+    QCOMPARE(listed(f.list), QList<int32_t>({1}));
 }
 
 QTEST_MAIN(TestSearch)
