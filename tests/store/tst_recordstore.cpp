@@ -636,6 +636,35 @@ private slots:
         QCOMPARE(QDir(folder()).entryList({QStringLiteral("*.tmp")}), QStringList());
     }
 
+    // A rename that fails leaves the store closed; once the cause is gone the
+    // next open completes the purge with every live record.
+    void failedRenameIsCompletedByNextOpen()
+    {
+        fiveWithTwoDeleted();
+        RecordStore s;
+        open(s);
+        // The open index file stays readable; its name now leads to a folder.
+        QVERIFY(QFile::remove(path(".IDX")));
+        QVERIFY(QDir().mkpath(path(".IDX") + QStringLiteral("/in-the-way")));
+        const DbResult r = s.qDBPurge();
+        QVERIFY(r.Number != 0);
+        const QRegularExpression msg(QStringLiteral("^Error in qDBPurge\\(\\):Rename\\(\\) renaming: ")
+                                     + QRegularExpression::escape(folder()) + QStringLiteral("/[a-z]{4}[0-9]{4}\\.tmp to ")
+                                     + QRegularExpression::escape(path(".IDX")) + QLatin1Char('$'));
+        QVERIFY2(msg.match(r.Message).hasMatch(), qPrintable(r.Message));
+        QVERIFY(!s.opened());
+        QCOMPARE(QDir(folder()).entryList({QStringLiteral("*.tmp")}).size(), 2); // kept for the next open
+
+        QVERIFY(QDir(path(".IDX")).removeRecursively());
+        const DbResult again = s.qDBOpen();
+        QVERIFY2(again.ok(), qPrintable(again.Message));
+        QCOMPARE(s.qDBRecordCount(Total), 3);
+        QCOMPARE(readAll(path(".IDX")), entry(0, 0) + entry(0, 0) + entry(0, 0));
+        QCOMPARE(readAll(path(".DAT")), rec('a') + rec('c') + rec('e'));
+        QCOMPARE(readAll(path(".INF")), le32(3) + le32(0));
+        QCOMPARE(tmpFiles(), QStringList());
+    }
+
     // What a purge leaves when the process dies, and what the next open makes of it.
     void openFinishesOrUndoesPurge_data()
     {
