@@ -53,6 +53,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Vondle"));
     QApplication::setApplicationVersion(versionLine());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/vondle-256.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vondle.Vondle"));
 
     QtPrompter prompter;
     Settings settings;
