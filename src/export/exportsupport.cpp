@@ -527,17 +527,20 @@ QString ExportSupport::ExportHeaderFooter(int part, const QString &fileType) con
 
 bool ExportSupport::readRow(int32_t n)
 {
-    const int length = std::max<int>(m_store.recordLength(), TapeRecordLength);
-    if (m_image.size() < length)
-        m_image.resize(length);
+    // The store's own buffer serves when its records hold every field we read;
+    // a shorter record is copied into a zero-padded image.
+    const bool view = m_store.recordLength() >= TapeOffsets::Comments;
+    if (!view && m_image.size() < TapeRecordLength)
+        m_image = QByteArray(TapeRecordLength, '\0');
+    const char *image = nullptr;
     for (;;) {
-        const DbResult r = m_store.qDBRetriveRecord(m_image.data(), n);
+        const DbResult r = view ? m_store.qDBRetriveRecordView(image, n) : m_store.qDBRetriveRecord(m_image.data(), n);
         if (r.ok())
             break;
         if (ShowDbError(m_prompter, m_parent, r) != PromptAnswer::Retry)
             return false;
     }
-    decodeReportFields(m_image.constData(), m_tape);
+    decodeReportFields(view ? image : m_image.constData(), m_tape);
     if (!m_cache || m_cacheSeparator != DecimalSeparator) {
         m_cache = std::make_unique<ExportValueCache>();
         m_cacheSeparator = DecimalSeparator;
