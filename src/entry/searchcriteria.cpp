@@ -3,6 +3,7 @@
 #include "catalogue/cp1252.h"
 #include "catalogue/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -223,6 +224,9 @@ KeywordMatcher::KeywordMatcher(const QStringList &keywords)
         n.folded.reserve(size_t(k.size()));
         for (QChar c : k)
             n.folded.push_back(c.toCaseFolded().unicode());
+        // A keyword given twice (in any case) is looked for once.
+        if (std::any_of(m_needles.begin(), m_needles.end(), [&n](const Needle &o) { return o.folded == n.folded; }))
+            continue;
         // The bytes that can start a match, for a fast scan.
         for (int b = 0; b < 256; ++b) {
             if (fold[size_t(b)] != n.folded[0])
