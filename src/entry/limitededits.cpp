@@ -97,6 +97,9 @@ LimitedLineEdit *InstallLimitedLineEdit(QComboBox *combo)
 {
     auto *edit = new LimitedLineEdit(combo);
     combo->setLineEdit(edit);
+    // Inline completion would fill the box to the threshold after one key
+    // ("1" showing "1200") and the filter would then refuse the next key.
+    combo->setCompleter(nullptr);
     return edit;
 }
 

@@ -288,7 +288,8 @@ void TestAdd::keyFilters_data()
     QTest::newRow("index upper case") << "TxtNUMBERidx" << "" << "ab12" << "AB12";
     QTest::newRow("index 16 max") << "TxtNUMBERidx" << "" << "abcdefghijklmnopqrs" << "ABCDEFGHIJKLMNOP";
     QTest::newRow("label keeps case") << "TxtLABEL" << "" << "ab12" << "ab12";
-    QTest::newRow("length stops at 4") << "CmbLENGTH" << "" << "18000" << "1800";
+    QTest::newRow("length stops at 4") << "CmbLENGTH" << "" << "12501" << "1250";
+    QTest::newRow("length not completed") << "CmbLENGTH" << "" << "3" << "3";
     QTest::newRow("length not only digits") << "CmbLENGTH" << "" << "ab" << "ab";
     QTest::newRow("length apostrophe passes") << "CmbLENGTH" << "1800" << "'" << "1800'";
     QTest::newRow("time stops at 3") << "txtTIME" << "" << "1234" << "123";
@@ -307,6 +308,7 @@ void TestAdd::keyFilters()
     QVERIFY(edit);
     edit->setText(start);
     edit->end(false);
+    edit->setFocus();
     QTest::keyClicks(edit, typed);
     QCOMPARE(edit->text(), result);
 }

@@ -161,6 +161,7 @@ void TestSearch::keyFilters_data()
     QTest::addColumn<QString>("result");
     QTest::newRow("index upper case") << "txtINDEXsrch" << "" << "ab12*?" << "AB12*?";
     QTest::newRow("length stops at 4") << "cmbLENSRCH" << "" << "123456" << "1234";
+    QTest::newRow("length not completed") << "cmbLENSRCH" << "" << "24" << "24";
     QTest::newRow("length apostrophe passes") << "cmbLENSRCH" << "1234" << "'" << "1234'";
     QTest::newRow("time stops at 3") << "txtTIMEsrch" << "" << "12345" << "123";
 }
@@ -173,6 +174,9 @@ void TestSearch::keyFilters()
     QFETCH(QString, result);
     EntryFixture f;
     Search s(*f.ctx, &f.list);
+    s.show();
+    s.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s));
     s.chkINDEX->setChecked(true);
     s.chkLENGTH->setChecked(true);
     s.chkRUNTIME->setChecked(true);
@@ -180,6 +184,7 @@ void TestSearch::keyFilters()
     QVERIFY(edit);
     edit->setText(start);
     edit->end(false);
+    edit->setFocus();
     QTest::keyClicks(edit, typed);
     QCOMPARE(edit->text(), result);
     // Backspace still works on a full box.
