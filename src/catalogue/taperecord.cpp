@@ -104,7 +104,7 @@ QByteArray EncodeTapeRecord(const TapeRecord &record)
     return image;
 }
 
-void DecodeTapeRecord(const char *image, TapeRecord &r)
+void DecodeTapeRecordWithoutComments(const char *image, TapeRecord &r)
 {
     r.Blank = get16(image + TapeOffsets::Blank);
     r.ReelDiameter = get16(image + TapeOffsets::ReelDiameter);
@@ -119,6 +119,11 @@ void DecodeTapeRecord(const char *image, TapeRecord &r)
     r.TrackFormat = get16(image + TapeOffsets::TrackFormat);
     r.TapeCondition = get16(image + TapeOffsets::TapeCondition);
     r.AudioQuality = get16(image + TapeOffsets::AudioQuality);
+}
+
+void DecodeTapeRecord(const char *image, TapeRecord &r)
+{
+    DecodeTapeRecordWithoutComments(image, r);
     field(image + TapeOffsets::Comments, CommentsWidth, r.Comments);
 }
 

@@ -42,6 +42,8 @@ QByteArray EncodeTapeRecord(const TapeRecord &record);
 void EncodeTapeRecord(const TapeRecord &record, char *image); // image holds TapeRecordLength bytes
 TapeRecord DecodeTapeRecord(const QByteArray &image);
 void DecodeTapeRecord(const char *image, TapeRecord &record); // reuses the record's buffers
+// Every field but the comments, for readers that never show them (reports, lists).
+void DecodeTapeRecordWithoutComments(const char *image, TapeRecord &record);
 // Removes leading and trailing spaces (only the space character, as the file pads with it).
 QString TrimSpaces(const QString &text);
 

@@ -23,42 +23,6 @@ const QString kCsv = QStringLiteral("csv");
 const QString kTxt = QStringLiteral("txt");
 const QString kHtml = QStringLiteral("html");
 
-int16_t get16(const char *p)
-{
-    const auto *u = reinterpret_cast<const unsigned char *>(p);
-    return int16_t(uint16_t(u[0]) | (uint16_t(u[1]) << 8));
-}
-
-// Trimmed text of a space-padded field.
-QString field(const char *p, int width)
-{
-    int begin = 0, end = width;
-    while (end > begin && p[end - 1] == ' ')
-        --end;
-    while (begin < end && p[begin] == ' ')
-        ++begin;
-    return FromCp1252(p + begin, end - begin);
-}
-
-// The fields a report line uses, without the 8 KiB of comments it never shows.
-void decodeReportFields(const char *image, TapeRecord &r)
-{
-    r.Blank = get16(image + TapeOffsets::Blank);
-    r.ReelDiameter = get16(image + TapeOffsets::ReelDiameter);
-    r.IndexNumber = field(image + TapeOffsets::IndexNumber, IndexNumberWidth);
-    r.Label = field(image + TapeOffsets::Label, LabelWidth);
-    r.Length = field(image + TapeOffsets::Length, LengthWidth);
-    uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i)
-        bits |= uint32_t(static_cast<unsigned char>(image[TapeOffsets::RunningTime + i])) << (8 * i);
-    std::memcpy(&r.RunningTime, &bits, 4);
-    r.RecordingSources = uint16_t(get16(image + TapeOffsets::RecordingSources));
-    r.Speed = get16(image + TapeOffsets::Speed);
-    r.TrackFormat = get16(image + TapeOffsets::TrackFormat);
-    r.TapeCondition = get16(image + TapeOffsets::TapeCondition);
-    r.AudioQuality = get16(image + TapeOffsets::AudioQuality);
-}
-
 FileError errorOf(QIODevice &device)
 {
     if (auto *f = qobject_cast<ExportFile *>(&device); f && f->lastErrno() != 0)
@@ -540,7 +504,7 @@ bool ExportSupport::readRow(int32_t n)
         if (ShowDbError(m_prompter, m_parent, r) != PromptAnswer::Retry)
             return false;
     }
-    decodeReportFields(view ? image : m_image.constData(), m_tape);
+    DecodeTapeRecordWithoutComments(view ? image : m_image.constData(), m_tape);
     if (!m_cache || m_cacheSeparator != DecimalSeparator) {
         m_cache = std::make_unique<ExportValueCache>();
         m_cacheSeparator = DecimalSeparator;
