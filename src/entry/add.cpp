@@ -7,6 +7,7 @@
 #include "catalogue/tapestore.h"
 #include "entry/entrywidgets.h"
 #include "entry/limitededits.h"
+#include "platform/controls.h"
 #include "platform/prompter.h"
 #include "prefs/appcontext.h"
 #include "prefs/options.h"
@@ -35,17 +36,6 @@ const QString BlankMark = QStringLiteral("* BLANK *");
 // The smallest normal size of the window: 10035 x 8400 twips at 15 twips a pixel.
 constexpr int MinWidthPx = 669;
 constexpr int MinHeightPx = 560;
-
-QVector<QRadioButton *> optionArray(const QString &name, const QStringList &captions, QWidget *parent)
-{
-    QVector<QRadioButton *> opts;
-    for (int i = 0; i < captions.size(); ++i) {
-        auto *o = new QRadioButton(captions[i], parent);
-        o->setObjectName(name + QLatin1Char('_') + QString::number(i));
-        opts.append(o);
-    }
-    return opts;
-}
 
 QGroupBox *optionFrame(const QString &title, const QVector<QRadioButton *> &opts, int rows, QWidget *parent)
 {
@@ -204,11 +194,11 @@ void ADD::buildUi()
     }
 
     // Option groups.
-    OptSPEED = optionArray(QStringLiteral("OptSPEED"), SpeedCaptions(), this);
-    OptREELSIZE = optionArray(QStringLiteral("OptREELSIZE"), ReelSizeCaptions(), this);
-    OptCONDITION = optionArray(QStringLiteral("OptCONDITION"), GradeCaptions(), this);
-    OptQUALITY = optionArray(QStringLiteral("OptQUALITY"), GradeCaptions(), this);
-    optTRACKFORMAT = optionArray(QStringLiteral("optTRACKFORMAT"), TrackFormatCaptions(), this);
+    OptSPEED = NamedControlArray<QRadioButton>(QStringLiteral("OptSPEED"), SpeedCaptions(), this);
+    OptREELSIZE = NamedControlArray<QRadioButton>(QStringLiteral("OptREELSIZE"), ReelSizeCaptions(), this);
+    OptCONDITION = NamedControlArray<QRadioButton>(QStringLiteral("OptCONDITION"), GradeCaptions(), this);
+    OptQUALITY = NamedControlArray<QRadioButton>(QStringLiteral("OptQUALITY"), GradeCaptions(), this);
+    optTRACKFORMAT = NamedControlArray<QRadioButton>(QStringLiteral("optTRACKFORMAT"), TrackFormatCaptions(), this);
     auto *speedFrame = optionFrame(QStringLiteral("S&peed"), OptSPEED, 3, this);
     auto *reelFrame = optionFrame(QStringLiteral("Reel Si&ze"), OptREELSIZE, 4, this);
     auto *condFrame = optionFrame(QStringLiteral("&Tape Condition"), OptCONDITION, 5, this);
@@ -268,12 +258,7 @@ void ADD::buildUi()
     commentsBar->addWidget(cmdPAGEBREAK);
 
     // Buttons.
-    auto button = [this](const QString &name, const QString &caption) {
-        auto *b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        return b;
-    };
+    auto button = [this](const QString &name, const QString &caption) { return NamedButton(this, name, caption); };
     cmdADD = button(QStringLiteral("cmdADD"), QStringLiteral("&Add"));
     cmdSAVE = button(QStringLiteral("cmdSAVE"), QStringLiteral("Sa&ve"));
     cmdRESET = button(QStringLiteral("cmdRESET"), QStringLiteral("&Reset"));

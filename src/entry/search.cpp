@@ -2,6 +2,7 @@
 
 #include "catalogue/tapelist.h"
 #include "entry/entrywidgets.h"
+#include "platform/controls.h"
 #include "entry/frmprint_search.h"
 #include "entry/limitededits.h"
 #include "entry/searchengine.h"
@@ -29,28 +30,6 @@ QCheckBox *criterionBox(const QString &name, const QString &caption, QWidget *pa
     auto *box = new QCheckBox(caption, parent);
     box->setObjectName(name);
     return box;
-}
-
-QVector<QCheckBox *> boxArray(const QString &name, const QStringList &captions, QWidget *parent)
-{
-    QVector<QCheckBox *> boxes;
-    for (int i = 0; i < captions.size(); ++i) {
-        auto *b = new QCheckBox(captions[i], parent);
-        b->setObjectName(name + QLatin1Char('_') + QString::number(i));
-        boxes.append(b);
-    }
-    return boxes;
-}
-
-QVector<QRadioButton *> optionArray(const QString &name, const QStringList &captions, QWidget *parent)
-{
-    QVector<QRadioButton *> opts;
-    for (int i = 0; i < captions.size(); ++i) {
-        auto *o = new QRadioButton(captions[i], parent);
-        o->setObjectName(name + QLatin1Char('_') + QString::number(i));
-        opts.append(o);
-    }
-    return opts;
 }
 
 uint16_t maskOf(const QVector<QCheckBox *> &boxes)
@@ -142,14 +121,14 @@ void Search::buildUi()
 
     const QStringList approxExact{QStringLiteral("Approx"), QStringLiteral("Exactly")};
     auto *lenOpts = new QWidget(this);
-    optLENSRCH = optionArray(QStringLiteral("optLENSRCH"), approxExact, lenOpts);
+    optLENSRCH = NamedControlArray<QRadioButton>(QStringLiteral("optLENSRCH"), approxExact, lenOpts);
     auto *lenOptsLayout = new QHBoxLayout(lenOpts);
     lenOptsLayout->setContentsMargins(0, 0, 0, 0);
     for (auto *o : optLENSRCH)
         lenOptsLayout->addWidget(o);
     optLENSRCH[1]->setChecked(true);
     auto *timeOpts = new QWidget(this);
-    optTIMESRCH = optionArray(QStringLiteral("optTIMESRCH"), approxExact, timeOpts);
+    optTIMESRCH = NamedControlArray<QRadioButton>(QStringLiteral("optTIMESRCH"), approxExact, timeOpts);
     auto *timeOptsLayout = new QHBoxLayout(timeOpts);
     timeOptsLayout->setContentsMargins(0, 0, 0, 0);
     for (auto *o : optTIMESRCH)
@@ -187,16 +166,16 @@ void Search::buildUi()
     chkRECORDSRC = criterionBox(QStringLiteral("chkRECORDSRC"), QStringLiteral("Re&cording Source:"), this);
     chkBLANKsrch = criterionBox(QStringLiteral("chkBLANKsrch"), QStringLiteral("&Blank?"), this);
 
-    chkREELSIZEsrch = boxArray(QStringLiteral("chkREELSIZEsrch"), ReelSizeCaptions(), this);
-    chkSPEEDsrch = boxArray(QStringLiteral("chkSPEEDsrch"), SpeedCaptions(), this);
-    chkQUALsrch = boxArray(QStringLiteral("chkQUALsrch"), GradeCaptions(), this);
-    chkCONDsrch = boxArray(QStringLiteral("chkCONDsrch"), GradeCaptions(), this);
-    chkTRACKFORMATsrch = boxArray(QStringLiteral("chkTRACKFORMATsrch"), TrackFormatCaptions(), this);
-    chkSRCsrch = boxArray(QStringLiteral("chkSRCsrch"), SourceCaptions(), this);
+    chkREELSIZEsrch = NamedControlArray<QCheckBox>(QStringLiteral("chkREELSIZEsrch"), ReelSizeCaptions(), this);
+    chkSPEEDsrch = NamedControlArray<QCheckBox>(QStringLiteral("chkSPEEDsrch"), SpeedCaptions(), this);
+    chkQUALsrch = NamedControlArray<QCheckBox>(QStringLiteral("chkQUALsrch"), GradeCaptions(), this);
+    chkCONDsrch = NamedControlArray<QCheckBox>(QStringLiteral("chkCONDsrch"), GradeCaptions(), this);
+    chkTRACKFORMATsrch = NamedControlArray<QCheckBox>(QStringLiteral("chkTRACKFORMATsrch"), TrackFormatCaptions(), this);
+    chkSRCsrch = NamedControlArray<QCheckBox>(QStringLiteral("chkSRCsrch"), SourceCaptions(), this);
 
     fraSRCLOGIC = new QGroupBox(QStringLiteral("Source Logic:"), this);
     fraSRCLOGIC->setObjectName(QStringLiteral("fraSRCLOGIC"));
-    optSRCLOGIC = optionArray(QStringLiteral("optSRCLOGIC"),
+    optSRCLOGIC = NamedControlArray<QRadioButton>(QStringLiteral("optSRCLOGIC"),
                               {QStringLiteral("AND"), QStringLiteral("OR"), QStringLiteral("Only")}, fraSRCLOGIC);
     auto *sl = new QVBoxLayout(fraSRCLOGIC);
     for (auto *o : optSRCLOGIC)
@@ -218,25 +197,18 @@ void Search::buildUi()
     // Global logic and buttons.
     auto *global = new QGroupBox(QStringLiteral("Global Logic: "), this);
     global->setObjectName(QStringLiteral("fraGLBlogic"));
-    optGLBlogic = optionArray(QStringLiteral("optGLBlogic"), {QStringLiteral("&AND"), QStringLiteral("&OR")}, global);
+    optGLBlogic = NamedControlArray<QRadioButton>(QStringLiteral("optGLBlogic"), {QStringLiteral("&AND"), QStringLiteral("&OR")}, global);
     auto *gl = new QHBoxLayout(global);
     for (auto *o : optGLBlogic)
         gl->addWidget(o);
     optGLBlogic[0]->setChecked(true);
 
-    cmdSEARCH = new QPushButton(QStringLiteral("&Search"), this);
-    cmdSEARCH->setObjectName(QStringLiteral("cmdSEARCH"));
+    cmdSEARCH = NamedButton(this, QStringLiteral("cmdSEARCH"), QStringLiteral("&Search"), nullptr, true);
     cmdSEARCH->setDefault(true);
     cmdSEARCH->setEnabled(false);
-    cmdRESET = new QPushButton(QStringLiteral("&Reset"), this);
-    cmdRESET->setObjectName(QStringLiteral("cmdRESET"));
-    cmdRESET->setAutoDefault(false);
-    cmdCANCEL = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCANCEL->setObjectName(QStringLiteral("cmdCANCEL"));
-    cmdCANCEL->setAutoDefault(false);
-    cmdHELP = new QPushButton(QStringLiteral("&Help"), this);
-    cmdHELP->setObjectName(QStringLiteral("cmdHELP"));
-    cmdHELP->setAutoDefault(false);
+    cmdRESET = NamedButton(this, QStringLiteral("cmdRESET"), QStringLiteral("&Reset"));
+    cmdCANCEL = NamedButton(this, QStringLiteral("cmdCANCEL"), QStringLiteral("Cancel"));
+    cmdHELP = NamedButton(this, QStringLiteral("cmdHELP"), QStringLiteral("&Help"));
     cmdHELP->setEnabled(false);
 
     auto *bottom = new QHBoxLayout;

@@ -1,8 +1,9 @@
 #include "export/frmexport.h"
 
 #include "export/exportsupport.h"
-#include "prefs/options.h"
+#include "platform/controls.h"
 #include "platform/settings.h"
+#include "prefs/options.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -98,16 +99,10 @@ void frmEXPORT::buildUi()
     top->addLayout(groups);
 
     auto *buttons = new QHBoxLayout;
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK = NamedButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), nullptr, true);
     cmdOK->setDefault(true);
-    cmdOK->setAutoDefault(true);
-    cmdCANCEL = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCANCEL->setObjectName(QStringLiteral("cmdCANCEL"));
-    cmdCANCEL->setAutoDefault(false);
-    cmdHELP = new QPushButton(QStringLiteral("&Help"), this);
-    cmdHELP->setObjectName(QStringLiteral("cmdHELP"));
-    cmdHELP->setAutoDefault(false);
+    cmdCANCEL = NamedButton(this, QStringLiteral("cmdCANCEL"), QStringLiteral("Cancel"));
+    cmdHELP = NamedButton(this, QStringLiteral("cmdHELP"), QStringLiteral("&Help"));
     cmdHELP->setEnabled(false);
     buttons->addStretch(1);
     buttons->addWidget(cmdOK);

@@ -4,6 +4,7 @@
 #include "catalogue/listrows.h"
 #include "catalogue/tapelist.h"
 #include "catalogue/tapestore.h"
+#include "platform/controls.h"
 #include "prefs/appcontext.h"
 #include "store/recordstore.h"
 #include "viewing/viewer.h"
@@ -29,11 +30,7 @@ frmDELETED::frmDELETED(AppContext &ctx, TapeList *mainList, QWidget *parent)
 
     auto *row = new QHBoxLayout;
     auto button = [this, row](const char *name, const QString &caption) {
-        auto *b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        row->addWidget(b);
-        return b;
+        return NamedButton(this, QString::fromLatin1(name), caption, row);
     };
     cmdVIEW = button("cmdVIEW", QStringLiteral("&View"));
     cmdUNDELETE = button("cmdUNDELETE", QStringLiteral("&Undelete"));

@@ -4,6 +4,7 @@
 #include "catalogue/listrows.h"
 #include "catalogue/tapelist.h"
 #include "export/htmlcolorpresets.h"
+#include "platform/controls.h"
 #include "platform/prompter.h"
 #include "platform/settings.h"
 #include "shell/frmabout.h"
@@ -213,12 +214,8 @@ void Mainform::buildUi()
     body->setSpacing(gap);
     auto *buttons = new QHBoxLayout;
     auto button = [central, buttons](const char *name, const QString &caption) {
-        auto *b = new QPushButton(caption, central);
-        b->setObjectName(QString::fromLatin1(name));
         // Enter on a focused button presses that button; elsewhere it runs View.
-        b->setAutoDefault(true);
-        buttons->addWidget(b);
-        return b;
+        return NamedButton(central, QString::fromLatin1(name), caption, buttons, true);
     };
     cmdADD = button("cmdADD", QStringLiteral("&Add"));
     cmdVIEW = button("cmdVIEW", QStringLiteral("&View"));

@@ -1,5 +1,6 @@
 #include "viewing/frmprintpreview.h"
 
+#include "platform/controls.h"
 #include "viewing/pagelayout.h"
 
 #include <QApplication>
@@ -125,11 +126,7 @@ frmPRINTPREVIEW::frmPRINTPREVIEW(QWidget *parent, PrinterDevice *metrics) : QDia
     buttons->setContentsMargins(6, 6, 6, 6);
     buttons->setSpacing(6);
     auto button = [this, buttons](const char *name, const QString &caption) {
-        auto *b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
+        return NamedButton(this, QString::fromLatin1(name), caption, buttons);
     };
     cmdPREVPAGE = button("cmdPREVPAGE", QStringLiteral("Previous Page"));
     cmdNEXTPAGE = button("cmdNEXTPAGE", QStringLiteral("Next Page"));

@@ -4,6 +4,7 @@
 #include "catalogue/numbers.h"
 #include "catalogue/tapelist.h"
 #include "catalogue/tapestore.h"
+#include "platform/controls.h"
 #include "platform/prompter.h"
 #include "prefs/appcontext.h"
 #include "prefs/options.h"
@@ -131,11 +132,7 @@ Viewer::Viewer(AppContext &ctx, TapeList *sourceList, QWidget *parent)
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(6);
     auto button = [this, buttons](const char *name, const QString &caption) {
-        auto *b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-        return b;
+        return NamedButton(this, QString::fromLatin1(name), caption, buttons);
     };
     cmdPREV = button("cmdPREV", QStringLiteral("<---- &Prev"));
     cmdNEXT = button("cmdNEXT", QStringLiteral("&Next ---->"));
