@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Vondle and runs the whole test suite twice: a normal build, then one
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# under AddressSanitizer and UndefinedBehaviorSanitizer. The suite includes a
+# quick run of the benchmark program; the install tree and package are checked too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -17,6 +18,3 @@ bash scripts/check-install.sh build
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVONDLE_SANITIZE=ON
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j"$jobs"
-
-# The benchmark program must keep working; a small catalogue proves it.
-build/bench/vondle_bench --quick
