@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <limits>
 
 TapeListModel::TapeListModel(const QStringList &headers, QObject *parent)
     : QAbstractTableModel(parent), m_headers(headers)
@@ -109,7 +110,7 @@ int TapeListModel::findRecord(int32_t recordNumber) const
     return -1;
 }
 
-void TapeListModel::clear()
+void TapeListModel::clear(bool keepStorage)
 {
     if (m_bulk) {
         m_rows.clear();
@@ -117,13 +118,117 @@ void TapeListModel::clear()
     }
     beginResetModel();
     m_rows.clear();
-    m_rows.shrink_to_fit();
+    if (!keepStorage)
+        m_rows.shrink_to_fit();
     endResetModel();
 }
 
+namespace {
+
+// Case-folded copies of one column's texts in one buffer. compareText folds
+// each UTF-16 unit on its own (simple folding) except a surrogate pair, which
+// it folds as one character; texts without surrogates therefore order exactly
+// as their folded units compared plainly. Folding once per row instead of in
+// every comparison is what makes sorting a long list cheap.
+class FoldedKeys {
+public:
+    // False when some text holds a surrogate: the caller sorts the slow way.
+    bool build(const std::vector<TapeRow> &rows, size_t column)
+    {
+        static const std::array<char16_t, 256> latin1 = [] {
+            std::array<char16_t, 256> t{};
+            for (int c = 0; c < 256; ++c)
+                t[size_t(c)] = QChar(char16_t(c)).toCaseFolded().unicode();
+            return t;
+        }();
+        size_t total = 0;
+        for (const TapeRow &r : rows)
+            total += size_t(r.Text[column].size());
+        if (total > std::numeric_limits<uint32_t>::max())
+            return false;
+        m_units.resize(total);
+        m_spans.resize(rows.size());
+        char16_t *out = m_units.data();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const QString &text = rows[i].Text[column];
+            const auto *in = reinterpret_cast<const char16_t *>(text.constData());
+            const qsizetype n = text.size();
+            for (qsizetype k = 0; k < n; ++k) {
+                const char16_t c = in[k];
+                if (c < 256) {
+                    out[k] = latin1[c];
+                } else if (QChar::isSurrogate(c)) {
+                    return false;
+                } else {
+                    out[k] = QChar(c).toCaseFolded().unicode();
+                }
+            }
+            m_spans[i] = {uint32_t(out - m_units.data()), uint32_t(n)};
+            out += n;
+        }
+        return true;
+    }
+
+    int compare(uint32_t a, uint32_t b) const
+    {
+        const Span sa = m_spans[a], sb = m_spans[b];
+        const char16_t *pa = m_units.data() + sa.offset;
+        const char16_t *pb = m_units.data() + sb.offset;
+        const uint32_t n = std::min(sa.length, sb.length);
+        for (uint32_t i = 0; i < n; ++i)
+            if (pa[i] != pb[i])
+                return pa[i] < pb[i] ? -1 : 1;
+        return sa.length < sb.length ? -1 : (sa.length > sb.length ? 1 : 0);
+    }
+
+private:
+    struct Span {
+        uint32_t offset, length;
+    };
+    std::vector<char16_t> m_units;
+    std::vector<Span> m_spans;
+};
+
+} // namespace
+
 void TapeListModel::sortRows()
 {
-    std::stable_sort(m_rows.begin(), m_rows.end(), [this](const TapeRow &a, const TapeRow &b) { return rowLess(a, b); });
+    if (m_rows.size() < 2)
+        return;
+    FoldedKeys keys;
+    if (!keys.build(m_rows, size_t(m_sortColumn))) {
+        std::stable_sort(m_rows.begin(), m_rows.end(),
+                         [this](const TapeRow &a, const TapeRow &b) { return rowLess(a, b); });
+        return;
+    }
+    // Sort positions rather than the rows themselves: moving a 4-byte number
+    // is cheaper than moving six strings at every merge step.
+    std::vector<uint32_t> order(m_rows.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = uint32_t(i);
+    const bool ascending = m_sortOrder == Qt::AscendingOrder;
+    std::stable_sort(order.begin(), order.end(), [&keys, ascending](uint32_t a, uint32_t b) {
+        const int c = keys.compare(a, b);
+        return ascending ? c < 0 : c > 0;
+    });
+    // Put each row in its place by following the cycles of the permutation,
+    // so that no second copy of the list is needed.
+    for (size_t start = 0; start < order.size(); ++start) {
+        if (order[start] == start)
+            continue;
+        TapeRow held = std::move(m_rows[start]);
+        size_t at = start;
+        for (;;) {
+            const size_t from = order[at];
+            order[at] = uint32_t(at);
+            if (from == start) {
+                m_rows[at] = std::move(held);
+                break;
+            }
+            m_rows[at] = std::move(m_rows[from]);
+            at = from;
+        }
+    }
 }
 
 void TapeListModel::setSorting(int column, Qt::SortOrder order, bool on)
@@ -165,6 +270,9 @@ void TapeListModel::endBulk()
         return;
     beginResetModel();
     m_bulk = false;
+    // Storage kept for a refill that found far fewer rows is given back.
+    if (m_rows.capacity() > 2 * m_rows.size() + 1024)
+        m_rows.shrink_to_fit();
     if (m_sorted)
         sortRows();
     endResetModel();

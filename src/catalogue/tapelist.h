@@ -32,7 +32,9 @@ public:
     int updateRow(const TapeRow &row);
     void removeAt(int pos);
     int findRecord(int32_t recordNumber) const;
-    void clear();
+    // keepStorage: a refill follows, which then reuses the rows' storage
+    // instead of growing it anew (endBulk gives back what it leaves unused).
+    void clear(bool keepStorage = false);
 
     // Sorting state: column 0-5, direction, and the sorted switch.
     void setSorting(int column, Qt::SortOrder order, bool on);

@@ -101,14 +101,22 @@ SearchOutcome FillListFromStore(RecordStore &store, Prompter &prompter, const Se
         list.hide();
     }
     TapeListModel &model = *list.tapeModel();
-    model.clear();
+    model.clear(true);
     model.setSorting(model.sortColumn(), model.sortOrder(), false);
     model.beginBulk();
     dialog.lblINFO->setText(foundText(0));
     dialog.processEvents(true);
 
-    const int recordBytes = qMax<int>(store.recordLength(), TapeRecordLength);
-    std::vector<char> image(size_t(recordBytes), '\0');
+    // Records are read through the store's view, without a copy. A store with
+    // shorter records than a tape's is read into a zero-padded image instead.
+    const bool padded = store.recordLength() < TapeRecordLength;
+    std::vector<char> shortImage(padded ? size_t(TapeRecordLength) : 0, '\0');
+    auto read = [&](const char *&image, int32_t r) {
+        if (!padded)
+            return store.qDBRetriveRecordView(image, r);
+        image = shortImage.data();
+        return store.qDBRetriveRecord(shortImage.data(), r);
+    };
     RowBuilder rows;
     bool infoStale = false;
     for (int32_t r = 1; r <= total; ++r) {
@@ -122,16 +130,18 @@ SearchOutcome FillListFromStore(RecordStore &store, Prompter &prompter, const Se
             break;
         }
         if (deleted == 0) {
-            res = store.qDBRetriveRecord(image.data(), r);
+            // The view is used up before the next call on the store.
+            const char *image = nullptr;
+            res = read(image, r);
             if (!res.ok())
-                res = DbRetry(prompter, &dialog, [&] { return store.qDBRetriveRecord(image.data(), r); });
+                res = DbRetry(prompter, &dialog, [&] { return read(image, r); });
             if (!res.ok()) {
                 out.Cancelled = true;
                 break;
             }
-            if (matcher.matchesImage(image.data())) {
+            if (matcher.matchesImage(image)) {
                 // The row AddMainListRow makes, built straight from the image.
-                list.selectRow(model.addRow(rows.build(image.data(), r)));
+                list.selectRow(model.addRow(rows.build(image, r)));
                 ++out.Found;
                 infoStale = true;
             }

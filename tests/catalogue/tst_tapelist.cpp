@@ -4,6 +4,11 @@
 #include <QAbstractItemModelTester>
 #include <QtTest>
 
+#include <algorithm>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TapeRow row(int32_t n, const QString &index, const QString &label = QString())
@@ -29,6 +34,8 @@ class TestTapeList : public QObject {
     Q_OBJECT
 private slots:
     void sortingIsTextOrder();
+    void sortingMatchesCompareText_data();
+    void sortingMatchesCompareText();
     void sortedInsertAndUpdate();
     void bulkFillKeepsSelection();
     void removeAndFind();
@@ -51,6 +58,53 @@ void TestTapeList::sortingIsTextOrder()
     // Switching the sort off leaves the order as it is.
     m.setSorting(0, Qt::AscendingOrder, false);
     QCOMPARE(column(m, 5), (QStringList{"A", "b", "c"}));
+}
+
+void TestTapeList::sortingMatchesCompareText_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    // Equal texts in other cases keep their order (record numbers tell them apart).
+    QTest::newRow("ascii ties") << QStringList{"b", "A", "a", "B", "", "ab", "Ab", "a", "", "aB"};
+    QStringList many; // long enough for the sort not to fall back to insertion
+    for (int i = 0; i < 60; ++i)
+        many << QStringList{"m", "M", "n", "N", "mm"}[(i * 7) % 5];
+    QTest::newRow("many ties") << many;
+    QTest::newRow("latin-1") << QStringList{u"\u00e9t\u00e9"_s, u"\u00c9T\u00c9"_s, u"ete"_s, u"\u00df"_s, u"ss"_s,
+                                            u"\u00b5"_s, u"\u03bc"_s, u"\u039c"_s, u"\u00ff"_s, u"\u0178"_s, u"~"_s};
+    QTest::newRow("folds outside latin-1")
+        << QStringList{u"\u212a"_s, u"k"_s, u"K"_s, u"\u017f"_s, u"s"_s, u"\u1e9e"_s, u"\u00df"_s, u"\u03a3"_s,
+                       u"\u03c3"_s, u"\u03c2"_s, u"\u0130"_s, u"i"_s, u"\u0131"_s, u"I"_s};
+    QTest::newRow("surrogates") << QStringList{u"\U00010400"_s, u"\U00010428"_s, u"a\U00010400"_s, u"A\U00010428"_s,
+                                               u"\uffff"_s, u"\ue000"_s, QString(QChar(0xdc00)), u"z"_s};
+}
+
+void TestTapeList::sortingMatchesCompareText()
+{
+    QFETCH(QStringList, texts);
+    for (int column : {0, 5}) {
+        for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            TapeListModel m(MainListHeaders());
+            std::vector<TapeRow> rows;
+            for (int i = 0; i < texts.size(); ++i) {
+                TapeRow r;
+                r.RecordNumber = i + 1;
+                r.Text[size_t(column)] = texts[i];
+                rows.push_back(r);
+                m.addRow(r);
+            }
+            std::stable_sort(rows.begin(), rows.end(), [&](const TapeRow &a, const TapeRow &b) {
+                const int c = TapeListModel::compareText(a.Text[size_t(column)], b.Text[size_t(column)]);
+                return order == Qt::AscendingOrder ? c < 0 : c > 0;
+            });
+            m.setSorting(column, order, true);
+            QList<int> got, want;
+            for (int i = 0; i < m.count(); ++i) {
+                got << m.row(i).RecordNumber;
+                want << rows[size_t(i)].RecordNumber;
+            }
+            QCOMPARE(got, want);
+        }
+    }
 }
 
 void TestTapeList::sortedInsertAndUpdate()
