@@ -14,7 +14,7 @@ TapeListModel::TapeListModel(const QStringList &headers, QObject *parent)
 
 int TapeListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() || m_bulk ? 0 : int(m_rows.size());
+    return parent.isValid() || m_bulk ? 0 : count();
 }
 
 int TapeListModel::columnCount(const QModelIndex &parent) const
@@ -59,7 +59,7 @@ int TapeListModel::sortedInsertPos(const TapeRow &row) const
 int TapeListModel::addRow(TapeRow row)
 {
     if (m_bulk) {
-        m_rows.push_back(std::move(row));
+        addBulkRow() = std::move(row);
         return count() - 1;
     }
     const int pos = m_sorted ? sortedInsertPos(row) : count();
@@ -67,6 +67,15 @@ int TapeListModel::addRow(TapeRow row)
     m_rows.insert(m_rows.begin() + pos, std::move(row));
     endInsertRows();
     return pos;
+}
+
+TapeRow &TapeListModel::addBulkRow()
+{
+    Q_ASSERT(m_bulk);
+    if (m_spare == 0)
+        return m_rows.emplace_back();
+    --m_spare;
+    return m_rows[m_rows.size() - m_spare - 1];
 }
 
 int TapeListModel::updateRow(const TapeRow &row)
@@ -104,7 +113,8 @@ void TapeListModel::removeAt(int pos)
 
 int TapeListModel::findRecord(int32_t recordNumber) const
 {
-    for (size_t i = 0; i < m_rows.size(); ++i)
+    const size_t n = size_t(count());
+    for (size_t i = 0; i < n; ++i)
         if (m_rows[i].RecordNumber == recordNumber)
             return int(i);
     return -1;
@@ -113,7 +123,13 @@ int TapeListModel::findRecord(int32_t recordNumber) const
 void TapeListModel::clear(bool keepStorage)
 {
     if (m_bulk) {
-        m_rows.clear();
+        // The rows stay as spares: the fill writes its rows over them.
+        if (keepStorage) {
+            m_spare = m_rows.size();
+        } else {
+            m_rows.clear();
+            m_spare = 0;
+        }
         return;
     }
     beginResetModel();
@@ -270,6 +286,8 @@ void TapeListModel::endBulk()
         return;
     beginResetModel();
     m_bulk = false;
+    m_rows.erase(m_rows.end() - qsizetype(m_spare), m_rows.end());
+    m_spare = 0;
     // Storage kept for a refill that found far fewer rows is given back.
     if (m_rows.capacity() > 2 * m_rows.size() + 1024)
         m_rows.shrink_to_fit();

@@ -23,17 +23,22 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    int count() const { return int(m_rows.size()); }
+    int count() const { return int(m_rows.size() - m_spare); }
     const TapeRow &row(int pos) const { return m_rows[size_t(pos)]; }
     // Adds a row: at its sorted place while sorting is on, else at the end.
     // Returns its position (0-based).
     int addRow(TapeRow row);
+    // While a bulk fill runs: appends a row for the caller to write. After
+    // clear(true) it is one of the rows replaced, whose texts' storage the
+    // caller may overwrite instead of allocating anew.
+    TapeRow &addBulkRow();
     // Rewrites the row of that record; returns its (possibly new) position or -1.
     int updateRow(const TapeRow &row);
     void removeAt(int pos);
     int findRecord(int32_t recordNumber) const;
-    // keepStorage: a refill follows, which then reuses the rows' storage
-    // instead of growing it anew (endBulk gives back what it leaves unused).
+    // keepStorage: a refill follows, which then reuses the list's storage
+    // instead of growing it anew; in a bulk fill the cleared rows are kept as
+    // spares for addBulkRow (endBulk gives back what the fill leaves unused).
     void clear(bool keepStorage = false);
 
     // Sorting state: column 0-5, direction, and the sorted switch.
@@ -60,6 +65,7 @@ private:
 
     QStringList m_headers;
     std::vector<TapeRow> m_rows;
+    size_t m_spare = 0; // rows at the end of m_rows kept for reuse, in a bulk fill only
     int m_sortColumn = 0;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     bool m_sorted = false;

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 
+#include <array>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -22,12 +23,33 @@ int16_t get16(const char *p)
     return int16_t(uint16_t(u[0]) | (uint16_t(u[1]) << 8));
 }
 
+const std::array<char16_t, 256> &cp1252Table()
+{
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[size_t(b)] = Cp1252ToUnicode(static_cast<unsigned char>(b));
+        return t;
+    }();
+    return table;
+}
+
+// Decodes a padded field into out, writing over out's own storage when
+// nothing else shares it and it is large enough (a reused list row).
 void decodeField(const char *field, int width, QString &out)
 {
     const char *b = nullptr;
     qsizetype n = 0;
     TrimmedField(field, width, b, n);
-    out = FromCp1252(b, int(n));
+    if (n == 0 || !out.isDetached() || out.capacity() < n) {
+        out = FromCp1252(b, int(n));
+        return;
+    }
+    out.resize(n);
+    const auto &map = cp1252Table();
+    char16_t *d = reinterpret_cast<char16_t *>(out.data());
+    for (qsizetype i = 0; i < n; ++i)
+        d[i] = map[static_cast<unsigned char>(b[i])];
 }
 
 int32_t roundedInt(double v)
@@ -63,6 +85,12 @@ const QString &RowBuilder::padded(std::vector<QString> &cache, int32_t value, in
 TapeRow RowBuilder::build(const char *image, int32_t n)
 {
     TapeRow row;
+    buildInto(image, n, row);
+    return row;
+}
+
+void RowBuilder::buildInto(const char *image, int32_t n, TapeRow &row)
+{
     row.RecordNumber = n;
     decodeField(image + TapeOffsets::IndexNumber, IndexNumberWidth, row.Text[0]);
     row.Text[1] = ReelDiameterText(get16(image + TapeOffsets::ReelDiameter));
@@ -81,7 +109,6 @@ TapeRow RowBuilder::build(const char *image, int32_t n)
     row.Text[4] = time != 0.0f ? padded(m_times, roundedInt(time), 3, QStringLiteral(" min"), scratch)
                                : QStringLiteral("---");
     decodeField(image + TapeOffsets::Label, LabelWidth, row.Text[5]);
-    return row;
 }
 
 SearchOutcome FillListFromStore(RecordStore &store, Prompter &prompter, const SearchCriteria &criteria,
@@ -101,9 +128,10 @@ SearchOutcome FillListFromStore(RecordStore &store, Prompter &prompter, const Se
         list.hide();
     }
     TapeListModel &model = *list.tapeModel();
-    model.clear(true);
     model.setSorting(model.sortColumn(), model.sortOrder(), false);
     model.beginBulk();
+    // Cleared inside the fill, so that the new rows are written over the old.
+    model.clear(true);
     dialog.lblINFO->setText(foundText(0));
     dialog.processEvents(true);
 
@@ -141,7 +169,8 @@ SearchOutcome FillListFromStore(RecordStore &store, Prompter &prompter, const Se
             }
             if (matcher.matchesImage(image)) {
                 // The row AddMainListRow makes, built straight from the image.
-                list.selectRow(model.addRow(rows.build(image, r)));
+                rows.buildInto(image, r, model.addBulkRow());
+                list.selectRow(model.count() - 1);
                 ++out.Found;
                 infoStale = true;
             }

@@ -30,6 +30,8 @@ SearchOutcome FillListFromStore(RecordStore &store, Prompter &prompter, const Se
 class RowBuilder {
 public:
     TapeRow build(const char *image, int32_t n);
+    // The same written over a row, reusing its texts' storage where it can.
+    void buildInto(const char *image, int32_t n, TapeRow &row);
 
 private:
     static const QString &padded(std::vector<QString> &cache, int32_t value, int width, const QString &suffix,

@@ -38,6 +38,7 @@ private slots:
     void sortingMatchesCompareText();
     void sortedInsertAndUpdate();
     void bulkFillKeepsSelection();
+    void bulkRefill_replacedRowsNeverShow();
     void removeAndFind();
 };
 
@@ -142,6 +143,33 @@ void TestTapeList::bulkFillKeepsSelection()
     list.tapeModel()->endBulk();
     QCOMPARE(list.tapeModel()->rowCount(), 50);
     QCOMPARE(SelectedRowIndex(list), 50);
+}
+
+void TestTapeList::bulkRefill_replacedRowsNeverShow()
+{
+    TapeList list(MainListHeaders());
+    TapeListModel &m = *list.tapeModel();
+    QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    for (int i = 1; i <= 5; ++i)
+        m.addRow(row(i, QStringLiteral("old %1").arg(i)));
+    m.beginBulk();
+    m.clear(true);
+    QCOMPARE(m.count(), 0);
+    QCOMPARE(m.findRecord(3), -1); // a replaced row is not found
+    TapeRow &first = m.addBulkRow();
+    first.RecordNumber = 20;
+    first.Text[0] = QStringLiteral("new 20");
+    m.addRow(row(30, QStringLiteral("new 30")));
+    m.addRow(row(40, QStringLiteral("new 40")));
+    QCOMPARE(m.findRecord(30), 1);
+    m.removeAt(0);
+    QCOMPARE(m.count(), 2);
+    QCOMPARE(m.findRecord(2), -1);
+    m.endBulk();
+    QCOMPARE(m.rowCount(), 2);
+    QCOMPARE(column(m, 0), (QStringList{"new 30", "new 40"}));
+    m.setSorting(0, Qt::DescendingOrder, true);
+    QCOMPARE(column(m, 0), (QStringList{"new 40", "new 30"}));
 }
 
 void TestTapeList::removeAndFind()

@@ -60,6 +60,8 @@ private slots:
     void engine_cancelWithNoneFound_reportsNoMatches();
     void engine_readFailure_retryThenCancelKeepsRows();
     void engine_allDeleted_changesNothing();
+    void engine_refill_rowsAsAddedAndOldCopiesUntouched_data();
+    void engine_refill_rowsAsAddedAndOldCopiesUntouched();
     void loadAll_keepsStarForNextSearch();
     void modalShowing_endsWhenSearchOrCancelHides();
 };
@@ -396,6 +398,61 @@ void TestSearch::engine_allDeleted_changesNothing()
     QCOMPARE(listed(f.list), QList<int32_t>({7}));
     QCOMPARE(f.prompter.count(ShownPrompt::Message), 0);
     QCOMPARE(s.Tag, QString());
+}
+
+void TestSearch::engine_refill_rowsAsAddedAndOldCopiesUntouched_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QList<int32_t>>("records");
+    QTest::newRow("fewer rows") << "*" << "B*" << QList<int32_t>{2, 4};
+    QTest::newRow("more rows") << "B*" << "*" << QList<int32_t>{1, 2, 3, 4, 5};
+    QTest::newRow("same rows") << "*" << "*" << QList<int32_t>{1, 2, 3, 4, 5};
+    QTest::newRow("none found") << "*" << "Z*" << QList<int32_t>{};
+}
+
+void TestSearch::engine_refill_rowsAsAddedAndOldCopiesUntouched()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QList<int32_t>, records);
+    EntryFixture f;
+    // Texts of varied lengths, so that a refill writes longer and shorter
+    // texts over the rows it replaces.
+    f.add(SampleTape(QStringLiteral("A1"), QStringLiteral("x")));
+    f.add(SampleTape(QStringLiteral("B22222222"), QStringLiteral("a long label with Caf\u00e9 in it")));
+    f.add(SampleTape(QStringLiteral("A333"), QString()));
+    TapeRecord odd = SampleTape(QStringLiteral("B4"), QStringLiteral("\u00dcberspielung"));
+    odd.Length = QStringLiteral("12345");
+    odd.RunningTime = 0;
+    f.add(odd);
+    f.add(SampleTape(QStringLiteral("A5555555555555"), QStringLiteral("mid")));
+    auto search = [&](const QString &pattern) {
+        SearchCriteria c;
+        c.setIndex(true, pattern);
+        frmPRINT_SEARCH dlg;
+        return FillListFromStore(f.store, f.prompter, c, f.list, dlg);
+    };
+    search(first);
+    QStringList before;
+    for (int i = 0; i < f.list.count(); ++i)
+        for (int c = 0; c < 6; ++c)
+            before << f.list.textAt(i, c);
+    const QStringList copies = before; // shares the rows' texts
+    QStringList held;
+    for (const QString &t : before)
+        held << QString(t.constData(), t.size()); // deep copies to compare with
+
+    const SearchOutcome out = search(second);
+    QCOMPARE(out.Found, int(records.size()));
+    QCOMPARE(listed(f.list), records);
+    QCOMPARE(f.list.tapeModel()->rowCount(), int(records.size()));
+    for (int i = 0; i < f.list.count(); ++i) {
+        const TapeRow want = AddedRow(f.read(records[i]), records[i]);
+        for (int c = 0; c < 6; ++c)
+            QCOMPARE(f.list.textAt(i, c), want.Text[size_t(c)]);
+    }
+    QCOMPARE(copies, held);
 }
 
 void TestSearch::loadAll_keepsStarForNextSearch()
