@@ -55,17 +55,25 @@ qsizetype decodeShort(const char *field, int width, char16_t *out)
 
 void TrimmedField(const char *field, int width, const char *&begin, qsizetype &length)
 {
-    // Most of a long field is padding: skip it in large steps first.
-    static const std::array<char, 256> spaces = [] {
-        std::array<char, 256> a;
-        a.fill(' ');
-        return a;
-    }();
+    // Most of a long field is padding, and every byte of it has to be looked
+    // at: test 64 bytes per step, then 16, and the last block byte by byte.
     qsizetype end = width;
-    while (end >= 256 && std::memcmp(field + end - 256, spaces.data(), 256) == 0)
-        end -= 256;
-    while (end >= 16 && std::memcmp(field + end - 16, spaces.data(), 16) == 0)
+#ifdef __SSE2__
+    const __m128i space = _mm_set1_epi8(' ');
+    auto spaces16 = [&space](const char *p) {
+        return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), space);
+    };
+    while (end >= 64) {
+        const char *p = field + end - 64;
+        const __m128i all = _mm_and_si128(_mm_and_si128(spaces16(p), spaces16(p + 16)),
+                                          _mm_and_si128(spaces16(p + 32), spaces16(p + 48)));
+        if (_mm_movemask_epi8(all) != 0xFFFF)
+            break;
+        end -= 64;
+    }
+    while (end >= 16 && _mm_movemask_epi8(spaces16(field + end - 16)) == 0xFFFF)
         end -= 16;
+#endif
     while (end > 0 && field[end - 1] == ' ')
         --end;
     qsizetype b = 0;
@@ -227,13 +235,18 @@ KeywordMatcher::KeywordMatcher(const QStringList &keywords)
         // A keyword given twice (in any case) is looked for once.
         if (std::any_of(m_needles.begin(), m_needles.end(), [&n](const Needle &o) { return o.folded == n.folded; }))
             continue;
-        // The bytes that can start a match, for a fast scan.
+        // The bytes that can start and end a match, for a fast scan.
         for (int b = 0; b < 256; ++b) {
-            if (fold[size_t(b)] != n.folded[0])
-                continue;
-            if (n.firstCount < int(n.first.size()))
-                n.first[size_t(n.firstCount)] = char(b);
-            ++n.firstCount;
+            if (fold[size_t(b)] == n.folded.front()) {
+                if (n.firstCount < int(n.first.size()))
+                    n.first[size_t(n.firstCount)] = char(b);
+                ++n.firstCount;
+            }
+            if (fold[size_t(b)] == n.folded.back()) {
+                if (n.lastCount < int(n.last.size()))
+                    n.last[size_t(n.lastCount)] = char(b);
+                ++n.lastCount;
+            }
         }
         m_needles.push_back(std::move(n));
     }
@@ -252,20 +265,25 @@ bool KeywordMatcher::matchesAt(const Needle &n, const unsigned char *b)
 bool KeywordMatcher::find(const Needle &n, const unsigned char *b, qsizetype length)
 {
     const qsizetype k = qsizetype(n.folded.size());
-    if (k > length || n.firstCount == 0)
+    // A character no byte folds to can never be matched.
+    if (k > length || n.firstCount == 0 || n.lastCount == 0)
         return false;
     const qsizetype last = length - k; // the last position a match can start at
     qsizetype i = 0;
 #ifdef __SSE2__
-    if (n.firstCount <= int(n.first.size())) {
-        __m128i want[4];
-        for (int v = 0; v < n.firstCount; ++v)
-            want[v] = _mm_set1_epi8(n.first[size_t(v)]);
+    if (n.firstCount <= int(n.first.size()) && n.lastCount <= int(n.last.size())) {
+        // Candidates are where both the first and the last character fit,
+        // which rules out nearly every position before a byte-wise check.
+        auto anyOf = [](__m128i x, const std::array<char, 4> &bytes, int count) {
+            __m128i eq = _mm_cmpeq_epi8(x, _mm_set1_epi8(bytes[0]));
+            for (int v = 1; v < count; ++v)
+                eq = _mm_or_si128(eq, _mm_cmpeq_epi8(x, _mm_set1_epi8(bytes[size_t(v)])));
+            return eq;
+        };
         for (; i + 15 <= last; i += 16) {
-            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + i));
-            __m128i eq = _mm_cmpeq_epi8(x, want[0]);
-            for (int v = 1; v < n.firstCount; ++v)
-                eq = _mm_or_si128(eq, _mm_cmpeq_epi8(x, want[v]));
+            const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + i));
+            const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + i + k - 1));
+            const __m128i eq = _mm_and_si128(anyOf(head, n.first, n.firstCount), anyOf(tail, n.last, n.lastCount));
             unsigned mask = unsigned(_mm_movemask_epi8(eq));
             while (mask) {
                 const int bit = __builtin_ctz(mask);

@@ -56,8 +56,9 @@ public:
 private:
     struct Needle {
         std::u16string folded;
-        std::array<char, 4> first{}; // the bytes whose folded character starts the needle
-        int firstCount = 0;
+        // The bytes whose folded character is the needle's first, and its last.
+        std::array<char, 4> first{}, last{};
+        int firstCount = 0, lastCount = 0;
     };
     static bool matchesAt(const Needle &n, const unsigned char *b);
     static bool find(const Needle &n, const unsigned char *b, qsizetype length);

@@ -10,10 +10,15 @@
 
 #include <QLabel>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -34,22 +39,42 @@ const std::array<char16_t, 256> &cp1252Table()
     return table;
 }
 
+// Windows-1252 to UTF-16; bytes below 0x80 are the same in both, so blocks
+// of them are widened sixteen at a time.
+void decodeCp1252(const char *bytes, qsizetype n, char16_t *out)
+{
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
+        if (_mm_movemask_epi8(x) != 0)
+            break;
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(x, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 8), _mm_unpackhi_epi8(x, zero));
+    }
+#endif
+    const auto &map = cp1252Table();
+    for (; i < n; ++i)
+        out[i] = map[static_cast<unsigned char>(bytes[i])];
+}
+
 // Decodes a padded field into out, writing over out's own storage when
-// nothing else shares it and it is large enough (a reused list row).
+// nothing else shares it and it is large enough (a reused list row). New
+// storage is rounded up, so that a later, slightly longer text fits too.
 void decodeField(const char *field, int width, QString &out)
 {
     const char *b = nullptr;
     qsizetype n = 0;
     TrimmedField(field, width, b, n);
-    if (n == 0 || !out.isDetached() || out.capacity() < n) {
-        out = FromCp1252(b, int(n));
+    if (n == 0) {
+        out = FromCp1252(b, 0);
         return;
     }
+    if (!out.isDetached() || out.capacity() < n)
+        out = QString(qMin<qsizetype>(width, (n + 15) & ~qsizetype(15)), Qt::Uninitialized);
     out.resize(n);
-    const auto &map = cp1252Table();
-    char16_t *d = reinterpret_cast<char16_t *>(out.data());
-    for (qsizetype i = 0; i < n; ++i)
-        d[i] = map[static_cast<unsigned char>(b[i])];
+    decodeCp1252(b, n, reinterpret_cast<char16_t *>(out.data()));
 }
 
 int32_t roundedInt(double v)
@@ -69,16 +94,50 @@ QString foundText(int32_t found)
 
 } // namespace
 
-const QString &RowBuilder::padded(std::vector<QString> &cache, int32_t value, int width, const QString &suffix,
-                                  QString &scratch)
-{
-    if (value >= 0 && value < int32_t(cache.size())) {
-        QString &s = cache[size_t(value)];
-        if (s.isNull())
-            s = RightJustifyNum(width, value) + suffix;
-        return s;
+// The length and time texts of the usual values, made once for the whole
+// program. They are raw-data strings over storage that is never freed, so
+// rows copy them without touching a reference count.
+struct RowBuilder::SharedTexts {
+    static constexpr int Lengths = 10000, LengthChars = 4;
+    static constexpr int Times = 1000, TimeChars = 7; // "nnn min"
+    std::vector<char16_t> storage = std::vector<char16_t>(size_t(Lengths * LengthChars + Times * TimeChars));
+    std::vector<QString> lengths, times;
+
+    SharedTexts()
+    {
+        size_t at = 0;
+        auto add = [&](std::vector<QString> &to, const QString &text, int width) {
+            Q_ASSERT(text.size() == width);
+            std::copy_n(reinterpret_cast<const char16_t *>(text.constData()), width, storage.data() + at);
+            to.push_back(QString::fromRawData(reinterpret_cast<const QChar *>(storage.data() + at), width));
+            at += size_t(width);
+        };
+        for (int v = 0; v < Lengths; ++v)
+            add(lengths, RightJustifyNum(LengthChars, v), LengthChars);
+        for (int v = 0; v < Times; ++v)
+            add(times, RightJustifyNum(3, v) + QStringLiteral(" min"), TimeChars);
     }
-    scratch = RightJustifyNum(width, value) + suffix;
+};
+
+RowBuilder::RowBuilder()
+{
+    static const SharedTexts *texts = new SharedTexts; // never freed: rows keep pointing into it
+    m_texts = texts;
+}
+
+const QString &RowBuilder::lengthText(int32_t value, QString &scratch) const
+{
+    if (value >= 0 && value < SharedTexts::Lengths)
+        return m_texts->lengths[size_t(value)];
+    scratch = RightJustifyNum(4, value);
+    return scratch;
+}
+
+const QString &RowBuilder::timeText(int32_t value, QString &scratch) const
+{
+    if (value >= 0 && value < SharedTexts::Times)
+        return m_texts->times[size_t(value)];
+    scratch = RightJustifyNum(3, value) + QStringLiteral(" min");
     return scratch;
 }
 
@@ -100,14 +159,14 @@ void RowBuilder::buildInto(const char *image, int32_t n, TapeRow &row)
     qsizetype len = 0;
     TrimmedField(image + TapeOffsets::Length, LengthWidth, b, len);
     const int32_t length = roundedInt(FieldNumber(b, len, buf));
+    static const QString none = QStringLiteral("---");
     QString scratch;
-    row.Text[2] = length != 0 ? padded(m_lengths, length, 4, QString(), scratch) : QStringLiteral("---");
+    row.Text[2] = length != 0 ? lengthText(length, scratch) : none;
 
     row.Text[3] = SpeedText(get16(image + TapeOffsets::Speed));
     float time;
     std::memcpy(&time, image + TapeOffsets::RunningTime, 4);
-    row.Text[4] = time != 0.0f ? padded(m_times, roundedInt(time), 3, QStringLiteral(" min"), scratch)
-                               : QStringLiteral("---");
+    row.Text[4] = time != 0.0f ? timeText(roundedInt(time), scratch) : none;
     decodeField(image + TapeOffsets::Label, LabelWidth, row.Text[5]);
 }
 

@@ -29,13 +29,14 @@ SearchOutcome FillListFromStore(RecordStore &store, Prompter &prompter, const Se
 // sharing the few distinct length and time texts instead of making each anew.
 class RowBuilder {
 public:
+    RowBuilder();
     TapeRow build(const char *image, int32_t n);
     // The same written over a row, reusing its texts' storage where it can.
     void buildInto(const char *image, int32_t n, TapeRow &row);
 
 private:
-    static const QString &padded(std::vector<QString> &cache, int32_t value, int width, const QString &suffix,
-                                 QString &scratch);
-    std::vector<QString> m_lengths = std::vector<QString>(10000);
-    std::vector<QString> m_times = std::vector<QString>(1000);
+    struct SharedTexts;
+    const QString &lengthText(int32_t value, QString &scratch) const;
+    const QString &timeText(int32_t value, QString &scratch) const;
+    const SharedTexts *m_texts;
 };

@@ -5,6 +5,9 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 TapeRecord tape(const QString &index = QStringLiteral("A1"))
@@ -51,6 +54,7 @@ private slots:
     void keywords();
     void keywordCriterion_offWhenTextEmpty();
     void keywords_foundAtEveryPositionOfLongComments();
+    void trimmedField_spacesOnlyAtEitherEnd();
     void length_data();
     void length();
     void runningTime_data();
@@ -195,9 +199,10 @@ void TestSearchCriteria::keywordCriterion_offWhenTextEmpty()
 
 void TestSearchCriteria::keywords_foundAtEveryPositionOfLongComments()
 {
-    SearchCriteria found, missing, accented;
+    SearchCriteria found, missing, middle, accented;
     found.setComments(true, QStringLiteral("dAT"));
     missing.setComments(true, QStringLiteral("daTx"));
+    middle.setComments(true, QStringLiteral("dOt")); // first and last fit, the middle does not
     accented.setComments(true, QStringLiteral("\u0161kol")); // s with caron, a Windows-1252 letter
     const int width = 70;
     for (int p = 0; p + 3 <= width; ++p) {
@@ -207,9 +212,37 @@ void TestSearchCriteria::keywords_foundAtEveryPositionOfLongComments()
         r.Comments = c;
         QVERIFY2(SearchMatcher(found).matches(r), qPrintable(QString::number(p)));
         QVERIFY2(!SearchMatcher(missing).matches(r), qPrintable(QString::number(p)));
+        QVERIFY2(!SearchMatcher(middle).matches(r), qPrintable(QString::number(p)));
         c.replace(p, 3, QStringLiteral("\u0160KO"));
         r.Comments = c + QStringLiteral("L");
         QCOMPARE(SearchMatcher(accented).matches(r), p + 3 == width);
+    }
+}
+
+void TestSearchCriteria::trimmedField_spacesOnlyAtEitherEnd()
+{
+    // Texts ending at every offset near the ends of the wide steps, with
+    // spaces and other blanks inside and at the edges.
+    std::vector<char> field(CommentsWidth);
+    for (int end : {0, 1, 15, 16, 17, 63, 64, 65, 100, 127, 128, 129, 4000, 8127, 8128, 8129, 8175, 8176, 8191, 8192}) {
+        for (int start : {0, 1, 17}) {
+            if (start > end)
+                continue;
+            std::fill(field.begin(), field.end(), ' ');
+            for (int i = start; i < end; ++i)
+                field[size_t(i)] = (i % 7 == 3) ? ' ' : (i % 5 == 0 ? '\t' : char('a' + i % 26));
+            if (end > start) {
+                field[size_t(start)] = 'S';
+                field[size_t(end - 1)] = 'E';
+            }
+            const char *b = nullptr;
+            qsizetype n = -1;
+            TrimmedField(field.data(), CommentsWidth, b, n);
+            const QString where = QStringLiteral("%1..%2").arg(start).arg(end);
+            QVERIFY2(n == (end > start ? end - start : 0), qPrintable(where));
+            if (n > 0)
+                QVERIFY2(b == field.data() + start, qPrintable(where));
+        }
     }
 }
 
@@ -402,15 +435,23 @@ void TestSearchCriteria::rowBuilder_sameAsAddedRow_data()
     QTest::addColumn<float>("time");
     QTest::addColumn<int>("reel");
     QTest::addColumn<int>("speed");
-    QTest::newRow("usual") << "1800" << 90.0f << 1 << 1;
-    QTest::newRow("short length padded") << "600" << 45.0f << 0 << 2;
-    QTest::newRow("five digits") << "12345" << 133.3333f << 2 << 5;
-    QTest::newRow("not a number") << "abc" << 0.0f << 3 << 4;
-    QTest::newRow("empty") << "" << 0.0f << -1 << -1;
-    QTest::newRow("half to even") << "2.5" << 44.5f << 1 << 0;
-    QTest::newRow("negative") << "-300" << -12.0f << 1 << 3;
-    QTest::newRow("big time") << "1800" << 123456.0f << 1 << 1;
-    QTest::newRow("rounds to zero") << "0.4" << 0.2f << 1 << 1;
+    QTest::addColumn<QString>("label");
+    const QString cafe = QStringLiteral("Caf\u00e9 session");
+    QTest::newRow("usual") << "1800" << 90.0f << 1 << 1 << cafe;
+    QTest::newRow("short length padded") << "600" << 45.0f << 0 << 2 << cafe;
+    QTest::newRow("five digits") << "12345" << 133.3333f << 2 << 5 << cafe;
+    QTest::newRow("not a number") << "abc" << 0.0f << 3 << 4 << cafe;
+    QTest::newRow("empty") << "" << 0.0f << -1 << -1 << QString();
+    QTest::newRow("half to even") << "2.5" << 44.5f << 1 << 0 << cafe;
+    QTest::newRow("negative") << "-300" << -12.0f << 1 << 3 << cafe;
+    QTest::newRow("big time") << "1800" << 123456.0f << 1 << 1 << cafe;
+    QTest::newRow("rounds to zero") << "0.4" << 0.2f << 1 << 1 << cafe;
+    // Long labels: blocks of plain ASCII and blocks with bytes above 0x7F.
+    QTest::newRow("long ascii") << "1800" << 90.0f << 1 << 1 << QStringLiteral("Live at the Albert Hall, BBC Radio 3");
+    QTest::newRow("code page block")
+        << "1800" << 90.0f << 1 << 1
+        << QStringLiteral("0123456789abcdef\u20ac\u201cOeuvre\u201d \u0152 \u017e\u00ff 0123456789abcdefX");
+    QTest::newRow("full width") << "1800" << 90.0f << 1 << 1 << QString(LabelWidth, QLatin1Char('w'));
 }
 
 void TestSearchCriteria::rowBuilder_sameAsAddedRow()
@@ -419,20 +460,31 @@ void TestSearchCriteria::rowBuilder_sameAsAddedRow()
     QFETCH(float, time);
     QFETCH(int, reel);
     QFETCH(int, speed);
+    QFETCH(QString, label);
     TapeRecord r = tape(QStringLiteral("IDX-1"));
-    r.Label = QStringLiteral("Caf\u00e9 session");
+    r.Label = label;
     r.Length = length;
     r.RunningTime = time;
     r.ReelDiameter = int16_t(reel);
     r.Speed = int16_t(speed);
     RowBuilder builder;
     const QByteArray image = EncodeTapeRecord(r);
+    const TapeRow want = AddedRow(DecodeTapeRecord(image), 12);
     for (int twice = 0; twice < 2; ++twice) { // the second time from the caches
         const TapeRow got = builder.build(image.constData(), 12);
-        const TapeRow want = AddedRow(DecodeTapeRecord(image), 12);
         QCOMPARE(got.RecordNumber, want.RecordNumber);
         for (size_t c = 0; c < 6; ++c)
             QCOMPARE(got.Text[c], want.Text[c]);
+    }
+    // Written over a row that held longer texts, and over one that held shorter.
+    TapeRecord other = tape(QStringLiteral("ABCDEFGHIJKLMNOP"));
+    for (const QString &previous : {QString(LabelWidth, QLatin1Char('x')), QStringLiteral("y")}) {
+        other.Label = previous;
+        TapeRow reused = builder.build(EncodeTapeRecord(other).constData(), 3);
+        builder.buildInto(image.constData(), 12, reused);
+        QCOMPARE(reused.RecordNumber, 12);
+        for (size_t c = 0; c < 6; ++c)
+            QCOMPARE(reused.Text[c], want.Text[c]);
     }
 }
 
