@@ -157,30 +157,31 @@ public:
                 t[size_t(c)] = QChar(char16_t(c)).toCaseFolded().unicode();
             return t;
         }();
-        size_t total = 0;
-        for (const TapeRow &r : rows)
-            total += size_t(r.Text[column].size());
-        if (total > std::numeric_limits<uint32_t>::max())
-            return false;
-        m_units.resize(total);
         m_spans.resize(rows.size());
-        char16_t *out = m_units.data();
+        m_units.clear();
+        m_units.reserve(rows.size() * 16);
         for (size_t i = 0; i < rows.size(); ++i) {
+            // The texts lie all over the heap: ask for one a few rows ahead.
+            if (i + 8 < rows.size())
+                __builtin_prefetch(rows[i + 8].Text[column].constData());
             const QString &text = rows[i].Text[column];
             const auto *in = reinterpret_cast<const char16_t *>(text.constData());
             const qsizetype n = text.size();
+            const size_t at = m_units.size();
+            if (at + size_t(n) > std::numeric_limits<uint32_t>::max())
+                return false;
+            m_units.resize(at + size_t(n));
+            char16_t *out = m_units.data() + at;
             for (qsizetype k = 0; k < n; ++k) {
                 const char16_t c = in[k];
-                if (c < 256) {
+                if (c < 256)
                     out[k] = latin1[c];
-                } else if (QChar::isSurrogate(c)) {
+                else if (QChar::isSurrogate(c))
                     return false;
-                } else {
+                else
                     out[k] = QChar(c).toCaseFolded().unicode();
-                }
             }
-            m_spans[i] = {uint32_t(out - m_units.data()), uint32_t(n)};
-            out += n;
+            m_spans[i] = {uint32_t(at), uint32_t(n)};
         }
         return true;
     }

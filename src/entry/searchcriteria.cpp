@@ -10,6 +10,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -53,11 +56,43 @@ qsizetype decodeShort(const char *field, int width, char16_t *out)
 
 } // namespace
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define VONDLE_AVX2_TRIM 1
+namespace {
+
+// The end of the text before trailing spaces, 128 bytes a step where the
+// processor has AVX2 (a long field's padding is most of a record).
+__attribute__((target("avx2"))) qsizetype skipSpacesAvx2(const char *field, qsizetype end)
+{
+    const __m256i space = _mm256_set1_epi8(' ');
+    while (end >= 128) {
+        const auto *p = reinterpret_cast<const __m256i *>(field + end - 128);
+        const __m256i a = _mm256_cmpeq_epi8(_mm256_loadu_si256(p), space);
+        const __m256i b = _mm256_cmpeq_epi8(_mm256_loadu_si256(p + 1), space);
+        const __m256i c = _mm256_cmpeq_epi8(_mm256_loadu_si256(p + 2), space);
+        const __m256i d = _mm256_cmpeq_epi8(_mm256_loadu_si256(p + 3), space);
+        const __m256i all = _mm256_and_si256(_mm256_and_si256(a, b), _mm256_and_si256(c, d));
+        if (_mm256_movemask_epi8(all) != -1)
+            break;
+        end -= 128;
+    }
+    return end;
+}
+
+const bool hasAvx2 = __builtin_cpu_supports("avx2");
+
+} // namespace
+#endif
+
 void TrimmedField(const char *field, int width, const char *&begin, qsizetype &length)
 {
     // Most of a long field is padding, and every byte of it has to be looked
     // at: test 64 bytes per step, then 16, and the last block byte by byte.
     qsizetype end = width;
+#ifdef VONDLE_AVX2_TRIM
+    if (hasAvx2)
+        end = skipSpacesAvx2(field, end);
+#endif
 #ifdef __SSE2__
     const __m128i space = _mm_set1_epi8(' ');
     auto spaces16 = [&space](const char *p) {
