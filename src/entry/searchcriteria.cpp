@@ -403,6 +403,7 @@ SearchMatcher::SearchMatcher(const SearchCriteria &criteria)
     : m_c(criteria), m_pattern(criteria.IndexPattern), m_label(criteria.LabelWords),
       m_comments(criteria.CommentsWords)
 {
+    m_anyIndex = m_pattern.matchesEverything();
     const bool on[12] = {m_c.Blank,     m_c.ReelSize,    m_c.Speed,  m_c.Quality,     m_c.Condition,
                          m_c.TrackFormat, m_c.Source,    m_c.Length, m_c.RunningTime, m_c.Index,
                          m_c.LabelKeywords, m_c.CommentsKeywords};
@@ -449,6 +450,12 @@ bool SearchMatcher::satisfied(int which, const char *image) const
         return m_c.TimeLow <= t && t <= m_c.TimeHigh;
     }
     case CIndex: {
+        if (m_anyIndex) {
+            const char *b = nullptr;
+            qsizetype n = 0;
+            TrimmedField(image + TapeOffsets::IndexNumber, IndexNumberWidth, b, n);
+            return n > 0;
+        }
         char16_t buf[IndexNumberWidth];
         const qsizetype n = decodeShort(image + TapeOffsets::IndexNumber, IndexNumberWidth, buf);
         return n > 0 && m_pattern.matches(buf, n);

@@ -24,6 +24,8 @@ public:
     {
         return matches(reinterpret_cast<const char16_t *>(text.constData()), text.size());
     }
+    // True for "*" (or "**"...), which every text matches.
+    bool matchesEverything() const { return m_tokens.size() == 1 && m_tokens[0].kind == Token::Star; }
 
 private:
     struct Token {
@@ -133,6 +135,7 @@ private:
 
     SearchCriteria m_c;
     WildcardPattern m_pattern;
+    bool m_anyIndex = false; // Load All: only whether there is an index matters
     KeywordMatcher m_label, m_comments;
     std::array<int, 12> m_on{}; // the criteria that are on, cheapest first
     int m_onCount = 0;

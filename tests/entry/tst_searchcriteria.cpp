@@ -134,6 +134,12 @@ void TestSearchCriteria::indexCriterion_emptyStoredIndexNeverMatches()
     QVERIFY(m.matches(tape(QStringLiteral("X"))));
     QVERIFY(!m.matches(tape(QString())));
     QVERIFY(!m.matches(tape(QStringLiteral("   ")))); // stored trimmed
+    for (const QString &pattern : {QStringLiteral("**"), QStringLiteral("*?"), QStringLiteral("?*")}) {
+        c.setIndex(true, pattern);
+        const SearchMatcher other(c);
+        QVERIFY2(other.matches(tape(QStringLiteral("X"))), qPrintable(pattern));
+        QVERIFY2(!other.matches(tape(QString())), qPrintable(pattern));
+    }
 
     c.setIndex(true, QString()); // an empty pattern switches the criterion off
     QVERIFY(!c.Index);
