@@ -79,7 +79,11 @@ __attribute__((target("avx2"))) qsizetype skipSpacesAvx2(const char *field, qsiz
     return end;
 }
 
-const bool hasAvx2 = __builtin_cpu_supports("avx2");
+// Asked while static objects are made, so the feature bits are set up first.
+const bool hasAvx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
 
 } // namespace
 #endif
