@@ -75,7 +75,9 @@ void loadAllCase(BenchEnv &env, BenchReport &report)
         s.chkINDEX->setChecked(true);
         s.txtINDEXsrch->setText(QStringLiteral("*"));
     };
-    rig.run(loadAll); // warm the cache and the allocator
+    // The first fill goes into an empty list (as at start-up); the second
+    // refills a full one (a later Load All), which reuses the rows' storage.
+    const double firstFill = rig.run(loadAll);
     const double fill = rig.run(loadAll);
     QElapsedTimer t;
     t.start();
@@ -83,6 +85,7 @@ void loadAllCase(BenchEnv &env, BenchReport &report)
     QCoreApplication::processEvents();
     const double sort = double(t.nsecsElapsed()) / 1e9;
     const double raw = report.rawRead(env);
+    report.add(QStringLiteral("loadall_first_fill"), firstFill, raw);
     report.add(QStringLiteral("loadall_fill"), fill, raw);
     report.add(QStringLiteral("loadall_sort"), sort, raw);
     report.add(QStringLiteral("loadall_total"), fill + sort, raw);
