@@ -2,22 +2,7 @@
 
 #include "catalogue/numbers.h"
 
-#include <cmath>
 #include <limits>
-
-namespace {
-
-int32_t roundedInt(double v)
-{
-    const double r = RoundHalfEven(v);
-    if (!(r > double(std::numeric_limits<int32_t>::min())))
-        return std::numeric_limits<int32_t>::min();
-    if (!(r < double(std::numeric_limits<int32_t>::max())))
-        return std::numeric_limits<int32_t>::max();
-    return int32_t(r);
-}
-
-} // namespace
 
 QStringList MainListHeaders()
 {
@@ -61,13 +46,13 @@ TapeRow AddedRow(const TapeRecord &record, int32_t n)
 {
     TapeRow row;
     row.RecordNumber = n;
-    const int32_t length = roundedInt(LeadingNumber(TrimSpaces(record.Length)));
+    const int32_t length = RoundToInt32(LeadingNumber(TrimSpaces(record.Length)));
     row.Text[0] = TrimSpaces(record.IndexNumber);
     row.Text[1] = ReelDiameterText(record.ReelDiameter);
     row.Text[2] = length != 0 ? RightJustifyNum(4, length) : QStringLiteral("---");
     row.Text[3] = SpeedText(record.Speed);
     row.Text[4] = record.RunningTime != 0.0f
-        ? RightJustifyNum(3, roundedInt(record.RunningTime)) + QStringLiteral(" min")
+        ? RightJustifyNum(3, RoundToInt32(record.RunningTime)) + QStringLiteral(" min")
         : QStringLiteral("---");
     row.Text[5] = TrimSpaces(record.Label);
     return row;
@@ -83,7 +68,7 @@ TapeRow UpdatedRow(const TapeRecord &record, int32_t n)
     row.Text[2] = length.isEmpty() ? QStringLiteral("---") : length;
     row.Text[3] = SpeedText(record.Speed);
     row.Text[4] = record.RunningTime != 0.0f
-        ? QString::number(roundedInt(record.RunningTime)) + QStringLiteral(" min")
+        ? QString::number(RoundToInt32(record.RunningTime)) + QStringLiteral(" min")
         : QStringLiteral("---");
     row.Text[5] = TrimSpaces(record.Label);
     return row;

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <limits>
 
 double LeadingNumber(const QString &text)
 {
@@ -52,6 +53,16 @@ double LeadingNumber(const QString &text)
 double RoundHalfEven(double v)
 {
     return std::nearbyint(v); // the default rounding mode ties to even
+}
+
+int32_t RoundToInt32(double v)
+{
+    const double r = RoundHalfEven(v);
+    if (!(r > double(std::numeric_limits<int32_t>::min())))
+        return std::numeric_limits<int32_t>::min();
+    if (!(r < double(std::numeric_limits<int32_t>::max())))
+        return std::numeric_limits<int32_t>::max();
+    return int32_t(r);
 }
 
 QString GeneralNumber(double v, QChar decimalSeparator)

@@ -77,16 +77,6 @@ void decodeField(const char *field, int width, QString &out)
     decodeCp1252(b, n, reinterpret_cast<char16_t *>(out.data()));
 }
 
-int32_t roundedInt(double v)
-{
-    const double r = RoundHalfEven(v);
-    if (!(r > double(std::numeric_limits<int32_t>::min())))
-        return std::numeric_limits<int32_t>::min();
-    if (!(r < double(std::numeric_limits<int32_t>::max())))
-        return std::numeric_limits<int32_t>::max();
-    return int32_t(r);
-}
-
 QString foundText(int32_t found)
 {
     return GeneralNumber(found, LocaleDecimalSeparator()) + QStringLiteral(" tapes found");
@@ -158,7 +148,7 @@ void RowBuilder::buildInto(const char *image, int32_t n, TapeRow &row)
     const char *b = nullptr;
     qsizetype len = 0;
     TrimmedField(image + TapeOffsets::Length, LengthWidth, b, len);
-    const int32_t length = roundedInt(FieldNumber(b, len, buf));
+    const int32_t length = RoundToInt32(FieldNumber(b, len, buf));
     static const QString none = QStringLiteral("---");
     QString scratch;
     row.Text[2] = length != 0 ? lengthText(length, scratch) : none;
@@ -166,7 +156,7 @@ void RowBuilder::buildInto(const char *image, int32_t n, TapeRow &row)
     row.Text[3] = SpeedText(get16(image + TapeOffsets::Speed));
     float time;
     std::memcpy(&time, image + TapeOffsets::RunningTime, 4);
-    row.Text[4] = time != 0.0f ? timeText(roundedInt(time), scratch) : none;
+    row.Text[4] = time != 0.0f ? timeText(RoundToInt32(time), scratch) : none;
     decodeField(image + TapeOffsets::Label, LabelWidth, row.Text[5]);
 }
 
