@@ -2,6 +2,7 @@
 
 #include "catalogue/listrows.h"
 #include "entry/searchengine.h"
+#include "entryfixture.h"
 
 #include <QTest>
 
@@ -10,21 +11,10 @@
 
 namespace {
 
+// The usual live tape, from the entry tests' fixture.
 TapeRecord tape(const QString &index = QStringLiteral("A1"))
 {
-    TapeRecord r;
-    r.Blank = 0;
-    r.IndexNumber = index;
-    r.Label = QStringLiteral("Label");
-    r.Length = QStringLiteral("1800");
-    r.RunningTime = 90;
-    r.RecordingSources = 1;
-    r.ReelDiameter = 1;
-    r.Speed = 1;
-    r.TrackFormat = 3;
-    r.TapeCondition = 1;
-    r.AudioQuality = 1;
-    return r;
+    return SampleTape(index);
 }
 
 TapeRecord blankTape()
