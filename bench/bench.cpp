@@ -44,15 +44,15 @@ bool storeTotal(const QString &folder, int &total)
         }
     }
     RecordStore store;
-    DbResult r = store.qDBInitialize(TapeRecordLength, folder, QStringLiteral("ReelData"));
+    DbResult r = store.initialize(TapeRecordLength, folder, QStringLiteral("ReelData"));
     if (r.ok())
-        r = store.qDBOpen();
+        r = store.open();
     if (!r.ok()) {
-        fail("cannot open the store", r.Message);
+        fail("cannot open the store", r.message);
         return false;
     }
-    total = store.qDBRecordCount(Total);
-    store.qDBClose();
+    total = store.recordCount(Total);
+    store.close();
     return true;
 }
 
@@ -117,7 +117,7 @@ int main(int argc, char **argv)
             return fail("cannot create", generateDir);
         QElapsedTimer t;
         t.start();
-        const GeneratedStore g = GenerateStore(generateDir, tapes, seed, share);
+        const GeneratedStore g = generateStore(generateDir, tapes, seed, share);
         if (!g.ok)
             return fail("generation failed", g.error);
         std::printf("generated %d tapes (%d deleted) in %s, %.3f s\n", g.total, g.deleted, qPrintable(generateDir),
@@ -142,7 +142,7 @@ int main(int argc, char **argv)
         QDir().mkpath(env.folder);
         QElapsedTimer t;
         t.start();
-        const GeneratedStore g = GenerateStore(env.folder, tapes, seed, share);
+        const GeneratedStore g = generateStore(env.folder, tapes, seed, share);
         if (!g.ok)
             return fail("generation failed", g.error);
         env.tapes = g.total;
@@ -154,14 +154,14 @@ int main(int argc, char **argv)
     const double raw = report.rawRead(env);
     report.add(QStringLiteral("raw_read"), raw, raw);
 
-    std::vector<BenchCase> cases = RegisteredBenches();
+    std::vector<BenchCase> cases = registeredBenches();
     std::stable_sort(cases.begin(), cases.end(), [](const BenchCase &a, const BenchCase &b) { return a.order < b.order; });
     for (BenchCase &c : cases) {
-        ResetPeak();
+        resetPeak();
         c.run(env, report);
-        report.value(QStringLiteral("peak_mib_") + c.name, PeakMiB());
+        report.value(QStringLiteral("peak_mib_") + c.name, peakMiB());
     }
-    report.value(QStringLiteral("peak_mib"), PeakMiB());
+    report.value(QStringLiteral("peak_mib"), peakMiB());
 
     std::printf("%-24s %12s %10s  %s\n", "figure", "seconds", "ratio", "base");
     QStringList pairs;

@@ -5,7 +5,7 @@
 #include "catalogue/tapelist.h"
 #include "catalogue/taperecord.h"
 #include "export/exportsupport.h"
-#include "export/htmlcolorpresets.h"
+#include "export/htmlstylepresets.h"
 #include "platform/scriptedprompter.h"
 #include "prefs/options.h"
 #include "store/recordstore.h"
@@ -22,26 +22,26 @@ namespace {
 void exportCase(BenchEnv &env, BenchReport &report)
 {
     RecordStore store;
-    DbResult r = store.qDBInitialize(TapeRecordLength, env.folder, QStringLiteral("ReelData"));
+    DbResult r = store.initialize(TapeRecordLength, env.folder, QStringLiteral("ReelData"));
     if (r.ok())
-        r = store.qDBOpen();
+        r = store.open();
     if (!r.ok()) {
-        std::fprintf(stderr, "bench export: %s\n", qPrintable(r.Message));
+        std::fprintf(stderr, "bench export: %s\n", qPrintable(r.message));
         return;
     }
-    TapeListModel rows(MainListHeaders());
+    TapeListModel rows(mainListHeaders());
     rows.beginBulk();
-    const int32_t total = store.qDBRecordCount(Total);
+    const int32_t total = store.recordCount(Total);
     for (int32_t n = 1; n <= total; ++n) {
         TapeRow row;
-        row.RecordNumber = n;
+        row.recordNumber = n;
         rows.addRow(row);
     }
     rows.endBulk();
 
     Options options;
-    options.UseCustomColorHTML = true;
-    const HtmlTableStyle style = HTMLColorPresets::DefaultStyle();
+    options.useCustomColorHtml = true;
+    const HtmlTableStyle style = HtmlStylePresets::defaultStyle();
     ScriptedPrompter prompter;
     const QVector<int> all{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
@@ -49,10 +49,10 @@ void exportCase(BenchEnv &env, BenchReport &report)
         const QString fileType = QString::fromLatin1(type);
         const QString path = QDir(env.scratch).filePath(QStringLiteral("report.") + fileType);
         ExportSupport writer(store, options, style, prompter);
-        writer.ExportColumns = MakeExportColumns(all);
+        writer.exportColumns = makeExportColumns(all);
         QElapsedTimer t;
         t.start();
-        writer.WriteReportFile(path, fileType, rows);
+        writer.writeReportFile(path, fileType, rows);
         const double s = double(t.nsecsElapsed()) / 1e9;
         const qint64 bytes = QFileInfo(path).size();
         if (!prompter.shown.isEmpty()) {
@@ -68,6 +68,6 @@ void exportCase(BenchEnv &env, BenchReport &report)
     report.value(QStringLiteral("export_rows"), total);
 }
 
-[[maybe_unused]] const int registered = RegisterBench({QStringLiteral("export"), 40, exportCase});
+[[maybe_unused]] const int registered = registerBench({QStringLiteral("export"), 40, exportCase});
 
 } // namespace

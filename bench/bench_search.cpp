@@ -4,7 +4,7 @@
 #include "catalogue/listrows.h"
 #include "catalogue/tapelist.h"
 #include "catalogue/taperecord.h"
-#include "entry/search.h"
+#include "entry/searchdialog.h"
 #include "platform/appfolder.h"
 #include "platform/scriptedprompter.h"
 #include "platform/settings.h"
@@ -33,19 +33,19 @@ struct SearchRig {
     AppContext ctx;
     QWidget window;
     TapeList *list;
-    Search *search;
+    SearchDialog *search;
     bool ok = false;
 
     explicit SearchRig(const BenchEnv &env)
         : settings(QDir(env.scratch).filePath(QStringLiteral("bench-search.ini"))), folder(env.scratch),
-          ctx{store, options, prompter, settings, folder}, list(new TapeList(MainListHeaders(), &window)),
-          search(new Search(ctx, list, &window))
+          ctx{store, options, prompter, settings, folder}, list(new TapeList(mainListHeaders(), &window)),
+          search(new SearchDialog(ctx, list, &window))
     {
-        DbResult r = store.qDBInitialize(TapeRecordLength, env.folder, QStringLiteral("ReelData"));
+        DbResult r = store.initialize(TapeRecordLength, env.folder, QStringLiteral("ReelData"));
         if (r.ok())
-            r = store.qDBOpen();
+            r = store.open();
         if (!r.ok()) {
-            std::fprintf(stderr, "bench search: %s\n", qPrintable(r.Message));
+            std::fprintf(stderr, "bench search: %s\n", qPrintable(r.message));
             return;
         }
         window.resize(800, 600);
@@ -55,13 +55,13 @@ struct SearchRig {
     }
 
     // Runs a search with only the given setup on, as the window's own Search would.
-    double run(const std::function<void(Search &)> &setup)
+    double run(const std::function<void(SearchDialog &)> &setup)
     {
-        search->ResetForm();
+        search->resetForm();
         setup(*search);
         QElapsedTimer t;
         t.start();
-        search->CustomSearch();
+        search->customSearch();
         return double(t.nsecsElapsed()) / 1e9;
     }
 };
@@ -71,9 +71,9 @@ void loadAllCase(BenchEnv &env, BenchReport &report)
     SearchRig rig(env);
     if (!rig.ok)
         return;
-    auto loadAll = [](Search &s) {
-        s.chkINDEX->setChecked(true);
-        s.txtINDEXsrch->setText(QStringLiteral("*"));
+    auto loadAll = [](SearchDialog &s) {
+        s.indexCriterion->setChecked(true);
+        s.indexPatternEdit->setText(QStringLiteral("*"));
     };
     // The first fill goes into an empty list (as at start-up); the second
     // refills a full one (a later Load All), which reuses the rows' storage.
@@ -90,7 +90,7 @@ void loadAllCase(BenchEnv &env, BenchReport &report)
     report.add(QStringLiteral("loadall_sort"), sort, raw);
     report.add(QStringLiteral("loadall_total"), fill + sort, raw);
     report.value(QStringLiteral("loadall_rows"), rig.list->count());
-    report.value(QStringLiteral("loadall_peak_mib"), PeakMiB());
+    report.value(QStringLiteral("loadall_peak_mib"), peakMiB());
 
     // Cancel: the longest stretch without events while a search runs.
     qint64 longest = 0;
@@ -103,9 +103,9 @@ void loadAllCase(BenchEnv &env, BenchReport &report)
         gap.start();
     });
     tick.start();
-    rig.run([](Search &s) {
-        s.chkCOMMENTS->setChecked(true);
-        s.txtCOMsrch->setText(QStringLiteral("nothing-matches-this"));
+    rig.run([](SearchDialog &s) {
+        s.commentsCriterion->setChecked(true);
+        s.commentsKeywordsEdit->setText(QStringLiteral("nothing-matches-this"));
     });
     tick.stop();
     report.value(QStringLiteral("search_longest_event_gap_ms"), double(longest) / 1e6);
@@ -116,24 +116,24 @@ void keywordCase(BenchEnv &env, BenchReport &report)
     SearchRig rig(env);
     if (!rig.ok)
         return;
-    auto keywords = [](Search &s) {
-        s.chkCOMMENTS->setChecked(true);
-        s.txtCOMsrch->setText(QStringLiteral("dropout caf\u00e9"));
+    auto keywords = [](SearchDialog &s) {
+        s.commentsCriterion->setChecked(true);
+        s.commentsKeywordsEdit->setText(QStringLiteral("dropout caf\u00e9"));
     };
     rig.run(keywords);
     const double kw = rig.run(keywords);
     const int found = rig.list->count();
-    auto none = [](Search &s) {
-        s.chkCOMMENTS->setChecked(true);
-        s.txtCOMsrch->setText(QStringLiteral("zzqx"));
+    auto none = [](SearchDialog &s) {
+        s.commentsCriterion->setChecked(true);
+        s.commentsKeywordsEdit->setText(QStringLiteral("zzqx"));
     };
     const double miss = rig.run(none);
-    auto label = [](Search &s) {
-        s.chkLABEL->setChecked(true);
-        s.txtLBLsrch->setText(QStringLiteral("jazz Bach"));
-        s.chkINDEX->setChecked(true);
-        s.txtINDEXsrch->setText(QStringLiteral("R#[0-4]*"));
-        s.optGLBlogic[1]->setChecked(true);
+    auto label = [](SearchDialog &s) {
+        s.labelCriterion->setChecked(true);
+        s.labelKeywordsEdit->setText(QStringLiteral("jazz Bach"));
+        s.indexCriterion->setChecked(true);
+        s.indexPatternEdit->setText(QStringLiteral("R#[0-4]*"));
+        s.globalLogicOptions[1]->setChecked(true);
     };
     const double mixed = rig.run(label);
     const double raw = report.rawRead(env);
@@ -143,7 +143,7 @@ void keywordCase(BenchEnv &env, BenchReport &report)
     report.add(QStringLiteral("search_label_or_index"), mixed, raw);
 }
 
-[[maybe_unused]] const int regLoadAll = RegisterBench({QStringLiteral("loadall"), 20, loadAllCase});
-[[maybe_unused]] const int regKeyword = RegisterBench({QStringLiteral("search"), 30, keywordCase});
+[[maybe_unused]] const int regLoadAll = registerBench({QStringLiteral("loadall"), 20, loadAllCase});
+[[maybe_unused]] const int regKeyword = registerBench({QStringLiteral("search"), 30, keywordCase});
 
 } // namespace

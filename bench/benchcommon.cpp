@@ -82,19 +82,19 @@ void BenchReport::value(const QString &name, double v)
     m_figures.push_back({name, v, 0, QString(), true});
 }
 
-std::vector<BenchCase> &RegisteredBenches()
+std::vector<BenchCase> &registeredBenches()
 {
     static std::vector<BenchCase> cases;
     return cases;
 }
 
-int RegisterBench(BenchCase c)
+int registerBench(BenchCase c)
 {
-    RegisteredBenches().push_back(std::move(c));
-    return int(RegisteredBenches().size());
+    registeredBenches().push_back(std::move(c));
+    return int(registeredBenches().size());
 }
 
-double PeakMiB()
+double peakMiB()
 {
     // VmHWM is the resident high-water mark in kB.
     FILE *f = std::fopen("/proc/self/status", "r");
@@ -112,7 +112,7 @@ double PeakMiB()
     return kb / 1024.0;
 }
 
-void ResetPeak()
+void resetPeak()
 {
     // "5" resets the resident high-water mark; ignored where unsupported.
     FILE *f = std::fopen("/proc/self/clear_refs", "w");

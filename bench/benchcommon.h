@@ -46,10 +46,10 @@ struct BenchCase {
 };
 
 // Registers a case at static-initialisation time; returns a dummy for the macro.
-int RegisterBench(BenchCase c);
-std::vector<BenchCase> &RegisteredBenches();
+int registerBench(BenchCase c);
+std::vector<BenchCase> &registeredBenches();
 // Peak resident memory of this process so far, in MiB.
-double PeakMiB();
+double peakMiB();
 // Starts a new peak measurement (Linux: resets the high-water mark), so that
-// PeakMiB() afterwards reports the peak of what ran since.
-void ResetPeak();
+// peakMiB() afterwards reports the peak of what ran since.
+void resetPeak();

@@ -10,7 +10,7 @@
 
 namespace {
 
-const char *const Words[] = {
+const char *const WordList[] = {
     "Beethoven", "Symphony", "No.", "Live", "at", "the", "Albert", "Hall", "BBC", "Radio", "3", "broadcast",
     "jazz", "session", "Coltrane", "Quartet", "Mono", "dub", "from", "LP", "side", "A", "B", "reel", "splice",
     "leader", "hiss", "dropout", "near", "end", "Dolby", "off", "recorded", "1968", "1974", "1981", "Christmas",
@@ -18,9 +18,9 @@ const char *const Words[] = {
     "Top", "40", "countdown", "Kasem", "mix", "tape", "Grateful", "Dead", "soundboard", "FM", "stereo",
     "Überspielung", "café", "concert", "Nr.", "Mahler", "Brahms", "piano", "trio", "edited", "copy",
 };
-constexpr int WordCount = int(sizeof Words / sizeof Words[0]);
+constexpr int WordCount = int(sizeof WordList / sizeof WordList[0]);
 
-const char *const Lengths[] = {"300", "450", "600", "900", "1200", "1700", "1800", "2400", "2500", "3600", "", "1250"};
+const char *const lengths[] = {"300", "450", "600", "900", "1200", "1700", "1800", "2400", "2500", "3600", "", "1250"};
 
 } // namespace
 
@@ -48,31 +48,31 @@ void TapeGenerator::next(char *image)
 {
     ++m_count;
     TapeRecord t;
-    t.Blank = draw(20) == 0 ? -1 : 0;
-    t.ReelDiameter = int16_t(int(draw(5)) - 1);
-    t.IndexNumber = QStringLiteral("R%1").arg(m_count, 5, 10, QLatin1Char('0'));
+    t.blank = draw(20) == 0 ? -1 : 0;
+    t.reelDiameter = int16_t(int(draw(5)) - 1);
+    t.indexNumber = QStringLiteral("R%1").arg(m_count, 5, 10, QLatin1Char('0'));
     if (draw(4) == 0)
-        t.IndexNumber += QLatin1Char(char('A' + draw(6)));
-    if (t.Blank) {
-        t.Label = QStringLiteral("* BLANK *");
+        t.indexNumber += QLatin1Char(char('A' + draw(6)));
+    if (t.blank) {
+        t.label = QStringLiteral("* BLANK *");
     } else {
         QStringList words;
         const int n = 1 + int(draw(12));
         for (int i = 0; i < n; ++i)
-            words << QString::fromUtf8(Words[draw(WordCount)]);
-        t.Label = words.join(QLatin1Char(' '));
+            words << QString::fromUtf8(WordList[draw(WordCount)]);
+        t.label = words.join(QLatin1Char(' '));
     }
-    t.Length = QString::fromLatin1(Lengths[draw(sizeof Lengths / sizeof Lengths[0])]);
-    t.Speed = t.Blank ? int16_t(-1) : int16_t(draw(6));
-    t.RunningTime = draw(5) == 0 ? 0.0f : float(15 + draw(360)) + float(draw(4)) * 0.25f;
-    if (!t.Blank) {
+    t.length = QString::fromLatin1(lengths[draw(sizeof lengths / sizeof lengths[0])]);
+    t.speed = t.blank ? int16_t(-1) : int16_t(draw(6));
+    t.runningTime = draw(5) == 0 ? 0.0f : float(15 + draw(360)) + float(draw(4)) * 0.25f;
+    if (!t.blank) {
         const int sources = int(draw(4));
         for (int i = 0; i < sources; ++i)
-            t.RecordingSources |= SourceBit(int(draw(SourceCount)));
+            t.recordingSources |= sourceBit(int(draw(SourceCount)));
     }
-    t.TrackFormat = int16_t(int(draw(7)) - 1);
-    t.TapeCondition = int16_t(int(draw(6)) - 1);
-    t.AudioQuality = t.Blank ? int16_t(-1) : int16_t(int(draw(6)) - 1);
+    t.trackFormat = int16_t(int(draw(7)) - 1);
+    t.tapeCondition = int16_t(int(draw(6)) - 1);
+    t.audioQuality = t.blank ? int16_t(-1) : int16_t(int(draw(6)) - 1);
 
     // Comments: many empty or short, some long, a few full.
     const double u = unit();
@@ -90,7 +90,7 @@ void TapeGenerator::next(char *image)
     QString c;
     c.reserve(target + 16);
     while (c.size() < target) {
-        c += QString::fromUtf8(Words[draw(WordCount)]);
+        c += QString::fromUtf8(WordList[draw(WordCount)]);
         const uint32_t sep = draw(12);
         if (sep == 0)
             c += QStringLiteral("\r\n");
@@ -99,19 +99,19 @@ void TapeGenerator::next(char *image)
         else
             c += QLatin1Char(' ');
     }
-    t.Comments = c.left(CommentsWidth).trimmed();
-    EncodeTapeRecord(t, image);
+    t.comments = c.left(CommentsWidth).trimmed();
+    encodeTapeRecord(t, image);
 }
 
-GeneratedStore GenerateStore(const QString &folder, int32_t n, uint32_t seed, double deletedShare)
+GeneratedStore generateStore(const QString &folder, int32_t n, uint32_t seed, double deletedShare)
 {
     GeneratedStore out;
     RecordStore store;
-    DbResult r = store.qDBInitialize(TapeRecordLength, folder, QStringLiteral("ReelData"));
+    DbResult r = store.initialize(TapeRecordLength, folder, QStringLiteral("ReelData"));
     if (r.ok())
-        r = store.qDBOpen();
+        r = store.open();
     if (!r.ok()) {
-        out.error = r.Message;
+        out.error = r.message;
         return out;
     }
     TapeGenerator gen(seed);
@@ -119,9 +119,9 @@ GeneratedStore GenerateStore(const QString &folder, int32_t n, uint32_t seed, do
     for (int32_t i = 0; i < n; ++i) {
         gen.next(image.data());
         int32_t num = 0;
-        r = store.qDBAddRecord(image, num);
+        r = store.addRecord(image, num);
         if (!r.ok()) {
-            out.error = r.Message;
+            out.error = r.message;
             return out;
         }
         ++out.total;
@@ -135,16 +135,16 @@ GeneratedStore GenerateStore(const QString &folder, int32_t n, uint32_t seed, do
         while (chosen[size_t(idx)])
             idx = (idx + 1) % n;
         chosen[size_t(idx)] = 1;
-        r = store.qDBDeleteRecord(idx + 1);
+        r = store.deleteRecord(idx + 1);
         if (!r.ok()) {
-            out.error = r.Message;
+            out.error = r.message;
             return out;
         }
         ++out.deleted;
     }
-    r = store.qDBClose();
+    r = store.close();
     if (!r.ok()) {
-        out.error = r.Message;
+        out.error = r.message;
         return out;
     }
     out.ok = true;

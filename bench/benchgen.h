@@ -14,7 +14,7 @@ struct GeneratedStore {
 // Writes n tapes with ReelData.INF/.IDX/.DAT into folder (which must exist and
 // hold no store yet) through the record store, then marks about
 // deletedShare of them deleted. The same seed gives the same files.
-GeneratedStore GenerateStore(const QString &folder, int32_t n, uint32_t seed, double deletedShare = 0.1);
+GeneratedStore generateStore(const QString &folder, int32_t n, uint32_t seed, double deletedShare = 0.1);
 
 // The record image of generated tape i (used by cases that add records).
 class TapeGenerator {

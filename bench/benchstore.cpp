@@ -16,11 +16,11 @@ namespace {
 
 bool openStore(RecordStore &store, const QString &folder)
 {
-    DbResult r = store.qDBInitialize(TapeRecordLength, folder, QStringLiteral("ReelData"));
+    DbResult r = store.initialize(TapeRecordLength, folder, QStringLiteral("ReelData"));
     if (r.ok())
-        r = store.qDBOpen();
+        r = store.open();
     if (!r.ok())
-        std::fprintf(stderr, "bench: %s\n", qPrintable(r.Message));
+        std::fprintf(stderr, "bench: %s\n", qPrintable(r.message));
     return r.ok();
 }
 
@@ -39,17 +39,17 @@ void scanCase(BenchEnv &env, BenchReport &report)
         chars = 0;
         QElapsedTimer t;
         t.start();
-        const int32_t total = store.qDBRecordCount(Total);
+        const int32_t total = store.recordCount(Total);
         for (int32_t i = 1; i <= total; ++i) {
             int16_t deleted = 0, modified = 0;
-            if (!store.qDBRetriveRecordStatus(deleted, modified, i).ok())
+            if (!store.retrieveStatus(deleted, modified, i).ok())
                 return -1.0;
             // Deleted records are read too: the deleted-tapes window does that.
             const char *image = copy.data();
-            if (!(view ? store.qDBRetriveRecordView(image, i) : store.qDBRetriveRecord(copy.data(), i)).ok())
+            if (!(view ? store.retrieveRecordView(image, i) : store.retrieveRecord(copy.data(), i)).ok())
                 return -1.0;
-            DecodeTapeRecord(image, tape);
-            chars += tape.Label.size() + tape.Comments.size();
+            decodeTapeRecord(image, tape);
+            chars += tape.label.size() + tape.comments.size();
         }
         return double(t.nsecsElapsed()) / 1e9;
     };
@@ -86,11 +86,11 @@ void addCase(BenchEnv &env, BenchReport &report)
     t.start();
     for (int32_t i = 0; i < env.tapes; ++i) {
         int32_t n = 0;
-        if (!store.qDBAddRecord(pool[size_t(i % Pool)], n).ok())
+        if (!store.addRecord(pool[size_t(i % Pool)], n).ok())
             return;
     }
     const double s = double(t.nsecsElapsed()) / 1e9;
-    store.qDBClose();
+    store.close();
     report.add(QStringLiteral("add"), s, raw);
     for (const char *ext : {".INF", ".IDX", ".DAT"})
         QFile::remove(folder + QStringLiteral("/ReelData") + QString::fromLatin1(ext));
@@ -113,20 +113,20 @@ void purgeCase(BenchEnv &env, BenchReport &report)
     const double raw = report.rawRead(env);
     QElapsedTimer t;
     t.start();
-    const DbResult r = store.qDBPurge();
+    const DbResult r = store.purge();
     const double s = double(t.nsecsElapsed()) / 1e9;
     if (!r.ok()) {
-        std::fprintf(stderr, "bench: %s\n", qPrintable(r.Message));
+        std::fprintf(stderr, "bench: %s\n", qPrintable(r.message));
         return;
     }
     report.add(QStringLiteral("purge"), s, raw);
-    store.qDBClose();
+    store.close();
     for (const char *ext : {".INF", ".IDX", ".DAT"})
         QFile::remove(folder + QStringLiteral("/ReelData") + QString::fromLatin1(ext));
 }
 
-[[maybe_unused]] const int regScan = RegisterBench({QStringLiteral("scan"), 10, scanCase});
-[[maybe_unused]] const int regAdd = RegisterBench({QStringLiteral("add"), 80, addCase});
-[[maybe_unused]] const int regPurge = RegisterBench({QStringLiteral("purge"), 90, purgeCase});
+[[maybe_unused]] const int regScan = registerBench({QStringLiteral("scan"), 10, scanCase});
+[[maybe_unused]] const int regAdd = registerBench({QStringLiteral("add"), 80, addCase});
+[[maybe_unused]] const int regPurge = registerBench({QStringLiteral("purge"), 90, purgeCase});
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "platform/appfolder.h"
 #include "platform/qtprompter.h"
 #include "platform/settings.h"
-#include "shell/frmabout.h"
-#include "shell/mainform.h"
+#include "shell/aboutbox.h"
+#include "shell/mainwindow.h"
 #include "shell/singleinstance.h"
 
 #include <QApplication>
@@ -14,8 +14,8 @@
 namespace {
 QString versionLine()
 {
-    return VersionInfo::ProductName + QLatin1Char(' ') + QString::number(VersionInfo::Major) + QLatin1Char('.')
-        + QString::number(VersionInfo::Minor) + QLatin1Char('.') + QString::number(VersionInfo::Revision)
+    return VersionInfo::productName + QLatin1Char(' ') + QString::number(VersionInfo::MajorVersion) + QLatin1Char('.')
+        + QString::number(VersionInfo::MinorVersion) + QLatin1Char('.') + QString::number(VersionInfo::RevisionNumber)
         + QStringLiteral("f");
 }
 
@@ -59,9 +59,9 @@ int main(int argc, char *argv[])
     Settings settings;
     const AppFolder folder = AppFolder::detect();
     SingleInstance guard;
-    Mainform window(prompter, settings, folder, QApplication::arguments().mid(1));
+    MainWindow window(prompter, settings, folder, QApplication::arguments().mid(1));
     window.setInstanceGuard(&guard);
-    if (!window.StartUp())
+    if (!window.startUp())
         return 0;
     window.show();
     return app.exec();

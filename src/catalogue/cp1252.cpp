@@ -43,12 +43,12 @@ inline char encodeChar(char16_t u)
 
 } // namespace
 
-char16_t Cp1252ToUnicode(unsigned char b)
+char16_t cp1252ToUnicode(unsigned char b)
 {
     return tables().toUnicode[b];
 }
 
-QByteArray ToCp1252(const QString &text)
+QByteArray toCp1252(const QString &text)
 {
     QByteArray out;
     out.reserve(text.size());
@@ -61,7 +61,7 @@ QByteArray ToCp1252(const QString &text)
     return out;
 }
 
-void ToCp1252(const QString &text, char *out, int width, char pad)
+void toCp1252(const QString &text, char *out, int width, char pad)
 {
     int o = 0;
     for (qsizetype i = 0; i < text.size() && o < width; ++i) {
@@ -74,7 +74,7 @@ void ToCp1252(const QString &text, char *out, int width, char pad)
         out[o] = pad;
 }
 
-QString FromCp1252(const char *bytes, int length)
+QString fromCp1252(const char *bytes, int length)
 {
     QString s(length, Qt::Uninitialized);
     const char16_t *map = tables().toUnicode;

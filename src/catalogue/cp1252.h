@@ -4,9 +4,9 @@
 #include <QString>
 
 // Characters outside the code page become '?'.
-QByteArray ToCp1252(const QString &text);
-void ToCp1252(const QString &text, char *out, int width, char pad);
-QString FromCp1252(const char *bytes, int length);
-inline QString FromCp1252(const QByteArray &b) { return FromCp1252(b.constData(), int(b.size())); }
+QByteArray toCp1252(const QString &text);
+void toCp1252(const QString &text, char *out, int width, char pad);
+QString fromCp1252(const char *bytes, int length);
+inline QString fromCp1252(const QByteArray &b) { return fromCp1252(b.constData(), int(b.size())); }
 // The Unicode character of one byte.
-char16_t Cp1252ToUnicode(unsigned char b);
+char16_t cp1252ToUnicode(unsigned char b);

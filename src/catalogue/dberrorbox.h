@@ -6,9 +6,9 @@
 #include <functional>
 
 // Message, CR LF, "Error #", number, " = ", description.
-QString DbErrorText(const DbResult &result);
+QString dbErrorText(const DbResult &result);
 // Shows the box titled "Database Error" with Retry/Cancel (or the buttons given).
-PromptAnswer ShowDbError(Prompter &prompter, QWidget *parent, const DbResult &result,
+PromptAnswer showDbError(Prompter &prompter, QWidget *parent, const DbResult &result,
                          PromptButtons buttons = PromptButtons::RetryCancel);
 // Runs op until it succeeds or the user answers Cancel; returns the last result.
-DbResult DbRetry(Prompter &prompter, QWidget *parent, const std::function<DbResult()> &op);
+DbResult dbRetry(Prompter &prompter, QWidget *parent, const std::function<DbResult()> &op);

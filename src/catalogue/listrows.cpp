@@ -4,19 +4,19 @@
 
 #include <limits>
 
-QStringList MainListHeaders()
+QStringList mainListHeaders()
 {
     return {QStringLiteral("Index#"), QStringLiteral("Reel"), QStringLiteral("Length"),
             QStringLiteral("Speed"),  QStringLiteral("Time"), QStringLiteral("Label")};
 }
 
-QStringList DeletedListHeaders()
+QStringList deletedListHeaders()
 {
     return {QStringLiteral("Index #"), QStringLiteral("Reel"), QStringLiteral("Length"),
             QStringLiteral("Speed"),   QStringLiteral("Time"), QStringLiteral("Label")};
 }
 
-QString RightJustifyNum(int32_t width, int32_t value)
+QString rightJustifyNum(int32_t width, int32_t value)
 {
     QString s = QString::number(value);
     if (width > s.size())
@@ -24,12 +24,12 @@ QString RightJustifyNum(int32_t width, int32_t value)
     return s;
 }
 
-QString RowKey(int32_t recordNumber)
+QString rowKey(int32_t recordNumber)
 {
     return QString::number(recordNumber) + QLatin1Char('q');
 }
 
-int32_t RecordNumberFromKey(const QString &key)
+int32_t recordNumberFromKey(const QString &key)
 {
     int64_t v = 0;
     for (QChar c : key) {
@@ -42,60 +42,60 @@ int32_t RecordNumberFromKey(const QString &key)
     return int32_t(v);
 }
 
-TapeRow AddedRow(const TapeRecord &record, int32_t n)
+TapeRow addedRow(const TapeRecord &record, int32_t n)
 {
     TapeRow row;
-    row.RecordNumber = n;
-    const int32_t length = RoundToInt32(LeadingNumber(TrimSpaces(record.Length)));
-    row.Text[0] = TrimSpaces(record.IndexNumber);
-    row.Text[1] = ReelDiameterText(record.ReelDiameter);
-    row.Text[2] = length != 0 ? RightJustifyNum(4, length) : QStringLiteral("---");
-    row.Text[3] = SpeedText(record.Speed);
-    row.Text[4] = record.RunningTime != 0.0f
-        ? RightJustifyNum(3, RoundToInt32(record.RunningTime)) + QStringLiteral(" min")
+    row.recordNumber = n;
+    const int32_t length = roundToInt32(leadingNumber(trimSpaces(record.length)));
+    row.texts[0] = trimSpaces(record.indexNumber);
+    row.texts[1] = reelDiameterText(record.reelDiameter);
+    row.texts[2] = length != 0 ? rightJustifyNum(4, length) : QStringLiteral("---");
+    row.texts[3] = speedText(record.speed);
+    row.texts[4] = record.runningTime != 0.0f
+        ? rightJustifyNum(3, roundToInt32(record.runningTime)) + QStringLiteral(" min")
         : QStringLiteral("---");
-    row.Text[5] = TrimSpaces(record.Label);
+    row.texts[5] = trimSpaces(record.label);
     return row;
 }
 
-TapeRow UpdatedRow(const TapeRecord &record, int32_t n)
+TapeRow updatedRow(const TapeRecord &record, int32_t n)
 {
     TapeRow row;
-    row.RecordNumber = n;
-    const QString length = TrimSpaces(record.Length);
-    row.Text[0] = TrimSpaces(record.IndexNumber);
-    row.Text[1] = ReelDiameterText(record.ReelDiameter);
-    row.Text[2] = length.isEmpty() ? QStringLiteral("---") : length;
-    row.Text[3] = SpeedText(record.Speed);
-    row.Text[4] = record.RunningTime != 0.0f
-        ? QString::number(RoundToInt32(record.RunningTime)) + QStringLiteral(" min")
+    row.recordNumber = n;
+    const QString length = trimSpaces(record.length);
+    row.texts[0] = trimSpaces(record.indexNumber);
+    row.texts[1] = reelDiameterText(record.reelDiameter);
+    row.texts[2] = length.isEmpty() ? QStringLiteral("---") : length;
+    row.texts[3] = speedText(record.speed);
+    row.texts[4] = record.runningTime != 0.0f
+        ? QString::number(roundToInt32(record.runningTime)) + QStringLiteral(" min")
         : QStringLiteral("---");
-    row.Text[5] = TrimSpaces(record.Label);
+    row.texts[5] = trimSpaces(record.label);
     return row;
 }
 
-void AddMainListRow(TapeList &list, const TapeRecord &record, int32_t n)
+void addMainListRow(TapeList &list, const TapeRecord &record, int32_t n)
 {
-    const int pos = list.tapeModel()->addRow(AddedRow(record, n));
+    const int pos = list.tapeModel()->addRow(addedRow(record, n));
     list.selectRow(pos);
 }
 
-void UpdateMainListRow(TapeList &list, const TapeRecord &record, int32_t n)
+void updateMainListRow(TapeList &list, const TapeRecord &record, int32_t n)
 {
     const int selected = list.selectedRow();
     const bool wasSelected = selected >= 0 && list.recordAt(selected) == n;
-    const int pos = list.tapeModel()->updateRow(UpdatedRow(record, n));
+    const int pos = list.tapeModel()->updateRow(updatedRow(record, n));
     if (pos >= 0 && wasSelected)
         list.selectRow(pos);
 }
 
-void AddDeletedListRow(TapeList &list, const TapeRecord &record, int32_t n)
+void addDeletedListRow(TapeList &list, const TapeRecord &record, int32_t n)
 {
-    const int pos = list.tapeModel()->addRow(UpdatedRow(record, n));
+    const int pos = list.tapeModel()->addRow(updatedRow(record, n));
     list.selectRow(pos);
 }
 
-int SelectedRowIndex(const TapeList &list)
+int selectedRowIndex(const TapeList &list)
 {
     const int r = list.selectedRow();
     return r < 0 ? -1 : r + 1;

@@ -4,22 +4,22 @@
 #include "catalogue/tapelist.h"
 
 // Column headers of the two lists.
-QStringList MainListHeaders();
-QStringList DeletedListHeaders();
+QStringList mainListHeaders();
+QStringList deletedListHeaders();
 
-QString RightJustifyNum(int32_t width, int32_t value);
+QString rightJustifyNum(int32_t width, int32_t value);
 // Key of a record: its number followed by "q" (record 12 has the key 12q).
-QString RowKey(int32_t recordNumber);
+QString rowKey(int32_t recordNumber);
 // The leading decimal number of a key (12q gives 12; no digits give 0).
-int32_t RecordNumberFromKey(const QString &key);
+int32_t recordNumberFromKey(const QString &key);
 
 // The row as the search engine and the editor's add show it (padded numbers).
-TapeRow AddedRow(const TapeRecord &record, int32_t n);
+TapeRow addedRow(const TapeRecord &record, int32_t n);
 // The row as an update and the deleted-tapes list show it (short forms).
-TapeRow UpdatedRow(const TapeRecord &record, int32_t n);
+TapeRow updatedRow(const TapeRecord &record, int32_t n);
 
-void AddMainListRow(TapeList &list, const TapeRecord &record, int32_t n);
-void UpdateMainListRow(TapeList &list, const TapeRecord &record, int32_t n);
-void AddDeletedListRow(TapeList &list, const TapeRecord &record, int32_t n);
+void addMainListRow(TapeList &list, const TapeRecord &record, int32_t n);
+void updateMainListRow(TapeList &list, const TapeRecord &record, int32_t n);
+void addDeletedListRow(TapeList &list, const TapeRecord &record, int32_t n);
 // 1-based position of the selected row, -1 with none.
-int SelectedRowIndex(const TapeList &list);
+int selectedRowIndex(const TapeList &list);

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-double LeadingNumber(const QString &text)
+double leadingNumber(const QString &text)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -50,14 +50,14 @@ double LeadingNumber(const QString &text)
     return v;
 }
 
-double RoundHalfEven(double v)
+double roundHalfEven(double v)
 {
     return std::nearbyint(v); // the default rounding mode ties to even
 }
 
-int32_t RoundToInt32(double v)
+int32_t roundToInt32(double v)
 {
-    const double r = RoundHalfEven(v);
+    const double r = roundHalfEven(v);
     if (!(r > double(std::numeric_limits<int32_t>::min())))
         return std::numeric_limits<int32_t>::min();
     if (!(r < double(std::numeric_limits<int32_t>::max())))
@@ -65,7 +65,7 @@ int32_t RoundToInt32(double v)
     return int32_t(r);
 }
 
-QString GeneralNumber(double v, QChar decimalSeparator)
+QString generalNumber(double v, QChar decimalSeparator)
 {
     if (!std::isfinite(v))
         return QStringLiteral("0");
@@ -89,7 +89,7 @@ QString GeneralNumber(double v, QChar decimalSeparator)
     return s;
 }
 
-QChar LocaleDecimalSeparator()
+QChar localeDecimalSeparator()
 {
     const QString d = QLocale().decimalPoint();
     return d.isEmpty() ? QLatin1Char('.') : d.at(0);

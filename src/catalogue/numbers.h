@@ -7,12 +7,12 @@
 
 // The value of the leading number of a text ("90 min" reads 90, "abc" reads 0):
 // optional blanks, an optional sign, digits with at most one point, an optional exponent.
-double LeadingNumber(const QString &text);
+double leadingNumber(const QString &text);
 // Rounds to the nearest whole number, a half to the even neighbour.
-double RoundHalfEven(double v);
-// RoundHalfEven, saturated to the 32-bit range (NaN gives the lowest value).
-int32_t RoundToInt32(double v);
+double roundHalfEven(double v);
+// roundHalfEven, saturated to the 32-bit range (NaN gives the lowest value).
+int32_t roundToInt32(double v);
 // General number format: up to 7 significant digits, no trailing zeros, no grouping.
-QString GeneralNumber(double v, QChar decimalSeparator = QLatin1Char('.'));
+QString generalNumber(double v, QChar decimalSeparator = QLatin1Char('.'));
 // The user's locale decimal separator.
-QChar LocaleDecimalSeparator();
+QChar localeDecimalSeparator();

@@ -27,7 +27,7 @@ QVariant TapeListModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= count())
         return {};
     if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && index.column() == 5))
-        return m_rows[size_t(index.row())].Text[size_t(index.column())];
+        return m_rows[size_t(index.row())].texts[size_t(index.column())];
     return {};
 }
 
@@ -45,7 +45,7 @@ int TapeListModel::compareText(const QString &a, const QString &b)
 
 bool TapeListModel::rowLess(const TapeRow &a, const TapeRow &b) const
 {
-    const int c = compareText(a.Text[size_t(m_sortColumn)], b.Text[size_t(m_sortColumn)]);
+    const int c = compareText(a.texts[size_t(m_sortColumn)], b.texts[size_t(m_sortColumn)]);
     return m_sortOrder == Qt::AscendingOrder ? c < 0 : c > 0;
 }
 
@@ -80,7 +80,7 @@ TapeRow &TapeListModel::addBulkRow()
 
 int TapeListModel::updateRow(const TapeRow &row)
 {
-    const int pos = findRecord(row.RecordNumber);
+    const int pos = findRecord(row.recordNumber);
     if (pos < 0)
         return -1;
     m_rows[size_t(pos)] = row;
@@ -115,7 +115,7 @@ int TapeListModel::findRecord(int32_t recordNumber) const
 {
     const size_t n = size_t(count());
     for (size_t i = 0; i < n; ++i)
-        if (m_rows[i].RecordNumber == recordNumber)
+        if (m_rows[i].recordNumber == recordNumber)
             return int(i);
     return -1;
 }
@@ -163,8 +163,8 @@ public:
         for (size_t i = 0; i < rows.size(); ++i) {
             // The texts lie all over the heap: ask for one a few rows ahead.
             if (i + 8 < rows.size())
-                __builtin_prefetch(rows[i + 8].Text[column].constData());
-            const QString &text = rows[i].Text[column];
+                __builtin_prefetch(rows[i + 8].texts[column].constData());
+            const QString &text = rows[i].texts[column];
             const auto *in = reinterpret_cast<const char16_t *>(text.constData());
             const qsizetype n = text.size();
             const size_t at = m_units.size();
@@ -259,7 +259,7 @@ void TapeListModel::setSorting(int column, Qt::SortOrder order, bool on)
         std::vector<int32_t> keys;
         keys.reserve(size_t(before.size()));
         for (const QModelIndex &i : before)
-            keys.push_back(m_rows[size_t(i.row())].RecordNumber);
+            keys.push_back(m_rows[size_t(i.row())].recordNumber);
         sortRows();
         if (!before.isEmpty()) {
             QModelIndexList after;

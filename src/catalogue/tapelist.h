@@ -9,8 +9,8 @@
 #include <vector>
 
 struct TapeRow {
-    int32_t RecordNumber = 0;
-    std::array<QString, 6> Text; // row text (column 0) and the five sub-items
+    int32_t recordNumber = 0;
+    std::array<QString, 6> texts; // row text (column 0) and the five sub-items
 };
 
 class TapeListModel : public QAbstractTableModel {
@@ -83,9 +83,9 @@ public:
     int selectedRow() const;
     // Selects a row without it counting as the user's click (-1 clears).
     void selectRow(int pos);
-    int32_t recordAt(int pos) const { return m_model->row(pos).RecordNumber; }
+    int32_t recordAt(int pos) const { return m_model->row(pos).recordNumber; }
     QString keyAt(int pos) const;
-    QString textAt(int pos, int column) const { return m_model->row(pos).Text[size_t(column)]; }
+    QString textAt(int pos, int column) const { return m_model->row(pos).texts[size_t(column)]; }
 
 signals:
     void itemClicked(int pos);

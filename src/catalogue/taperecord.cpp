@@ -58,16 +58,16 @@ void field(const char *p, int width, QString &out)
         _mm_storeu_si128(reinterpret_cast<__m128i *>(d + i + 8), _mm_unpackhi_epi8(v, zero));
         if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, top3), c1)))
             for (int j = i; j < i + 16; ++j)
-                d[j] = Cp1252ToUnicode(src[j]);
+                d[j] = cp1252ToUnicode(src[j]);
     }
 #endif
     for (; i < n; ++i)
-        d[i] = Cp1252ToUnicode(src[i]);
+        d[i] = cp1252ToUnicode(src[i]);
 }
 
 } // namespace
 
-QString TrimSpaces(const QString &text)
+QString trimSpaces(const QString &text)
 {
     qsizetype b = 0, e = text.size();
     while (e > b && text.at(e - 1) == QLatin1Char(' '))
@@ -77,70 +77,70 @@ QString TrimSpaces(const QString &text)
     return (b == 0 && e == text.size()) ? text : text.mid(b, e - b);
 }
 
-void EncodeTapeRecord(const TapeRecord &r, char *image)
+void encodeTapeRecord(const TapeRecord &r, char *image)
 {
-    put16(image + TapeOffsets::Blank, r.Blank);
-    put16(image + TapeOffsets::ReelDiameter, r.ReelDiameter);
-    ToCp1252(r.IndexNumber, image + TapeOffsets::IndexNumber, IndexNumberWidth, ' ');
-    ToCp1252(r.Label, image + TapeOffsets::Label, LabelWidth, ' ');
-    ToCp1252(r.Length, image + TapeOffsets::Length, LengthWidth, ' ');
+    put16(image + TapeOffsets::blank, r.blank);
+    put16(image + TapeOffsets::reelDiameter, r.reelDiameter);
+    toCp1252(r.indexNumber, image + TapeOffsets::indexNumber, IndexNumberWidth, ' ');
+    toCp1252(r.label, image + TapeOffsets::label, LabelWidth, ' ');
+    toCp1252(r.length, image + TapeOffsets::length, LengthWidth, ' ');
     uint32_t bits = 0;
     static_assert(sizeof(float) == 4);
-    std::memcpy(&bits, &r.RunningTime, 4);
+    std::memcpy(&bits, &r.runningTime, 4);
     for (int i = 0; i < 4; ++i)
-        image[TapeOffsets::RunningTime + i] = char((bits >> (8 * i)) & 0xFF);
-    put16(image + TapeOffsets::RecordingSources, int16_t(r.RecordingSources));
-    put16(image + TapeOffsets::Speed, r.Speed);
-    put16(image + TapeOffsets::TrackFormat, r.TrackFormat);
-    put16(image + TapeOffsets::TapeCondition, r.TapeCondition);
-    put16(image + TapeOffsets::AudioQuality, r.AudioQuality);
-    ToCp1252(r.Comments, image + TapeOffsets::Comments, CommentsWidth, ' ');
+        image[TapeOffsets::runningTime + i] = char((bits >> (8 * i)) & 0xFF);
+    put16(image + TapeOffsets::recordingSources, int16_t(r.recordingSources));
+    put16(image + TapeOffsets::speed, r.speed);
+    put16(image + TapeOffsets::trackFormat, r.trackFormat);
+    put16(image + TapeOffsets::tapeCondition, r.tapeCondition);
+    put16(image + TapeOffsets::audioQuality, r.audioQuality);
+    toCp1252(r.comments, image + TapeOffsets::comments, CommentsWidth, ' ');
 }
 
-QByteArray EncodeTapeRecord(const TapeRecord &record)
+QByteArray encodeTapeRecord(const TapeRecord &record)
 {
     QByteArray image(TapeRecordLength, ' ');
-    EncodeTapeRecord(record, image.data());
+    encodeTapeRecord(record, image.data());
     return image;
 }
 
-void DecodeTapeRecordWithoutComments(const char *image, TapeRecord &r)
+void decodeTapeRecordWithoutComments(const char *image, TapeRecord &r)
 {
-    r.Blank = get16(image + TapeOffsets::Blank);
-    r.ReelDiameter = get16(image + TapeOffsets::ReelDiameter);
-    field(image + TapeOffsets::IndexNumber, IndexNumberWidth, r.IndexNumber);
-    field(image + TapeOffsets::Label, LabelWidth, r.Label);
-    field(image + TapeOffsets::Length, LengthWidth, r.Length);
-    const auto *u = reinterpret_cast<const unsigned char *>(image + TapeOffsets::RunningTime);
+    r.blank = get16(image + TapeOffsets::blank);
+    r.reelDiameter = get16(image + TapeOffsets::reelDiameter);
+    field(image + TapeOffsets::indexNumber, IndexNumberWidth, r.indexNumber);
+    field(image + TapeOffsets::label, LabelWidth, r.label);
+    field(image + TapeOffsets::length, LengthWidth, r.length);
+    const auto *u = reinterpret_cast<const unsigned char *>(image + TapeOffsets::runningTime);
     const uint32_t bits = uint32_t(u[0]) | (uint32_t(u[1]) << 8) | (uint32_t(u[2]) << 16) | (uint32_t(u[3]) << 24);
-    std::memcpy(&r.RunningTime, &bits, 4);
-    r.RecordingSources = uint16_t(get16(image + TapeOffsets::RecordingSources));
-    r.Speed = get16(image + TapeOffsets::Speed);
-    r.TrackFormat = get16(image + TapeOffsets::TrackFormat);
-    r.TapeCondition = get16(image + TapeOffsets::TapeCondition);
-    r.AudioQuality = get16(image + TapeOffsets::AudioQuality);
+    std::memcpy(&r.runningTime, &bits, 4);
+    r.recordingSources = uint16_t(get16(image + TapeOffsets::recordingSources));
+    r.speed = get16(image + TapeOffsets::speed);
+    r.trackFormat = get16(image + TapeOffsets::trackFormat);
+    r.tapeCondition = get16(image + TapeOffsets::tapeCondition);
+    r.audioQuality = get16(image + TapeOffsets::audioQuality);
 }
 
-void DecodeTapeRecord(const char *image, TapeRecord &r)
+void decodeTapeRecord(const char *image, TapeRecord &r)
 {
-    DecodeTapeRecordWithoutComments(image, r);
-    field(image + TapeOffsets::Comments, CommentsWidth, r.Comments);
+    decodeTapeRecordWithoutComments(image, r);
+    field(image + TapeOffsets::comments, CommentsWidth, r.comments);
 }
 
-TapeRecord DecodeTapeRecord(const QByteArray &image)
+TapeRecord decodeTapeRecord(const QByteArray &image)
 {
     TapeRecord r;
     if (image.size() >= TapeRecordLength) {
-        DecodeTapeRecord(image.constData(), r);
+        decodeTapeRecord(image.constData(), r);
     } else {
         QByteArray padded = image;
         padded.append(QByteArray(TapeRecordLength - image.size(), '\0'));
-        DecodeTapeRecord(padded.constData(), r);
+        decodeTapeRecord(padded.constData(), r);
     }
     return r;
 }
 
-QString ReelDiameterText(int code)
+QString reelDiameterText(int code)
 {
     switch (code) {
     case 0: return QStringLiteral("10\"");
@@ -150,7 +150,7 @@ QString ReelDiameterText(int code)
     }
 }
 
-QString SpeedText(int code)
+QString speedText(int code)
 {
     switch (code) {
     case 0: return QStringLiteral("1 7/8 ips");
@@ -162,7 +162,7 @@ QString SpeedText(int code)
     }
 }
 
-double SpeedIps(int code)
+double speedIps(int code)
 {
     switch (code) {
     case 0: return 1.875;
@@ -174,7 +174,7 @@ double SpeedIps(int code)
     }
 }
 
-QString TrackFormatText(int code, bool useCustom, const CustomTrackTexts *custom)
+QString trackFormatText(int code, bool useCustom, const CustomTrackTexts *custom)
 {
     if (useCustom) {
         if (code >= 0 && code <= 5)
@@ -191,7 +191,7 @@ QString TrackFormatText(int code, bool useCustom, const CustomTrackTexts *custom
     }
 }
 
-QString GradeText(int code, bool useCustom, const CustomGradeTexts *custom)
+QString gradeText(int code, bool useCustom, const CustomGradeTexts *custom)
 {
     if (useCustom) {
         if (code >= 0 && code <= 4)
@@ -208,7 +208,7 @@ QString GradeText(int code, bool useCustom, const CustomGradeTexts *custom)
     }
 }
 
-QString SourceText(int n)
+QString sourceText(int n)
 {
     static const char *const names[SourceCount] = {"Radio", "Tape", "LP", "CD", "Live", "Original",
                                                    "Comp: WAV", "Comp: MIDI", "???", "Other", "Satellite", "Internet"};
@@ -217,14 +217,14 @@ QString SourceText(int n)
     return QString::fromLatin1(names[n]);
 }
 
-uint16_t SourceBit(int n)
+uint16_t sourceBit(int n)
 {
     if (n < 0 || n >= SourceCount)
         return 0;
     return uint16_t(1u << n);
 }
 
-const QStringList &LengthPresets()
+const QStringList &lengthPresets()
 {
     static const QStringList presets = {QStringLiteral("300"),  QStringLiteral("450"),  QStringLiteral("600"),
                                         QStringLiteral("900"),  QStringLiteral("1200"), QStringLiteral("1700"),
@@ -233,12 +233,12 @@ const QStringList &LengthPresets()
     return presets;
 }
 
-QString SourceListText(uint16_t sources)
+QString sourceListText(uint16_t sources)
 {
     QString out;
     for (int n = 0; n < SourceCount; ++n) {
-        if (sources & SourceBit(n)) {
-            out += SourceText(n);
+        if (sources & sourceBit(n)) {
+            out += sourceText(n);
             out += QStringLiteral(", ");
         }
     }
@@ -248,25 +248,25 @@ QString SourceListText(uint16_t sources)
     return out;
 }
 
-TapeRecord RecordFromEditor(const EditorInputs &in)
+TapeRecord recordFromEditor(const EditorInputs &in)
 {
     TapeRecord r;
-    r.Blank = in.Blank ? -1 : 0;
-    r.IndexNumber = TrimSpaces(in.IndexNumber);
-    r.Label = TrimSpaces(in.Label);
-    r.Length = TrimSpaces(in.Length);
-    r.Comments = TrimSpaces(in.Comments);
-    r.RunningTime = float(LeadingNumber(in.RunningTime));
+    r.blank = in.blank ? -1 : 0;
+    r.indexNumber = trimSpaces(in.indexNumber);
+    r.label = trimSpaces(in.label);
+    r.length = trimSpaces(in.length);
+    r.comments = trimSpaces(in.comments);
+    r.runningTime = float(leadingNumber(in.runningTime));
     uint16_t sources = 0;
-    if (!in.Blank)
+    if (!in.blank)
         for (int n = 0; n < SourceCount; ++n)
-            if (in.Sources[size_t(n)])
-                sources |= SourceBit(n);
-    r.RecordingSources = sources;
-    r.ReelDiameter = int16_t(in.ReelSize);
-    r.TrackFormat = int16_t(in.TrackFormat);
-    r.TapeCondition = int16_t(in.Condition);
-    r.Speed = in.Blank ? int16_t(-1) : int16_t(in.Speed);
-    r.AudioQuality = in.Blank ? int16_t(-1) : int16_t(in.Quality);
+            if (in.sources[size_t(n)])
+                sources |= sourceBit(n);
+    r.recordingSources = sources;
+    r.reelDiameter = int16_t(in.reelSize);
+    r.trackFormat = int16_t(in.trackFormat);
+    r.tapeCondition = int16_t(in.condition);
+    r.speed = in.blank ? int16_t(-1) : int16_t(in.speed);
+    r.audioQuality = in.blank ? int16_t(-1) : int16_t(in.quality);
     return r;
 }

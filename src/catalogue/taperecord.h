@@ -15,62 +15,62 @@ constexpr int CommentsWidth = 8192;
 constexpr int SourceCount = 12;
 
 struct TapeRecord {
-    int16_t Blank = 0;          // -1 blank tape, 0 recorded
-    int16_t ReelDiameter = -1;  // reel size code
-    QString IndexNumber;
-    QString Label;
-    QString Length;             // feet, as typed
-    float RunningTime = 0.0f;   // minutes
-    uint16_t RecordingSources = 0;
-    int16_t Speed = -1;
-    int16_t TrackFormat = -1;
-    int16_t TapeCondition = -1;
-    int16_t AudioQuality = -1;
-    QString Comments;
+    int16_t blank = 0;          // -1 blank tape, 0 recorded
+    int16_t reelDiameter = -1;  // reel size code
+    QString indexNumber;
+    QString label;
+    QString length;             // feet, as typed
+    float runningTime = 0.0f;   // minutes
+    uint16_t recordingSources = 0;
+    int16_t speed = -1;
+    int16_t trackFormat = -1;
+    int16_t tapeCondition = -1;
+    int16_t audioQuality = -1;
+    QString comments;
 
     bool operator==(const TapeRecord &) const = default;
 };
 
 // Byte offsets within the image.
 namespace TapeOffsets {
-constexpr int Blank = 0, ReelDiameter = 2, IndexNumber = 4, Label = 20, Length = 148, RunningTime = 156,
-              RecordingSources = 160, Speed = 162, TrackFormat = 164, TapeCondition = 166, AudioQuality = 168,
-              Comments = 170;
+constexpr int blank = 0, reelDiameter = 2, indexNumber = 4, label = 20, length = 148, runningTime = 156,
+              recordingSources = 160, speed = 162, trackFormat = 164, tapeCondition = 166, audioQuality = 168,
+              comments = 170;
 }
 
-QByteArray EncodeTapeRecord(const TapeRecord &record);
-void EncodeTapeRecord(const TapeRecord &record, char *image); // image holds TapeRecordLength bytes
-TapeRecord DecodeTapeRecord(const QByteArray &image);
-void DecodeTapeRecord(const char *image, TapeRecord &record); // reuses the record's buffers
+QByteArray encodeTapeRecord(const TapeRecord &record);
+void encodeTapeRecord(const TapeRecord &record, char *image); // image holds TapeRecordLength bytes
+TapeRecord decodeTapeRecord(const QByteArray &image);
+void decodeTapeRecord(const char *image, TapeRecord &record); // reuses the record's buffers
 // Every field but the comments, for readers that never show them (reports, lists).
-void DecodeTapeRecordWithoutComments(const char *image, TapeRecord &record);
+void decodeTapeRecordWithoutComments(const char *image, TapeRecord &record);
 // Removes leading and trailing spaces (only the space character, as the file pads with it).
-QString TrimSpaces(const QString &text);
+QString trimSpaces(const QString &text);
 
-QString ReelDiameterText(int code);
-QString SpeedText(int code);
-double SpeedIps(int code);
+QString reelDiameterText(int code);
+QString speedText(int code);
+double speedIps(int code);
 using CustomGradeTexts = std::array<QString, 5>;
 using CustomTrackTexts = std::array<QString, 6>;
-QString TrackFormatText(int code, bool useCustom = false, const CustomTrackTexts *custom = nullptr);
-QString GradeText(int code, bool useCustom = false, const CustomGradeTexts *custom = nullptr);
-QString SourceText(int n);
-uint16_t SourceBit(int n);
+QString trackFormatText(int code, bool useCustom = false, const CustomTrackTexts *custom = nullptr);
+QString gradeText(int code, bool useCustom = false, const CustomGradeTexts *custom = nullptr);
+QString sourceText(int n);
+uint16_t sourceBit(int n);
 // The ten length presets, in order ("300" … "3600").
-const QStringList &LengthPresets();
+const QStringList &lengthPresets();
 // Names of the set source bits joined by ", "; "---" when none is set.
-QString SourceListText(uint16_t sources);
+QString sourceListText(uint16_t sources);
 
 // The add/edit window's inputs, as plain values.
 struct EditorInputs {
-    bool Blank = false;
-    QString IndexNumber, Label, Length, RunningTime, Comments;
-    std::array<bool, SourceCount> Sources{};
-    int ReelSize = 1;     // option chosen, -1 none
-    int Speed = 1;
-    int TrackFormat = 3;
-    int Condition = 1;
-    int Quality = 1;
+    bool blank = false;
+    QString indexNumber, label, length, runningTime, comments;
+    std::array<bool, SourceCount> sources{};
+    int reelSize = 1;     // option chosen, -1 none
+    int speed = 1;
+    int trackFormat = 3;
+    int condition = 1;
+    int quality = 1;
 };
 
-TapeRecord RecordFromEditor(const EditorInputs &in);
+TapeRecord recordFromEditor(const EditorInputs &in);

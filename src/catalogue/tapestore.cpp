@@ -1,20 +1,20 @@
 #include "catalogue/tapestore.h"
 
-DbResult RetrieveTape(RecordStore &store, TapeRecord &record, int32_t n)
+DbResult retrieveTape(RecordStore &store, TapeRecord &record, int32_t n)
 {
     thread_local QByteArray buffer;
-    DbResult r = store.qDBRetriveRecord(buffer, n);
+    DbResult r = store.retrieveRecord(buffer, n);
     if (r.ok())
-        DecodeTapeRecord(buffer.constData(), record);
+        decodeTapeRecord(buffer.constData(), record);
     return r;
 }
 
-DbResult AddTape(RecordStore &store, const TapeRecord &record, int32_t &n)
+DbResult addTape(RecordStore &store, const TapeRecord &record, int32_t &n)
 {
-    return store.qDBAddRecord(EncodeTapeRecord(record), n);
+    return store.addRecord(encodeTapeRecord(record), n);
 }
 
-DbResult StoreTape(RecordStore &store, const TapeRecord &record, int32_t n)
+DbResult storeTape(RecordStore &store, const TapeRecord &record, int32_t n)
 {
-    return store.qDBStoreRecord(EncodeTapeRecord(record), n);
+    return store.storeRecord(encodeTapeRecord(record), n);
 }

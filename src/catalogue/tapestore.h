@@ -3,6 +3,6 @@
 #include "catalogue/taperecord.h"
 #include "store/recordstore.h"
 
-DbResult RetrieveTape(RecordStore &store, TapeRecord &record, int32_t n);
-DbResult AddTape(RecordStore &store, const TapeRecord &record, int32_t &n);
-DbResult StoreTape(RecordStore &store, const TapeRecord &record, int32_t n);
+DbResult retrieveTape(RecordStore &store, TapeRecord &record, int32_t n);
+DbResult addTape(RecordStore &store, const TapeRecord &record, int32_t &n);
+DbResult storeTape(RecordStore &store, const TapeRecord &record, int32_t n);

@@ -6,39 +6,39 @@
 #include <QPalette>
 #include <QWidget>
 
-QStringList SpeedCaptions()
+QStringList speedCaptions()
 {
     return {QStringLiteral("1 7/8 ips"), QStringLiteral("3 3/4 ips"), QStringLiteral("7 1/2 ips"),
             QStringLiteral("15 ips"),    QStringLiteral("Other"),     QStringLiteral("15/16 ips")};
 }
 
-QStringList ReelSizeCaptions()
+QStringList reelSizeCaptions()
 {
     return {QStringLiteral("10\""), QStringLiteral("7\""), QStringLiteral("5\""), QStringLiteral("Other")};
 }
 
-QStringList TrackFormatCaptions()
+QStringList trackFormatCaptions()
 {
     return {QStringLiteral("Half Track Mono"),      QStringLiteral("Half Track Stereo"),
             QStringLiteral("Quarter Track Mono"),   QStringLiteral("Quarter Track Stereo"),
             QStringLiteral("Other"),                QStringLiteral("Quarter Track Quad")};
 }
 
-QStringList GradeCaptions()
+QStringList gradeCaptions()
 {
     return {QStringLiteral("Excellent"), QStringLiteral("Good"), QStringLiteral("Average"), QStringLiteral("Poor"),
             QStringLiteral("Bad")};
 }
 
-QStringList SourceCaptions()
+QStringList sourceCaptions()
 {
     QStringList s;
     for (int n = 0; n < SourceCount; ++n)
-        s << SourceText(n);
+        s << sourceText(n);
     return s;
 }
 
-void SetBoxBackground(QWidget *box, bool enabledLook)
+void setBoxBackground(QWidget *box, bool enabledLook)
 {
     const QPalette app = QApplication::palette(box);
     const QColor c = enabledLook ? app.color(QPalette::Active, QPalette::Base) : app.color(QPalette::Active, QPalette::Button);

@@ -4,12 +4,12 @@
 
 class QWidget;
 
-QStringList SpeedCaptions();       // "1 7/8 ips" … "15/16 ips", by speed code
-QStringList ReelSizeCaptions();    // 10", 7", 5", "Other", by reel size code
-QStringList TrackFormatCaptions(); // built-in texts, code 4 "Other"
-QStringList GradeCaptions();       // "Excellent" … "Bad"
-QStringList SourceCaptions();      // the twelve sources, by bit
+QStringList speedCaptions();       // "1 7/8 ips" … "15/16 ips", by speed code
+QStringList reelSizeCaptions();    // 10", 7", 5", "Other", by reel size code
+QStringList trackFormatCaptions(); // built-in texts, code 4 "Other"
+QStringList gradeCaptions();       // "Excellent" … "Bad"
+QStringList sourceCaptions();      // the twelve sources, by bit
 
 // A text box shows the normal window background while enabled and the
 // button-face colour while disabled.
-void SetBoxBackground(QWidget *box, bool enabledLook);
+void setBoxBackground(QWidget *box, bool enabledLook);

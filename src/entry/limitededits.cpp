@@ -93,7 +93,7 @@ void LimitedLineEdit::contextMenuEvent(QContextMenuEvent *event)
     menu->popup(event->globalPos());
 }
 
-LimitedLineEdit *InstallLimitedLineEdit(QComboBox *combo)
+LimitedLineEdit *installLimitedLineEdit(QComboBox *combo)
 {
     auto *edit = new LimitedLineEdit(combo);
     combo->setLineEdit(edit);

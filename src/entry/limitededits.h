@@ -33,7 +33,7 @@ private:
 };
 
 // Replaces an editable combo box's line edit with a limited one and returns it.
-LimitedLineEdit *InstallLimitedLineEdit(QComboBox *combo);
+LimitedLineEdit *installLimitedLineEdit(QComboBox *combo);
 
 // A plain-text box whose length limit counts a line break as CR LF (two
 // characters), as the text is stored.

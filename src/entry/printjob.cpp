@@ -1,9 +1,9 @@
 #include "entry/printjob.h"
 
-#include "entry/frmprint_search.h"
+#include "entry/searchlistingprinter.h"
 #include "platform/printerdevice.h"
 #include "platform/prompter.h"
-#include "viewing/viewer.h"
+#include "viewing/tapeviewer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,21 +16,21 @@
 
 #include <cstdio>
 
-bool RunPrintJob(PrinterDevice &device, const PrintJobText &job, const PrintJobProgress &progress)
+bool runPrintJob(PrinterDevice &device, const PrintJobText &job, const PrintJobProgress &progress)
 {
     auto events = [&](bool force) {
         if (progress.processEvents)
             progress.processEvents(force);
     };
     events(true);
-    PageLayoutRules rules = PrintJobLayoutRules(device);
+    PageLayoutRules rules = printJobLayoutRules(device);
     events(true);
-    rules.FontName = job.PrintFontName;
-    rules.FontSize = job.PrintFontSize;
-    rules.FontBold = job.PrintFontBold;
-    rules.FontItalic = job.PrintFontItalic;
+    rules.fontName = job.printFontName;
+    rules.fontSize = job.printFontSize;
+    rules.fontBold = job.printFontBold;
+    rules.FontItalic = job.printFontItalic;
 
-    QString text = job.PrintText;
+    QString text = job.printText;
     qsizetype end = text.size();
     while (end > 0 && text[end - 1] == QLatin1Char(' '))
         --end;
@@ -51,7 +51,7 @@ bool RunPrintJob(PrinterDevice &device, const PrintJobText &job, const PrintJobP
             progress.setInfo(QStringLiteral("Printing ") + label);
         events(true);
     };
-    const PageLayoutResult result = LayOutPages(device, text, rules, hooks);
+    const PageLayoutResult result = layOutPages(device, text, rules, hooks);
     bool finished = false;
     if (result.Cancelled)
         device.abort();
@@ -61,30 +61,30 @@ bool RunPrintJob(PrinterDevice &device, const PrintJobText &job, const PrintJobP
     return finished;
 }
 
-bool RunPrintJob(frmPRINT_SEARCH &dialog, PrinterDevice &device)
+bool runPrintJob(SearchListingPrinter &dialog, PrinterDevice &device)
 {
     PrintJobText job;
-    job.PrintText = dialog.PrintText;
-    job.PrintFontName = dialog.PrintFontName;
-    job.PrintFontSize = dialog.PrintFontSize;
-    job.PrintFontBold = dialog.PrintFontBold;
-    job.PrintFontItalic = dialog.PrintFontItalic;
+    job.printText = dialog.printText;
+    job.printFontName = dialog.printFontName;
+    job.printFontSize = dialog.printFontSize;
+    job.printFontBold = dialog.printFontBold;
+    job.printFontItalic = dialog.printFontItalic;
     PrintJobProgress progress;
     progress.setMaxValue = [&](int32_t v) { dialog.setMaxValue(v); };
     progress.setValue = [&](int32_t v) { dialog.setValue(v); };
-    progress.setInfo = [&](const QString &s) { dialog.lblINFO->setText(s); };
+    progress.setInfo = [&](const QString &s) { dialog.infoLabel->setText(s); };
     progress.processEvents = [&](bool force) { dialog.processEvents(force); };
-    progress.cancelled = [&] { return dialog.Mode == QLatin1String("CANCEL"); };
-    return RunPrintJob(device, job, progress);
+    progress.cancelled = [&] { return dialog.mode == QLatin1String("CANCEL"); };
+    return runPrintJob(device, job, progress);
 }
 
-void PrintDescription(Prompter &prompter, QWidget *parent, const ViewerPrintRequest &request)
+void printDescription(Prompter &prompter, QWidget *parent, const ViewerPrintRequest &request)
 {
     QString target;
     std::unique_ptr<QTemporaryFile> partial;
     std::unique_ptr<QPrinter> printer;
-    if (PrinterInstalled()) {
-        printer = CurrentPrinter();
+    if (printerInstalled()) {
+        printer = currentPrinter();
     } else {
         // Without a printer the description goes into a PDF file.
         SaveFileRequest ask;
@@ -105,23 +105,23 @@ void PrintDescription(Prompter &prompter, QWidget *parent, const ViewerPrintRequ
             return;
         }
         partial->close();
-        printer = CurrentPrinter(partial->fileName());
+        printer = currentPrinter(partial->fileName());
     }
     QtPrinterDevice device(std::move(printer));
 
-    frmPRINT_SEARCH dlg(parent);
-    dlg.Mode = QStringLiteral("PRINT");
-    dlg.PrintText = request.PrintText;
-    dlg.PrintFontName = request.PrintFontName;
-    dlg.PrintFontSize = request.PrintFontSize;
-    dlg.PrintFontBold = request.PrintFontBold;
-    dlg.PrintFontItalic = request.PrintFontItalic;
-    dlg.lblDESC->setText(request.Description);
+    SearchListingPrinter dlg(parent);
+    dlg.mode = QStringLiteral("PRINT");
+    dlg.printText = request.printText;
+    dlg.printFontName = request.printFontName;
+    dlg.printFontSize = request.printFontSize;
+    dlg.printFontBold = request.printFontBold;
+    dlg.printFontItalic = request.printFontItalic;
+    dlg.descriptionLabel->setText(request.description);
     bool finished = false;
-    dlg.job = [&](frmPRINT_SEARCH &d) { finished = RunPrintJob(d, device); };
+    dlg.job = [&](SearchListingPrinter &d) { finished = runPrintJob(d, device); };
     dlg.exec();
 
-    const bool cancelled = dlg.Mode == QLatin1String("CANCEL");
+    const bool cancelled = dlg.mode == QLatin1String("CANCEL");
     if (!cancelled && (!finished || !device.ok())) {
         prompter.message(parent, QString(),
                          target.isEmpty() ? QStringLiteral("The description could not be printed.")

@@ -7,18 +7,18 @@
 
 #include <functional>
 
-class frmPRINT_SEARCH;
+class SearchListingPrinter;
 class Prompter;
 class PrinterDevice;
 class QWidget;
 struct ViewerPrintRequest;
 
 struct PrintJobText {
-    QString PrintText;
-    QString PrintFontName;
-    int16_t PrintFontSize = 10;
-    bool PrintFontBold = false;
-    bool PrintFontItalic = false;
+    QString printText;
+    QString printFontName;
+    int16_t printFontSize = 10;
+    bool printFontBold = false;
+    bool printFontItalic = false;
 };
 
 // What the job reports to and asks of its progress display.
@@ -33,11 +33,11 @@ struct PrintJobProgress {
 
 // Lays the text out on the device and finishes the document, or aborts it when
 // cancelled. Returns true when the document was finished.
-bool RunPrintJob(PrinterDevice &device, const PrintJobText &job, const PrintJobProgress &progress);
+bool runPrintJob(PrinterDevice &device, const PrintJobText &job, const PrintJobProgress &progress);
 
-// The job for the progress dialog: its Print* properties, bar, lblINFO and Cancel.
-bool RunPrintJob(frmPRINT_SEARCH &dialog, PrinterDevice &device);
+// The job for the progress dialog: its Print* properties, bar, infoLabel and Cancel.
+bool runPrintJob(SearchListingPrinter &dialog, PrinterDevice &device);
 
 // Prints the viewer's description: on the default printer, or, where no printer
 // is installed, into a PDF file the user names. Shows the progress dialog.
-void PrintDescription(Prompter &prompter, QWidget *parent, const ViewerPrintRequest &request);
+void printDescription(Prompter &prompter, QWidget *parent, const ViewerPrintRequest &request);

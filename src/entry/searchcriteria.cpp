@@ -37,7 +37,7 @@ const std::array<char16_t, 256> &foldTable()
     static const std::array<char16_t, 256> table = [] {
         std::array<char16_t, 256> t{};
         for (int b = 0; b < 256; ++b)
-            t[size_t(b)] = QChar(Cp1252ToUnicode(static_cast<unsigned char>(b))).toCaseFolded().unicode();
+            t[size_t(b)] = QChar(cp1252ToUnicode(static_cast<unsigned char>(b))).toCaseFolded().unicode();
         return t;
     }();
     return table;
@@ -48,9 +48,9 @@ qsizetype decodeShort(const char *field, int width, char16_t *out)
 {
     const char *b = nullptr;
     qsizetype n = 0;
-    TrimmedField(field, width, b, n);
+    trimmedField(field, width, b, n);
     for (qsizetype i = 0; i < n; ++i)
-        out[i] = Cp1252ToUnicode(static_cast<unsigned char>(b[i]));
+        out[i] = cp1252ToUnicode(static_cast<unsigned char>(b[i]));
     return n;
 }
 
@@ -88,7 +88,7 @@ const bool hasAvx2 = [] {
 } // namespace
 #endif
 
-void TrimmedField(const char *field, int width, const char *&begin, qsizetype &length)
+void trimmedField(const char *field, int width, const char *&begin, qsizetype &length)
 {
     // Most of a long field is padding, and every byte of it has to be looked
     // at: test 64 bytes per step, then 16, and the last block byte by byte.
@@ -122,7 +122,7 @@ void TrimmedField(const char *field, int width, const char *&begin, qsizetype &l
     length = end - b;
 }
 
-double FieldNumber(const char *bytes, qsizetype length, char16_t *scratch)
+double fieldNumber(const char *bytes, qsizetype length, char16_t *scratch)
 {
     // Plain digits, the usual length, need no general reading.
     if (length > 0 && length <= 9) {
@@ -134,8 +134,8 @@ double FieldNumber(const char *bytes, qsizetype length, char16_t *scratch)
             return double(v);
     }
     for (qsizetype i = 0; i < length; ++i)
-        scratch[i] = Cp1252ToUnicode(static_cast<unsigned char>(bytes[i]));
-    return LeadingNumber(QString::fromRawData(reinterpret_cast<const QChar *>(scratch), length));
+        scratch[i] = cp1252ToUnicode(static_cast<unsigned char>(bytes[i]));
+    return leadingNumber(QString::fromRawData(reinterpret_cast<const QChar *>(scratch), length));
 }
 
 // ---- index patterns ------------------------------------------------------
@@ -236,19 +236,19 @@ bool WildcardPattern::matches(const char16_t *text, qsizetype length) const
     return pi == m;
 }
 
-bool MatchIndexPattern(const QString &text, const QString &pattern)
+bool matchIndexPattern(const QString &text, const QString &pattern)
 {
     return WildcardPattern(pattern).matches(text);
 }
 
 // ---- keywords ------------------------------------------------------------
 
-QStringList SplitKeywords(const QString &text)
+QStringList splitKeywords(const QString &text)
 {
     return text.split(QLatin1Char(' '), Qt::KeepEmptyParts);
 }
 
-bool MatchAnyKeyword(const QStringList &keywords, const QString &text)
+bool matchAnyKeyword(const QStringList &keywords, const QString &text)
 {
     if (text.isEmpty())
         return false;
@@ -355,9 +355,9 @@ bool KeywordMatcher::matches(const char *bytes, qsizetype length) const
 
 // ---- criteria ------------------------------------------------------------
 
-bool RoundToInt16(double v, int16_t &out)
+bool roundToInt16(double v, int16_t &out)
 {
-    const double r = RoundHalfEven(v);
+    const double r = roundHalfEven(v);
     if (!(r >= -32768.0 && r <= 32767.0))
         return false;
     out = int16_t(r);
@@ -366,51 +366,51 @@ bool RoundToInt16(double v, int16_t &out)
 
 void SearchCriteria::setIndex(bool ticked, const QString &pattern)
 {
-    Index = ticked && !pattern.isEmpty();
-    IndexPattern = pattern;
+    index = ticked && !pattern.isEmpty();
+    indexPattern = pattern;
 }
 
 void SearchCriteria::setLabel(bool ticked, const QString &keywordText)
 {
-    LabelKeywords = ticked && !keywordText.isEmpty();
-    LabelWords = SplitKeywords(keywordText);
+    labelKeywords = ticked && !keywordText.isEmpty();
+    labelWords = splitKeywords(keywordText);
 }
 
 void SearchCriteria::setComments(bool ticked, const QString &keywordText)
 {
-    CommentsKeywords = ticked && !keywordText.isEmpty();
-    CommentsWords = SplitKeywords(keywordText);
+    commentsKeywords = ticked && !keywordText.isEmpty();
+    commentsWords = splitKeywords(keywordText);
 }
 
 void SearchCriteria::setLength(bool ticked, bool exact, const QString &text)
 {
-    Length = ticked;
-    LengthExact = exact;
-    LengthInRange = RoundToInt16(LeadingNumber(text), LengthValue);
-    if (LengthInRange && !exact) {
-        const double u = LengthValue;
-        LengthInRange = RoundToInt16(u - u * 0.2, LengthLow) && RoundToInt16(u + u * 0.2, LengthHigh);
+    length = ticked;
+    lengthExact = exact;
+    lengthInRange = roundToInt16(leadingNumber(text), lengthValue);
+    if (lengthInRange && !exact) {
+        const double u = lengthValue;
+        lengthInRange = roundToInt16(u - u * 0.2, lengthLow) && roundToInt16(u + u * 0.2, lengthHigh);
     }
 }
 
 void SearchCriteria::setRunningTime(bool ticked, bool exact, const QString &text)
 {
-    RunningTime = ticked;
-    TimeExact = exact;
-    TimeValue = float(LeadingNumber(text));
-    const double b = TimeValue;
-    TimeLow = float(b - b * 0.2);
-    TimeHigh = float(b + b * 0.2);
+    runningTime = ticked;
+    timeExact = exact;
+    timeValue = float(leadingNumber(text));
+    const double b = timeValue;
+    timeLow = float(b - b * 0.2);
+    timeHigh = float(b + b * 0.2);
 }
 
 SearchMatcher::SearchMatcher(const SearchCriteria &criteria)
-    : m_c(criteria), m_pattern(criteria.IndexPattern), m_label(criteria.LabelWords),
-      m_comments(criteria.CommentsWords)
+    : m_c(criteria), m_pattern(criteria.indexPattern), m_label(criteria.labelWords),
+      m_comments(criteria.commentsWords)
 {
     m_anyIndex = m_pattern.matchesEverything();
-    const bool on[12] = {m_c.Blank,     m_c.ReelSize,    m_c.Speed,  m_c.Quality,     m_c.Condition,
-                         m_c.TrackFormat, m_c.Source,    m_c.Length, m_c.RunningTime, m_c.Index,
-                         m_c.LabelKeywords, m_c.CommentsKeywords};
+    const bool on[12] = {m_c.blank,     m_c.reelSize,    m_c.speed,  m_c.quality,     m_c.condition,
+                         m_c.trackFormat, m_c.source,    m_c.length, m_c.runningTime, m_c.index,
+                         m_c.labelKeywords, m_c.commentsKeywords};
     for (int i = 0; i < 12; ++i)
         if (on[i])
             m_on[size_t(m_onCount++)] = i;
@@ -419,61 +419,61 @@ SearchMatcher::SearchMatcher(const SearchCriteria &criteria)
 bool SearchMatcher::satisfied(int which, const char *image) const
 {
     switch (which) {
-    case CBlank: return get16(image + TapeOffsets::Blank) == -1;
-    case CReel: return inMask(m_c.ReelMask, get16(image + TapeOffsets::ReelDiameter));
-    case CSpeed: return inMask(m_c.SpeedMask, get16(image + TapeOffsets::Speed));
-    case CQuality: return inMask(m_c.QualityMask, get16(image + TapeOffsets::AudioQuality));
-    case CCondition: return inMask(m_c.ConditionMask, get16(image + TapeOffsets::TapeCondition));
-    case CTrack: return inMask(m_c.TrackMask, get16(image + TapeOffsets::TrackFormat));
+    case CBlank: return get16(image + TapeOffsets::blank) == -1;
+    case CReel: return inMask(m_c.reelMask, get16(image + TapeOffsets::reelDiameter));
+    case CSpeed: return inMask(m_c.speedMask, get16(image + TapeOffsets::speed));
+    case CQuality: return inMask(m_c.qualityMask, get16(image + TapeOffsets::audioQuality));
+    case CCondition: return inMask(m_c.conditionMask, get16(image + TapeOffsets::tapeCondition));
+    case CTrack: return inMask(m_c.trackMask, get16(image + TapeOffsets::trackFormat));
     case CSource: {
-        const uint16_t s = uint16_t(get16(image + TapeOffsets::RecordingSources));
-        const uint16_t m = m_c.SourceMask;
-        switch (m_c.SourceLogic) {
+        const uint16_t s = uint16_t(get16(image + TapeOffsets::recordingSources));
+        const uint16_t m = m_c.sourceMask;
+        switch (m_c.sourceLogic) {
         case 1: return (s & m) != 0;
         case 2: return s == m;
         default: return (s & m) == m;
         }
     }
     case CLength: {
-        if (!m_c.LengthInRange)
+        if (!m_c.lengthInRange)
             return false;
         char16_t buf[LengthWidth];
         const char *b = nullptr;
         qsizetype n = 0;
-        TrimmedField(image + TapeOffsets::Length, LengthWidth, b, n);
-        const double l = FieldNumber(b, n, buf);
-        if (m_c.LengthExact)
-            return l == double(m_c.LengthValue);
-        return double(m_c.LengthLow) <= l && l <= double(m_c.LengthHigh);
+        trimmedField(image + TapeOffsets::length, LengthWidth, b, n);
+        const double l = fieldNumber(b, n, buf);
+        if (m_c.lengthExact)
+            return l == double(m_c.lengthValue);
+        return double(m_c.lengthLow) <= l && l <= double(m_c.lengthHigh);
     }
     case CTime: {
         float t;
-        std::memcpy(&t, image + TapeOffsets::RunningTime, 4);
-        if (m_c.TimeExact)
-            return t == m_c.TimeValue;
-        return m_c.TimeLow <= t && t <= m_c.TimeHigh;
+        std::memcpy(&t, image + TapeOffsets::runningTime, 4);
+        if (m_c.timeExact)
+            return t == m_c.timeValue;
+        return m_c.timeLow <= t && t <= m_c.timeHigh;
     }
     case CIndex: {
         if (m_anyIndex) {
             const char *b = nullptr;
             qsizetype n = 0;
-            TrimmedField(image + TapeOffsets::IndexNumber, IndexNumberWidth, b, n);
+            trimmedField(image + TapeOffsets::indexNumber, IndexNumberWidth, b, n);
             return n > 0;
         }
         char16_t buf[IndexNumberWidth];
-        const qsizetype n = decodeShort(image + TapeOffsets::IndexNumber, IndexNumberWidth, buf);
+        const qsizetype n = decodeShort(image + TapeOffsets::indexNumber, IndexNumberWidth, buf);
         return n > 0 && m_pattern.matches(buf, n);
     }
     case CLabel: {
         const char *b = nullptr;
         qsizetype n = 0;
-        TrimmedField(image + TapeOffsets::Label, LabelWidth, b, n);
+        trimmedField(image + TapeOffsets::label, LabelWidth, b, n);
         return m_label.matches(b, n);
     }
     case CComments: {
         const char *b = nullptr;
         qsizetype n = 0;
-        TrimmedField(image + TapeOffsets::Comments, CommentsWidth, b, n);
+        trimmedField(image + TapeOffsets::comments, CommentsWidth, b, n);
         return m_comments.matches(b, n);
     }
     }
@@ -482,7 +482,7 @@ bool SearchMatcher::satisfied(int which, const char *image) const
 
 bool SearchMatcher::matchesImage(const char *image) const
 {
-    if (m_c.GlobalAnd) {
+    if (m_c.globalAnd) {
         for (int i = 0; i < m_onCount; ++i)
             if (!satisfied(m_on[size_t(i)], image))
                 return false;
@@ -496,6 +496,6 @@ bool SearchMatcher::matchesImage(const char *image) const
 
 bool SearchMatcher::matches(const TapeRecord &record) const
 {
-    const QByteArray image = EncodeTapeRecord(record);
+    const QByteArray image = encodeTapeRecord(record);
     return matchesImage(image.constData());
 }

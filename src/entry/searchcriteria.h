@@ -40,15 +40,15 @@ private:
     std::vector<std::pair<char16_t, char16_t>> m_ranges;
 };
 
-bool MatchIndexPattern(const QString &text, const QString &pattern);
+bool matchIndexPattern(const QString &text, const QString &pattern);
 
 // The keyword list of a text: split at every single space, empty pieces kept.
-QStringList SplitKeywords(const QString &text);
+QStringList splitKeywords(const QString &text);
 // True when the text is not empty and holds at least one keyword, ignoring case
 // (an empty keyword is in every non-empty text).
-bool MatchAnyKeyword(const QStringList &keywords, const QString &text);
+bool matchAnyKeyword(const QStringList &keywords, const QString &text);
 
-// MatchAnyKeyword over raw Windows-1252 bytes with case-folded needles made once,
+// matchAnyKeyword over raw Windows-1252 bytes with case-folded needles made once,
 // so a search pays neither a decode nor an allocation per record.
 class KeywordMatcher {
 public:
@@ -71,45 +71,45 @@ private:
 };
 
 struct SearchCriteria {
-    bool Blank = false;
+    bool blank = false;
 
-    bool Index = false;
-    QString IndexPattern;
+    bool index = false;
+    QString indexPattern;
 
-    bool LabelKeywords = false;
-    QStringList LabelWords;
+    bool labelKeywords = false;
+    QStringList labelWords;
 
-    bool CommentsKeywords = false;
-    QStringList CommentsWords;
+    bool commentsKeywords = false;
+    QStringList commentsWords;
 
-    bool ReelSize = false;
-    uint16_t ReelMask = 0;
+    bool reelSize = false;
+    uint16_t reelMask = 0;
 
     // Lengths are whole feet in 16 bits. A value, or approximate bound, outside
     // that range makes the criterion unsatisfiable rather than wrap around.
-    bool Length = false;
-    bool LengthExact = true;
-    bool LengthInRange = true;
-    int16_t LengthValue = 0, LengthLow = 0, LengthHigh = 0;
+    bool length = false;
+    bool lengthExact = true;
+    bool lengthInRange = true;
+    int16_t lengthValue = 0, lengthLow = 0, lengthHigh = 0;
 
-    bool RunningTime = false;
-    bool TimeExact = false;
-    float TimeValue = 0, TimeLow = 0, TimeHigh = 0;
+    bool runningTime = false;
+    bool timeExact = false;
+    float timeValue = 0, timeLow = 0, timeHigh = 0;
 
-    bool Speed = false;
-    uint16_t SpeedMask = 0;
-    bool Quality = false;
-    uint16_t QualityMask = 0;
-    bool Condition = false;
-    uint16_t ConditionMask = 0;
-    bool TrackFormat = false;
-    uint16_t TrackMask = 0;
+    bool speed = false;
+    uint16_t speedMask = 0;
+    bool quality = false;
+    uint16_t qualityMask = 0;
+    bool condition = false;
+    uint16_t conditionMask = 0;
+    bool trackFormat = false;
+    uint16_t trackMask = 0;
 
-    bool Source = false;
-    int SourceLogic = 0; // 0 AND, 1 OR, 2 Only
-    uint16_t SourceMask = 0;
+    bool source = false;
+    int sourceLogic = 0; // 0 AND, 1 OR, 2 Only
+    uint16_t sourceMask = 0;
 
-    bool GlobalAnd = true;
+    bool globalAnd = true;
 
     // Setters that derive the captured values from the window's texts.
     void setIndex(bool ticked, const QString &pattern);
@@ -120,7 +120,7 @@ struct SearchCriteria {
 };
 
 // Rounds ties to even into 16 bits; false when the value does not fit.
-bool RoundToInt16(double v, int16_t &out);
+bool roundToInt16(double v, int16_t &out);
 
 // The criteria prepared for testing many records.
 class SearchMatcher {
@@ -142,6 +142,6 @@ private:
 };
 
 // The leading number of a short Windows-1252 field (scratch holds length characters).
-double FieldNumber(const char *bytes, qsizetype length, char16_t *scratch);
+double fieldNumber(const char *bytes, qsizetype length, char16_t *scratch);
 // The trimmed (spaces only) byte range of a padded field.
-void TrimmedField(const char *field, int width, const char *&begin, qsizetype &length);
+void trimmedField(const char *field, int width, const char *&begin, qsizetype &length);

@@ -5,7 +5,7 @@
 #include "catalogue/listrows.h"
 #include "catalogue/numbers.h"
 #include "catalogue/tapelist.h"
-#include "entry/frmprint_search.h"
+#include "entry/searchlistingprinter.h"
 #include "store/recordstore.h"
 
 #include <QLabel>
@@ -33,7 +33,7 @@ const std::array<char16_t, 256> &cp1252Table()
     static const std::array<char16_t, 256> table = [] {
         std::array<char16_t, 256> t{};
         for (int b = 0; b < 256; ++b)
-            t[size_t(b)] = Cp1252ToUnicode(static_cast<unsigned char>(b));
+            t[size_t(b)] = cp1252ToUnicode(static_cast<unsigned char>(b));
         return t;
     }();
     return table;
@@ -66,9 +66,9 @@ void decodeField(const char *field, int width, QString &out)
 {
     const char *b = nullptr;
     qsizetype n = 0;
-    TrimmedField(field, width, b, n);
+    trimmedField(field, width, b, n);
     if (n == 0) {
-        out = FromCp1252(b, 0);
+        out = fromCp1252(b, 0);
         return;
     }
     if (!out.isDetached() || out.capacity() < n)
@@ -79,7 +79,7 @@ void decodeField(const char *field, int width, QString &out)
 
 QString foundText(int32_t found)
 {
-    return GeneralNumber(found, LocaleDecimalSeparator()) + QStringLiteral(" tapes found");
+    return generalNumber(found, localeDecimalSeparator()) + QStringLiteral(" tapes found");
 }
 
 } // namespace
@@ -88,9 +88,9 @@ QString foundText(int32_t found)
 // program. They are raw-data strings over storage that is never freed, so
 // rows copy them without touching a reference count.
 struct RowBuilder::SharedTexts {
-    static constexpr int Lengths = 10000, LengthChars = 4;
-    static constexpr int Times = 1000, TimeChars = 7; // "nnn min"
-    std::vector<char16_t> storage = std::vector<char16_t>(size_t(Lengths * LengthChars + Times * TimeChars));
+    static constexpr int LengthCount = 10000, LengthChars = 4;
+    static constexpr int TimeCount = 1000, TimeChars = 7; // "nnn min"
+    std::vector<char16_t> storage = std::vector<char16_t>(size_t(LengthCount * LengthChars + TimeCount * TimeChars));
     std::vector<QString> lengths, times;
 
     SharedTexts()
@@ -102,10 +102,10 @@ struct RowBuilder::SharedTexts {
             to.push_back(QString::fromRawData(reinterpret_cast<const QChar *>(storage.data() + at), width));
             at += size_t(width);
         };
-        for (int v = 0; v < Lengths; ++v)
-            add(lengths, RightJustifyNum(LengthChars, v), LengthChars);
-        for (int v = 0; v < Times; ++v)
-            add(times, RightJustifyNum(3, v) + QStringLiteral(" min"), TimeChars);
+        for (int v = 0; v < LengthCount; ++v)
+            add(lengths, rightJustifyNum(LengthChars, v), LengthChars);
+        for (int v = 0; v < TimeCount; ++v)
+            add(times, rightJustifyNum(3, v) + QStringLiteral(" min"), TimeChars);
     }
 };
 
@@ -117,17 +117,17 @@ RowBuilder::RowBuilder()
 
 const QString &RowBuilder::lengthText(int32_t value, QString &scratch) const
 {
-    if (value >= 0 && value < SharedTexts::Lengths)
+    if (value >= 0 && value < SharedTexts::LengthCount)
         return m_texts->lengths[size_t(value)];
-    scratch = RightJustifyNum(4, value);
+    scratch = rightJustifyNum(4, value);
     return scratch;
 }
 
 const QString &RowBuilder::timeText(int32_t value, QString &scratch) const
 {
-    if (value >= 0 && value < SharedTexts::Times)
+    if (value >= 0 && value < SharedTexts::TimeCount)
         return m_texts->times[size_t(value)];
-    scratch = RightJustifyNum(3, value) + QStringLiteral(" min");
+    scratch = rightJustifyNum(3, value) + QStringLiteral(" min");
     return scratch;
 }
 
@@ -140,32 +140,32 @@ TapeRow RowBuilder::build(const char *image, int32_t n)
 
 void RowBuilder::buildInto(const char *image, int32_t n, TapeRow &row)
 {
-    row.RecordNumber = n;
-    decodeField(image + TapeOffsets::IndexNumber, IndexNumberWidth, row.Text[0]);
-    row.Text[1] = ReelDiameterText(get16(image + TapeOffsets::ReelDiameter));
+    row.recordNumber = n;
+    decodeField(image + TapeOffsets::indexNumber, IndexNumberWidth, row.texts[0]);
+    row.texts[1] = reelDiameterText(get16(image + TapeOffsets::reelDiameter));
 
     char16_t buf[LengthWidth];
     const char *b = nullptr;
     qsizetype len = 0;
-    TrimmedField(image + TapeOffsets::Length, LengthWidth, b, len);
-    const int32_t length = RoundToInt32(FieldNumber(b, len, buf));
+    trimmedField(image + TapeOffsets::length, LengthWidth, b, len);
+    const int32_t length = roundToInt32(fieldNumber(b, len, buf));
     static const QString none = QStringLiteral("---");
     QString scratch;
-    row.Text[2] = length != 0 ? lengthText(length, scratch) : none;
+    row.texts[2] = length != 0 ? lengthText(length, scratch) : none;
 
-    row.Text[3] = SpeedText(get16(image + TapeOffsets::Speed));
+    row.texts[3] = speedText(get16(image + TapeOffsets::speed));
     float time;
-    std::memcpy(&time, image + TapeOffsets::RunningTime, 4);
-    row.Text[4] = time != 0.0f ? timeText(RoundToInt32(time), scratch) : none;
-    decodeField(image + TapeOffsets::Label, LabelWidth, row.Text[5]);
+    std::memcpy(&time, image + TapeOffsets::runningTime, 4);
+    row.texts[4] = time != 0.0f ? timeText(roundToInt32(time), scratch) : none;
+    decodeField(image + TapeOffsets::label, LabelWidth, row.texts[5]);
 }
 
-SearchOutcome FillListFromStore(RecordStore &store, Prompter &prompter, const SearchCriteria &criteria,
-                                TapeList &list, frmPRINT_SEARCH &dialog)
+SearchOutcome fillListFromStore(RecordStore &store, Prompter &prompter, const SearchCriteria &criteria,
+                                TapeList &list, SearchListingPrinter &dialog)
 {
     SearchOutcome out;
     const SearchMatcher matcher(criteria);
-    const int32_t total = store.qDBRecordCount(Total);
+    const int32_t total = store.recordCount(Total);
     dialog.setMaxValue(total);
 
     // Hidden and unsorted while it fills; the hidden list keeps its place in the window.
@@ -181,7 +181,7 @@ SearchOutcome FillListFromStore(RecordStore &store, Prompter &prompter, const Se
     model.beginBulk();
     // Cleared inside the fill, so that the new rows are written over the old.
     model.clear(true);
-    dialog.lblINFO->setText(foundText(0));
+    dialog.infoLabel->setText(foundText(0));
     dialog.processEvents(true);
 
     // Records are read through the store's view, without a copy. A store with
@@ -190,18 +190,18 @@ SearchOutcome FillListFromStore(RecordStore &store, Prompter &prompter, const Se
     std::vector<char> shortImage(padded ? size_t(TapeRecordLength) : 0, '\0');
     auto read = [&](const char *&image, int32_t r) {
         if (!padded)
-            return store.qDBRetriveRecordView(image, r);
+            return store.retrieveRecordView(image, r);
         image = shortImage.data();
-        return store.qDBRetriveRecord(shortImage.data(), r);
+        return store.retrieveRecord(shortImage.data(), r);
     };
     RowBuilder rows;
     bool infoStale = false;
     for (int32_t r = 1; r <= total; ++r) {
         dialog.setValue(r);
         int16_t deleted = 0, modified = 0;
-        DbResult res = store.qDBRetriveRecordStatus(deleted, modified, r);
+        DbResult res = store.retrieveStatus(deleted, modified, r);
         if (!res.ok())
-            res = DbRetry(prompter, &dialog, [&] { return store.qDBRetriveRecordStatus(deleted, modified, r); });
+            res = dbRetry(prompter, &dialog, [&] { return store.retrieveStatus(deleted, modified, r); });
         if (!res.ok()) {
             out.Cancelled = true;
             break;
@@ -211,13 +211,13 @@ SearchOutcome FillListFromStore(RecordStore &store, Prompter &prompter, const Se
             const char *image = nullptr;
             res = read(image, r);
             if (!res.ok())
-                res = DbRetry(prompter, &dialog, [&] { return read(image, r); });
+                res = dbRetry(prompter, &dialog, [&] { return read(image, r); });
             if (!res.ok()) {
                 out.Cancelled = true;
                 break;
             }
             if (matcher.matchesImage(image)) {
-                // The row AddMainListRow makes, built straight from the image.
+                // The row addMainListRow makes, built straight from the image.
                 rows.buildInto(image, r, model.addBulkRow());
                 list.selectRow(model.count() - 1);
                 ++out.Found;
@@ -228,7 +228,7 @@ SearchOutcome FillListFromStore(RecordStore &store, Prompter &prompter, const Se
         if ((r & 15) == 0 && dialog.eventsDue()) {
             // The count is only painted when events run, so it is written just before.
             if (infoStale) {
-                dialog.lblINFO->setText(foundText(out.Found));
+                dialog.infoLabel->setText(foundText(out.Found));
                 infoStale = false;
             }
             dialog.processEvents(true);
@@ -239,7 +239,7 @@ SearchOutcome FillListFromStore(RecordStore &store, Prompter &prompter, const Se
         }
     }
     if (infoStale)
-        dialog.lblINFO->setText(foundText(out.Found));
+        dialog.infoLabel->setText(foundText(out.Found));
 
     model.endBulk();
     if (hide)

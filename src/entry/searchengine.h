@@ -10,7 +10,7 @@
 class RecordStore;
 class Prompter;
 class TapeList;
-class frmPRINT_SEARCH;
+class SearchListingPrinter;
 
 struct SearchOutcome {
     int32_t Found = 0;
@@ -22,10 +22,10 @@ struct SearchOutcome {
 // Failed reads show the database error box (Retry repeats the read, Cancel ends
 // the search keeping the rows found so far). The list is cleared, left unsorted
 // and filled in record order.
-SearchOutcome FillListFromStore(RecordStore &store, Prompter &prompter, const SearchCriteria &criteria,
-                                TapeList &list, frmPRINT_SEARCH &dialog);
+SearchOutcome fillListFromStore(RecordStore &store, Prompter &prompter, const SearchCriteria &criteria,
+                                TapeList &list, SearchListingPrinter &dialog);
 
-// Builds the rows AddMainListRow adds (AddedRow) straight from record images,
+// Builds the rows addMainListRow adds (addedRow) straight from record images,
 // sharing the few distinct length and time texts instead of making each anew.
 class RowBuilder {
 public:

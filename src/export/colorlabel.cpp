@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPalette>
 
-int CaptionOffset(int extentTwips, int captionTwips, int paddingTwips, int code)
+int captionOffset(int extentTwips, int captionTwips, int paddingTwips, int code)
 {
     // Integer halving drops the remainder (toward zero, also for a caption
     // wider than the cell).
@@ -23,7 +23,7 @@ int CaptionOffset(int extentTwips, int captionTwips, int paddingTwips, int code)
 
 namespace {
 
-QFont DefaultCaptionFont()
+QFont defaultCaptionFont()
 {
     QFont f(QStringLiteral("Arial"));
     f.setStyleHint(QFont::SansSerif);
@@ -31,7 +31,7 @@ QFont DefaultCaptionFont()
     return f;
 }
 
-int TwipsToPixels(int twips)
+int twipsToPixels(int twips)
 {
     return qRound(double(twips) / TwipsPerPixel);
 }
@@ -43,18 +43,18 @@ ColorLabel::ColorLabel(const QString &name, QWidget *parent) : QWidget(parent)
     setObjectName(name);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFont(DefaultCaptionFont());
+    setFont(defaultCaptionFont());
     loadState({});
 }
 
-uint32_t ColorLabel::defaultBGColor() const
+uint32_t ColorLabel::defaultBackgroundColor() const
 {
-    return ColorToRef(palette().color(QPalette::Active, QPalette::Base));
+    return colorToRef(palette().color(QPalette::Active, QPalette::Base));
 }
 
 uint32_t ColorLabel::defaultTextColor() const
 {
-    return ColorToRef(palette().color(QPalette::Active, QPalette::Text));
+    return colorToRef(palette().color(QPalette::Active, QPalette::Text));
 }
 
 void ColorLabel::setLabelFont(const QFont &font)
@@ -82,7 +82,7 @@ void ColorLabel::setAlignment(int32_t code)
     update();
 }
 
-void ColorLabel::setBGColor(uint32_t color)
+void ColorLabel::setBackgroundColor(uint32_t color)
 {
     m_bgColor = color;
     update();
@@ -123,7 +123,7 @@ QVariantMap ColorLabel::saveState() const
         state.insert(QStringLiteral("VerticalAlignment"), m_verticalAlignment);
     if (m_alignment != 0)
         state.insert(QStringLiteral("Alignment"), m_alignment);
-    if (m_bgColor != defaultBGColor())
+    if (m_bgColor != defaultBackgroundColor())
         state.insert(QStringLiteral("BGColor"), m_bgColor);
     if (m_textColor != defaultTextColor())
         state.insert(QStringLiteral("TextColor"), m_textColor);
@@ -151,7 +151,7 @@ void ColorLabel::loadState(const QVariantMap &state)
     m_caption = c.isValid() ? c.toString() : objectName();
     m_verticalAlignment = int32_t(num("VerticalAlignment", 0));
     m_alignment = int32_t(num("Alignment", 0));
-    m_bgColor = uint32_t(num("BGColor", defaultBGColor()));
+    m_bgColor = uint32_t(num("BGColor", defaultBackgroundColor()));
     m_textColor = uint32_t(num("TextColor", defaultTextColor()));
     m_borderColor = uint32_t(num("BorderColor", DefaultBorderColor));
     // Stored in twips; keep it to what the 16-bit pixel property can express.
@@ -176,11 +176,11 @@ QRect ColorLabel::captionRect() const
     const QFontMetrics fm(m_labelFont);
     const int w = fm.horizontalAdvance(m_caption);
     const int h = fm.height();
-    const int x = CaptionOffset(width() * TwipsPerPixel, w * TwipsPerPixel, m_paddingTwips,
+    const int x = captionOffset(width() * TwipsPerPixel, w * TwipsPerPixel, m_paddingTwips,
                                 m_alignment);
-    const int y = CaptionOffset(height() * TwipsPerPixel, h * TwipsPerPixel, m_paddingTwips,
+    const int y = captionOffset(height() * TwipsPerPixel, h * TwipsPerPixel, m_paddingTwips,
                                 m_verticalAlignment);
-    return QRect(TwipsToPixels(x), TwipsToPixels(y), w, h);
+    return QRect(twipsToPixels(x), twipsToPixels(y), w, h);
 }
 
 void ColorLabel::paintEvent(QPaintEvent *)
@@ -188,11 +188,11 @@ void ColorLabel::paintEvent(QPaintEvent *)
     QPainter p(this);
     const QRect all = rect();
     // Border one pixel inside the edge, filled in between.
-    p.fillRect(all, ColorFromRef(m_borderColor));
-    p.fillRect(all.adjusted(1, 1, -1, -1), ColorFromRef(m_bgColor));
+    p.fillRect(all, colorFromRef(m_borderColor));
+    p.fillRect(all.adjusted(1, 1, -1, -1), colorFromRef(m_bgColor));
 
     p.setFont(m_labelFont);
-    p.setPen(ColorFromRef(m_textColor));
+    p.setPen(colorFromRef(m_textColor));
     p.drawText(captionRect(), Qt::AlignCenter | Qt::TextSingleLine, m_caption);
 
     if (m_selection) {
@@ -217,13 +217,13 @@ void ColorLabel::mouseReleaseEvent(QMouseEvent *event)
     const bool wasPressed = m_pressed && event->button() == Qt::LeftButton;
     m_pressed = false;
     event->accept();
-    // The release that ends a double-click belongs to DblClick, not to another Click.
+    // The release that ends a double-click belongs to the double-click, not to another click.
     if (m_afterDoubleClick) {
         m_afterDoubleClick = false;
         return;
     }
     if (wasPressed && rect().contains(event->position().toPoint()))
-        emit Click();
+        emit clicked();
 }
 
 void ColorLabel::mouseDoubleClickEvent(QMouseEvent *event)
@@ -233,5 +233,5 @@ void ColorLabel::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     m_pressed = true;
     m_afterDoubleClick = true;
-    emit DblClick();
+    emit doubleClicked();
 }

@@ -16,46 +16,46 @@ constexpr int TwipsPerPixel = 15;
 // Where the caption's leading edge goes along one axis, in twips.
 // code 0 centre, 1 left/top, 2 right/bottom, anything else the edge (0).
 // A caption that does not fit between the paddings is centred instead.
-int CaptionOffset(int extentTwips, int captionTwips, int paddingTwips, int code);
+int captionOffset(int extentTwips, int captionTwips, int paddingTwips, int code);
 
 class ColorLabel : public QWidget {
     Q_OBJECT
     Q_CLASSINFO("RegisteredName", "Vondle.ColorLabel")
-    Q_PROPERTY(QFont LabelFont READ LabelFont WRITE setLabelFont)
-    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
-    Q_PROPERTY(qint32 VerticalAlignment READ VerticalAlignment WRITE setVerticalAlignment)
-    Q_PROPERTY(qint32 Alignment READ Alignment WRITE setAlignment)
-    Q_PROPERTY(quint32 BGColor READ BGColor WRITE setBGColor)
-    Q_PROPERTY(quint32 TextColor READ TextColor WRITE setTextColor)
-    Q_PROPERTY(quint32 BorderColor READ BorderColor WRITE setBorderColor)
-    Q_PROPERTY(qint16 CellPadding READ CellPadding WRITE setCellPadding)
-    Q_PROPERTY(bool Selection READ Selection WRITE setSelection)
+    Q_PROPERTY(QFont labelFont READ labelFont WRITE setLabelFont)
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+    Q_PROPERTY(qint32 verticalAlignment READ verticalAlignment WRITE setVerticalAlignment)
+    Q_PROPERTY(qint32 alignment READ alignment WRITE setAlignment)
+    Q_PROPERTY(quint32 backgroundColor READ backgroundColor WRITE setBackgroundColor)
+    Q_PROPERTY(quint32 textColor READ textColor WRITE setTextColor)
+    Q_PROPERTY(quint32 borderColor READ borderColor WRITE setBorderColor)
+    Q_PROPERTY(qint16 cellPadding READ cellPadding WRITE setCellPadding)
+    Q_PROPERTY(bool selection READ selection WRITE setSelection)
 
 public:
-    static constexpr const char *RegisteredName = "Vondle.ColorLabel";
+    static constexpr const char *registeredName = "Vondle.ColorLabel";
     static constexpr uint32_t DefaultBorderColor = 5592405;
 
     // The name becomes the objectName and the default caption.
     explicit ColorLabel(const QString &name = QString(), QWidget *parent = nullptr);
 
-    QFont LabelFont() const { return m_labelFont; }
+    QFont labelFont() const { return m_labelFont; }
     void setLabelFont(const QFont &font);
-    QString Caption() const { return m_caption; }
+    QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
-    int32_t VerticalAlignment() const { return m_verticalAlignment; }
+    int32_t verticalAlignment() const { return m_verticalAlignment; }
     void setVerticalAlignment(int32_t code);
-    int32_t Alignment() const { return m_alignment; }
+    int32_t alignment() const { return m_alignment; }
     void setAlignment(int32_t code);
-    uint32_t BGColor() const { return m_bgColor; }
-    void setBGColor(uint32_t color);
-    uint32_t TextColor() const { return m_textColor; }
+    uint32_t backgroundColor() const { return m_bgColor; }
+    void setBackgroundColor(uint32_t color);
+    uint32_t textColor() const { return m_textColor; }
     void setTextColor(uint32_t color);
-    uint32_t BorderColor() const { return m_borderColor; }
+    uint32_t borderColor() const { return m_borderColor; }
     void setBorderColor(uint32_t color);
     // Pixels outside, twips inside: reads the stored twips / 15, rounded toward zero.
-    int16_t CellPadding() const { return int16_t(m_paddingTwips / TwipsPerPixel); }
+    int16_t cellPadding() const { return int16_t(m_paddingTwips / TwipsPerPixel); }
     void setCellPadding(int16_t pixels);
-    bool Selection() const { return m_selection; }
+    bool selection() const { return m_selection; }
     void setSelection(bool on);
 
     // Design-time state under the property names; only values that differ
@@ -68,8 +68,8 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    void Click();
-    void DblClick();
+    void clicked();
+    void doubleClicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -78,7 +78,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    uint32_t defaultBGColor() const;
+    uint32_t defaultBackgroundColor() const;
     uint32_t defaultTextColor() const;
 
     QFont m_labelFont;

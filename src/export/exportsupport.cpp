@@ -5,7 +5,7 @@
 #include "catalogue/numbers.h"
 #include "catalogue/tapelist.h"
 #include "export/exportfile.h"
-#include "export/frmexport.h"
+#include "export/exportdialog.h"
 #include "platform/prompter.h"
 #include "prefs/options.h"
 #include "store/recordstore.h"
@@ -34,7 +34,7 @@ FileError errorOf(QIODevice &device)
 
 } // namespace
 
-const QStringList &ExportColumnCaptions()
+const QStringList &exportColumnCaptions()
 {
     static const QStringList captions{
         QStringLiteral("Index#"),         QStringLiteral("Reel Size"),     QStringLiteral("Length"),
@@ -45,17 +45,17 @@ const QStringList &ExportColumnCaptions()
     return captions;
 }
 
-ExportColumnTable MakeExportColumns(const QVector<int> &included)
+ExportColumnTable makeExportColumns(const QVector<int> &included)
 {
     ExportColumnTable t(ExportColumnCount);
     for (int i = 0; i < ExportColumnCount; ++i) {
-        t[i].ColumnCaption = ExportColumnCaptions().at(i);
+        t[i].columnCaption = exportColumnCaptions().at(i);
         t[i].Included = included.contains(i) ? 1 : 0;
     }
     return t;
 }
 
-void AppendCsvField(QString &out, const QString &text)
+void appendCsvField(QString &out, const QString &text)
 {
     bool quote = false;
     for (QChar c : text) {
@@ -78,14 +78,14 @@ void AppendCsvField(QString &out, const QString &text)
     out += QLatin1Char('"');
 }
 
-QString CsvField(const QString &text)
+QString csvField(const QString &text)
 {
     QString out;
-    AppendCsvField(out, text);
+    appendCsvField(out, text);
     return out;
 }
 
-QString HAlignText(int code)
+QString hAlignText(int code)
 {
     switch (code) {
     case 0: return QStringLiteral("CENTER");
@@ -94,7 +94,7 @@ QString HAlignText(int code)
     }
 }
 
-QString VAlignText(int code)
+QString vAlignText(int code)
 {
     switch (code) {
     case 0: return QStringLiteral("MIDDLE");
@@ -103,7 +103,7 @@ QString VAlignText(int code)
     }
 }
 
-QString HtmlColor(uint32_t color)
+QString htmlColor(uint32_t color)
 {
     static const char hex[] = "0123456789ABCDEF";
     QString s(7, QLatin1Char('#'));
@@ -115,7 +115,7 @@ QString HtmlColor(uint32_t color)
     return s;
 }
 
-QString HtmlCellOpen(int column, int rowStyle, const HtmlTableStyle &style)
+QString htmlCellOpen(int column, int rowStyle, const HtmlTableStyle &style)
 {
     if (rowStyle == PlainCell || column < 0 || column >= ExportColumnCount)
         return QStringLiteral("<TD>");
@@ -123,19 +123,19 @@ QString HtmlCellOpen(int column, int rowStyle, const HtmlTableStyle &style)
     int h, v;
     uint32_t bg;
     if (rowStyle == HeaderRow) {
-        h = style.HeaderAlignment[i];
-        v = style.HeaderVerticalAlignment[i];
-        bg = style.HeaderBGColor[i];
+        h = style.headerAlignment[i];
+        v = style.headerVerticalAlignment[i];
+        bg = style.headerBackgroundColor[i];
     } else {
-        h = style.RowAlignment[i];
-        v = style.RowVerticalAlignment[i];
-        bg = rowStyle == Row1 ? style.Row1BGColor[i] : style.Row2BGColor[i];
+        h = style.rowAlignment[i];
+        v = style.rowVerticalAlignment[i];
+        bg = rowStyle == Row1 ? style.row1BackgroundColor[i] : style.row2BackgroundColor[i];
     }
-    return QStringLiteral("<TD ALIGN=\"") + HAlignText(h) + QStringLiteral("\" VALIGN=\"") + VAlignText(v)
-        + QStringLiteral("\" BGCOLOR=\"") + HtmlColor(bg) + QStringLiteral("\">");
+    return QStringLiteral("<TD ALIGN=\"") + hAlignText(h) + QStringLiteral("\" VALIGN=\"") + vAlignText(v)
+        + QStringLiteral("\" BGCOLOR=\"") + htmlColor(bg) + QStringLiteral("\">");
 }
 
-void AppendHtmlEscaped(QString &out, const QString &text)
+void appendHtmlEscaped(QString &out, const QString &text)
 {
     qsizetype from = 0;
     const qsizetype n = text.size();
@@ -161,26 +161,26 @@ void AppendHtmlEscaped(QString &out, const QString &text)
         out.append(text.constData() + from, n - from);
 }
 
-QString HtmlCell(int column, const QString &text, int rowStyle, const HtmlTableStyle &style)
+QString htmlCell(int column, const QString &text, int rowStyle, const HtmlTableStyle &style)
 {
-    QString out = HtmlCellOpen(column, rowStyle, style);
-    AppendHtmlEscaped(out, text);
+    QString out = htmlCellOpen(column, rowStyle, style);
+    appendHtmlEscaped(out, text);
     out += QLatin1String("</TD>");
     return out;
 }
 
-QString RunningTimeText(float minutes, QChar decimalSeparator)
+QString runningTimeText(float minutes, QChar decimalSeparator)
 {
     if (minutes == 0.0f)
         return QStringLiteral("---");
-    return GeneralNumber(double(minutes), decimalSeparator) + QStringLiteral(" min");
+    return generalNumber(double(minutes), decimalSeparator) + QStringLiteral(" min");
 }
 
 const QString &ExportValueCache::sources(uint16_t bits)
 {
     QString &s = m_sources[bits & 0x0FFF];
     if (s.isNull())
-        s = SourceListText(bits & 0x0FFF);
+        s = sourceListText(bits & 0x0FFF);
     return s;
 }
 
@@ -193,32 +193,32 @@ const QString &ExportValueCache::minutes(float value, QChar decimalSeparator)
         return *it;
     if (m_minutes.size() >= 4096) // a catalogue of odd running times must not grow it without end
         m_minutes.clear();
-    return *m_minutes.insert(key, RunningTimeText(value, decimalSeparator));
+    return *m_minutes.insert(key, runningTimeText(value, decimalSeparator));
 }
 
-void RenderColumnValues(const TapeRecord &t, const Options &options, QChar decimalSeparator,
+void renderColumnValues(const TapeRecord &t, const Options &options, QChar decimalSeparator,
                         ExportColumnTable &columns, ExportValueCache *cache)
 {
     if (columns.size() < ExportColumnCount)
         columns.resize(ExportColumnCount);
-    columns[0].ColumnValue = TrimSpaces(t.IndexNumber);
-    columns[1].ColumnValue = ReelDiameterText(t.ReelDiameter);
-    columns[2].ColumnValue = TrimSpaces(t.Length);
-    columns[3].ColumnValue = SpeedText(t.Speed);
-    columns[4].ColumnValue = cache ? cache->minutes(t.RunningTime, decimalSeparator)
-                                   : RunningTimeText(t.RunningTime, decimalSeparator);
-    columns[5].ColumnValue = options.trackFormatText(t.TrackFormat);
-    columns[6].ColumnValue = cache ? cache->sources(t.RecordingSources) : SourceListText(t.RecordingSources);
-    columns[7].ColumnValue = options.gradeText(t.AudioQuality);
-    columns[8].ColumnValue = options.gradeText(t.TapeCondition);
-    columns[9].ColumnValue = TrimSpaces(t.Label);
+    columns[0].columnValue = trimSpaces(t.indexNumber);
+    columns[1].columnValue = reelDiameterText(t.reelDiameter);
+    columns[2].columnValue = trimSpaces(t.length);
+    columns[3].columnValue = speedText(t.speed);
+    columns[4].columnValue = cache ? cache->minutes(t.runningTime, decimalSeparator)
+                                   : runningTimeText(t.runningTime, decimalSeparator);
+    columns[5].columnValue = options.trackFormatText(t.trackFormat);
+    columns[6].columnValue = cache ? cache->sources(t.recordingSources) : sourceListText(t.recordingSources);
+    columns[7].columnValue = options.gradeText(t.audioQuality);
+    columns[8].columnValue = options.gradeText(t.tapeCondition);
+    columns[9].columnValue = trimSpaces(t.label);
 }
 
 HtmlCellOpenings::HtmlCellOpenings(const HtmlTableStyle &style)
 {
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < ExportColumnCount; ++c)
-            m_open[size_t(r * ExportColumnCount + c)] = HtmlCellOpen(c, r, style);
+            m_open[size_t(r * ExportColumnCount + c)] = htmlCellOpen(c, r, style);
     for (size_t i = 0; i < m_open.size(); ++i)
         m_bytes[i] = m_open[i].toLatin1(); // the tags are ASCII
 }
@@ -245,14 +245,14 @@ namespace {
 void appendLine(QString &line, const ExportColumnTable &columns, const QString &fileType, int rowStyle,
                 const HtmlCellOpenings &open, bool captions)
 {
-    const auto text = [&](const ExportColumn &c) -> const QString & { return captions ? c.ColumnCaption : c.ColumnValue; };
+    const auto text = [&](const ExportColumn &c) -> const QString & { return captions ? c.columnCaption : c.columnValue; };
     if (fileType == kHtml) {
         line += QLatin1String("      <TR>");
         for (int i = 0; i < columns.size(); ++i) {
             if (columns[i].Included != 1)
                 continue;
             line += open.at(i, rowStyle);
-            AppendHtmlEscaped(line, text(columns[i]));
+            appendHtmlEscaped(line, text(columns[i]));
             line += QLatin1String("</TD>");
         }
         line += QLatin1String("</TR>");
@@ -264,7 +264,7 @@ void appendLine(QString &line, const ExportColumnTable &columns, const QString &
             if (c.Included != 1)
                 continue;
             if (csv)
-                AppendCsvField(line, text(c));
+                appendCsvField(line, text(c));
             else
                 line += text(c);
             line += sep;
@@ -343,11 +343,11 @@ void appendRowBytes(QByteArray &out, const ExportColumnTable &columns, const QSt
             if (columns[i].Included != 1)
                 continue;
             out += open.bytesAt(i, rowStyle);
-            const QString &v = columns[i].ColumnValue;
+            const QString &v = columns[i].columnValue;
             if (!appendAscii(out, v, Form::Html)) {
                 QString escaped;
-                AppendHtmlEscaped(escaped, v);
-                AppendExportText(out, escaped, fileType);
+                appendHtmlEscaped(escaped, v);
+                appendExportText(out, escaped, fileType);
             }
             out += "</TD>";
         }
@@ -360,8 +360,8 @@ void appendRowBytes(QByteArray &out, const ExportColumnTable &columns, const QSt
     for (const ExportColumn &c : columns) {
         if (c.Included != 1)
             continue;
-        if (!appendAscii(out, c.ColumnValue, csv ? Form::Csv : Form::Bare))
-            AppendExportText(out, csv ? CsvField(c.ColumnValue) : c.ColumnValue, fileType);
+        if (!appendAscii(out, c.columnValue, csv ? Form::Csv : Form::Bare))
+            appendExportText(out, csv ? csvField(c.columnValue) : c.columnValue, fileType);
         out += sep;
     }
     if (out.size() > start && out.endsWith(sep))
@@ -379,13 +379,13 @@ QString buildLine(const ExportColumnTable &columns, const QString &fileType, int
 
 } // namespace
 
-QString ExportLine(const ExportColumnTable &columns, const QString &fileType, int rowStyle,
+QString exportLine(const ExportColumnTable &columns, const QString &fileType, int rowStyle,
                    const HtmlTableStyle &style)
 {
     return buildLine(columns, fileType, rowStyle, style, false);
 }
 
-QString ExportHeaderFooter(int part, const QString &fileType, const ExportColumnTable &columns, bool styled,
+QString exportHeaderFooter(int part, const QString &fileType, const ExportColumnTable &columns, bool styled,
                            const HtmlTableStyle &style)
 {
     const bool html = fileType == kHtml;
@@ -404,14 +404,14 @@ QString ExportHeaderFooter(int part, const QString &fileType, const ExportColumn
         s += QStringLiteral("<TITLE>Vuvo Rari Zazerude Report</TITLE>") + kCrLf;
         s += QStringLiteral("</HEAD>") + kCrLf;
         if (styled) {
-            s += QStringLiteral("  <BODY style=\"background:white; color:") + HtmlColor(style.TextColor)
+            s += QStringLiteral("  <BODY style=\"background:white; color:") + htmlColor(style.textColor)
                 + QStringLiteral("\"><DIV>") + kCrLf;
             s += QStringLiteral("    <TABLE ALIGN=\"CENTER\" BORDER=\"0\" CELLSPACING=\"0\" CELLPADDING=\"2\" "
                                 "BGCOLOR=\"")
-                + HtmlColor(style.BorderColor) + QStringLiteral("\">") + kCrLf;
+                + htmlColor(style.borderColor) + QStringLiteral("\">") + kCrLf;
             s += QStringLiteral("       <TR><TD><TABLE ALIGN=\"CENTER\" BORDER=\"0\" CELLSPACING=\"1\" "
                                 "CELLPADDING=\"")
-                + QString::number(style.CellPadding) + QStringLiteral("\">") + kCrLf;
+                + QString::number(style.cellPadding) + QStringLiteral("\">") + kCrLf;
         } else {
             s += QStringLiteral("  <BODY>") + kCrLf;
             s += QStringLiteral("    <TABLE CELLPADDING=\"0\" CELLSPACING=\"0\" border=\"1\">") + kCrLf;
@@ -429,7 +429,7 @@ QString ExportHeaderFooter(int part, const QString &fileType, const ExportColumn
     return {};
 }
 
-void AppendExportText(QByteArray &out, const QString &text, const QString &fileType)
+void appendExportText(QByteArray &out, const QString &text, const QString &fileType)
 {
     // Nearly every line is plain ASCII: narrow it in one branch-free pass, and
     // encode it properly only when some character turns out not to be ASCII.
@@ -446,70 +446,70 @@ void AppendExportText(QByteArray &out, const QString &text, const QString &fileT
     if (seen < 0x80)
         return;
     out.resize(old);
-    out += fileType == kHtml ? text.toUtf8() : ToCp1252(text);
+    out += fileType == kHtml ? text.toUtf8() : toCp1252(text);
 }
 
-QByteArray EncodeExportText(const QString &text, const QString &fileType)
+QByteArray encodeExportText(const QString &text, const QString &fileType)
 {
     QByteArray out;
-    AppendExportText(out, text, fileType);
+    appendExportText(out, text, fileType);
     return out;
 }
 
-QString ExportErrorText(const QString &sentence, const FileError &error)
+QString exportErrorText(const QString &sentence, const FileError &error)
 {
-    return sentence + kCrLf + QStringLiteral("Error #") + QString::number(error.Number) + QStringLiteral(": ")
-        + error.Description;
+    return sentence + kCrLf + QStringLiteral("Error #") + QString::number(error.number) + QStringLiteral(": ")
+        + error.description;
 }
 
 ExportSupport::ExportSupport(RecordStore &store, const Options &options, const HtmlTableStyle &style,
                              Prompter &prompter, QWidget *parent)
-    : ExportColumns(MakeExportColumns({})), DecimalSeparator(LocaleDecimalSeparator()), m_store(store),
+    : exportColumns(makeExportColumns({})), decimalSeparator(localeDecimalSeparator()), m_store(store),
       m_options(options), m_style(style), m_prompter(prompter), m_parent(parent)
 {
 }
 
-void ExportSupport::LoadExportColumns(const frmEXPORT &dialog)
+void ExportSupport::loadExportColumns(const ExportDialog &dialog)
 {
-    ExportColumns.resize(dialog.columns);
+    exportColumns.resize(dialog.columns);
     for (int i = 0; i < dialog.columns; ++i) {
-        const QCheckBox *box = dialog.chkCOLUMN[size_t(i)];
-        ExportColumns[i].ColumnCaption = box->text();
-        ExportColumns[i].Included = box->isChecked() ? 1 : 0;
+        const QCheckBox *box = dialog.columnChecks[size_t(i)];
+        exportColumns[i].columnCaption = box->text();
+        exportColumns[i].Included = box->isChecked() ? 1 : 0;
     }
 }
 
 bool ExportSupport::styled(const QString &fileType) const
 {
-    return fileType == kHtml && m_options.UseCustomColorHTML;
+    return fileType == kHtml && m_options.useCustomColorHtml;
 }
 
-QString ExportSupport::ExportHeaderFooter(int part, const QString &fileType) const
+QString ExportSupport::exportHeaderFooter(int part, const QString &fileType) const
 {
-    return ::ExportHeaderFooter(part, fileType, ExportColumns, styled(fileType), m_style);
+    return ::exportHeaderFooter(part, fileType, exportColumns, styled(fileType), m_style);
 }
 
 bool ExportSupport::readRow(int32_t n)
 {
     // The store's own buffer serves when its records hold every field we read;
     // a shorter record is copied into a zero-padded image.
-    const bool view = m_store.recordLength() >= TapeOffsets::Comments;
+    const bool view = m_store.recordLength() >= TapeOffsets::comments;
     if (!view && m_image.size() < TapeRecordLength)
         m_image = QByteArray(TapeRecordLength, '\0');
     const char *image = nullptr;
     for (;;) {
-        const DbResult r = view ? m_store.qDBRetriveRecordView(image, n) : m_store.qDBRetriveRecord(m_image.data(), n);
+        const DbResult r = view ? m_store.retrieveRecordView(image, n) : m_store.retrieveRecord(m_image.data(), n);
         if (r.ok())
             break;
-        if (ShowDbError(m_prompter, m_parent, r) != PromptAnswer::Retry)
+        if (showDbError(m_prompter, m_parent, r) != PromptAnswer::Retry)
             return false;
     }
-    DecodeTapeRecordWithoutComments(view ? image : m_image.constData(), m_tape);
-    if (!m_cache || m_cacheSeparator != DecimalSeparator) {
+    decodeTapeRecordWithoutComments(view ? image : m_image.constData(), m_tape);
+    if (!m_cache || m_cacheSeparator != decimalSeparator) {
         m_cache = std::make_unique<ExportValueCache>();
-        m_cacheSeparator = DecimalSeparator;
+        m_cacheSeparator = decimalSeparator;
     }
-    RenderColumnValues(m_tape, m_options, DecimalSeparator, ExportColumns, m_cache.get());
+    renderColumnValues(m_tape, m_options, decimalSeparator, exportColumns, m_cache.get());
     if (!m_openings)
         m_openings = std::make_unique<HtmlCellOpenings>(m_style);
     return true;
@@ -520,12 +520,12 @@ int ExportSupport::rowStyle(const QString &fileType, int position) const
     return styled(fileType) ? (position % 2 == 0 ? Row1 : Row2) : PlainCell;
 }
 
-bool ExportSupport::ExportRow(int32_t n, const QString &fileType, int position, QString &line)
+bool ExportSupport::exportRow(int32_t n, const QString &fileType, int position, QString &line)
 {
     if (!readRow(n))
         return false;
     line.truncate(0); // keeps the capacity for the next row
-    appendLine(line, ExportColumns, fileType, rowStyle(fileType, position), *m_openings, false);
+    appendLine(line, exportColumns, fileType, rowStyle(fileType, position), *m_openings, false);
     return true;
 }
 
@@ -533,7 +533,7 @@ bool ExportSupport::writeText(QIODevice &device, const QString &text, const QStr
 {
     if (text.isEmpty())
         return true;
-    AppendExportText(m_pending, text, fileType);
+    appendExportText(m_pending, text, fileType);
     return m_pending.size() < FlushBytes || flush(device);
 }
 
@@ -559,11 +559,11 @@ bool ExportSupport::flush(QIODevice &device)
 void ExportSupport::reportWriteError(QIODevice &device)
 {
     m_prompter.message(m_parent, QString(),
-                       ExportErrorText(QStringLiteral("Error writing export file."), errorOf(device)),
+                       exportErrorText(QStringLiteral("Error writing export file."), errorOf(device)),
                        PromptIcon::Critical, PromptButtons::Ok);
 }
 
-ExportSupport::Outcome ExportSupport::WriteReport(QIODevice &device, const QString &fileType,
+ExportSupport::Outcome ExportSupport::writeReport(QIODevice &device, const QString &fileType,
                                                   const TapeListModel &rows)
 {
     m_pending.truncate(0);
@@ -575,46 +575,46 @@ ExportSupport::Outcome ExportSupport::WriteReport(QIODevice &device, const QStri
         reportWriteError(device);
         return Outcome::WriteFailed;
     };
-    if (!writeText(device, ExportHeaderFooter(1, fileType), fileType))
+    if (!writeText(device, exportHeaderFooter(1, fileType), fileType))
         return failed();
     const int count = rows.count();
     for (int pos = 0; pos < count; ++pos) {
-        if (!readRow(rows.row(pos).RecordNumber)) {
+        if (!readRow(rows.row(pos).recordNumber)) {
             // What was written so far stays in the file.
             return flush(device) ? Outcome::Cancelled : failed();
         }
-        // The line goes straight into the output as bytes: the same line ExportRow gives.
-        appendRowBytes(m_pending, ExportColumns, fileType, rowStyle(fileType, pos), *m_openings);
+        // The line goes straight into the output as bytes: the same line exportRow gives.
+        appendRowBytes(m_pending, exportColumns, fileType, rowStyle(fileType, pos), *m_openings);
         if (m_pending.size() >= FlushBytes && !flush(device))
             return failed();
     }
     // A missing tail is a damaged file too, so its failure is reported like any other.
-    if (!writeText(device, ExportHeaderFooter(2, fileType), fileType) || !flush(device))
+    if (!writeText(device, exportHeaderFooter(2, fileType), fileType) || !flush(device))
         return failed();
     return Outcome::Done;
 }
 
-void ExportSupport::ExportReport(const QString &path, const QString &fileType, const TapeListModel &rows,
-                                 const frmEXPORT &dialog)
+void ExportSupport::exportReport(const QString &path, const QString &fileType, const TapeListModel &rows,
+                                 const ExportDialog &dialog)
 {
     if (rows.count() == 0)
         return;
-    LoadExportColumns(dialog);
-    WriteReportFile(path, fileType, rows);
+    loadExportColumns(dialog);
+    writeReportFile(path, fileType, rows);
 }
 
-void ExportSupport::WriteReportFile(const QString &path, const QString &fileType, const TapeListModel &rows)
+void ExportSupport::writeReportFile(const QString &path, const QString &fileType, const TapeListModel &rows)
 {
     if (rows.count() == 0)
         return;
     ExportFile file;
     if (!file.openTruncated(path)) {
         m_prompter.message(m_parent, QString(),
-                           ExportErrorText(QStringLiteral("Error opening export file."), errorOf(file)),
+                           exportErrorText(QStringLiteral("Error opening export file."), errorOf(file)),
                            PromptIcon::Critical, PromptButtons::Ok);
         return;
     }
-    const Outcome outcome = WriteReport(file, fileType, rows);
+    const Outcome outcome = writeReport(file, fileType, rows);
     if (!file.closeChecked() && outcome == Outcome::Done)
         reportWriteError(file);
 }

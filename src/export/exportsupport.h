@@ -2,7 +2,7 @@
 // The report writer: the main list's tapes as a comma-delimited, a
 // tab-delimited or an HTML table file.
 #include "catalogue/taperecord.h"
-#include "export/htmlcolorpresets.h"
+#include "export/htmlstylepresets.h"
 
 #include <QByteArray>
 #include <QChar>
@@ -20,35 +20,35 @@ class QWidget;
 class Prompter;
 class RecordStore;
 class TapeListModel;
-class frmEXPORT;
+class ExportDialog;
 struct Options;
 
 constexpr int ExportColumnCount = 10;
 
 struct ExportColumn {
-    QString ColumnCaption;
-    QString ColumnValue;   // the row being written
+    QString columnCaption;
+    QString columnValue;   // the row being written
     int16_t Included = 0;  // 1: written
 };
 using ExportColumnTable = QVector<ExportColumn>;
 
 // "Index#", "Reel Size", … "Label": the captions of the column boxes, in file order.
-const QStringList &ExportColumnCaptions();
+const QStringList &exportColumnCaptions();
 // A table with the standard captions and the given columns ticked.
-ExportColumnTable MakeExportColumns(const QVector<int> &included);
+ExportColumnTable makeExportColumns(const QVector<int> &included);
 
 // Row styles of an HTML line.
 enum ExportRowStyle : int { PlainCell = -1, HeaderRow = 0, Row1 = 1, Row2 = 2 };
 
-QString CsvField(const QString &text);
-void AppendCsvField(QString &out, const QString &text);
-QString HAlignText(int code);
-QString VAlignText(int code);
-QString HtmlColor(uint32_t color);
-QString HtmlCell(int column, const QString &text, int rowStyle, const HtmlTableStyle &style);
+QString csvField(const QString &text);
+void appendCsvField(QString &out, const QString &text);
+QString hAlignText(int code);
+QString vAlignText(int code);
+QString htmlColor(uint32_t color);
+QString htmlCell(int column, const QString &text, int rowStyle, const HtmlTableStyle &style);
 // "<TD>" for a plain cell, else the tag with the row style's attributes for that column.
-QString HtmlCellOpen(int column, int rowStyle, const HtmlTableStyle &style);
-void AppendHtmlEscaped(QString &out, const QString &text);
+QString htmlCellOpen(int column, int rowStyle, const HtmlTableStyle &style);
+void appendHtmlEscaped(QString &out, const QString &text);
 
 // The opening tags of every column in the three row styles, made once per export.
 class HtmlCellOpenings {
@@ -63,7 +63,7 @@ private:
 };
 
 // "---" for 0, else the general number with the given separator and " min".
-QString RunningTimeText(float minutes, QChar decimalSeparator);
+QString runningTimeText(float minutes, QChar decimalSeparator);
 // Texts that repeat from tape to tape, made once per export.
 class ExportValueCache {
 public:
@@ -75,58 +75,58 @@ private:
     QHash<uint32_t, QString> m_minutes;
 };
 
-// Every column's ColumnValue from the tape, ticked or not.
-void RenderColumnValues(const TapeRecord &tape, const Options &options, QChar decimalSeparator,
+// Every column's columnValue from the tape, ticked or not.
+void renderColumnValues(const TapeRecord &tape, const Options &options, QChar decimalSeparator,
                         ExportColumnTable &columns, ExportValueCache *cache = nullptr);
 // One file line of the ticked columns, CR LF included. fileType "csv", "txt" or "html".
-QString ExportLine(const ExportColumnTable &columns, const QString &fileType, int rowStyle,
+QString exportLine(const ExportColumnTable &columns, const QString &fileType, int rowStyle,
                    const HtmlTableStyle &style);
 // Part 1: the head before the first row; part 2: the tail after the last one.
-QString ExportHeaderFooter(int part, const QString &fileType, const ExportColumnTable &columns, bool styled,
+QString exportHeaderFooter(int part, const QString &fileType, const ExportColumnTable &columns, bool styled,
                            const HtmlTableStyle &style);
 // The file's bytes for a text: UTF-8 for "html", Windows-1252 otherwise.
-QByteArray EncodeExportText(const QString &text, const QString &fileType);
-void AppendExportText(QByteArray &out, const QString &text, const QString &fileType);
+QByteArray encodeExportText(const QString &text, const QString &fileType);
+void appendExportText(QByteArray &out, const QString &text, const QString &fileType);
 
 // The platform's number and description of a failed file operation.
 struct FileError {
-    int Number = 0;
-    QString Description;
+    int number = 0;
+    QString description;
 };
 // "Error opening export file." / "Error writing export file." + CR LF + "Error #" + number + ": " + description.
-QString ExportErrorText(const QString &sentence, const FileError &error);
+QString exportErrorText(const QString &sentence, const FileError &error);
 
 class ExportSupport {
 public:
     ExportSupport(RecordStore &store, const Options &options, const HtmlTableStyle &style, Prompter &prompter,
                   QWidget *parent = nullptr);
 
-    ExportColumnTable ExportColumns;
+    ExportColumnTable exportColumns;
     // Used for the minutes; the user's locale unless a test sets it.
-    QChar DecimalSeparator;
+    QChar decimalSeparator;
 
     // The column table from the dialog's boxes: captions and check states.
-    void LoadExportColumns(const frmEXPORT &dialog);
-    QString ExportHeaderFooter(int part, const QString &fileType) const;
+    void loadExportColumns(const ExportDialog &dialog);
+    QString exportHeaderFooter(int part, const QString &fileType) const;
     // Reads tape n (Retry/Cancel on failure) and builds its line; position is the
     // row's 0-based place in the list. False only when the user cancelled.
-    bool ExportRow(int32_t n, const QString &fileType, int position, QString &line);
+    bool exportRow(int32_t n, const QString &fileType, int position, QString &line);
 
     // The whole command: nothing happens for an empty list; else the columns come
     // from the dialog and the file is written.
-    void ExportReport(const QString &path, const QString &fileType, const TapeListModel &rows,
-                      const frmEXPORT &dialog);
-    // Writes the file with the current ExportColumns; reports its own failures.
-    void WriteReportFile(const QString &path, const QString &fileType, const TapeListModel &rows);
+    void exportReport(const QString &path, const QString &fileType, const TapeListModel &rows,
+                      const ExportDialog &dialog);
+    // Writes the file with the current exportColumns; reports its own failures.
+    void writeReportFile(const QString &path, const QString &fileType, const TapeListModel &rows);
 
     enum class Outcome { Done, WriteFailed, Cancelled };
     // Head, rows and tail onto an open device. A write failure shows the box.
-    Outcome WriteReport(QIODevice &device, const QString &fileType, const TapeListModel &rows);
+    Outcome writeReport(QIODevice &device, const QString &fileType, const TapeListModel &rows);
 
 private:
     bool styled(const QString &fileType) const;
     int rowStyle(const QString &fileType, int position) const;
-    // Reads tape n (Retry/Cancel on failure) and renders ExportColumns from it.
+    // Reads tape n (Retry/Cancel on failure) and renders exportColumns from it.
     bool readRow(int32_t n);
     // Queues the text's bytes; writes the queue once it holds FlushBytes.
     bool writeText(QIODevice &device, const QString &text, const QString &fileType);

@@ -9,7 +9,7 @@
 
 // A push button, added to the layout when one is given. Buttons are not
 // auto-default unless asked, so Enter reaches the window's default button.
-inline QPushButton *NamedButton(QWidget *parent, const QString &name, const QString &caption,
+inline QPushButton *namedButton(QWidget *parent, const QString &name, const QString &caption,
                                 QBoxLayout *layout = nullptr, bool autoDefault = false)
 {
     auto *b = new QPushButton(caption, parent);
@@ -22,7 +22,7 @@ inline QPushButton *NamedButton(QWidget *parent, const QString &name, const QStr
 
 // A control array: one control per caption, named "<name>_<index>".
 template <class Control>
-QVector<Control *> NamedControlArray(const QString &name, const QStringList &captions, QWidget *parent)
+QVector<Control *> namedControlArray(const QString &name, const QStringList &captions, QWidget *parent)
 {
     QVector<Control *> controls;
     controls.reserve(captions.size());

@@ -31,7 +31,7 @@ UnprintableMargins marginsFrom(double physicalWidth, double physicalHeight, doub
 
 } // namespace
 
-UnprintableMargins GetUnprintableMargins(const PrinterDevice &device)
+UnprintableMargins unprintableMargins(const PrinterDevice &device)
 {
     const QSizeF paper = device.paperSize();
     const QPointF off = device.printableOffset();
@@ -39,7 +39,7 @@ UnprintableMargins GetUnprintableMargins(const PrinterDevice &device)
     return marginsFrom(paper.width(), paper.height(), off.x(), off.y(), area.width(), area.height(), 1.0, 1.0);
 }
 
-UnprintableMargins GetUnprintableMargins(const QPrinter &printer)
+UnprintableMargins unprintableMargins(const QPrinter &printer)
 {
     const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
     const QRectF page = printer.pageRect(QPrinter::DevicePixel);
@@ -48,9 +48,9 @@ UnprintableMargins GetUnprintableMargins(const QPrinter &printer)
                        page.width(), page.height(), tpp, tpp);
 }
 
-void GetUnprintableMargins(const QPrinter &printer, float &left, float &right, float &top, float &bottom)
+void unprintableMargins(const QPrinter &printer, float &left, float &right, float &top, float &bottom)
 {
-    const UnprintableMargins m = GetUnprintableMargins(printer);
+    const UnprintableMargins m = unprintableMargins(printer);
     left = m.Left;
     right = m.Right;
     top = m.Top;
@@ -190,12 +190,12 @@ void QtPrinterDevice::abort()
         QFile::remove(m_printer->outputFileName());
 }
 
-bool PrinterInstalled()
+bool printerInstalled()
 {
     return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
-int DefaultPaperSizeId()
+int defaultPaperSizeId()
 {
     switch (QLocale::system().territory()) {
     case QLocale::UnitedStates:
@@ -211,10 +211,10 @@ int DefaultPaperSizeId()
     }
 }
 
-std::unique_ptr<QPrinter> CurrentPrinter(const QString &pdfPath)
+std::unique_ptr<QPrinter> currentPrinter(const QString &pdfPath)
 {
     std::unique_ptr<QPrinter> p;
-    if (pdfPath.isEmpty() && PrinterInstalled()) {
+    if (pdfPath.isEmpty() && printerInstalled()) {
         QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull())
             info = QPrinterInfo::printerInfo(QPrinterInfo::availablePrinterNames().constFirst());
@@ -223,7 +223,7 @@ std::unique_ptr<QPrinter> CurrentPrinter(const QString &pdfPath)
     }
     p = std::make_unique<QPrinter>(QPrinter::HighResolution);
     p->setOutputFormat(QPrinter::PdfFormat);
-    p->setPageSize(QPageSize(QPageSize::PageSizeId(DefaultPaperSizeId())));
+    p->setPageSize(QPageSize(QPageSize::PageSizeId(defaultPaperSizeId())));
     // A file has no unprintable strip; give it the quarter inch of a typical
     // printer so the page label, which sits on the printable area's last line,
     // does not touch the paper's edge.

@@ -40,9 +40,9 @@ public:
 
 // The unprintable strips around the printable area, rounded to whole twips
 // (a half to the even neighbour).
-UnprintableMargins GetUnprintableMargins(const PrinterDevice &device);
-UnprintableMargins GetUnprintableMargins(const QPrinter &printer);
-void GetUnprintableMargins(const QPrinter &printer, float &left, float &right, float &top, float &bottom);
+UnprintableMargins unprintableMargins(const PrinterDevice &device);
+UnprintableMargins unprintableMargins(const QPrinter &printer);
+void unprintableMargins(const QPrinter &printer, float &left, float &right, float &top, float &bottom);
 
 // A real printer (or PDF file) behind QPrinter. Measuring needs no document;
 // the document starts with the first drawing.
@@ -81,13 +81,13 @@ private:
 };
 
 // True when the system has at least one printer installed.
-bool PrinterInstalled();
+bool printerInstalled();
 // The default paper where no printer says otherwise: Letter for US-style
 // locales, else A4.
-int DefaultPaperSizeId();
+int defaultPaperSizeId();
 // The current printer: the system's default one, or, with none installed, a PDF
 // printer on the default paper (for metrics, or writing to pdfPath when given).
-std::unique_ptr<QPrinter> CurrentPrinter(const QString &pdfPath = QString());
+std::unique_ptr<QPrinter> currentPrinter(const QString &pdfPath = QString());
 
 // A printer with exact fixed metrics for tests: every character is charWidth
 // wide (a space too), every line lineHeight high, whatever the font.

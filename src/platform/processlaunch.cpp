@@ -30,7 +30,7 @@ int checkProgram(const QString &program)
 }
 } // namespace
 
-LaunchResult LaunchDetached(const QString &commandLine)
+LaunchResult launchDetached(const QString &commandLine)
 {
     QStringList args = QProcess::splitCommand(commandLine);
     if (args.isEmpty() || args.first().isEmpty())

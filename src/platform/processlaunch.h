@@ -4,9 +4,9 @@
 #include <QString>
 
 struct LaunchResult {
-    int Number = 0;       // errno-style code; 0 = started
-    QString Description;  // the standard description of Number
-    bool ok() const { return Number == 0; }
+    int number = 0;       // errno-style code; 0 = started
+    QString description;  // the standard description of Number
+    bool ok() const { return number == 0; }
 };
 
 // The command line is split the way a shell would split it (QProcess::splitCommand:
@@ -14,4 +14,4 @@ struct LaunchResult {
 // literal quote). The first word is the program: a word holding "/" names a file,
 // any other word is looked up in PATH. Missing or unusable programs are found
 // before the start so the failure carries a real errno (ENOENT, EACCES, ENOEXEC).
-LaunchResult LaunchDetached(const QString &commandLine);
+LaunchResult launchDetached(const QString &commandLine);

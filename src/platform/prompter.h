@@ -46,4 +46,4 @@ public:
 };
 
 // Windows-style CR LF texts turned into what a Qt label shows.
-QString DisplayText(const QString &text);
+QString displayText(const QString &text);

@@ -9,7 +9,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
-QString DisplayText(const QString &text)
+QString displayText(const QString &text)
 {
     QString t = text;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -21,7 +21,7 @@ PromptAnswer QtPrompter::message(QWidget *parent, const QString &title, const QS
 {
     QMessageBox box(parent);
     box.setWindowTitle(title.isEmpty() ? QStringLiteral("Vondle") : title);
-    box.setText(DisplayText(text));
+    box.setText(displayText(text));
     switch (icon) {
     case PromptIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case PromptIcon::Information: box.setIcon(QMessageBox::Information); break;
@@ -70,7 +70,7 @@ bool QtPrompter::input(QWidget *parent, const QString &title, const QString &pro
 {
     bool ok = false;
     const QString text = QInputDialog::getText(parent, title.isEmpty() ? QStringLiteral("Vondle") : title,
-                                               DisplayText(prompt), QLineEdit::Normal, initial, &ok);
+                                               displayText(prompt), QLineEdit::Normal, initial, &ok);
     answer = ok ? text : QString();
     return ok;
 }
@@ -102,10 +102,10 @@ QString QtPrompter::openFileName(QWidget *parent, const OpenFileRequest &request
 
 bool QtPrompter::chooseColor(QWidget *parent, uint32_t &color)
 {
-    const QColor c = QColorDialog::getColor(ColorFromRef(color), parent);
+    const QColor c = QColorDialog::getColor(colorFromRef(color), parent);
     if (!c.isValid())
         return false;
-    color = ColorToRef(c);
+    color = colorToRef(c);
     return true;
 }
 

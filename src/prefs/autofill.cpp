@@ -17,7 +17,7 @@ namespace {
 constexpr qint64 MaxAutoFillFile = 64 * 1024 * 1024;
 }
 
-QString ReadAutoFillText(const AppFolder &folder)
+QString readAutoFillText(const AppFolder &folder)
 {
     QFile f(folder.autoFillPath());
     if (!f.open(QIODevice::ReadOnly))
@@ -27,10 +27,10 @@ QString ReadAutoFillText(const AppFolder &folder)
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
         return QString();
-    return FromCp1252(bytes);
+    return fromCp1252(bytes);
 }
 
-bool WriteAutoFillText(const AppFolder &folder, const QString &text, Prompter &prompter, QWidget *parent)
+bool writeAutoFillText(const AppFolder &folder, const QString &text, Prompter &prompter, QWidget *parent)
 {
     const QByteArray path = QFile::encodeName(folder.autoFillPath());
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -42,7 +42,7 @@ bool WriteAutoFillText(const AppFolder &folder, const QString &text, Prompter &p
                          PromptIcon::None, PromptButtons::Ok);
         return false;
     }
-    const QByteArray bytes = ToCp1252(text) + QByteArray("\r\n");
+    const QByteArray bytes = toCp1252(text) + QByteArray("\r\n");
     const char *p = bytes.constData();
     qsizetype left = bytes.size();
     int err = 0;

@@ -7,7 +7,7 @@ class Prompter;
 class QWidget;
 
 // The whole file content, or "" when it cannot be read.
-QString ReadAutoFillText(const AppFolder &folder);
+QString readAutoFillText(const AppFolder &folder);
 // Replaces the file's content with the text and CR LF; failures are shown in a box.
 // Returns true when the file was written.
-bool WriteAutoFillText(const AppFolder &folder, const QString &text, Prompter &prompter, QWidget *parent);
+bool writeAutoFillText(const AppFolder &folder, const QString &text, Prompter &prompter, QWidget *parent);

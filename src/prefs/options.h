@@ -9,53 +9,53 @@ class Settings;
 class AppFolder;
 
 struct ToolEntry {
-    QString Name;
-    QString Path;
+    QString name;
+    QString path;
 };
 
 struct Options {
-    int32_t ToolCount = 0;
-    QVector<ToolEntry> Tools; // tool i (1-based) is Tools[i - 1]
-    bool LoadAllRecordsOnStartup = true;
-    bool AutoSortOnIndexAfterSearchOperation = true;
-    bool AutoFillComments = false;
-    QString AutoFillText;
-    bool UseCustQualDesc = false;
-    CustomGradeTexts CustQualDesc;
-    bool UseCustTrackDesc = false;
-    CustomTrackTexts CustTrackDesc;
-    bool UseCustTimeFormat = false;
-    bool UseCustomColorHTML = false;
-    QString CurrentHTMLColorScheme = QStringLiteral("<Default>");
+    int32_t toolCount = 0;
+    QVector<ToolEntry> tools; // tool i (1-based) is Tools[i - 1]
+    bool loadAllRecordsOnStartup = true;
+    bool autoSortOnIndexAfterSearchOperation = true;
+    bool autoFillComments = false;
+    QString autoFillText;
+    bool useCustQualDesc = false;
+    CustomGradeTexts custQualDesc;
+    bool useCustTrackDesc = false;
+    CustomTrackTexts custTrackDesc;
+    bool useCustTimeFormat = false;
+    bool useCustomColorHtml = false;
+    QString currentHtmlColorScheme = QStringLiteral("<Default>");
 
     Options();
 
-    QString gradeText(int code) const { return GradeText(code, UseCustQualDesc, &CustQualDesc); }
-    QString trackFormatText(int code) const { return TrackFormatText(code, UseCustTrackDesc, &CustTrackDesc); }
+    QString gradeText(int code) const { return ::gradeText(code, useCustQualDesc, &custQualDesc); }
+    QString trackFormatText(int code) const { return ::trackFormatText(code, useCustTrackDesc, &custTrackDesc); }
 };
 
 // Section and key names.
 namespace SettingsKeys {
 inline const QString Settings = QStringLiteral("Settings");
-inline const QString Tools = QStringLiteral("Tools");
-inline const QString ReportView = QStringLiteral("Report View");
-inline const QString ExportReport = QStringLiteral("Export Report");
+inline const QString tools = QStringLiteral("Tools");
+inline const QString reportView = QStringLiteral("Report View");
+inline const QString exportReport = QStringLiteral("Export Report");
 }
 
 // A prefix followed by the index printed with the pattern "#": nothing for 0.
-QString NumberedKey(const QString &prefix, int index);
+QString numberedKey(const QString &prefix, int index);
 // "&" + the letter 64 + i + " -  " + name (i is 1-based).
-QString ToolMenuCaption(int i, const QString &name);
+QString toolMenuCaption(int i, const QString &name);
 
-void LoadTools(Options &options, const Settings &settings);
-void SaveTools(const Options &options, Settings &settings);
-void LoadReportViewSettings(Options &options, const Settings &settings);
-void LoadGeneralSettings(Options &options, const Settings &settings, const AppFolder &folder);
+void loadTools(Options &options, const Settings &settings);
+void saveTools(const Options &options, Settings &settings);
+void loadReportViewSettings(Options &options, const Settings &settings);
+void loadGeneralSettings(Options &options, const Settings &settings, const AppFolder &folder);
 // The three General-tab flags, set from the dialog's boxes and written.
-void SaveGeneralSettings(Options &options, Settings &settings, bool loadAll, bool autoSort, bool autoFill);
+void saveGeneralSettings(Options &options, Settings &settings, bool loadAll, bool autoSort, bool autoFill);
 // The four Report-tab flags, set from the dialog's boxes and written.
-void SaveReportViewSettings(Options &options, Settings &settings, bool custQual, bool custTrack, bool custTime,
+void saveReportViewSettings(Options &options, Settings &settings, bool custQual, bool custTrack, bool custTime,
                             bool customColorHtml);
 // Writes one custom description right away (the Customize dialogs' OK).
-void SaveCustQualDesc(const Options &options, Settings &settings);
-void SaveCustTrackDesc(const Options &options, Settings &settings);
+void saveCustQualDesc(const Options &options, Settings &settings);
+void saveCustTrackDesc(const Options &options, Settings &settings);

@@ -4,14 +4,14 @@
 #include "platform/prompter.h"
 #include "store/recordstore.h"
 
-bool IsPurgeSwitch(const QStringList &arguments)
+bool isPurgeSwitch(const QStringList &arguments)
 {
     const QString text = arguments.join(QLatin1Char(' '));
     return text.compare(QLatin1String("/PURGE"), Qt::CaseInsensitive) == 0
         || text.compare(QLatin1String("--purge"), Qt::CaseInsensitive) == 0;
 }
 
-bool RunPurgeMode(RecordStore &store, Prompter &prompter, QWidget *parent)
+bool runPurgeMode(RecordStore &store, Prompter &prompter, QWidget *parent)
 {
     const PromptAnswer a = prompter.message(
         parent, QStringLiteral("Purge Database"),
@@ -21,7 +21,7 @@ bool RunPurgeMode(RecordStore &store, Prompter &prompter, QWidget *parent)
         PromptIcon::Warning, PromptButtons::YesNo);
     if (a != PromptAnswer::Yes)
         return false;
-    const DbResult r = DbRetry(prompter, parent, [&store] { return store.qDBPurge(); });
+    const DbResult r = dbRetry(prompter, parent, [&store] { return store.purge(); });
     if (!r.ok()) {
         prompter.message(parent, QStringLiteral("Purge Error"), QStringLiteral("Database was unsuccessfully purged"),
                          PromptIcon::Critical, PromptButtons::Ok);

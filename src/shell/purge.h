@@ -7,7 +7,7 @@ class RecordStore;
 class QWidget;
 
 // The whole argument text is the purge switch, in any letter case.
-bool IsPurgeSwitch(const QStringList &arguments);
+bool isPurgeSwitch(const QStringList &arguments);
 // Asks, purges with Retry/Cancel and reports the outcome. Returns true when the
 // store was purged.
-bool RunPurgeMode(RecordStore &store, Prompter &prompter, QWidget *parent);
+bool runPurgeMode(RecordStore &store, Prompter &prompter, QWidget *parent);

@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 namespace {
-const QByteArray RaiseMessage = QByteArrayLiteral("raise\n");
+const QByteArray raiseMessage = QByteArrayLiteral("raise\n");
 constexpr int ConnectWaitMs = 1000;
 }
 
@@ -26,7 +26,7 @@ SingleInstance::~SingleInstance()
         m_server->close();
 }
 
-QString SingleInstance::DefaultServerName()
+QString SingleInstance::defaultServerName()
 {
     const QString uid = QString::number(::getuid());
     // The runtime folder belongs to the user alone (mode 0700), so no one else
@@ -53,13 +53,13 @@ bool SingleInstance::askRunningInstance()
     socket.connectToServer(m_name);
     if (!socket.waitForConnected(ConnectWaitMs))
         return false;
-    socket.write(RaiseMessage);
+    socket.write(raiseMessage);
     socket.waitForBytesWritten(ConnectWaitMs);
     socket.disconnectFromServer();
     return true;
 }
 
-bool SingleInstance::PreventNewInstance()
+bool SingleInstance::preventNewInstance()
 {
     if (listening())
         return false;
@@ -89,11 +89,11 @@ void SingleInstance::onNewConnection()
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         auto handle = [this, socket] {
             // Only a short, known message; anything else is dropped unread.
-            if (socket->bytesAvailable() > RaiseMessage.size()) {
+            if (socket->bytesAvailable() > raiseMessage.size()) {
                 socket->abort();
                 return;
             }
-            if (socket->canReadLine() && socket->readLine() == RaiseMessage) {
+            if (socket->canReadLine() && socket->readLine() == raiseMessage) {
                 raiseWindow();
                 socket->disconnectFromServer();
             }

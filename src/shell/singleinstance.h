@@ -13,16 +13,16 @@ class SingleInstance : public QObject {
     Q_OBJECT
 public:
     // The name is a socket path or a bare name; tests pass names of their own.
-    explicit SingleInstance(const QString &serverName = DefaultServerName(), QObject *parent = nullptr);
+    explicit SingleInstance(const QString &serverName = defaultServerName(), QObject *parent = nullptr);
     ~SingleInstance() override;
 
     // A per-user socket in the user's runtime folder (falls back to a uid-tagged name).
-    static QString DefaultServerName();
+    static QString defaultServerName();
 
     // Start-up's guard. Returns true when another copy answered and was asked to
     // come to the front: this copy must end. Otherwise this copy becomes the one
     // that listens (a socket left behind by a crashed copy is cleared first).
-    bool PreventNewInstance();
+    bool preventNewInstance();
 
     // The window that a later start brings to the front.
     void setWindow(QWidget *window);

@@ -69,7 +69,7 @@ QString fileNameOf(const QString &path)
 
 } // namespace
 
-QString DbErrorDescription(int number)
+QString dbErrorDescription(int number)
 {
     switch (number) {
     case 0: return QString();
@@ -181,7 +181,7 @@ DbResult RecordStore::fileError(const char *op, int code, const QString &step, c
                                + QStringLiteral(" with file: ") + path};
 }
 
-DbResult RecordStore::qDBInitialize(int16_t recordLength, const QString &folder, const QString &baseName)
+DbResult RecordStore::initialize(int16_t recordLength, const QString &folder, const QString &baseName)
 {
     if (m_initialized)
         return {DbErrRefused, QStringLiteral("qDBInitialize() - Database has already been Initalized.  No action performed.")};
@@ -200,10 +200,10 @@ DbResult RecordStore::qDBInitialize(int16_t recordLength, const QString &folder,
 }
 
 // Opening also repairs what a crash can leave behind: a purge between its
-// start and its end (see qDBPurge), and counters that a crash kept from
+// start and its end (see purge), and counters that a crash kept from
 // reaching the information file. The index and data files are the truth;
 // the information file only caches their counts.
-DbResult RecordStore::qDBOpen()
+DbResult RecordStore::open()
 {
     if (m_opened)
         return {DbErrRefused, QStringLiteral("qDBOpen() - Database has already been Opened.  No action performed.")};
@@ -227,7 +227,7 @@ DbResult RecordStore::qDBOpen()
         // A marker that never got in place: nothing else was touched yet.
         ::unlink(nativePath(purgeMarkerPath() + QStringLiteral(".new")).constData());
     }
-    r = ReadInfoFile();
+    r = readInfoFile();
     // A cut-off information file is rebuilt from the other two below.
     if (r != 0 && r != DbErrShortRead)
         return fail(fileError("qDBOpen", r, QStringLiteral(":ReadInfoFile()"), m_infoPath));
@@ -290,7 +290,7 @@ DbResult RecordStore::reconcileCounters(const char *op)
         return {};
     m_totalRecords = total;
     m_deletedRecords = deleted;
-    int r = WriteInfoFile();
+    int r = writeInfoFile();
     if (r == 0)
         r = fileio::syncFile(m_infoFd);
     if (r != 0)
@@ -298,7 +298,7 @@ DbResult RecordStore::reconcileCounters(const char *op)
     return {};
 }
 
-DbResult RecordStore::qDBClose()
+DbResult RecordStore::close()
 {
     int err = 0;
     for (int *fd : {&m_infoFd, &m_indexFd, &m_dataFd}) {
@@ -316,7 +316,7 @@ DbResult RecordStore::qDBClose()
     return {};
 }
 
-int16_t RecordStore::ReadInfoFile()
+int16_t RecordStore::readInfoFile()
 {
     unsigned char buf[8];
     const off_t len = fileio::fileLength(m_infoFd);
@@ -335,7 +335,7 @@ int16_t RecordStore::ReadInfoFile()
     return 0;
 }
 
-int16_t RecordStore::WriteInfoFile()
+int16_t RecordStore::writeInfoFile()
 {
     unsigned char buf[8];
     putLe32(buf, m_totalRecords);
@@ -362,7 +362,7 @@ int RecordStore::readIndexEntry(int32_t n, int16_t &deleted, int16_t &modified)
     return 0;
 }
 
-int32_t RecordStore::qDBRecordCount(int16_t kind) const
+int32_t RecordStore::recordCount(int16_t kind) const
 {
     switch (kind) {
     case NonDeleted: return m_totalRecords - m_deletedRecords;
@@ -387,7 +387,7 @@ DbResult RecordStore::writeRecord(const char *op, const QByteArray &record, int3
     return {};
 }
 
-DbResult RecordStore::qDBAddRecord(const QByteArray &record, int32_t &newRecordNumber)
+DbResult RecordStore::addRecord(const QByteArray &record, int32_t &newRecordNumber)
 {
     DbResult c = check("qDBAddRecord", 0, false);
     if (!c.ok())
@@ -403,7 +403,7 @@ DbResult RecordStore::qDBAddRecord(const QByteArray &record, int32_t &newRecordN
         return fileError("qDBAddRecord", r, QString(), m_indexPath);
     m_totalRecords = n;
     newRecordNumber = n;
-    r = WriteInfoFile();
+    r = writeInfoFile();
     if (r != 0)
         return fileError("qDBAddRecord", r, QStringLiteral(":WriteInfoFile()"), m_infoPath);
     return {};
@@ -411,7 +411,7 @@ DbResult RecordStore::qDBAddRecord(const QByteArray &record, int32_t &newRecordN
 
 // Storing a deleted record makes it live again, so the deleted count drops
 // with it and keeps matching the index.
-DbResult RecordStore::qDBStoreRecord(const QByteArray &record, int32_t n)
+DbResult RecordStore::storeRecord(const QByteArray &record, int32_t n)
 {
     DbResult c = check("qDBStoreRecord", n, true);
     if (!c.ok())
@@ -428,23 +428,23 @@ DbResult RecordStore::qDBStoreRecord(const QByteArray &record, int32_t n)
         return fileError("qDBStoreRecord", r, QString(), m_indexPath);
     if (deleted != 0)
         m_deletedRecords -= 1;
-    r = WriteInfoFile();
+    r = writeInfoFile();
     if (r != 0)
         return fileError("qDBStoreRecord", r, QStringLiteral(":WriteInfoFile()"), m_infoPath);
     return {};
 }
 
-DbResult RecordStore::qDBRetriveRecord(QByteArray &record, int32_t n)
+DbResult RecordStore::retrieveRecord(QByteArray &record, int32_t n)
 {
     DbResult c = check("qDBRetriveRecord", n, true);
     if (!c.ok())
         return c;
     if (record.size() != m_recordLength)
         record.resize(m_recordLength);
-    return qDBRetriveRecord(record.data(), n);
+    return retrieveRecord(record.data(), n);
 }
 
-DbResult RecordStore::qDBRetriveRecord(char *record, int32_t n)
+DbResult RecordStore::retrieveRecord(char *record, int32_t n)
 {
     DbResult c = check("qDBRetriveRecord", n, true);
     if (!c.ok())
@@ -455,7 +455,7 @@ DbResult RecordStore::qDBRetriveRecord(char *record, int32_t n)
     return {};
 }
 
-DbResult RecordStore::qDBRetriveRecordView(const char *&image, int32_t n)
+DbResult RecordStore::retrieveRecordView(const char *&image, int32_t n)
 {
     DbResult c = check("qDBRetriveRecord", n, true);
     if (!c.ok())
@@ -474,7 +474,7 @@ DbResult RecordStore::qDBRetriveRecordView(const char *&image, int32_t n)
     return {};
 }
 
-DbResult RecordStore::qDBRetriveRecordStatus(int16_t &deleted, int16_t &modified, int32_t n)
+DbResult RecordStore::retrieveStatus(int16_t &deleted, int16_t &modified, int32_t n)
 {
     DbResult c = check("qDBRetriveRecordStatus", n, true);
     if (!c.ok())
@@ -490,7 +490,7 @@ DbResult RecordStore::qDBRetriveRecordStatus(int16_t &deleted, int16_t &modified
 
 // A second delete of the same record is refused: counting it twice would
 // make DeletedRecords disagree with the index.
-DbResult RecordStore::qDBDeleteRecord(int32_t n)
+DbResult RecordStore::deleteRecord(int32_t n)
 {
     DbResult c = check("qDBDeleteRecord", n, true);
     if (!c.ok())
@@ -505,19 +505,19 @@ DbResult RecordStore::qDBDeleteRecord(int32_t n)
     if (r != 0)
         return fileError("qDBDeleteRecord", r, QString(), m_indexPath);
     m_deletedRecords += 1;
-    r = WriteInfoFile();
+    r = writeInfoFile();
     if (r != 0)
         return fileError("qDBDeleteRecord", r, QStringLiteral(":WriteInfoFile()"), m_infoPath);
     return {};
 }
 
-DbResult RecordStore::qDBUnDeleteRecord(int32_t n)
+DbResult RecordStore::undeleteRecord(int32_t n)
 {
     DbResult c = check("qDBUnDeleteRecord", n, true);
     if (!c.ok())
         return c;
     int16_t deleted = 0, modified = 0;
-    DbResult s = qDBRetriveRecordStatus(deleted, modified, n);
+    DbResult s = retrieveStatus(deleted, modified, n);
     if (!s.ok())
         return s;
     if (deleted == 0)
@@ -526,13 +526,13 @@ DbResult RecordStore::qDBUnDeleteRecord(int32_t n)
     if (r != 0)
         return fileError("qDBUnDeleteRecord", r, QString(), m_indexPath);
     m_deletedRecords -= 1;
-    r = WriteInfoFile();
+    r = writeInfoFile();
     if (r != 0)
         return fileError("qDBUnDeleteRecord", r, QStringLiteral(":WriteInfoFile()"), m_infoPath);
     return {};
 }
 
-int32_t RecordStore::qDBFileSize() const
+int32_t RecordStore::fileSize() const
 {
     if (!m_initialized)
         return -1;
@@ -550,13 +550,13 @@ int32_t RecordStore::qDBFileSize() const
     return int32_t(qMin<qint64>(total, INT32_MAX));
 }
 
-QString RecordStore::qDBTempFileName(const QString &folder, const QString &extension)
+QString RecordStore::tempFileName(const QString &folder, const QString &extension)
 {
     QRandomGenerator *rng = QRandomGenerator::global();
-    return qDBTempFileName(folder, extension, [rng] { return rng->generateDouble(); });
+    return tempFileName(folder, extension, [rng] { return rng->generateDouble(); });
 }
 
-QString RecordStore::qDBTempFileName(const QString &folder, const QString &extension, const std::function<double()> &random)
+QString RecordStore::tempFileName(const QString &folder, const QString &extension, const std::function<double()> &random)
 {
     QString dir = folder;
     if (!dir.isEmpty() && !dir.endsWith(QLatin1Char('/')))
@@ -635,7 +635,7 @@ DbResult RecordStore::finishPurge(const char *op, const QString &t1, const QStri
     }
     m_totalRecords = total;
     m_deletedRecords = 0;
-    int r = WriteInfoFile();
+    int r = writeInfoFile();
     if (r == 0)
         r = fileio::syncFile(m_infoFd);
     if (r != 0)
@@ -704,7 +704,7 @@ DbResult RecordStore::resumePurge(const char *op)
 // one with an atomic rename. Until the marker is in that phase the old files
 // are untouched and open discards the copy; from then on open completes the
 // purge. Either way the store opens with every live record.
-DbResult RecordStore::qDBPurge()
+DbResult RecordStore::purge()
 {
     if (!m_initialized)
         return {DbErrRefused, QStringLiteral("qDBPurge() - Database has not been Initalized.  No action performed.")};
@@ -727,9 +727,9 @@ DbResult RecordStore::qDBPurge()
     };
     // Both names are chosen and recorded before either file exists, so that
     // after a crash at any later point open knows what to remove.
-    t1 = qDBTempFileName(m_storeFolder, QStringLiteral(".tmp"));
+    t1 = tempFileName(m_storeFolder, QStringLiteral(".tmp"));
     do
-        t2 = qDBTempFileName(m_storeFolder, QStringLiteral(".tmp"));
+        t2 = tempFileName(m_storeFolder, QStringLiteral(".tmp"));
     while (t2 == t1);
     int r = writePurgeMarker(QStringLiteral("copy"), t1, t2, 0);
     if (r != 0) {
@@ -812,7 +812,7 @@ DbResult RecordStore::qDBPurge()
     // a failure here changes nothing.
     m_totalRecords = c;
     m_deletedRecords = 0;
-    WriteInfoFile();
+    writeInfoFile();
     ::close(fd1);
     ::close(fd2);
     // The index and data files close; the information file stays open and
@@ -825,7 +825,7 @@ DbResult RecordStore::qDBPurge()
         return f;
     }
     // Reopen on the new files; the counters are read back from them.
-    if (!openIndexAndData("qDBPurge").ok() || ReadInfoFile() != 0 || !reconcileCounters("qDBPurge").ok()) {
+    if (!openIndexAndData("qDBPurge").ok() || readInfoFile() != 0 || !reconcileCounters("qDBPurge").ok()) {
         closeFiles();
         return {};
     }

@@ -9,9 +9,9 @@
 #include <vector>
 
 struct DbResult {
-    int16_t Number = 0;
-    QString Message;
-    bool ok() const { return Number == 0; }
+    int16_t number = 0;
+    QString message;
+    bool ok() const { return number == 0; }
 };
 
 constexpr int16_t DbErrRefused = 20001;
@@ -28,7 +28,7 @@ enum RecordCountKind : int16_t { NonDeleted = 0, Deleted = 1, Total = 2 };
 constexpr int IndexEntryBytes = 4;
 
 // The description shown after " = " in the database error box.
-QString DbErrorDescription(int number);
+QString dbErrorDescription(int number);
 
 class RecordStore {
 public:
@@ -37,30 +37,30 @@ public:
     RecordStore(const RecordStore &) = delete;
     RecordStore &operator=(const RecordStore &) = delete;
 
-    DbResult qDBInitialize(int16_t recordLength, const QString &folder, const QString &baseName);
-    DbResult qDBOpen();
-    DbResult qDBClose();
+    DbResult initialize(int16_t recordLength, const QString &folder, const QString &baseName);
+    DbResult open();
+    DbResult close();
 
-    int32_t qDBRecordCount(int16_t kind) const;
-    DbResult qDBAddRecord(const QByteArray &record, int32_t &newRecordNumber);
-    DbResult qDBStoreRecord(const QByteArray &record, int32_t n);
+    int32_t recordCount(int16_t kind) const;
+    DbResult addRecord(const QByteArray &record, int32_t &newRecordNumber);
+    DbResult storeRecord(const QByteArray &record, int32_t n);
     // Fills record with RecordLength bytes (resized only when needed, so a reused
     // buffer costs no allocation).
-    DbResult qDBRetriveRecord(QByteArray &record, int32_t n);
+    DbResult retrieveRecord(QByteArray &record, int32_t n);
     // Same into a caller buffer of at least RecordLength bytes.
-    DbResult qDBRetriveRecord(char *record, int32_t n);
+    DbResult retrieveRecord(char *record, int32_t n);
     // Same without a copy: points image at the record's RecordLength bytes,
     // valid until the next call on the store. For scans over many records.
-    DbResult qDBRetriveRecordView(const char *&image, int32_t n);
-    DbResult qDBRetriveRecordStatus(int16_t &deleted, int16_t &modified, int32_t n);
-    DbResult qDBDeleteRecord(int32_t n);
-    DbResult qDBUnDeleteRecord(int32_t n);
-    DbResult qDBPurge();
-    int32_t qDBFileSize() const;
+    DbResult retrieveRecordView(const char *&image, int32_t n);
+    DbResult retrieveStatus(int16_t &deleted, int16_t &modified, int32_t n);
+    DbResult deleteRecord(int32_t n);
+    DbResult undeleteRecord(int32_t n);
+    DbResult purge();
+    int32_t fileSize() const;
 
-    static QString qDBTempFileName(const QString &folder, const QString &extension);
+    static QString tempFileName(const QString &folder, const QString &extension);
     // The same with the pseudo-random numbers in [0, 1) taken from random.
-    static QString qDBTempFileName(const QString &folder, const QString &extension, const std::function<double()> &random);
+    static QString tempFileName(const QString &folder, const QString &extension, const std::function<double()> &random);
 
     bool initialized() const { return m_initialized; }
     bool opened() const { return m_opened; }
@@ -71,8 +71,8 @@ public:
     QString infoPath() const { return m_infoPath; }
 
     // Internal steps, public for tests.
-    int16_t ReadInfoFile();
-    int16_t WriteInfoFile();
+    int16_t readInfoFile();
+    int16_t writeInfoFile();
 
     // The file that stands for a purge between its start and its end; the
     // next open finishes or undoes the purge it names.

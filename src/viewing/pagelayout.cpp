@@ -2,28 +2,28 @@
 
 #include <cmath>
 
-PageLayoutRules PreviewLayoutRules(const PrinterDevice &device, double marginLeft, double marginTop,
+PageLayoutRules previewLayoutRules(const PrinterDevice &device, double marginLeft, double marginTop,
                                    double marginRight, double marginBottom)
 {
-    const UnprintableMargins strip = GetUnprintableMargins(device);
+    const UnprintableMargins strip = unprintableMargins(device);
     const QPointF off = device.printableOffset();
     const QSizeF area = device.printableSize();
     PageLayoutRules r;
     r.Left = marginLeft;
     r.Top = marginTop;
-    r.RightLimit = off.x() + area.width() - (marginRight - strip.Right);
-    r.BottomLimit = off.y() + area.height() - (marginBottom - strip.Bottom);
-    r.BreakAtBottomLimit = true;
-    r.LineHeightText = QStringLiteral("QWERTY ");
-    r.LabelRight = off.x() + area.width();
-    r.LabelRightGap = 720;
-    r.LabelBottom = off.y() + area.height();
+    r.rightLimit = off.x() + area.width() - (marginRight - strip.Right);
+    r.bottomLimit = off.y() + area.height() - (marginBottom - strip.Bottom);
+    r.breakAtBottomLimit = true;
+    r.lineHeightText = QStringLiteral("QWERTY ");
+    r.labelRight = off.x() + area.width();
+    r.labelRightGap = 720;
+    r.labelBottom = off.y() + area.height();
     return r;
 }
 
-PageLayoutRules PrintJobLayoutRules(const PrinterDevice &device)
+PageLayoutRules printJobLayoutRules(const PrinterDevice &device)
 {
-    const UnprintableMargins strip = GetUnprintableMargins(device);
+    const UnprintableMargins strip = unprintableMargins(device);
     const QSizeF area = device.printableSize();
     const double leftMargin = 1440.0 - strip.Left;
     const double rightMargin = 720.0 - strip.Right;
@@ -32,13 +32,13 @@ PageLayoutRules PrintJobLayoutRules(const PrinterDevice &device)
     PageLayoutRules r;
     r.Left = leftMargin;
     r.Top = topMargin;
-    r.RightLimit = area.width() - rightMargin;
-    r.BottomLimit = area.height() - bottomMargin;
-    r.BreakAtBottomLimit = false;
-    r.LineHeightText = QStringLiteral("0");
-    r.LabelRight = area.width();
-    r.LabelRightGap = rightMargin;
-    r.LabelBottom = area.height();
+    r.rightLimit = area.width() - rightMargin;
+    r.bottomLimit = area.height() - bottomMargin;
+    r.breakAtBottomLimit = false;
+    r.lineHeightText = QStringLiteral("0");
+    r.labelRight = area.width();
+    r.labelRightGap = rightMargin;
+    r.labelBottom = area.height();
     return r;
 }
 
@@ -53,8 +53,8 @@ public:
 
     PageLayoutResult run(const QString &text)
     {
-        m_dev.setFont(m_rules.FontName, m_rules.FontSize, m_rules.FontBold, m_rules.FontItalic);
-        m_lineHeight = m_dev.textHeight(m_rules.LineHeightText);
+        m_dev.setFont(m_rules.fontName, m_rules.fontSize, m_rules.fontBold, m_rules.FontItalic);
+        m_lineHeight = m_dev.textHeight(m_rules.lineHeightText);
         m_zeroWidth = m_dev.textWidth(QStringLiteral("0"));
         m_spaceWidth = m_dev.textWidth(QStringLiteral(" "));
         startPage(false);
@@ -72,7 +72,7 @@ public:
                 ++i;
             word = text.mid(start, i - start);
             const double w = word.isEmpty() ? 0.0 : m_dev.textWidth(word);
-            if (m_x + w > m_rules.RightLimit)
+            if (m_x + w > m_rules.rightLimit)
                 newLine();
             if (!word.isEmpty()) {
                 m_dev.drawText(m_x, m_y, word);
@@ -112,7 +112,7 @@ private:
         const QString label = QStringLiteral("Page ") + QString::number(m_page + 1);
         const double lw = m_dev.textWidth(label);
         const double lh = m_dev.textHeight(label);
-        m_dev.drawText(m_rules.LabelRight - (lw + m_rules.LabelRightGap), m_rules.LabelBottom - lh, label);
+        m_dev.drawText(m_rules.labelRight - (lw + m_rules.labelRightGap), m_rules.labelBottom - lh, label);
         m_result.Pages = m_page + 1;
         if (m_hooks.pageStarted)
             m_hooks.pageStarted(m_page, label);
@@ -124,7 +124,7 @@ private:
     {
         m_x = m_rules.Left;
         m_y += m_lineHeight;
-        const bool full = m_rules.BreakAtBottomLimit ? m_y >= m_rules.BottomLimit : m_y > m_rules.BottomLimit;
+        const bool full = m_rules.breakAtBottomLimit ? m_y >= m_rules.bottomLimit : m_y > m_rules.bottomLimit;
         if (full)
             startPage(true);
     }
@@ -149,7 +149,7 @@ private:
 
 } // namespace
 
-PageLayoutResult LayOutPages(PrinterDevice &device, const QString &text, const PageLayoutRules &rules,
+PageLayoutResult layOutPages(PrinterDevice &device, const QString &text, const PageLayoutRules &rules,
                              const PageLayoutHooks &hooks)
 {
     return Layout(device, rules, hooks).run(text);

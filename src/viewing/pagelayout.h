@@ -12,19 +12,19 @@ struct PageLayoutRules {
     // Pen position at the top of every page, and the limits, in the device's
     // drawing coordinates.
     double Left = 0, Top = 0;
-    double RightLimit = 0, BottomLimit = 0;
-    // After a new line: true starts a new page when y >= BottomLimit,
-    // false only when y > BottomLimit.
-    bool BreakAtBottomLimit = false;
+    double rightLimit = 0, bottomLimit = 0;
+    // After a new line: true starts a new page when y >= bottomLimit,
+    // false only when y > bottomLimit.
+    bool breakAtBottomLimit = false;
     // The text whose height is one line.
-    QString LineHeightText = QStringLiteral("QWERTY ");
-    // The page label ends LabelRightGap left of LabelRight and its bottom
-    // touches LabelBottom.
-    double LabelRight = 0, LabelRightGap = 0, LabelBottom = 0;
+    QString lineHeightText = QStringLiteral("QWERTY ");
+    // The page label ends labelRightGap left of labelRight and its bottom
+    // touches labelBottom.
+    double labelRight = 0, labelRightGap = 0, labelBottom = 0;
     // The font, set on the device before laying out.
-    QString FontName;
-    int FontSize = 10;
-    bool FontBold = false, FontItalic = false;
+    QString fontName;
+    int fontSize = 10;
+    bool fontBold = false, FontItalic = false;
 };
 
 struct PageLayoutHooks {
@@ -41,11 +41,11 @@ struct PageLayoutResult {
 };
 
 // The rules of the print preview: margins measured from the paper's edges.
-PageLayoutRules PreviewLayoutRules(const PrinterDevice &device, double marginLeft, double marginTop,
+PageLayoutRules previewLayoutRules(const PrinterDevice &device, double marginLeft, double marginTop,
                                    double marginRight, double marginBottom);
 // The rules of the print job: margins of 1, 1/2, 1 and 1 inch from the
 // paper's edges, in coordinates of the printable area.
-PageLayoutRules PrintJobLayoutRules(const PrinterDevice &device);
+PageLayoutRules printJobLayoutRules(const PrinterDevice &device);
 
-PageLayoutResult LayOutPages(PrinterDevice &device, const QString &text, const PageLayoutRules &rules,
+PageLayoutResult layOutPages(PrinterDevice &device, const QString &text, const PageLayoutRules &rules,
                              const PageLayoutHooks &hooks = {});

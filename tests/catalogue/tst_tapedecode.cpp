@@ -6,7 +6,7 @@
 
 #include <QtTest>
 
-class tst_TapeDecode : public QObject {
+class TestTapeDecode : public QObject {
     Q_OBJECT
 
     static QString plain(const QByteArray &bytes)
@@ -18,7 +18,7 @@ class tst_TapeDecode : public QObject {
             ++b;
         QString s;
         for (qsizetype i = b; i < e; ++i)
-            s += QChar(Cp1252ToUnicode(uchar(bytes.at(i))));
+            s += QChar(cp1252ToUnicode(uchar(bytes.at(i))));
         return s;
     }
 
@@ -43,19 +43,19 @@ private slots:
     {
         QFETCH(QByteArray, text);
         QByteArray image(TapeRecordLength, ' ');
-        std::memcpy(image.data() + TapeOffsets::Comments, text.constData(), size_t(qMin<qsizetype>(text.size(), CommentsWidth)));
-        std::memcpy(image.data() + TapeOffsets::Label, text.constData(), size_t(qMin<qsizetype>(text.size(), LabelWidth)));
+        std::memcpy(image.data() + TapeOffsets::comments, text.constData(), size_t(qMin<qsizetype>(text.size(), CommentsWidth)));
+        std::memcpy(image.data() + TapeOffsets::label, text.constData(), size_t(qMin<qsizetype>(text.size(), LabelWidth)));
         // Decode into a record that held longer texts before.
         TapeRecord r;
-        r.Comments = QString(CommentsWidth, QLatin1Char('#'));
-        r.Label = QString(LabelWidth, QLatin1Char('#'));
-        const QString sharedCopy = r.Comments; // must stay untouched
-        DecodeTapeRecord(image.constData(), r);
-        QCOMPARE(r.Comments, plain(image.mid(TapeOffsets::Comments, CommentsWidth)));
-        QCOMPARE(r.Label, plain(image.mid(TapeOffsets::Label, LabelWidth)));
+        r.comments = QString(CommentsWidth, QLatin1Char('#'));
+        r.label = QString(LabelWidth, QLatin1Char('#'));
+        const QString sharedCopy = r.comments; // must stay untouched
+        decodeTapeRecord(image.constData(), r);
+        QCOMPARE(r.comments, plain(image.mid(TapeOffsets::comments, CommentsWidth)));
+        QCOMPARE(r.label, plain(image.mid(TapeOffsets::label, LabelWidth)));
         QCOMPARE(sharedCopy, QString(CommentsWidth, QLatin1Char('#')));
     }
 };
 
-QTEST_MAIN(tst_TapeDecode)
+QTEST_MAIN(TestTapeDecode)
 #include "tst_tapedecode.moc"

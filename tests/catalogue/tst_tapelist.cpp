@@ -14,9 +14,9 @@ namespace {
 TapeRow row(int32_t n, const QString &index, const QString &label = QString())
 {
     TapeRow r;
-    r.RecordNumber = n;
-    r.Text[0] = index;
-    r.Text[5] = label;
+    r.recordNumber = n;
+    r.texts[0] = index;
+    r.texts[5] = label;
     return r;
 }
 
@@ -24,7 +24,7 @@ QStringList column(const TapeListModel &m, int c)
 {
     QStringList out;
     for (int i = 0; i < m.count(); ++i)
-        out << m.row(i).Text[size_t(c)];
+        out << m.row(i).texts[size_t(c)];
     return out;
 }
 
@@ -44,7 +44,7 @@ private slots:
 
 void TestTapeList::sortingIsTextOrder()
 {
-    TapeListModel m(MainListHeaders());
+    TapeListModel m(mainListHeaders());
     QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
     m.addRow(row(1, QStringLiteral("9"), QStringLiteral("b")));
     m.addRow(row(2, QStringLiteral("10"), QStringLiteral("A")));
@@ -84,24 +84,24 @@ void TestTapeList::sortingMatchesCompareText()
     QFETCH(QStringList, texts);
     for (int column : {0, 5}) {
         for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
-            TapeListModel m(MainListHeaders());
+            TapeListModel m(mainListHeaders());
             std::vector<TapeRow> rows;
             for (int i = 0; i < texts.size(); ++i) {
                 TapeRow r;
-                r.RecordNumber = i + 1;
-                r.Text[size_t(column)] = texts[i];
+                r.recordNumber = i + 1;
+                r.texts[size_t(column)] = texts[i];
                 rows.push_back(r);
                 m.addRow(r);
             }
             std::stable_sort(rows.begin(), rows.end(), [&](const TapeRow &a, const TapeRow &b) {
-                const int c = TapeListModel::compareText(a.Text[size_t(column)], b.Text[size_t(column)]);
+                const int c = TapeListModel::compareText(a.texts[size_t(column)], b.texts[size_t(column)]);
                 return order == Qt::AscendingOrder ? c < 0 : c > 0;
             });
             m.setSorting(column, order, true);
             QList<int> got, want;
             for (int i = 0; i < m.count(); ++i) {
-                got << m.row(i).RecordNumber;
-                want << rows[size_t(i)].RecordNumber;
+                got << m.row(i).recordNumber;
+                want << rows[size_t(i)].recordNumber;
             }
             QCOMPARE(got, want);
         }
@@ -110,44 +110,44 @@ void TestTapeList::sortingMatchesCompareText()
 
 void TestTapeList::sortedInsertAndUpdate()
 {
-    TapeList list(MainListHeaders());
+    TapeList list(mainListHeaders());
     TapeListModel &m = *list.tapeModel();
     m.setSorting(0, Qt::AscendingOrder, true);
     m.addRow(row(1, QStringLiteral("B")));
     m.addRow(row(2, QStringLiteral("D")));
     TapeRecord r;
-    r.IndexNumber = QStringLiteral("C");
-    AddMainListRow(list, r, 3);
+    r.indexNumber = QStringLiteral("C");
+    addMainListRow(list, r, 3);
     QCOMPARE(column(m, 0), (QStringList{"B", "C", "D"}));
-    QCOMPARE(SelectedRowIndex(list), 2);
-    r.IndexNumber = QStringLiteral("A");
-    UpdateMainListRow(list, r, 3);
+    QCOMPARE(selectedRowIndex(list), 2);
+    r.indexNumber = QStringLiteral("A");
+    updateMainListRow(list, r, 3);
     QCOMPARE(column(m, 0), (QStringList{"A", "B", "D"}));
     QCOMPARE(list.recordAt(list.selectedRow()), 3); // selection follows the row
-    r.IndexNumber = QStringLiteral("Z");
-    UpdateMainListRow(list, r, 99); // not listed: nothing changes
+    r.indexNumber = QStringLiteral("Z");
+    updateMainListRow(list, r, 99); // not listed: nothing changes
     QCOMPARE(m.count(), 3);
 }
 
 void TestTapeList::bulkFillKeepsSelection()
 {
-    TapeList list(MainListHeaders());
+    TapeList list(mainListHeaders());
     QAbstractItemModelTester tester(list.tapeModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     list.tapeModel()->beginBulk();
     TapeRecord r;
     for (int i = 1; i <= 50; ++i) {
-        r.IndexNumber = QString::number(i);
-        AddMainListRow(list, r, i);
+        r.indexNumber = QString::number(i);
+        addMainListRow(list, r, i);
     }
     QCOMPARE(list.tapeModel()->rowCount(), 0); // hidden from views while filling
     list.tapeModel()->endBulk();
     QCOMPARE(list.tapeModel()->rowCount(), 50);
-    QCOMPARE(SelectedRowIndex(list), 50);
+    QCOMPARE(selectedRowIndex(list), 50);
 }
 
 void TestTapeList::bulkRefill_replacedRowsNeverShow()
 {
-    TapeList list(MainListHeaders());
+    TapeList list(mainListHeaders());
     TapeListModel &m = *list.tapeModel();
     QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
     for (int i = 1; i <= 5; ++i)
@@ -157,8 +157,8 @@ void TestTapeList::bulkRefill_replacedRowsNeverShow()
     QCOMPARE(m.count(), 0);
     QCOMPARE(m.findRecord(3), -1); // a replaced row is not found
     TapeRow &first = m.addBulkRow();
-    first.RecordNumber = 20;
-    first.Text[0] = QStringLiteral("new 20");
+    first.recordNumber = 20;
+    first.texts[0] = QStringLiteral("new 20");
     m.addRow(row(30, QStringLiteral("new 30")));
     m.addRow(row(40, QStringLiteral("new 40")));
     QCOMPARE(m.findRecord(30), 1);
@@ -174,7 +174,7 @@ void TestTapeList::bulkRefill_replacedRowsNeverShow()
 
 void TestTapeList::removeAndFind()
 {
-    TapeList list(DeletedListHeaders());
+    TapeList list(deletedListHeaders());
     TapeListModel &m = *list.tapeModel();
     for (int i = 1; i <= 3; ++i)
         m.addRow(row(i * 10, QString::number(i)));
@@ -183,16 +183,16 @@ void TestTapeList::removeAndFind()
     list.selectRow(1);
     m.removeAt(1);
     QCOMPARE(m.count(), 2);
-    QCOMPARE(SelectedRowIndex(list), 2); // the next row takes the selection
+    QCOMPARE(selectedRowIndex(list), 2); // the next row takes the selection
     list.selectRow(1);
     m.removeAt(1);
-    QCOMPARE(SelectedRowIndex(list), 1); // the last row gone: the one above
+    QCOMPARE(selectedRowIndex(list), 1); // the last row gone: the one above
     QCOMPARE(m.findRecord(20), -1);
     m.addRow(row(20, QStringLiteral("2")));
     m.removeAt(5); // out of range: ignored
     QCOMPARE(list.keyAt(1), QStringLiteral("20q"));
     m.clear();
-    QCOMPARE(SelectedRowIndex(list), -1);
+    QCOMPARE(selectedRowIndex(list), -1);
 }
 
 QTEST_MAIN(TestTapeList)

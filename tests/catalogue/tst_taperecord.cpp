@@ -22,71 +22,71 @@ private slots:
 void TestTapeRecord::encodeLayout()
 {
     TapeRecord r;
-    r.Blank = -1;
-    r.Label = QStringLiteral("abc");
-    r.IndexNumber = QStringLiteral("12345678901234567890");
-    const QByteArray img = EncodeTapeRecord(r);
+    r.blank = -1;
+    r.label = QStringLiteral("abc");
+    r.indexNumber = QStringLiteral("12345678901234567890");
+    const QByteArray img = encodeTapeRecord(r);
     QCOMPARE(img.size(), 8362);
     QCOMPARE(quint8(img[0]), quint8(0xFF));
     QCOMPARE(quint8(img[1]), quint8(0xFF));
     QCOMPARE(img.mid(20, 128), QByteArray("abc") + QByteArray(125, ' '));
     QCOMPARE(img.mid(4, 16), QByteArray("1234567890123456"));
-    QCOMPARE(DecodeTapeRecord(img).Length, QString());
+    QCOMPARE(decodeTapeRecord(img).length, QString());
 }
 
 void TestTapeRecord::roundTrip()
 {
     TapeRecord r;
-    r.IndexNumber = QStringLiteral("A1");
-    r.Label = QStringLiteral("Café € \u4e00");
-    r.Length = QStringLiteral("1800");
-    r.RunningTime = 133.3333f;
-    r.RecordingSources = 1 + 8 + 2048;
-    r.Speed = 5;
-    r.ReelDiameter = 2;
-    r.TrackFormat = 3;
-    r.TapeCondition = 0;
-    r.AudioQuality = 4;
-    r.Comments = QStringLiteral("line1\r\nline2\f");
-    const TapeRecord back = DecodeTapeRecord(EncodeTapeRecord(r));
-    QCOMPARE(back.Label, QStringLiteral("Café € ?"));
-    r.Label = back.Label;
+    r.indexNumber = QStringLiteral("A1");
+    r.label = QStringLiteral("Café € \u4e00");
+    r.length = QStringLiteral("1800");
+    r.runningTime = 133.3333f;
+    r.recordingSources = 1 + 8 + 2048;
+    r.speed = 5;
+    r.reelDiameter = 2;
+    r.trackFormat = 3;
+    r.tapeCondition = 0;
+    r.audioQuality = 4;
+    r.comments = QStringLiteral("line1\r\nline2\f");
+    const TapeRecord back = decodeTapeRecord(encodeTapeRecord(r));
+    QCOMPARE(back.label, QStringLiteral("Café € ?"));
+    r.label = back.label;
     QVERIFY(back == r);
 }
 
 void TestTapeRecord::valueTables()
 {
-    QCOMPARE(ReelDiameterText(3), QStringLiteral("---"));
-    QCOMPARE(ReelDiameterText(-1), QStringLiteral("---"));
-    QCOMPARE(ReelDiameterText(1), QStringLiteral(" 7\""));
-    QCOMPARE(SpeedText(4), QStringLiteral("---"));
-    QCOMPARE(SpeedIps(4), 0.0);
+    QCOMPARE(reelDiameterText(3), QStringLiteral("---"));
+    QCOMPARE(reelDiameterText(-1), QStringLiteral("---"));
+    QCOMPARE(reelDiameterText(1), QStringLiteral(" 7\""));
+    QCOMPARE(speedText(4), QStringLiteral("---"));
+    QCOMPARE(speedIps(4), 0.0);
     CustomTrackTexts custom{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
                             QStringLiteral("other"), QStringLiteral("f")};
-    QCOMPARE(TrackFormatText(4), QStringLiteral("---"));
-    QCOMPARE(TrackFormatText(4, true, &custom), QStringLiteral("other"));
-    QCOMPARE(GradeText(5), QStringLiteral("---"));
-    QCOMPARE(SourceBit(12), uint16_t(0));
-    QCOMPARE(SourceListText(0), QStringLiteral("---"));
-    QCOMPARE(SourceListText(1 | 4), QStringLiteral("Radio, LP"));
+    QCOMPARE(trackFormatText(4), QStringLiteral("---"));
+    QCOMPARE(trackFormatText(4, true, &custom), QStringLiteral("other"));
+    QCOMPARE(gradeText(5), QStringLiteral("---"));
+    QCOMPARE(sourceBit(12), uint16_t(0));
+    QCOMPARE(sourceListText(0), QStringLiteral("---"));
+    QCOMPARE(sourceListText(1 | 4), QStringLiteral("Radio, LP"));
 }
 
 void TestTapeRecord::recordFromEditorBlank()
 {
     EditorInputs in;
-    in.Blank = true;
-    in.Sources[0] = in.Sources[3] = true;
-    in.Condition = 2;
-    in.RunningTime = QStringLiteral("90 min");
-    TapeRecord r = RecordFromEditor(in);
-    QCOMPARE(r.RecordingSources, uint16_t(0));
-    QCOMPARE(r.Speed, int16_t(-1));
-    QCOMPARE(r.AudioQuality, int16_t(-1));
-    QCOMPARE(r.TapeCondition, int16_t(2));
-    QCOMPARE(r.RunningTime, 90.0f);
-    in.Blank = false;
-    in.Sources[11] = true;
-    QCOMPARE(RecordFromEditor(in).RecordingSources, uint16_t(1 + 8 + 2048));
+    in.blank = true;
+    in.sources[0] = in.sources[3] = true;
+    in.condition = 2;
+    in.runningTime = QStringLiteral("90 min");
+    TapeRecord r = recordFromEditor(in);
+    QCOMPARE(r.recordingSources, uint16_t(0));
+    QCOMPARE(r.speed, int16_t(-1));
+    QCOMPARE(r.audioQuality, int16_t(-1));
+    QCOMPARE(r.tapeCondition, int16_t(2));
+    QCOMPARE(r.runningTime, 90.0f);
+    in.blank = false;
+    in.sources[11] = true;
+    QCOMPARE(recordFromEditor(in).recordingSources, uint16_t(1 + 8 + 2048));
 }
 
 void TestTapeRecord::generalNumber_data()
@@ -103,7 +103,7 @@ void TestTapeRecord::generalNumber()
 {
     QFETCH(double, value);
     QFETCH(QString, text);
-    QCOMPARE(GeneralNumber(value), text);
+    QCOMPARE(::generalNumber(value), text);
 }
 
 void TestTapeRecord::rightJustify_data()
@@ -121,36 +121,36 @@ void TestTapeRecord::rightJustify()
     QFETCH(int, width);
     QFETCH(int, value);
     QFETCH(QString, text);
-    QCOMPARE(RightJustifyNum(width, value), text);
+    QCOMPARE(rightJustifyNum(width, value), text);
 }
 
 void TestTapeRecord::rows()
 {
     TapeRecord r;
-    r.Length = QStringLiteral("1800");
-    r.RunningTime = 45;
-    r.Speed = 1;
-    r.ReelDiameter = 1;
-    TapeRow a = AddedRow(r, 7);
-    QCOMPARE(a.Text[1], QStringLiteral(" 7\""));
-    QCOMPARE(a.Text[2], QStringLiteral("1800"));
-    QCOMPARE(a.Text[3], QStringLiteral("3 3/4 ips"));
-    QCOMPARE(a.Text[4], QStringLiteral(" 45 min"));
-    QCOMPARE(UpdatedRow(r, 7).Text[4], QStringLiteral("45 min"));
-    r.Length = QStringLiteral("abc");
-    QCOMPARE(AddedRow(r, 7).Text[2], QStringLiteral("---"));
-    QCOMPARE(UpdatedRow(r, 7).Text[2], QStringLiteral("abc"));
-    r.Length = QStringLiteral("12345");
-    QCOMPARE(AddedRow(r, 7).Text[2], QStringLiteral("12345"));
-    r.RunningTime = 0;
-    QCOMPARE(AddedRow(r, 7).Text[4], QStringLiteral("---"));
-    QCOMPARE(RowKey(12), QStringLiteral("12q"));
-    QCOMPARE(RecordNumberFromKey(QStringLiteral("12q")), 12);
+    r.length = QStringLiteral("1800");
+    r.runningTime = 45;
+    r.speed = 1;
+    r.reelDiameter = 1;
+    TapeRow a = addedRow(r, 7);
+    QCOMPARE(a.texts[1], QStringLiteral(" 7\""));
+    QCOMPARE(a.texts[2], QStringLiteral("1800"));
+    QCOMPARE(a.texts[3], QStringLiteral("3 3/4 ips"));
+    QCOMPARE(a.texts[4], QStringLiteral(" 45 min"));
+    QCOMPARE(updatedRow(r, 7).texts[4], QStringLiteral("45 min"));
+    r.length = QStringLiteral("abc");
+    QCOMPARE(addedRow(r, 7).texts[2], QStringLiteral("---"));
+    QCOMPARE(updatedRow(r, 7).texts[2], QStringLiteral("abc"));
+    r.length = QStringLiteral("12345");
+    QCOMPARE(addedRow(r, 7).texts[2], QStringLiteral("12345"));
+    r.runningTime = 0;
+    QCOMPARE(addedRow(r, 7).texts[4], QStringLiteral("---"));
+    QCOMPARE(rowKey(12), QStringLiteral("12q"));
+    QCOMPARE(recordNumberFromKey(QStringLiteral("12q")), 12);
 
-    TapeList list(MainListHeaders());
-    QCOMPARE(SelectedRowIndex(list), -1);
-    AddMainListRow(list, r, 3);
-    QCOMPARE(SelectedRowIndex(list), 1);
+    TapeList list(mainListHeaders());
+    QCOMPARE(selectedRowIndex(list), -1);
+    addMainListRow(list, r, 3);
+    QCOMPARE(selectedRowIndex(list), 1);
 }
 
 QTEST_MAIN(TestTapeRecord)

@@ -7,45 +7,45 @@
 
 #include <unistd.h>
 
-TapeRecord TestTape(const QString &indexNumber, const QString &label)
+TapeRecord testTape(const QString &indexNumber, const QString &label)
 {
     TapeRecord t;
-    t.IndexNumber = indexNumber;
-    t.Label = label;
-    t.ReelDiameter = 1;
-    t.Length = QStringLiteral("1800");
-    t.RunningTime = 45.0f;
-    t.Speed = 1;
-    t.TrackFormat = 3;
-    t.TapeCondition = 1;
-    t.AudioQuality = 1;
+    t.indexNumber = indexNumber;
+    t.label = label;
+    t.reelDiameter = 1;
+    t.length = QStringLiteral("1800");
+    t.runningTime = 45.0f;
+    t.speed = 1;
+    t.trackFormat = 3;
+    t.tapeCondition = 1;
+    t.audioQuality = 1;
     return t;
 }
 
-QString BuildTestStore(const QString &programDir, const QList<TapeRecord> &tapes, const QList<int32_t> &deleted,
+QString buildTestStore(const QString &programDir, const QList<TapeRecord> &tapes, const QList<int32_t> &deleted,
                        bool purged)
 {
     const QString data = programDir + QStringLiteral("/data");
     QDir().mkpath(data);
     RecordStore store;
-    DbResult r = store.qDBInitialize(TapeRecordLength, data, QStringLiteral("ReelData"));
+    DbResult r = store.initialize(TapeRecordLength, data, QStringLiteral("ReelData"));
     if (r.ok())
-        r = store.qDBOpen();
+        r = store.open();
     for (qsizetype i = 0; r.ok() && i < tapes.size(); ++i) {
         int32_t n = 0;
-        r = AddTape(store, tapes[i], n);
+        r = addTape(store, tapes[i], n);
     }
     for (qsizetype i = 0; r.ok() && i < deleted.size(); ++i)
-        r = store.qDBDeleteRecord(deleted[i]);
+        r = store.deleteRecord(deleted[i]);
     if (r.ok() && purged)
-        r = store.qDBPurge();
-    const DbResult c = store.qDBClose();
+        r = store.purge();
+    const DbResult c = store.close();
     if (r.ok())
         r = c;
-    return r.ok() ? QString() : r.Message;
+    return r.ok() ? QString() : r.message;
 }
 
-bool RunningAsRoot()
+bool runningAsRoot()
 {
     return ::geteuid() == 0;
 }

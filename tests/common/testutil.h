@@ -8,15 +8,15 @@
 
 // A recorded tape with the given index number and label (7" reel, 1800 ft,
 // 3 3/4 ips, 45 min); other fields can be changed on the result.
-TapeRecord TestTape(const QString &indexNumber, const QString &label = QString());
+TapeRecord testTape(const QString &indexNumber, const QString &label = QString());
 
 // Makes "<programDir>/data/ReelData.*" holding the tapes as records 1, 2, …;
 // the record numbers listed in deleted are then marked deleted. With purged set
 // the store is purged afterwards (clearing the "modified" marks; deleted
 // records are then gone and the survivors renumbered). Returns an empty text,
 // or the message of the store call that failed.
-QString BuildTestStore(const QString &programDir, const QList<TapeRecord> &tapes,
+QString buildTestStore(const QString &programDir, const QList<TapeRecord> &tapes,
                        const QList<int32_t> &deleted = {}, bool purged = false);
 
 // The program's own user may still write to a folder whose write bits are off.
-bool RunningAsRoot();
+bool runningAsRoot();

@@ -17,20 +17,20 @@
 
 #include <memory>
 
-inline TapeRecord SampleTape(const QString &index, const QString &label = QStringLiteral("Label"))
+inline TapeRecord sampleTape(const QString &index, const QString &label = QStringLiteral("Label"))
 {
     TapeRecord r;
-    r.Blank = 0;
-    r.IndexNumber = index;
-    r.Label = label;
-    r.Length = QStringLiteral("1800");
-    r.RunningTime = 90;
-    r.RecordingSources = 1;
-    r.ReelDiameter = 1;
-    r.Speed = 1;
-    r.TrackFormat = 3;
-    r.TapeCondition = 1;
-    r.AudioQuality = 1;
+    r.blank = 0;
+    r.indexNumber = index;
+    r.label = label;
+    r.length = QStringLiteral("1800");
+    r.runningTime = 90;
+    r.recordingSources = 1;
+    r.reelDiameter = 1;
+    r.speed = 1;
+    r.trackFormat = 3;
+    r.tapeCondition = 1;
+    r.audioQuality = 1;
     return r;
 }
 
@@ -42,15 +42,15 @@ struct EntryFixture {
     Options options;
     RecordStore store;
     std::unique_ptr<AppContext> ctx;
-    TapeList list{MainListHeaders()};
+    TapeList list{mainListHeaders()};
 
     EntryFixture()
     {
         settings = std::make_unique<Settings>(dir.filePath(QStringLiteral("settings.ini")));
         folder = std::make_unique<AppFolder>(dir.path());
         QDir().mkpath(folder->dataDir());
-        const bool ok = store.qDBInitialize(TapeRecordLength, folder->dataDir(), QStringLiteral("ReelData")).ok()
-            && store.qDBOpen().ok();
+        const bool ok = store.initialize(TapeRecordLength, folder->dataDir(), QStringLiteral("ReelData")).ok()
+            && store.open().ok();
         Q_ASSERT(ok);
         Q_UNUSED(ok);
         ctx = std::make_unique<AppContext>(AppContext{store, options, prompter, *settings, *folder});
@@ -59,14 +59,14 @@ struct EntryFixture {
     int32_t add(const TapeRecord &r)
     {
         int32_t n = 0;
-        AddTape(store, r, n);
+        addTape(store, r, n);
         return n;
     }
 
     TapeRecord read(int32_t n)
     {
         TapeRecord r;
-        RetrieveTape(store, r, n);
+        retrieveTape(store, r, n);
         return r;
     }
 

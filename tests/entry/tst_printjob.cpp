@@ -1,10 +1,10 @@
 // The print job: progress, page labels and Cancel over a fake printer, and a
 // real document written as PDF.
-#include "entry/frmprint_search.h"
+#include "entry/searchlistingprinter.h"
 #include "entry/printjob.h"
 #include "platform/printerdevice.h"
 #include "platform/scriptedprompter.h"
-#include "viewing/viewer.h"
+#include "viewing/tapeviewer.h"
 
 #include <QFile>
 #include <QLabel>
@@ -21,9 +21,9 @@ namespace {
 PrintJobText jobText(const QString &text)
 {
     PrintJobText j;
-    j.PrintText = text;
-    j.PrintFontName = QStringLiteral("DejaVu Sans Mono");
-    j.PrintFontSize = 10;
+    j.printText = text;
+    j.printFontName = QStringLiteral("DejaVu Sans Mono");
+    j.printFontSize = 10;
     return j;
 }
 
@@ -48,7 +48,7 @@ const QString description = QStringLiteral("        Index#: 101\r\n         Labe
 
 } // namespace
 
-class tst_PrintJob : public QObject {
+class TestPrintJob : public QObject {
     Q_OBJECT
 private slots:
     void progressAndPages();
@@ -62,7 +62,7 @@ private slots:
 };
 
 
-void tst_PrintJob::progressAndPages()
+void TestPrintJob::progressAndPages()
 {
     FakePrinterDevice dev;
     QList<int32_t> values;
@@ -72,7 +72,7 @@ void tst_PrintJob::progressAndPages()
     progress.setMaxValue = [&](int32_t v) { max = v; };
     progress.setValue = [&](int32_t v) { values << v; };
     progress.setInfo = [&](const QString &s) { info << s; };
-    QVERIFY(RunPrintJob(dev, jobText(QStringLiteral("ab cd\fef")), progress));
+    QVERIFY(runPrintJob(dev, jobText(QStringLiteral("ab cd\fef")), progress));
     QCOMPARE(max, 8);
     QCOMPARE(values, (QList<int32_t>{1, 4, 7}));
     QCOMPARE(info, (QStringList{"Printing Page 1", "Printing Page 2"}));
@@ -83,13 +83,13 @@ void tst_PrintJob::progressAndPages()
     QCOMPARE(dev.fontSize, 10);
 }
 
-void tst_PrintJob::trailingSpacesDropped()
+void TestPrintJob::trailingSpacesDropped()
 {
     FakePrinterDevice dev;
     int32_t max = -1;
     PrintJobProgress progress;
     progress.setMaxValue = [&](int32_t v) { max = v; };
-    QVERIFY(RunPrintJob(dev, jobText(QStringLiteral("  A   ")), progress));
+    QVERIFY(runPrintJob(dev, jobText(QStringLiteral("  A   ")), progress));
     QCOMPARE(max, 3);
     QStringList texts;
     for (const auto &d : dev.drawn)
@@ -97,52 +97,52 @@ void tst_PrintJob::trailingSpacesDropped()
     QCOMPARE(texts, (QStringList{"Page 1", " ", " ", "A"}));
 }
 
-void tst_PrintJob::cancelAbortsTheDocument()
+void TestPrintJob::cancelAbortsTheDocument()
 {
     FakePrinterDevice dev;
     int words = 0;
     PrintJobProgress progress;
     progress.cancelled = [&] { return ++words > 2; };
-    QVERIFY(!RunPrintJob(dev, jobText(QStringLiteral("one two three four")), progress));
+    QVERIFY(!runPrintJob(dev, jobText(QStringLiteral("one two three four")), progress));
     QVERIFY(dev.aborted);
     QVERIFY(!dev.finished);
 }
 
-void tst_PrintJob::runsInTheProgressDialog()
+void TestPrintJob::runsInTheProgressDialog()
 {
     FakePrinterDevice dev;
-    frmPRINT_SEARCH dlg;
-    dlg.Mode = QStringLiteral("PRINT");
-    dlg.PrintText = QStringLiteral("one\ftwo");
-    dlg.PrintFontName = QStringLiteral("Courier New");
-    dlg.PrintFontSize = 12;
-    dlg.PrintFontBold = true;
+    SearchListingPrinter dlg;
+    dlg.mode = QStringLiteral("PRINT");
+    dlg.printText = QStringLiteral("one\ftwo");
+    dlg.printFontName = QStringLiteral("Courier New");
+    dlg.printFontSize = 12;
+    dlg.printFontBold = true;
     bool finished = false;
     QString caption;
-    dlg.job = [&](frmPRINT_SEARCH &d) {
+    dlg.job = [&](SearchListingPrinter &d) {
         caption = d.windowTitle();
-        finished = RunPrintJob(d, dev);
+        finished = runPrintJob(d, dev);
     };
     dlg.exec();
     QVERIFY(finished);
     QCOMPARE(caption, QStringLiteral("Print"));
-    QCOMPARE(dlg.lblINFO->text(), QStringLiteral("Printing Page 2"));
+    QCOMPARE(dlg.infoLabel->text(), QStringLiteral("Printing Page 2"));
     QCOMPARE(dev.fontName, QStringLiteral("Courier New"));
     QCOMPARE(dev.fontSize, 12);
     QVERIFY(dev.fontBold);
     QVERIFY(dev.finished);
 }
 
-void tst_PrintJob::cancelInTheProgressDialog()
+void TestPrintJob::cancelInTheProgressDialog()
 {
     FakePrinterDevice dev;
-    frmPRINT_SEARCH dlg;
-    dlg.Mode = QStringLiteral("PRINT");
-    dlg.PrintText = QStringLiteral("one two three");
+    SearchListingPrinter dlg;
+    dlg.mode = QStringLiteral("PRINT");
+    dlg.printText = QStringLiteral("one two three");
     bool finished = true;
-    dlg.job = [&](frmPRINT_SEARCH &d) {
-        d.cmdCANCEL->click(); // pressed before the first word
-        finished = RunPrintJob(d, dev);
+    dlg.job = [&](SearchListingPrinter &d) {
+        d.cancelButton->click(); // pressed before the first word
+        finished = runPrintJob(d, dev);
     };
     dlg.exec();
     QVERIFY(!finished);
@@ -151,15 +151,15 @@ void tst_PrintJob::cancelInTheProgressDialog()
     QCOMPARE(dev.drawn.size(), 1); // only the first page's label
 }
 
-void tst_PrintJob::realDocumentAsPdf()
+void TestPrintJob::realDocumentAsPdf()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
         QSKIP("poppler-utils not installed");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tape.pdf"));
-    QtPrinterDevice dev(CurrentPrinter(path));
+    QtPrinterDevice dev(currentPrinter(path));
     PrintJobText j = jobText(description);
-    QVERIFY(RunPrintJob(dev, j, {}));
+    QVERIFY(runPrintJob(dev, j, {}));
     QVERIFY(dev.ok());
     QCOMPARE(pdfPages(path), 2);
     const QString text = tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
@@ -172,9 +172,9 @@ void tst_PrintJob::realDocumentAsPdf()
     QVERIFY(pages.value(1).contains(QStringLiteral("side B")));
 }
 
-void tst_PrintJob::noPrinterSavesPdf()
+void TestPrintJob::noPrinterSavesPdf()
 {
-    if (PrinterInstalled())
+    if (printerInstalled())
         QSKIP("a printer is installed");
     if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
         QSKIP("poppler-utils not installed");
@@ -187,18 +187,18 @@ void tst_PrintJob::noPrinterSavesPdf()
     ScriptedPrompter prompter;
     prompter.answerFile(path);
     ViewerPrintRequest r;
-    r.PrintText = description;
-    r.PrintFontName = QStringLiteral("DejaVu Sans Mono");
-    r.PrintFontSize = 10;
-    r.Description = QStringLiteral("Printing \"101\"");
+    r.printText = description;
+    r.printFontName = QStringLiteral("DejaVu Sans Mono");
+    r.printFontSize = 10;
+    r.description = QStringLiteral("Printing \"101\"");
     QString shownDesc;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (auto *d = qobject_cast<frmPRINT_SEARCH *>(QApplication::activeModalWidget()))
-            shownDesc = d->lblDESC->text();
+        if (auto *d = qobject_cast<SearchListingPrinter *>(QApplication::activeModalWidget()))
+            shownDesc = d->descriptionLabel->text();
     });
     watch.start(0);
-    PrintDescription(prompter, nullptr, r);
+    printDescription(prompter, nullptr, r);
     watch.stop();
     QCOMPARE(prompter.count(ShownPrompt::SaveFile), 1);
     QCOMPARE(prompter.count(ShownPrompt::Message), 0);
@@ -214,11 +214,11 @@ void tst_PrintJob::noPrinterSavesPdf()
     prompter.answerFile(path);
     QTimer cancel;
     QObject::connect(&cancel, &QTimer::timeout, [&] {
-        if (auto *d = qobject_cast<frmPRINT_SEARCH *>(QApplication::activeModalWidget()))
-            d->cmdCANCEL->click();
+        if (auto *d = qobject_cast<SearchListingPrinter *>(QApplication::activeModalWidget()))
+            d->cancelButton->click();
     });
     cancel.start(0);
-    PrintDescription(prompter, nullptr, r);
+    printDescription(prompter, nullptr, r);
     cancel.stop();
     QVERIFY(keep.open(QIODevice::ReadOnly));
     QCOMPARE(keep.readAll(), QByteArray("kept"));
@@ -226,26 +226,26 @@ void tst_PrintJob::noPrinterSavesPdf()
     QCOMPARE(prompter.count(ShownPrompt::Message), 0);
 }
 
-void tst_PrintJob::noPrinterCancelledSaveWritesNothing()
+void TestPrintJob::noPrinterCancelledSaveWritesNothing()
 {
-    if (PrinterInstalled())
+    if (printerInstalled())
         QSKIP("a printer is installed");
     ScriptedPrompter prompter; // no file: the save dialog is cancelled
     ViewerPrintRequest r;
-    r.PrintText = description;
+    r.printText = description;
     bool dialogShown = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (qobject_cast<frmPRINT_SEARCH *>(QApplication::activeModalWidget()))
+        if (qobject_cast<SearchListingPrinter *>(QApplication::activeModalWidget()))
             dialogShown = true;
     });
     watch.start(0);
-    PrintDescription(prompter, nullptr, r);
+    printDescription(prompter, nullptr, r);
     watch.stop();
     QCOMPARE(prompter.count(ShownPrompt::SaveFile), 1);
     QVERIFY(!dialogShown);
     QCOMPARE(prompter.count(ShownPrompt::Message), 0);
 }
 
-QTEST_MAIN(tst_PrintJob)
+QTEST_MAIN(TestPrintJob)
 #include "tst_printjob.moc"

@@ -14,19 +14,19 @@ namespace {
 // The usual live tape, from the entry tests' fixture.
 TapeRecord tape(const QString &index = QStringLiteral("A1"))
 {
-    return SampleTape(index);
+    return sampleTape(index);
 }
 
 TapeRecord blankTape()
 {
     TapeRecord r = tape();
-    r.Blank = -1;
-    r.Label = QStringLiteral("* BLANK *");
-    r.RecordingSources = 0;
-    r.Speed = -1;
-    r.AudioQuality = -1;
-    r.TrackFormat = 4;
-    r.RunningTime = 0;
+    r.blank = -1;
+    r.label = QStringLiteral("* BLANK *");
+    r.recordingSources = 0;
+    r.speed = -1;
+    r.audioQuality = -1;
+    r.trackFormat = 4;
+    r.runningTime = 0;
     return r;
 }
 
@@ -100,7 +100,7 @@ void TestSearchCriteria::indexPattern()
     QFETCH(QString, pattern);
     QFETCH(QString, text);
     QFETCH(bool, match);
-    QCOMPARE(MatchIndexPattern(text, pattern), match);
+    QCOMPARE(matchIndexPattern(text, pattern), match);
 
     // Through the whole criterion too: the stored, trimmed index.
     SearchCriteria c;
@@ -112,8 +112,8 @@ void TestSearchCriteria::indexPattern_pathologicalStarsFinish()
 {
     // Would take exponential time with naive backtracking.
     const QString text(64, QLatin1Char('A'));
-    QVERIFY(!MatchIndexPattern(text, QStringLiteral("*A*A*A*A*A*A*A*A*A*A*A*A*B")));
-    QVERIFY(MatchIndexPattern(text, QStringLiteral("*A*A*A*A*A*A*A*A*A*A*A*A*")));
+    QVERIFY(!matchIndexPattern(text, QStringLiteral("*A*A*A*A*A*A*A*A*A*A*A*A*B")));
+    QVERIFY(matchIndexPattern(text, QStringLiteral("*A*A*A*A*A*A*A*A*A*A*A*A*")));
 }
 
 void TestSearchCriteria::indexCriterion_emptyStoredIndexNeverMatches()
@@ -132,14 +132,14 @@ void TestSearchCriteria::indexCriterion_emptyStoredIndexNeverMatches()
     }
 
     c.setIndex(true, QString()); // an empty pattern switches the criterion off
-    QVERIFY(!c.Index);
+    QVERIFY(!c.index);
 }
 
 void TestSearchCriteria::splitKeywords_keepsEmptyPieces()
 {
-    QCOMPARE(SplitKeywords(QStringLiteral("rock jazz")), QStringList({"rock", "jazz"}));
-    QCOMPARE(SplitKeywords(QStringLiteral("rock  jazz")), QStringList({"rock", "", "jazz"}));
-    QCOMPARE(SplitKeywords(QStringLiteral(" rock ")), QStringList({"", "rock", ""}));
+    QCOMPARE(splitKeywords(QStringLiteral("rock jazz")), QStringList({"rock", "jazz"}));
+    QCOMPARE(splitKeywords(QStringLiteral("rock  jazz")), QStringList({"rock", "", "jazz"}));
+    QCOMPARE(splitKeywords(QStringLiteral(" rock ")), QStringList({"", "rock", ""}));
 }
 
 void TestSearchCriteria::keywords_data()
@@ -166,18 +166,18 @@ void TestSearchCriteria::keywords()
     QFETCH(QString, keywords);
     QFETCH(QString, text);
     QFETCH(bool, match);
-    QCOMPARE(MatchAnyKeyword(SplitKeywords(keywords), text), match);
+    QCOMPARE(matchAnyKeyword(splitKeywords(keywords), text), match);
 
     // The engine matches on the stored bytes; it must agree for labels and comments.
     TapeRecord r = tape();
-    r.Label = text;
-    r.Comments = QStringLiteral("zzz");
+    r.label = text;
+    r.comments = QStringLiteral("zzz");
     SearchCriteria label;
     label.setLabel(true, keywords);
     QCOMPARE(SearchMatcher(label).matches(r), match);
 
-    r.Label = QStringLiteral("zzz");
-    r.Comments = text.isEmpty() ? QString() : QStringLiteral("first line\r\n") + text;
+    r.label = QStringLiteral("zzz");
+    r.comments = text.isEmpty() ? QString() : QStringLiteral("first line\r\n") + text;
     SearchCriteria comments;
     comments.setComments(true, keywords);
     QCOMPARE(SearchMatcher(comments).matches(r), match);
@@ -188,9 +188,9 @@ void TestSearchCriteria::keywordCriterion_offWhenTextEmpty()
     SearchCriteria c;
     c.setLabel(true, QString());
     c.setComments(true, QString());
-    QVERIFY(!c.LabelKeywords);
-    QVERIFY(!c.CommentsKeywords);
-    QVERIFY(MatchAnyKeyword({}, QStringLiteral("x")) == false);
+    QVERIFY(!c.labelKeywords);
+    QVERIFY(!c.commentsKeywords);
+    QVERIFY(matchAnyKeyword({}, QStringLiteral("x")) == false);
 }
 
 void TestSearchCriteria::keywords_foundAtEveryPositionOfLongComments()
@@ -205,12 +205,12 @@ void TestSearchCriteria::keywords_foundAtEveryPositionOfLongComments()
         TapeRecord r = tape();
         QString c(width, QLatin1Char('D')); // many starts of the word that go nowhere
         c.replace(p, 3, QStringLiteral("Dat"));
-        r.Comments = c;
+        r.comments = c;
         QVERIFY2(SearchMatcher(found).matches(r), qPrintable(QString::number(p)));
         QVERIFY2(!SearchMatcher(missing).matches(r), qPrintable(QString::number(p)));
         QVERIFY2(!SearchMatcher(middle).matches(r), qPrintable(QString::number(p)));
         c.replace(p, 3, QStringLiteral("\u0160KO"));
-        r.Comments = c + QStringLiteral("L");
+        r.comments = c + QStringLiteral("L");
         QCOMPARE(SearchMatcher(accented).matches(r), p + 3 == width);
     }
 }
@@ -233,7 +233,7 @@ void TestSearchCriteria::trimmedField_spacesOnlyAtEitherEnd()
             }
             const char *b = nullptr;
             qsizetype n = -1;
-            TrimmedField(field.data(), CommentsWidth, b, n);
+            trimmedField(field.data(), CommentsWidth, b, n);
             const QString where = QStringLiteral("%1..%2").arg(start).arg(end);
             QVERIFY2(n == (end > start ? end - start : 0), qPrintable(where));
             if (n > 0)
@@ -281,7 +281,7 @@ void TestSearchCriteria::length()
     SearchCriteria c;
     c.setLength(true, exact, typed);
     TapeRecord r = tape();
-    r.Length = stored;
+    r.length = stored;
     QCOMPARE(SearchMatcher(c).matches(r), match);
 }
 
@@ -310,7 +310,7 @@ void TestSearchCriteria::runningTime()
     SearchCriteria c;
     c.setRunningTime(true, exact, typed);
     TapeRecord r = tape();
-    r.RunningTime = stored;
+    r.runningTime = stored;
     QCOMPARE(SearchMatcher(c).matches(r), match);
 }
 
@@ -339,11 +339,11 @@ void TestSearchCriteria::source()
     QFETCH(int, sources);
     QFETCH(bool, match);
     SearchCriteria c;
-    c.Source = true;
-    c.SourceLogic = logic;
-    c.SourceMask = uint16_t(mask);
+    c.source = true;
+    c.sourceLogic = logic;
+    c.sourceMask = uint16_t(mask);
     TapeRecord r = tape();
-    r.RecordingSources = uint16_t(sources);
+    r.recordingSources = uint16_t(sources);
     QCOMPARE(SearchMatcher(c).matches(r), match);
 }
 
@@ -377,15 +377,15 @@ void TestSearchCriteria::masks()
     const auto m = uint16_t(mask);
     const auto v = int16_t(code);
     if (field == QLatin1String("reel")) {
-        c.ReelSize = true, c.ReelMask = m, r.ReelDiameter = v;
+        c.reelSize = true, c.reelMask = m, r.reelDiameter = v;
     } else if (field == QLatin1String("speed")) {
-        c.Speed = true, c.SpeedMask = m, r.Speed = v;
+        c.speed = true, c.speedMask = m, r.speed = v;
     } else if (field == QLatin1String("quality")) {
-        c.Quality = true, c.QualityMask = m, r.AudioQuality = v;
+        c.quality = true, c.qualityMask = m, r.audioQuality = v;
     } else if (field == QLatin1String("condition")) {
-        c.Condition = true, c.ConditionMask = m, r.TapeCondition = v;
+        c.condition = true, c.conditionMask = m, r.tapeCondition = v;
     } else {
-        c.TrackFormat = true, c.TrackMask = m, r.TrackFormat = v;
+        c.trackFormat = true, c.trackMask = m, r.trackFormat = v;
     }
     QCOMPARE(SearchMatcher(c).matches(r), match);
 }
@@ -409,14 +409,14 @@ void TestSearchCriteria::globalLogic()
     QFETCH(QString, criteria);
     QFETCH(QString, expected);
     SearchCriteria c;
-    c.GlobalAnd = globalAnd;
-    c.Blank = criteria.contains(QLatin1Char('B'));
+    c.globalAnd = globalAnd;
+    c.blank = criteria.contains(QLatin1Char('B'));
     if (criteria.contains(QLatin1Char('S')))
-        c.Speed = true, c.SpeedMask = 8;
+        c.speed = true, c.speedMask = 8;
     if (criteria.contains(QLatin1Char('R')))
-        c.ReelSize = true, c.ReelMask = 0;
+        c.reelSize = true, c.reelMask = 0;
     TapeRecord fast = tape();
-    fast.Speed = 3;
+    fast.speed = 3;
     const TapeRecord tapes[3] = {tape(), fast, blankTape()};
     const SearchMatcher m(c);
     QString got;
@@ -458,29 +458,29 @@ void TestSearchCriteria::rowBuilder_sameAsAddedRow()
     QFETCH(int, speed);
     QFETCH(QString, label);
     TapeRecord r = tape(QStringLiteral("IDX-1"));
-    r.Label = label;
-    r.Length = length;
-    r.RunningTime = time;
-    r.ReelDiameter = int16_t(reel);
-    r.Speed = int16_t(speed);
+    r.label = label;
+    r.length = length;
+    r.runningTime = time;
+    r.reelDiameter = int16_t(reel);
+    r.speed = int16_t(speed);
     RowBuilder builder;
-    const QByteArray image = EncodeTapeRecord(r);
-    const TapeRow want = AddedRow(DecodeTapeRecord(image), 12);
+    const QByteArray image = encodeTapeRecord(r);
+    const TapeRow want = addedRow(decodeTapeRecord(image), 12);
     for (int twice = 0; twice < 2; ++twice) { // the second time from the caches
         const TapeRow got = builder.build(image.constData(), 12);
-        QCOMPARE(got.RecordNumber, want.RecordNumber);
+        QCOMPARE(got.recordNumber, want.recordNumber);
         for (size_t c = 0; c < 6; ++c)
-            QCOMPARE(got.Text[c], want.Text[c]);
+            QCOMPARE(got.texts[c], want.texts[c]);
     }
     // Written over a row that held longer texts, and over one that held shorter.
     TapeRecord other = tape(QStringLiteral("ABCDEFGHIJKLMNOP"));
     for (const QString &previous : {QString(LabelWidth, QLatin1Char('x')), QStringLiteral("y")}) {
-        other.Label = previous;
-        TapeRow reused = builder.build(EncodeTapeRecord(other).constData(), 3);
+        other.label = previous;
+        TapeRow reused = builder.build(encodeTapeRecord(other).constData(), 3);
         builder.buildInto(image.constData(), 12, reused);
-        QCOMPARE(reused.RecordNumber, 12);
+        QCOMPARE(reused.recordNumber, 12);
         for (size_t c = 0; c < 6; ++c)
-            QCOMPARE(reused.Text[c], want.Text[c]);
+            QCOMPARE(reused.texts[c], want.texts[c]);
     }
 }
 

@@ -57,7 +57,7 @@ void TestColorLabel::captionOffset()
     QFETCH(int, padding);
     QFETCH(int, code);
     QFETCH(int, expected);
-    QCOMPARE(CaptionOffset(extent, caption, padding, code), expected);
+    QCOMPARE(::captionOffset(extent, caption, padding, code), expected);
 }
 
 // The widget measures its real caption; expectations are relative to that size.
@@ -91,7 +91,7 @@ void TestColorLabel::placesCaptionInCell()
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(6.75);
 
-    ColorLabel cell(QStringLiteral("lblHeader_0"));
+    ColorLabel cell(QStringLiteral("headerCells_0"));
     cell.resize(41, 40);
     cell.setLabelFont(f);
     cell.setCaption(caption);
@@ -129,7 +129,7 @@ void TestColorLabel::placesCaptionInCell()
 
 void TestColorLabel::colourAndSelectionChanges_doNotMoveCaption()
 {
-    ColorLabel cell(QStringLiteral("lblROW1_3"));
+    ColorLabel cell(QStringLiteral("row1Cells_3"));
     cell.resize(49, 25);
     cell.setCaption(QStringLiteral("7 1/2 ips"));
     cell.setAlignment(2);
@@ -137,30 +137,30 @@ void TestColorLabel::colourAndSelectionChanges_doNotMoveCaption()
     cell.setCellPadding(2);
     const QRect before = cell.captionRect();
 
-    cell.setBGColor(0x0000FF);
+    cell.setBackgroundColor(0x0000FF);
     cell.setTextColor(0x00FF00);
     cell.setBorderColor(0xFF0000);
     cell.setSelection(true);
     QCOMPARE(cell.captionRect(), before);
-    QVERIFY(cell.Selection());
-    QCOMPARE(cell.BGColor(), 0x0000FFu);
-    QCOMPARE(cell.TextColor(), 0x00FF00u);
-    QCOMPARE(cell.BorderColor(), 0xFF0000u);
+    QVERIFY(cell.selection());
+    QCOMPARE(cell.backgroundColor(), 0x0000FFu);
+    QCOMPARE(cell.textColor(), 0x00FF00u);
+    QCOMPARE(cell.borderColor(), 0xFF0000u);
 }
 
 void TestColorLabel::paintsBorderFillCaptionAndSelection()
 {
-    ColorLabel cell(QStringLiteral("lblROW2_9"));
+    ColorLabel cell(QStringLiteral("row2Cells_9"));
     cell.resize(81, 25);
     cell.setCaption(QStringLiteral("MMM"));
     cell.setAlignment(1);
     cell.setCellPadding(10);
-    cell.setBGColor(0x00FFFF);     // yellow
+    cell.setBackgroundColor(0x00FFFF);     // yellow
     cell.setBorderColor(0x0000FF); // red
     cell.setTextColor(0xFF0000);   // blue
 
-    const QColor bg = ColorFromRef(0x00FFFF);
-    const QColor border = ColorFromRef(0x0000FF);
+    const QColor bg = colorFromRef(0x00FFFF);
+    const QColor border = colorFromRef(0x0000FF);
     QImage img = cell.grab().toImage();
     img.setDevicePixelRatio(1);
     QCOMPARE(img.width(), 81);
@@ -219,25 +219,25 @@ void TestColorLabel::cellPadding_readsPixelsStoresTwips()
 
     ColorLabel cell(QStringLiteral("c"));
     cell.setCellPadding(3);
-    QCOMPARE(cell.CellPadding(), int16_t(3));
+    QCOMPARE(cell.cellPadding(), int16_t(3));
     QCOMPARE(cell.saveState().value(QStringLiteral("CellPadding")).toInt(), 45);
 
     cell.loadState({{QStringLiteral("CellPadding"), storedTwips}});
-    QCOMPARE(int(cell.CellPadding()), pixels);
+    QCOMPARE(int(cell.cellPadding()), pixels);
 }
 
 void TestColorLabel::state_storesOnlyNonDefaults()
 {
-    ColorLabel cell(QStringLiteral("lblHeader_4"));
-    QCOMPARE(cell.Caption(), QStringLiteral("lblHeader_4"));
-    QCOMPARE(cell.BorderColor(), 5592405u);
-    QCOMPARE(cell.BGColor(), ColorToRef(cell.palette().color(QPalette::Base)));
-    QCOMPARE(cell.TextColor(), ColorToRef(cell.palette().color(QPalette::Text)));
-    QCOMPARE(cell.LabelFont(), cell.font());
-    QCOMPARE(cell.Alignment(), 0);
-    QCOMPARE(cell.VerticalAlignment(), 0);
-    QCOMPARE(cell.CellPadding(), int16_t(0));
-    QVERIFY(!cell.Selection());
+    ColorLabel cell(QStringLiteral("headerCells_4"));
+    QCOMPARE(cell.caption(), QStringLiteral("headerCells_4"));
+    QCOMPARE(cell.borderColor(), 5592405u);
+    QCOMPARE(cell.backgroundColor(), colorToRef(cell.palette().color(QPalette::Base)));
+    QCOMPARE(cell.textColor(), colorToRef(cell.palette().color(QPalette::Text)));
+    QCOMPARE(cell.labelFont(), cell.font());
+    QCOMPARE(cell.alignment(), 0);
+    QCOMPARE(cell.verticalAlignment(), 0);
+    QCOMPARE(cell.cellPadding(), int16_t(0));
+    QVERIFY(!cell.selection());
     QVERIFY(cell.saveState().isEmpty());
 
     cell.setCaption(QStringLiteral("Time"));
@@ -254,14 +254,14 @@ void TestColorLabel::state_storesOnlyNonDefaults()
 
 void TestColorLabel::state_roundTripsAndFallsBackToDefaults()
 {
-    ColorLabel a(QStringLiteral("lblROW1_5"));
+    ColorLabel a(QStringLiteral("row1Cells_5"));
     QFont f = a.font();
     f.setBold(true);
     a.setLabelFont(f);
     a.setCaption(QStringLiteral("Quarter Track Stereo"));
     a.setAlignment(2);
     a.setVerticalAlignment(1);
-    a.setBGColor(0x010203);
+    a.setBackgroundColor(0x010203);
     a.setTextColor(0x040506);
     a.setBorderColor(0x070809);
     a.setCellPadding(7);
@@ -269,34 +269,34 @@ void TestColorLabel::state_roundTripsAndFallsBackToDefaults()
     const QVariantMap s = a.saveState();
     QCOMPARE(s.size(), 9);
 
-    ColorLabel b(QStringLiteral("lblROW1_5"));
+    ColorLabel b(QStringLiteral("row1Cells_5"));
     b.loadState(s);
-    QCOMPARE(b.LabelFont(), f);
-    QCOMPARE(b.Caption(), a.Caption());
-    QCOMPARE(b.Alignment(), 2);
-    QCOMPARE(b.VerticalAlignment(), 1);
-    QCOMPARE(b.BGColor(), 0x010203u);
-    QCOMPARE(b.TextColor(), 0x040506u);
-    QCOMPARE(b.BorderColor(), 0x070809u);
-    QCOMPARE(b.CellPadding(), int16_t(7));
-    QVERIFY(b.Selection());
+    QCOMPARE(b.labelFont(), f);
+    QCOMPARE(b.caption(), a.caption());
+    QCOMPARE(b.alignment(), 2);
+    QCOMPARE(b.verticalAlignment(), 1);
+    QCOMPARE(b.backgroundColor(), 0x010203u);
+    QCOMPARE(b.textColor(), 0x040506u);
+    QCOMPARE(b.borderColor(), 0x070809u);
+    QCOMPARE(b.cellPadding(), int16_t(7));
+    QVERIFY(b.selection());
     QCOMPARE(b.saveState(), s);
 
     // Loading an empty state resets everything to the defaults.
     b.loadState({});
     QVERIFY(b.saveState().isEmpty());
-    QCOMPARE(b.Caption(), QStringLiteral("lblROW1_5"));
+    QCOMPARE(b.caption(), QStringLiteral("row1Cells_5"));
 }
 
 void TestColorLabel::clickAndDoubleClick()
 {
-    ColorLabel cell(QStringLiteral("lblHeader_0"));
+    ColorLabel cell(QStringLiteral("headerCells_0"));
     cell.setCaption(QStringLiteral("Index"));
     cell.resize(41, 25);
     cell.show();
     QVERIFY(QTest::qWaitForWindowExposed(&cell));
-    QSignalSpy click(&cell, &ColorLabel::Click);
-    QSignalSpy dbl(&cell, &ColorLabel::DblClick);
+    QSignalSpy click(&cell, &ColorLabel::clicked);
+    QSignalSpy dbl(&cell, &ColorLabel::doubleClicked);
 
     QTest::mouseClick(&cell, Qt::LeftButton, {}, cell.captionRect().center());
     QCOMPARE(click.count(), 1);
@@ -308,7 +308,7 @@ void TestColorLabel::clickAndDoubleClick()
     click.clear();
     QTest::mouseDClick(&cell, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(dbl.count(), 1);
-    QVERIFY(click.count() <= 1); // the first half of the double-click may be a Click
+    QVERIFY(click.count() <= 1); // the first half of the double-click may be a click
     // A drag that ends outside the control is no click.
     click.clear();
     QTest::mousePress(&cell, Qt::LeftButton, {}, QPoint(5, 5));

@@ -2,12 +2,12 @@
 #include "catalogue/listrows.h"
 #include "catalogue/tapelist.h"
 #include "catalogue/tapestore.h"
-#include "export/frmexport.h"
-#include "export/htmlcolorpresets.h"
+#include "export/exportdialog.h"
+#include "export/htmlstylepresets.h"
 #include "platform/appfolder.h"
 #include "platform/scriptedprompter.h"
 #include "platform/settings.h"
-#include "shell/mainform.h"
+#include "shell/mainwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,23 +30,23 @@ QByteArray readFile(const QString &path)
 }
 
 // Runs `act` on the export dialog once it is shown modally.
-void onDialog(const std::function<void(frmEXPORT &)> &act)
+void onDialog(const std::function<void(ExportDialog &)> &act)
 {
     QTimer::singleShot(0, [act] {
-        auto *d = qobject_cast<frmEXPORT *>(QApplication::activeModalWidget());
+        auto *d = qobject_cast<ExportDialog *>(QApplication::activeModalWidget());
         QVERIFY(d);
         act(*d);
     });
 }
 
-void clickOk(frmEXPORT &d)
+void clickOk(ExportDialog &d)
 {
-    QTest::mouseClick(d.cmdOK, Qt::LeftButton);
+    QTest::mouseClick(d.okButton, Qt::LeftButton);
 }
 
 } // namespace
 
-class tst_ExportCommand : public QObject {
+class TestExportCommand : public QObject {
     Q_OBJECT
 private slots:
     void init()
@@ -56,30 +56,30 @@ private slots:
         QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("data")));
         m_settings = std::make_unique<Settings>(m_dir->filePath(QStringLiteral("s.ini")));
         m_prompter = std::make_unique<ScriptedPrompter>();
-        m_form = std::make_unique<Mainform>(*m_prompter, *m_settings, AppFolder(m_dir->path()), QStringList{});
+        m_form = std::make_unique<MainWindow>(*m_prompter, *m_settings, AppFolder(m_dir->path()), QStringList{});
         RecordStore &store = m_form->store();
-        QVERIFY(store.qDBInitialize(TapeRecordLength, AppFolder(m_dir->path()).dataDir(), QStringLiteral("ReelData")).ok());
-        QVERIFY(store.qDBOpen().ok());
+        QVERIFY(store.initialize(TapeRecordLength, AppFolder(m_dir->path()).dataDir(), QStringLiteral("ReelData")).ok());
+        QVERIFY(store.open().ok());
         for (const char *label : {"First", "Second"}) {
             TapeRecord t;
-            t.IndexNumber = QString::fromLatin1(label).left(1);
-            t.Label = QString::fromLatin1(label);
+            t.indexNumber = QString::fromLatin1(label).left(1);
+            t.label = QString::fromLatin1(label);
             int32_t n = 0;
-            QVERIFY(AddTape(store, t, n).ok());
-            AddMainListRow(*m_form->ListView, t, n);
+            QVERIFY(addTape(store, t, n).ok());
+            addMainListRow(*m_form->tapeList, t, n);
         }
     }
     void cleanup()
     {
         m_form->unloadExportDialog();
-        m_form->store().qDBClose();
+        m_form->store().close();
         m_form.reset();
     }
 
     void html_proposesItsNameAndWritesATypedNameAsIs()
     {
-        onDialog([](frmEXPORT &d) {
-            d.optFILEFORMAT[2]->setChecked(true);
+        onDialog([](ExportDialog &d) {
+            d.fileFormatOptions[2]->setChecked(true);
             clickOk(d);
         });
         const QString typed = m_dir->filePath(QStringLiteral("myreport"));
@@ -104,11 +104,11 @@ private slots:
 
     void styledHtml_usesTheCurrentStyle()
     {
-        m_form->options().UseCustomColorHTML = true;
-        HtmlTableStyle s = HTMLColorPresets::DefaultStyle();
-        s.Name = QStringLiteral("Blue");
-        s.BorderColor = 0xFF0000; // blue
-        m_form->presets().CurrentStyle = s;
+        m_form->options().useCustomColorHtml = true;
+        HtmlTableStyle s = HtmlStylePresets::defaultStyle();
+        s.name = QStringLiteral("Blue");
+        s.borderColor = 0xFF0000; // blue
+        m_form->presets().currentStyle = s;
         m_settings->write(QStringLiteral("Export Report"), QStringLiteral("File Type"), QStringLiteral("2"));
         onDialog(clickOk);
         const QString out = m_dir->filePath(QStringLiteral("styled.html"));
@@ -119,8 +119,8 @@ private slots:
 
     void cancelInSaveDialog_writesNothingButKeepsTheChoice()
     {
-        onDialog([](frmEXPORT &d) {
-            d.optFILEFORMAT[1]->setChecked(true);
+        onDialog([](ExportDialog &d) {
+            d.fileFormatOptions[1]->setChecked(true);
             clickOk(d);
         });
         m_form->onExport(); // no file answered: the save dialog is cancelled
@@ -134,17 +134,17 @@ private slots:
 
     void cancelInDialog_stopsAndTheNextShowingKeepsTheBoxes()
     {
-        onDialog([](frmEXPORT &d) {
-            d.chkCOLUMN[7]->setChecked(true);
-            QTest::mouseClick(d.cmdCANCEL, Qt::LeftButton);
+        onDialog([](ExportDialog &d) {
+            d.columnChecks[7]->setChecked(true);
+            QTest::mouseClick(d.cancelButton, Qt::LeftButton);
         });
         m_form->onExport();
         QCOMPARE(m_prompter->count(ShownPrompt::SaveFile), 0);
-        frmEXPORT *first = m_form->m_export;
+        ExportDialog *first = m_form->m_export;
         bool stillTicked = false;
-        onDialog([&](frmEXPORT &d) {
-            stillTicked = d.chkCOLUMN[7]->isChecked();
-            QTest::mouseClick(d.cmdCANCEL, Qt::LeftButton);
+        onDialog([&](ExportDialog &d) {
+            stillTicked = d.columnChecks[7]->isChecked();
+            QTest::mouseClick(d.cancelButton, Qt::LeftButton);
         });
         m_form->onExport();
         QCOMPARE(m_form->m_export, first);
@@ -155,7 +155,7 @@ private slots:
 
     void csvDefault_writesHeadAndRowsInListOrder()
     {
-        m_form->ListView->tapeModel()->setSorting(5, Qt::DescendingOrder, true); // by label, Z to A
+        m_form->tapeList->tapeModel()->setSorting(5, Qt::DescendingOrder, true); // by label, Z to A
         onDialog(clickOk);
         const QString out = m_dir->filePath(QStringLiteral("r.csv"));
         m_prompter->answerFile(out);
@@ -167,23 +167,23 @@ private slots:
 
     void loadPresetsAtStartUp_readsTheFile()
     {
-        HTMLColorPresets saved(AppFolder(m_dir->path()).presetsPath());
-        HtmlTableStyle s = HTMLColorPresets::DefaultStyle();
-        s.Name = QStringLiteral("Kept");
-        saved.StorePreset(s);
-        saved.CurrentStyle = s;
-        QVERIFY(saved.SavePresets());
+        HtmlStylePresets saved(AppFolder(m_dir->path()).presetsPath());
+        HtmlTableStyle s = HtmlStylePresets::defaultStyle();
+        s.name = QStringLiteral("Kept");
+        saved.storePreset(s);
+        saved.currentStyle = s;
+        QVERIFY(saved.savePresets());
         m_form->loadPresetsAtStartUp();
-        QCOMPARE(m_form->presets().PresetCount(), int16_t(1));
-        QCOMPARE(m_form->presets().CurrentStyle.Name, QStringLiteral("Kept"));
+        QCOMPARE(m_form->presets().presetCount(), int16_t(1));
+        QCOMPARE(m_form->presets().currentStyle.name, QStringLiteral("Kept"));
     }
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<ScriptedPrompter> m_prompter;
-    std::unique_ptr<Mainform> m_form;
+    std::unique_ptr<MainWindow> m_form;
 };
 
-QTEST_MAIN(tst_ExportCommand)
+QTEST_MAIN(TestExportCommand)
 #include "tst_exportcommand.moc"

@@ -44,17 +44,17 @@ TapeRecord tape(const QString &index, const QString &label, int reel, const QStr
                 int track, uint16_t sources, int quality, int condition)
 {
     TapeRecord t;
-    t.IndexNumber = index;
-    t.Label = label;
-    t.ReelDiameter = int16_t(reel);
-    t.Length = length;
-    t.Speed = int16_t(speed);
-    t.RunningTime = minutes;
-    t.TrackFormat = int16_t(track);
-    t.RecordingSources = sources;
-    t.AudioQuality = int16_t(quality);
-    t.TapeCondition = int16_t(condition);
-    t.Comments = QStringLiteral("never exported");
+    t.indexNumber = index;
+    t.label = label;
+    t.reelDiameter = int16_t(reel);
+    t.length = length;
+    t.speed = int16_t(speed);
+    t.runningTime = minutes;
+    t.trackFormat = int16_t(track);
+    t.recordingSources = sources;
+    t.audioQuality = int16_t(quality);
+    t.tapeCondition = int16_t(condition);
+    t.comments = QStringLiteral("never exported");
     return t;
 }
 
@@ -63,45 +63,45 @@ QVector<TapeRecord> smallCatalogue()
 {
     return {
         tape(QStringLiteral("A-001"), QStringLiteral("Beethoven, Symphony 9"), 1, QStringLiteral("1800"), 2, 22.5f, 3,
-             uint16_t(SourceBit(0) | SourceBit(2)), 0, 1),
+             uint16_t(sourceBit(0) | sourceBit(2)), 0, 1),
         tape(QStringLiteral("A-002"), QStringLiteral("Café <Live> & \"More\""), 0, QStringLiteral("3600"), 1, 0.0f, 1,
              0, 2, 3),
         tape(QStringLiteral("B-17"), QStringLiteral("Dance party"), 2, QStringLiteral("600"), 3, 45.0f, 5,
-             SourceBit(11), 4, 0),
+             sourceBit(11), 4, 0),
         tape(QStringLiteral("C 9"), QStringLiteral("Mixed"), -1, QStringLiteral(""), -1, 96.25f, -1,
-             uint16_t(SourceBit(4) | SourceBit(6) | SourceBit(7)), -1, 2),
+             uint16_t(sourceBit(4) | sourceBit(6) | sourceBit(7)), -1, 2),
     };
 }
 
 HtmlTableStyle goldenStyle()
 {
-    HtmlTableStyle s = HTMLColorPresets::DefaultStyle();
-    s.Name = QStringLiteral("Golden");
-    s.CellPadding = 3;
-    s.BorderColor = 0x336699;
-    s.TextColor = 0x000080; // dark red
+    HtmlTableStyle s = HtmlStylePresets::defaultStyle();
+    s.name = QStringLiteral("Golden");
+    s.cellPadding = 3;
+    s.borderColor = 0x336699;
+    s.textColor = 0x000080; // dark red
     for (size_t i = 0; i < 10; ++i) {
-        s.HeaderBGColor[i] = 0xC0C0C0;
-        s.Row1BGColor[i] = 0xE0FFFF; // light yellow
-        s.Row2BGColor[i] = 0xFFE0E0; // light blue
+        s.headerBackgroundColor[i] = 0xC0C0C0;
+        s.row1BackgroundColor[i] = 0xE0FFFF; // light yellow
+        s.row2BackgroundColor[i] = 0xFFE0E0; // light blue
     }
-    s.RowAlignment[4] = 2;
-    s.HeaderVerticalAlignment[0] = 0;
+    s.rowAlignment[4] = 2;
+    s.headerVerticalAlignment[0] = 0;
     return s;
 }
 
 struct Fixture {
     QTemporaryDir dir;
     RecordStore store;
-    TapeListModel rows{MainListHeaders()};
+    TapeListModel rows{mainListHeaders()};
     Options options;
-    HtmlTableStyle style = HTMLColorPresets::DefaultStyle();
+    HtmlTableStyle style = HtmlStylePresets::defaultStyle();
     ScriptedPrompter prompter;
 
     bool openStore()
     {
-        return dir.isValid() && store.qDBInitialize(TapeRecordLength, dir.path(), QStringLiteral("ReelData")).ok()
-            && store.qDBOpen().ok();
+        return dir.isValid() && store.initialize(TapeRecordLength, dir.path(), QStringLiteral("ReelData")).ok()
+            && store.open().ok();
     }
     // Adds the tapes and lists them in the given order of their 0-based positions.
     bool add(const QVector<TapeRecord> &tapes, const QVector<int> &order)
@@ -109,7 +109,7 @@ struct Fixture {
         QVector<int32_t> numbers;
         for (const TapeRecord &t : tapes) {
             int32_t n = 0;
-            if (!AddTape(store, t, n).ok())
+            if (!addTape(store, t, n).ok())
                 return false;
             numbers << n;
         }
@@ -120,15 +120,15 @@ struct Fixture {
     void listRecord(int32_t n)
     {
         TapeRow r;
-        r.RecordNumber = n;
-        r.Text[0] = RowKey(n);
+        r.recordNumber = n;
+        r.texts[0] = rowKey(n);
         rows.addRow(r);
     }
     ExportSupport writer(const QVector<int> &columns)
     {
         ExportSupport w(store, options, style, prompter);
-        w.ExportColumns = MakeExportColumns(columns);
-        w.DecimalSeparator = QLatin1Char('.');
+        w.exportColumns = makeExportColumns(columns);
+        w.decimalSeparator = QLatin1Char('.');
         return w;
     }
     QString path(const QString &name) const { return dir.filePath(name); }
@@ -160,7 +160,7 @@ QList<QByteArray> crlfLines(const QByteArray &bytes)
 
 } // namespace
 
-class tst_ExportSupport : public QObject {
+class TestExportSupport : public QObject {
     Q_OBJECT
 private slots:
     void csvField_data()
@@ -182,7 +182,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        QCOMPARE(CsvField(text), expected);
+        QCOMPARE(::csvField(text), expected);
     }
 
     void alignTexts_data()
@@ -201,8 +201,8 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, h);
         QFETCH(QString, v);
-        QCOMPARE(HAlignText(code), h);
-        QCOMPARE(VAlignText(code), v);
+        QCOMPARE(hAlignText(code), h);
+        QCOMPARE(vAlignText(code), v);
     }
 
     void htmlColor_data()
@@ -220,7 +220,7 @@ private slots:
     {
         QFETCH(uint, color);
         QFETCH(QString, expected);
-        QCOMPARE(HtmlColor(color), expected);
+        QCOMPARE(::htmlColor(color), expected);
     }
 
     void htmlCell_data()
@@ -245,7 +245,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, rowStyle);
         QFETCH(QString, expected);
-        QCOMPARE(HtmlCell(column, text, rowStyle, goldenStyle()), expected);
+        QCOMPARE(::htmlCell(column, text, rowStyle, goldenStyle()), expected);
     }
 
     void runningTime_data()
@@ -266,7 +266,7 @@ private slots:
         QFETCH(float, minutes);
         QFETCH(QString, separator);
         QFETCH(QString, expected);
-        QCOMPARE(RunningTimeText(minutes, separator.at(0)), expected);
+        QCOMPARE(runningTimeText(minutes, separator.at(0)), expected);
     }
 
     void columnValues_data()
@@ -289,24 +289,24 @@ private slots:
         QFETCH(int, column);
         QFETCH(QString, expected);
         Options o;
-        o.UseCustTrackDesc = true;
-        o.CustTrackDesc[3] = QStringLiteral("4T St");
-        o.UseCustQualDesc = true;
-        o.CustQualDesc[0] = QStringLiteral("Mint");
-        o.CustQualDesc[3] = QStringLiteral("Worn");
+        o.useCustTrackDesc = true;
+        o.custTrackDesc[3] = QStringLiteral("4T St");
+        o.useCustQualDesc = true;
+        o.custQualDesc[0] = QStringLiteral("Mint");
+        o.custQualDesc[3] = QStringLiteral("Worn");
         TapeRecord t = tape(QStringLiteral(" A-1 "), QStringLiteral(" Label  "), 1, QStringLiteral(" 1800 "), 2, 22.5f,
-                            3, uint16_t(SourceBit(11) | SourceBit(0) | SourceBit(3)), 0, 3);
-        ExportColumnTable cols = MakeExportColumns({});
-        RenderColumnValues(t, o, QLatin1Char('.'), cols);
-        QCOMPARE(cols.at(column).ColumnValue, expected);
+                            3, uint16_t(sourceBit(11) | sourceBit(0) | sourceBit(3)), 0, 3);
+        ExportColumnTable cols = makeExportColumns({});
+        renderColumnValues(t, o, QLatin1Char('.'), cols);
+        QCOMPARE(cols.at(column).columnValue, expected);
     }
 
     void noSources_giveDashes()
     {
-        ExportColumnTable cols = MakeExportColumns({});
-        RenderColumnValues(tape({}, {}, 0, {}, 0, 0.0f, 0, 0, 0, 0), Options(), QLatin1Char('.'), cols);
-        QCOMPARE(cols.at(6).ColumnValue, QStringLiteral("---"));
-        QCOMPARE(cols.at(4).ColumnValue, QStringLiteral("---"));
+        ExportColumnTable cols = makeExportColumns({});
+        renderColumnValues(tape({}, {}, 0, {}, 0, 0.0f, 0, 0, 0, 0), Options(), QLatin1Char('.'), cols);
+        QCOMPARE(cols.at(6).columnValue, QStringLiteral("---"));
+        QCOMPARE(cols.at(4).columnValue, QStringLiteral("---"));
     }
 
     void lines_data()
@@ -333,11 +333,11 @@ private slots:
         QFETCH(QVector<int>, columns);
         QFETCH(QChar, separator);
         QFETCH(QString, expected);
-        ExportColumnTable cols = MakeExportColumns(columns);
-        RenderColumnValues(tape(QStringLiteral("X1"), QStringLiteral("Café, \"Live\""), 1, QString(), 0, 22.5f, 0,
-                                uint16_t(SourceBit(0) | SourceBit(2)), 0, 0),
+        ExportColumnTable cols = makeExportColumns(columns);
+        renderColumnValues(tape(QStringLiteral("X1"), QStringLiteral("Café, \"Live\""), 1, QString(), 0, 22.5f, 0,
+                                uint16_t(sourceBit(0) | sourceBit(2)), 0, 0),
                            Options(), separator, cols);
-        QCOMPARE(ExportLine(cols, type, -1, HTMLColorPresets::DefaultStyle()), expected);
+        QCOMPARE(exportLine(cols, type, -1, HtmlStylePresets::defaultStyle()), expected);
     }
 
     void headers_data()
@@ -352,9 +352,9 @@ private slots:
     {
         QFETCH(QString, type);
         QFETCH(QString, expected);
-        const ExportColumnTable cols = MakeExportColumns(kDefaultColumns);
-        QCOMPARE(ExportHeaderFooter(1, type, cols, false, HTMLColorPresets::DefaultStyle()), expected);
-        QCOMPARE(ExportHeaderFooter(2, type, cols, true, HTMLColorPresets::DefaultStyle()), QString());
+        const ExportColumnTable cols = makeExportColumns(kDefaultColumns);
+        QCOMPARE(exportHeaderFooter(1, type, cols, false, HtmlStylePresets::defaultStyle()), expected);
+        QCOMPARE(exportHeaderFooter(2, type, cols, true, HtmlStylePresets::defaultStyle()), QString());
     }
 
     void encoding_data()
@@ -369,7 +369,7 @@ private slots:
     {
         QFETCH(QString, type);
         QFETCH(QByteArray, expected);
-        QCOMPARE(EncodeExportText(QStringLiteral("Café €"), type), expected);
+        QCOMPARE(encodeExportText(QStringLiteral("Café €"), type), expected);
     }
 
     // Whole files of a small catalogue, byte for byte.
@@ -394,10 +394,10 @@ private slots:
         Fixture f;
         QVERIFY(f.openStore());
         QVERIFY(f.add(smallCatalogue(), {2, 0, 3, 1}));
-        f.options.UseCustomColorHTML = styled;
+        f.options.useCustomColorHtml = styled;
         f.style = goldenStyle();
         const QString out = f.path(QStringLiteral("out"));
-        f.writer(columns).WriteReportFile(out, type, f.rows);
+        f.writer(columns).writeReportFile(out, type, f.rows);
         QVERIFY(f.prompter.shown.isEmpty());
         const QByteArray bytes = readFile(out);
         const QString goldenPath = QFINDTESTDATA(QStringLiteral("data/") + golden);
@@ -409,7 +409,7 @@ private slots:
         QCOMPARE(bytes, readFile(goldenPath));
     }
 
-    // ExportRow gives the line as text; the file gets the same line as bytes.
+    // exportRow gives the line as text; the file gets the same line as bytes.
     void exportRow_matchesTheFileLines_data()
     {
         QTest::addColumn<QString>("type");
@@ -429,20 +429,20 @@ private slots:
         tapes << tape(QStringLiteral("\"q\""), QStringLiteral("Ünïcødé ∑ & <tags>, \"q\"\ttab"), 1, QStringLiteral("1,5"), 0,
                       1.5f, 0, 0xFFFF, 0, 0);
         QVERIFY(f.add(tapes, {0, 1, 2, 3, 4}));
-        f.options.UseCustomColorHTML = styled;
+        f.options.useCustomColorHtml = styled;
         f.style = goldenStyle();
         const QString out = f.path(QStringLiteral("o"));
-        f.writer(kAllColumns).WriteReportFile(out, type, f.rows);
-        QByteArray expected = f.writer(kAllColumns).ExportHeaderFooter(1, type).toUtf8();
+        f.writer(kAllColumns).writeReportFile(out, type, f.rows);
+        QByteArray expected = f.writer(kAllColumns).exportHeaderFooter(1, type).toUtf8();
         if (type != QLatin1String("html"))
-            expected = ToCp1252(QString::fromUtf8(expected));
+            expected = toCp1252(QString::fromUtf8(expected));
         ExportSupport w = f.writer(kAllColumns);
         for (int pos = 0; pos < f.rows.count(); ++pos) {
             QString line;
-            QVERIFY(w.ExportRow(f.rows.row(pos).RecordNumber, type, pos, line));
-            expected += EncodeExportText(line, type);
+            QVERIFY(w.exportRow(f.rows.row(pos).recordNumber, type, pos, line));
+            expected += encodeExportText(line, type);
         }
-        expected += EncodeExportText(w.ExportHeaderFooter(2, type), type);
+        expected += encodeExportText(w.exportHeaderFooter(2, type), type);
         QCOMPARE(readFile(out), expected);
     }
 
@@ -454,10 +454,10 @@ private slots:
         for (int i = 0; i < 5; ++i)
             tapes << tape(QString::number(i), QStringLiteral("L"), 0, QString(), 0, 1.0f, 0, 0, 0, 0);
         QVERIFY(f.add(tapes, {4, 3, 2, 1, 0}));
-        f.options.UseCustomColorHTML = true;
+        f.options.useCustomColorHtml = true;
         f.style = goldenStyle();
         const QString out = f.path(QStringLiteral("s.html"));
-        f.writer({0}).WriteReportFile(out, QStringLiteral("html"), f.rows);
+        f.writer({0}).writeReportFile(out, QStringLiteral("html"), f.rows);
         const QList<QByteArray> lines = crlfLines(readFile(out));
         QStringList bg;
         QStringList idx;
@@ -478,9 +478,9 @@ private slots:
         QVERIFY(f.openStore());
         const QString existing = f.path(QStringLiteral("keep.csv"));
         writeFile(existing, "old contents");
-        f.writer(kDefaultColumns).WriteReportFile(existing, QStringLiteral("csv"), f.rows);
+        f.writer(kDefaultColumns).writeReportFile(existing, QStringLiteral("csv"), f.rows);
         const QString missing = f.path(QStringLiteral("none.csv"));
-        f.writer(kDefaultColumns).WriteReportFile(missing, QStringLiteral("csv"), f.rows);
+        f.writer(kDefaultColumns).writeReportFile(missing, QStringLiteral("csv"), f.rows);
         QCOMPARE(readFile(existing), QByteArray("old contents"));
         QVERIFY(!QFile::exists(missing));
         QVERIFY(f.prompter.shown.isEmpty());
@@ -493,7 +493,7 @@ private slots:
         QVERIFY(f.add({smallCatalogue().first()}, {0}));
         const QString out = f.path(QStringLiteral("r.txt"));
         writeFile(out, QByteArray(5000, 'z'));
-        f.writer({0}).WriteReportFile(out, QStringLiteral("txt"), f.rows);
+        f.writer({0}).writeReportFile(out, QStringLiteral("txt"), f.rows);
         QCOMPARE(readFile(out), QByteArray("Index#\r\nA-001\r\n"));
     }
 
@@ -510,7 +510,7 @@ private slots:
         f.prompter.answer(PromptAnswer::Retry);
         f.prompter.answer(PromptAnswer::Cancel);
         const QString out = f.path(QStringLiteral("c.html"));
-        f.writer({0}).WriteReportFile(out, QStringLiteral("html"), f.rows);
+        f.writer({0}).writeReportFile(out, QStringLiteral("html"), f.rows);
 
         QCOMPARE(f.prompter.shown.size(), 2); // Retry read again, then Cancel
         for (const ShownPrompt &p : f.prompter.shown) {
@@ -519,8 +519,8 @@ private slots:
             QVERIFY(p.text.contains(QStringLiteral("Error #20002 = ")));
         }
         const QList<QByteArray> lines = crlfLines(readFile(out));
-        const QByteArray head = ExportHeaderFooter(1, QStringLiteral("html"), MakeExportColumns({0}), false,
-                                                   HTMLColorPresets::DefaultStyle())
+        const QByteArray head = exportHeaderFooter(1, QStringLiteral("html"), makeExportColumns({0}), false,
+                                                   HtmlStylePresets::defaultStyle())
                                     .toUtf8();
         const int headLines = int(head.count('\n'));
         QCOMPARE(lines.size(), headLines + 9);
@@ -557,13 +557,13 @@ private slots:
         QVERIFY(f.add(tapes, {0, 1, 2, 3}));
 
         FailDevice whole(1 << 20);
-        QCOMPARE(f.writer({0}).WriteReport(whole, type, f.rows), ExportSupport::Outcome::Done);
+        QCOMPARE(f.writer({0}).writeReport(whole, type, f.rows), ExportSupport::Outcome::Done);
         if (room < 0)
             room += int(whole.data.size());
 
         FailDevice dev(room);
         ExportSupport w = f.writer({0});
-        const auto outcome = w.WriteReport(dev, type, f.rows);
+        const auto outcome = w.writeReport(dev, type, f.rows);
         QCOMPARE(dev.data, whole.data.left(room));
         if (!fails) {
             QCOMPARE(outcome, ExportSupport::Outcome::Done);
@@ -585,7 +585,7 @@ private slots:
         Fixture f;
         QVERIFY(f.openStore());
         QVERIFY(f.add(smallCatalogue(), {0, 1, 2, 3}));
-        f.writer(kDefaultColumns).WriteReportFile(QStringLiteral("/dev/full"), QStringLiteral("csv"), f.rows);
+        f.writer(kDefaultColumns).writeReportFile(QStringLiteral("/dev/full"), QStringLiteral("csv"), f.rows);
         QCOMPARE(f.prompter.shown.size(), 1);
         QCOMPARE(f.prompter.last().text, QStringLiteral("Error writing export file.\r\nError #%1: %2")
                                              .arg(ENOSPC)
@@ -598,7 +598,7 @@ private slots:
         QVERIFY(f.openStore());
         QVERIFY(f.add({smallCatalogue().first()}, {0}));
         const QString out = f.path(QStringLiteral("no/such/folder/r.csv"));
-        f.writer(kDefaultColumns).WriteReportFile(out, QStringLiteral("csv"), f.rows);
+        f.writer(kDefaultColumns).writeReportFile(out, QStringLiteral("csv"), f.rows);
         QCOMPARE(f.prompter.shown.size(), 1);
         QCOMPARE(f.prompter.last().title, QStringLiteral("Vondle"));
         QCOMPARE(f.prompter.last().text, QStringLiteral("Error opening export file.\r\nError #%1: %2")
@@ -608,5 +608,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ExportSupport)
+QTEST_MAIN(TestExportSupport)
 #include "tst_exportsupport.moc"

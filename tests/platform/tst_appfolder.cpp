@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-class tst_AppFolder : public QObject {
+class TestAppFolder : public QObject {
     Q_OBJECT
 
 private slots:
@@ -25,7 +25,7 @@ private:
     QTemporaryDir m_userData;
 };
 
-void tst_AppFolder::initTestCase()
+void TestAppFolder::initTestCase()
 {
     QVERIFY(m_userData.isValid());
     // Keep the per-user folder inside the test's own temporary tree.
@@ -37,7 +37,7 @@ void tst_AppFolder::initTestCase()
 // layout: "portable" a plain writable folder, "installed" the bin folder of an
 // installed tree (launcher in ../share/applications), "missing" a folder that
 // does not exist, "othertree" a bin folder beside an unrelated share folder.
-void tst_AppFolder::programFolderChoice_data()
+void TestAppFolder::programFolderChoice_data()
 {
     QTest::addColumn<QString>("layout");
     QTest::addColumn<bool>("besideProgram");
@@ -47,7 +47,7 @@ void tst_AppFolder::programFolderChoice_data()
     QTest::newRow("share folder of another program") << QStringLiteral("othertree") << true;
 }
 
-void tst_AppFolder::programFolderChoice()
+void TestAppFolder::programFolderChoice()
 {
     QFETCH(QString, layout);
     QFETCH(bool, besideProgram);
@@ -81,7 +81,7 @@ void tst_AppFolder::programFolderChoice()
         QVERIFY(!QFileInfo::exists(exeDir + QStringLiteral("/data")));
 }
 
-void tst_AppFolder::userFolderIsCreated()
+void TestAppFolder::userFolderIsCreated()
 {
     QDir(m_userData.path()).removeRecursively();
     const AppFolder folder = AppFolder::detect(m_userData.path() + QStringLiteral("/missing/bin"));
@@ -90,7 +90,7 @@ void tst_AppFolder::userFolderIsCreated()
     QVERIFY(QFileInfo(folder.dir()).isDir());
 }
 
-void tst_AppFolder::readOnlyProgramFolderUsesUserFolder()
+void TestAppFolder::readOnlyProgramFolderUsesUserFolder()
 {
     if (::geteuid() == 0)
         QSKIP("root may write into any folder");
@@ -104,7 +104,7 @@ void tst_AppFolder::readOnlyProgramFolderUsesUserFolder()
     QCOMPARE(folder.dir(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
-void tst_AppFolder::trailingSlashesAreDropped_data()
+void TestAppFolder::trailingSlashesAreDropped_data()
 {
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("dir");
@@ -114,7 +114,7 @@ void tst_AppFolder::trailingSlashesAreDropped_data()
     QTest::newRow("root stays root") << QStringLiteral("/") << QStringLiteral("/");
 }
 
-void tst_AppFolder::trailingSlashesAreDropped()
+void TestAppFolder::trailingSlashesAreDropped()
 {
     QFETCH(QString, given);
     QFETCH(QString, dir);
@@ -123,5 +123,5 @@ void tst_AppFolder::trailingSlashesAreDropped()
     QCOMPARE(folder.autoFillPath(), dir + QStringLiteral("/AutoFillText.txt"));
 }
 
-QTEST_MAIN(tst_AppFolder)
+QTEST_MAIN(TestAppFolder)
 #include "tst_appfolder.moc"

@@ -13,7 +13,7 @@
 #include <cerrno>
 #include <cstring>
 
-class tst_AutoFill : public QObject {
+class TestAutoFill : public QObject {
     Q_OBJECT
 
     static QByteArray fileBytes(const QString &path)
@@ -26,7 +26,7 @@ private slots:
     void noFile_readsEmpty()
     {
         QTemporaryDir dir;
-        QCOMPARE(ReadAutoFillText(AppFolder(dir.path())), QString());
+        QCOMPARE(readAutoFillText(AppFolder(dir.path())), QString());
     }
 
     void save_appendsLineBreak_andReadsBackWhole()
@@ -34,17 +34,17 @@ private slots:
         QTemporaryDir dir;
         const AppFolder folder(dir.path());
         ScriptedPrompter prompter;
-        QVERIFY(WriteAutoFillText(folder, QStringLiteral("abc"), prompter, nullptr));
+        QVERIFY(writeAutoFillText(folder, QStringLiteral("abc"), prompter, nullptr));
         QCOMPARE(fileBytes(dir.filePath(QStringLiteral("AutoFillText.txt"))), QByteArray("abc\r\n"));
-        const QString back = ReadAutoFillText(folder);
+        const QString back = readAutoFillText(folder);
         QCOMPARE(back, QStringLiteral("abc\r\n"));
 
         // Saving the text read back, unchanged, adds one more line break.
-        QVERIFY(WriteAutoFillText(folder, back, prompter, nullptr));
+        QVERIFY(writeAutoFillText(folder, back, prompter, nullptr));
         QCOMPARE(fileBytes(folder.autoFillPath()), QByteArray("abc\r\n\r\n"));
 
         // A shorter text leaves nothing of the longer one behind.
-        QVERIFY(WriteAutoFillText(folder, QStringLiteral("x"), prompter, nullptr));
+        QVERIFY(writeAutoFillText(folder, QStringLiteral("x"), prompter, nullptr));
         QCOMPARE(fileBytes(folder.autoFillPath()), QByteArray("x\r\n"));
         QVERIFY(prompter.shown.isEmpty());
     }
@@ -55,9 +55,9 @@ private slots:
         const AppFolder folder(dir.path());
         ScriptedPrompter prompter;
         const QString text = QStringLiteral("Größe: 7\" reel – €5\r\nline two");
-        QVERIFY(WriteAutoFillText(folder, text, prompter, nullptr));
+        QVERIFY(writeAutoFillText(folder, text, prompter, nullptr));
         QCOMPARE(fileBytes(folder.autoFillPath()).size(), text.size() + 2); // one byte per character
-        QCOMPARE(ReadAutoFillText(folder), text + QStringLiteral("\r\n"));
+        QCOMPARE(readAutoFillText(folder), text + QStringLiteral("\r\n"));
     }
 
     void loadGeneralSettings_takesTextFromFile()
@@ -70,8 +70,8 @@ private slots:
         f.close();
         Settings settings(dir.filePath(QStringLiteral("s.ini")));
         Options o;
-        LoadGeneralSettings(o, settings, folder);
-        QCOMPARE(o.AutoFillText, QStringLiteral("Recorded from FM\r\n"));
+        loadGeneralSettings(o, settings, folder);
+        QCOMPARE(o.autoFillText, QStringLiteral("Recorded from FM\r\n"));
     }
 
     void saveFailure_showsBox_data()
@@ -93,7 +93,7 @@ private slots:
         QTemporaryDir dir;
         const AppFolder folder(dir.path());
         if (setup == QLatin1String("readonly")) {
-            if (RunningAsRoot())
+            if (runningAsRoot())
                 QSKIP("write bits do not stop root");
             QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
         } else if (setup == QLatin1String("folder")) {
@@ -104,7 +104,7 @@ private slots:
             QVERIFY(QFile::link(QStringLiteral("/dev/full"), folder.autoFillPath()));
         }
         ScriptedPrompter prompter;
-        const bool written = WriteAutoFillText(folder, QStringLiteral("abc"), prompter, nullptr);
+        const bool written = writeAutoFillText(folder, QStringLiteral("abc"), prompter, nullptr);
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(!written);
         QCOMPARE(prompter.shown.size(), 1);
@@ -116,5 +116,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AutoFill)
+QTEST_MAIN(TestAutoFill)
 #include "tst_autofill.moc"

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-class tst_Options : public QObject {
+class TestOptions : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -31,7 +31,7 @@ class tst_Options : public QObject {
         keys.sort();
         return keys;
     }
-    static QList<ToolEntry> toolsOf(const Options &o) { return QList<ToolEntry>(o.Tools.begin(), o.Tools.end()); }
+    static QList<ToolEntry> toolsOf(const Options &o) { return QList<ToolEntry>(o.tools.begin(), o.tools.end()); }
 
 private slots:
     void init()
@@ -49,36 +49,36 @@ private slots:
     void freshUser_getsDefaults()
     {
         Options o;
-        o.ToolCount = 7;
-        o.Tools.resize(7);
-        o.LoadAllRecordsOnStartup = false;
-        o.AutoSortOnIndexAfterSearchOperation = false;
-        o.AutoFillComments = true;
-        o.UseCustQualDesc = true;
-        o.CustQualDesc[0] = QStringLiteral("x");
-        o.CurrentHTMLColorScheme = QStringLiteral("Mine");
+        o.toolCount = 7;
+        o.tools.resize(7);
+        o.loadAllRecordsOnStartup = false;
+        o.autoSortOnIndexAfterSearchOperation = false;
+        o.autoFillComments = true;
+        o.useCustQualDesc = true;
+        o.custQualDesc[0] = QStringLiteral("x");
+        o.currentHtmlColorScheme = QStringLiteral("Mine");
         const AppFolder folder(m_dir.path());
-        LoadTools(o, *m_settings);
-        LoadReportViewSettings(o, *m_settings);
-        LoadGeneralSettings(o, *m_settings, folder);
+        loadTools(o, *m_settings);
+        loadReportViewSettings(o, *m_settings);
+        loadGeneralSettings(o, *m_settings, folder);
 
-        QCOMPARE(o.ToolCount, 0);
-        QVERIFY(o.Tools.isEmpty());
-        QVERIFY(o.LoadAllRecordsOnStartup);
-        QVERIFY(o.AutoSortOnIndexAfterSearchOperation);
-        QVERIFY(!o.AutoFillComments);
-        QVERIFY(!o.UseCustQualDesc);
-        QVERIFY(!o.UseCustTrackDesc);
-        QVERIFY(!o.UseCustTimeFormat);
-        QVERIFY(!o.UseCustomColorHTML);
-        QCOMPARE(o.CurrentHTMLColorScheme, QStringLiteral("<Default>"));
+        QCOMPARE(o.toolCount, 0);
+        QVERIFY(o.tools.isEmpty());
+        QVERIFY(o.loadAllRecordsOnStartup);
+        QVERIFY(o.autoSortOnIndexAfterSearchOperation);
+        QVERIFY(!o.autoFillComments);
+        QVERIFY(!o.useCustQualDesc);
+        QVERIFY(!o.useCustTrackDesc);
+        QVERIFY(!o.useCustTimeFormat);
+        QVERIFY(!o.useCustomColorHtml);
+        QCOMPARE(o.currentHtmlColorScheme, QStringLiteral("<Default>"));
         const QStringList grades{"Excellent", "Good", "Average", "Poor", "Bad"};
         for (int g = 0; g < 5; ++g)
-            QCOMPARE(o.CustQualDesc[size_t(g)], grades[g]);
+            QCOMPARE(o.custQualDesc[size_t(g)], grades[g]);
         const QStringList tracks{"Half Track Mono", "Half Track Stereo", "Quarter Track Mono", "Quarter Track Stereo",
                                  "---", "Quarter Track Quad"};
         for (int c = 0; c < 6; ++c)
-            QCOMPARE(o.CustTrackDesc[size_t(c)], tracks[c]);
+            QCOMPARE(o.custTrackDesc[size_t(c)], tracks[c]);
         // Reading never writes.
         QVERIFY(rawKeys(SettingsKeys::Settings).isEmpty());
     }
@@ -86,8 +86,8 @@ private slots:
     void flags_roundTripWithExactKeysAndTexts()
     {
         Options o;
-        SaveGeneralSettings(o, *m_settings, false, true, true);
-        SaveReportViewSettings(o, *m_settings, true, false, true, true);
+        saveGeneralSettings(o, *m_settings, false, true, true);
+        saveReportViewSettings(o, *m_settings, true, false, true, true);
         QCOMPARE(rawKeys(QStringLiteral("Settings")),
                  (QStringList{"AutoFillComments", "AutoSortOnIndexAfterSearchOperation", "LoadAllRecordsOnStartup"}));
         QCOMPARE(raw("Settings", "LoadAllRecordsOnStartup"), QStringLiteral("False"));
@@ -102,26 +102,26 @@ private slots:
 
         Options back;
         const AppFolder folder(m_dir.path());
-        LoadGeneralSettings(back, *m_settings, folder);
-        LoadReportViewSettings(back, *m_settings);
-        QVERIFY(!back.LoadAllRecordsOnStartup);
-        QVERIFY(back.AutoSortOnIndexAfterSearchOperation);
-        QVERIFY(back.AutoFillComments);
-        QVERIFY(back.UseCustQualDesc);
-        QVERIFY(!back.UseCustTrackDesc);
-        QVERIFY(back.UseCustTimeFormat);
-        QVERIFY(back.UseCustomColorHTML);
+        loadGeneralSettings(back, *m_settings, folder);
+        loadReportViewSettings(back, *m_settings);
+        QVERIFY(!back.loadAllRecordsOnStartup);
+        QVERIFY(back.autoSortOnIndexAfterSearchOperation);
+        QVERIFY(back.autoFillComments);
+        QVERIFY(back.useCustQualDesc);
+        QVERIFY(!back.useCustTrackDesc);
+        QVERIFY(back.useCustTimeFormat);
+        QVERIFY(back.useCustomColorHtml);
     }
 
     void descriptions_indexZeroHasNoDigit()
     {
         Options o;
         for (int g = 0; g < 5; ++g)
-            o.CustQualDesc[size_t(g)] = QStringLiteral("Q%1").arg(g);
+            o.custQualDesc[size_t(g)] = QStringLiteral("Q%1").arg(g);
         for (int c = 0; c < 6; ++c)
-            o.CustTrackDesc[size_t(c)] = QStringLiteral("T%1").arg(c);
-        SaveCustQualDesc(o, *m_settings);
-        SaveCustTrackDesc(o, *m_settings);
+            o.custTrackDesc[size_t(c)] = QStringLiteral("T%1").arg(c);
+        saveCustQualDesc(o, *m_settings);
+        saveCustTrackDesc(o, *m_settings);
         QCOMPARE(rawKeys(QStringLiteral("Report View")),
                  (QStringList{"CustQualDesc", "CustQualDesc1", "CustQualDesc2", "CustQualDesc3", "CustQualDesc4",
                               "CustTrackDesc", "CustTrackDesc1", "CustTrackDesc2", "CustTrackDesc3",
@@ -131,20 +131,20 @@ private slots:
 
         m_settings->write(QStringLiteral("Report View"), QStringLiteral("CurrentHTMLColorScheme"), QStringLiteral("Blue"));
         Options back;
-        LoadReportViewSettings(back, *m_settings);
-        QVERIFY(back.CustQualDesc == o.CustQualDesc);
-        QVERIFY(back.CustTrackDesc == o.CustTrackDesc);
-        QCOMPARE(back.CurrentHTMLColorScheme, QStringLiteral("Blue"));
+        loadReportViewSettings(back, *m_settings);
+        QVERIFY(back.custQualDesc == o.custQualDesc);
+        QVERIFY(back.custTrackDesc == o.custTrackDesc);
+        QCOMPARE(back.currentHtmlColorScheme, QStringLiteral("Blue"));
     }
 
     void customGrades_unknownCodeReadsDashes()
     {
         Options o;
-        o.UseCustQualDesc = true;
-        o.CustQualDesc[2] = QStringLiteral("So-so");
+        o.useCustQualDesc = true;
+        o.custQualDesc[2] = QStringLiteral("So-so");
         QCOMPARE(o.gradeText(2), QStringLiteral("So-so"));
         QCOMPARE(o.gradeText(5), QStringLiteral("---"));
-        o.UseCustTrackDesc = true;
+        o.useCustTrackDesc = true;
         QCOMPARE(o.trackFormatText(6), QStringLiteral("---"));
     }
 
@@ -162,7 +162,7 @@ private slots:
         QFETCH(QString, prefix);
         QFETCH(int, index);
         QFETCH(QString, key);
-        QCOMPARE(NumberedKey(prefix, index), key);
+        QCOMPARE(::numberedKey(prefix, index), key);
     }
 
     void toolMenuCaption_data()
@@ -179,30 +179,30 @@ private slots:
         QFETCH(int, i);
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        QCOMPARE(ToolMenuCaption(i, name), caption);
+        QCOMPARE(::toolMenuCaption(i, name), caption);
     }
 
     void saveTools_rewritesSection()
     {
         Options o;
-        o.Tools = {{"Deck", "/usr/bin/deck"}, {"Scan", "/usr/bin/scan -x"}, {"Third", "third"}};
-        o.ToolCount = 3;
-        SaveTools(o, *m_settings);
+        o.tools = {{"Deck", "/usr/bin/deck"}, {"Scan", "/usr/bin/scan -x"}, {"Third", "third"}};
+        o.toolCount = 3;
+        saveTools(o, *m_settings);
         QCOMPARE(rawKeys(QStringLiteral("Tools")),
                  (QStringList{"Name1", "Name2", "Name3", "Path1", "Path2", "Path3"}));
         QCOMPARE(raw("Settings", "ToolCount"), QStringLiteral("3"));
 
-        o.Tools = {{"Only", "/bin/only"}};
-        o.ToolCount = 1;
-        SaveTools(o, *m_settings);
+        o.tools = {{"Only", "/bin/only"}};
+        o.toolCount = 1;
+        saveTools(o, *m_settings);
         QCOMPARE(rawKeys(QStringLiteral("Tools")), (QStringList{"Name1", "Path1"}));
         QCOMPARE(raw("Settings", "ToolCount"), QStringLiteral("1"));
         QCOMPARE(raw("Tools", "Name1"), QStringLiteral("Only"));
         QCOMPARE(raw("Tools", "Path1"), QStringLiteral("/bin/only"));
 
-        o.Tools.clear();
-        o.ToolCount = 0;
-        SaveTools(o, *m_settings);
+        o.tools.clear();
+        o.toolCount = 0;
+        saveTools(o, *m_settings);
         QVERIFY(rawKeys(QStringLiteral("Tools")).isEmpty());
         QCOMPARE(raw("Settings", "ToolCount"), QStringLiteral("0"));
     }
@@ -215,17 +215,17 @@ private slots:
                                      {"Größe €", ""},
                                      {"", "/bin/true"}};
         Options o;
-        o.Tools = QVector<ToolEntry>(tools.begin(), tools.end());
-        o.ToolCount = int(tools.size());
-        SaveTools(o, *m_settings);
+        o.tools = QVector<ToolEntry>(tools.begin(), tools.end());
+        o.toolCount = int(tools.size());
+        saveTools(o, *m_settings);
 
         Settings reopened(m_ini);
         Options back;
-        LoadTools(back, reopened);
-        QCOMPARE(back.ToolCount, int(tools.size()));
+        loadTools(back, reopened);
+        QCOMPARE(back.toolCount, int(tools.size()));
         for (qsizetype i = 0; i < tools.size(); ++i) {
-            QCOMPARE(back.Tools[i].Name, tools[i].Name);
-            QCOMPARE(back.Tools[i].Path, tools[i].Path);
+            QCOMPARE(back.tools[i].name, tools[i].name);
+            QCOMPARE(back.tools[i].path, tools[i].path);
         }
     }
 
@@ -251,11 +251,11 @@ private slots:
         }
         m_settings->write(QStringLiteral("Settings"), QStringLiteral("ToolCount"), stored);
         Options o;
-        LoadTools(o, *m_settings);
-        QCOMPARE(o.ToolCount, expected);
-        QCOMPARE(int(o.Tools.size()), expected);
+        loadTools(o, *m_settings);
+        QCOMPARE(o.toolCount, expected);
+        QCOMPARE(int(o.tools.size()), expected);
         for (int i = 1; i <= expected; ++i)
-            QCOMPARE(o.Tools[i - 1].Name, QStringLiteral("T%1").arg(i));
+            QCOMPARE(o.tools[i - 1].name, QStringLiteral("T%1").arg(i));
     }
 
     void flags_readTexts_data()
@@ -276,8 +276,8 @@ private slots:
         QFETCH(bool, loadAll);
         m_settings->write(QStringLiteral("Settings"), QStringLiteral("LoadAllRecordsOnStartup"), stored);
         Options o;
-        LoadGeneralSettings(o, *m_settings, AppFolder(m_dir.path()));
-        QCOMPARE(o.LoadAllRecordsOnStartup, loadAll);
+        loadGeneralSettings(o, *m_settings, AppFolder(m_dir.path()));
+        QCOMPARE(o.loadAllRecordsOnStartup, loadAll);
     }
 
     void userStore_isNamedVondle()
@@ -287,5 +287,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Options)
+QTEST_MAIN(TestOptions)
 #include "tst_options.moc"

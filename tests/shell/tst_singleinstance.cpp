@@ -12,7 +12,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-class tst_SingleInstance : public QObject {
+class TestSingleInstance : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -27,11 +27,11 @@ private slots:
         window.showMinimized();
         first.setWindow(&window);
         QSignalSpy raised(&first, &SingleInstance::raiseRequested);
-        QVERIFY(!first.PreventNewInstance());
+        QVERIFY(!first.preventNewInstance());
         QVERIFY(first.listening());
 
         SingleInstance second(name);
-        QVERIFY(second.PreventNewInstance());
+        QVERIFY(second.preventNewInstance());
         QVERIFY(!second.listening());
         QTRY_COMPARE(raised.count(), 1);
         QVERIFY(!window.isMinimized());
@@ -39,7 +39,7 @@ private slots:
 
         // Every later start is turned away as well.
         SingleInstance third(name);
-        QVERIFY(third.PreventNewInstance());
+        QVERIFY(third.preventNewInstance());
         QTRY_COMPARE(raised.count(), 2);
     }
 
@@ -51,9 +51,9 @@ private slots:
         QWidget window;
         first.setWindow(&window);
         QSignalSpy raised(&first, &SingleInstance::raiseRequested);
-        QVERIFY(!first.PreventNewInstance());
+        QVERIFY(!first.preventNewInstance());
         SingleInstance second(name);
-        QVERIFY(second.PreventNewInstance());
+        QVERIFY(second.preventNewInstance());
         QTRY_COMPARE(raised.count(), 1);
         QVERIFY(!window.isVisible());
     }
@@ -74,17 +74,17 @@ private slots:
         QVERIFY(QFileInfo::exists(name));
 
         SingleInstance guard(name);
-        QVERIFY(!guard.PreventNewInstance());
+        QVERIFY(!guard.preventNewInstance());
         QVERIFY(guard.listening());
         SingleInstance later(name);
-        QVERIFY(later.PreventNewInstance());
+        QVERIFY(later.preventNewInstance());
     }
 
     void socket_isForItsUserOnly()
     {
         const QString name = freshName();
         SingleInstance guard(name);
-        QVERIFY(!guard.PreventNewInstance());
+        QVERIFY(!guard.preventNewInstance());
         const QFile::Permissions p = QFileInfo(name).permissions();
         QVERIFY(!(p & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)));
     }
@@ -94,19 +94,19 @@ private slots:
         const QString name = freshName();
         {
             SingleInstance first(name);
-            QVERIFY(!first.PreventNewInstance());
+            QVERIFY(!first.preventNewInstance());
         }
         SingleInstance next(name);
-        QVERIFY(!next.PreventNewInstance());
+        QVERIFY(!next.preventNewInstance());
         QVERIFY(next.listening());
     }
 
     void defaultName_namesTheUser()
     {
-        const QString name = SingleInstance::DefaultServerName();
+        const QString name = SingleInstance::defaultServerName();
         QVERIFY2(name.contains(QString::number(::getuid())), qPrintable(name));
     }
 };
 
-QTEST_MAIN(tst_SingleInstance)
+QTEST_MAIN(TestSingleInstance)
 #include "tst_singleinstance.moc"

@@ -3,8 +3,8 @@
 #include "platform/appfolder.h"
 #include "platform/scriptedprompter.h"
 #include "platform/settings.h"
-#include "shell/frmabout.h"
-#include "shell/mainform.h"
+#include "shell/aboutbox.h"
+#include "shell/mainwindow.h"
 #include "shell/singleinstance.h"
 #include "store/recordstore.h"
 #include "testutil.h"
@@ -25,7 +25,7 @@
 #include <unistd.h>
 
 namespace {
-const QString PurgeQuestion = QStringLiteral("You have selected to purge the database of all\r\n"
+const QString purgeQuestion = QStringLiteral("You have selected to purge the database of all\r\n"
                                              "tapes that were marked as being deleted.\r\n\r\n"
                                              "Are you sure you want to do this?");
 
@@ -38,9 +38,9 @@ struct Env {
 
     Env() { settings.writeBool(QStringLiteral("Settings"), QStringLiteral("LoadAllRecordsOnStartup"), false); }
     QString data() const { return program.filePath(QStringLiteral("data")); }
-    std::unique_ptr<Mainform> window(const QStringList &args = {})
+    std::unique_ptr<MainWindow> window(const QStringList &args = {})
     {
-        return std::make_unique<Mainform>(prompter, settings, AppFolder(program.path()), args);
+        return std::make_unique<MainWindow>(prompter, settings, AppFolder(program.path()), args);
     }
     QByteArray storeBytes() const
     {
@@ -57,10 +57,10 @@ struct Env {
 int32_t countIn(const QString &data, int16_t kind)
 {
     RecordStore s;
-    s.qDBInitialize(TapeRecordLength, data, QStringLiteral("ReelData"));
-    if (!s.qDBOpen().ok())
+    s.initialize(TapeRecordLength, data, QStringLiteral("ReelData"));
+    if (!s.open().ok())
         return -1;
-    return s.qDBRecordCount(kind);
+    return s.recordCount(kind);
 }
 
 // Closes the store's files behind its back, so that its own close fails.
@@ -79,7 +79,7 @@ int breakStoreFiles(const QString &data)
 }
 }
 
-class tst_StartUp : public QObject {
+class TestStartUp : public QObject {
     Q_OBJECT
 
 private slots:
@@ -87,7 +87,7 @@ private slots:
     {
         Env env;
         auto w = env.window();
-        QVERIFY(w->StartUp());
+        QVERIFY(w->startUp());
         QCOMPARE(w->windowTitle(), QStringLiteral("Vondle - Vondle"));
         QVERIFY(QFileInfo(env.data()).isDir());
         for (const char *ext : {".INF", ".IDX", ".DAT"}) {
@@ -101,13 +101,13 @@ private slots:
         QCOMPARE(w->panelSize->text(), QStringLiteral("0") + QLocale().decimalPoint() + QStringLiteral("K"));
         QCOMPARE(w->panelItem->text(), QStringLiteral("   Item 0, Key 0"));
         QVERIFY(!w->startUpFailed());
-        for (QAction *a : {w->menVIEW, w->menEDIT, w->menDEL, w->menEXPORT})
+        for (QAction *a : {w->viewAction, w->editAction, w->deleteAction, w->exportAction})
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
-        for (QPushButton *b : {w->cmdVIEW, w->cmdEDIT})
+        for (QPushButton *b : {w->viewButton, w->editButton})
             QVERIFY(!b->isEnabled());
-        for (QAction *a : {w->menADD, w->menSEARCH, w->menLOADALL, w->menUNDEL, w->menOPTIONS, w->menEXIT})
+        for (QAction *a : {w->addAction, w->searchAction, w->loadAllAction, w->undeleteAction, w->preferencesAction, w->exitAction})
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
-        QVERIFY(w->cmdADD->isEnabled() && w->cmdSEARCH->isEnabled() && w->cmdLOADALL->isEnabled());
+        QVERIFY(w->addButton->isEnabled() && w->searchButton->isEnabled() && w->loadAllButton->isEnabled());
     }
 
     void storeUnavailable_cancelDisablesCommands_data()
@@ -136,7 +136,7 @@ private slots:
         env.prompter.answer(PromptAnswer::Cancel);
         auto w = env.window(args);
 
-        QVERIFY(w->StartUp());
+        QVERIFY(w->startUp());
         QVERIFY(w->startUpFailed());
         QCOMPARE(env.prompter.shown.size(), 2); // the first try and the retry; no purge question
         for (const ShownPrompt &p : env.prompter.shown) {
@@ -145,15 +145,15 @@ private slots:
             QVERIFY2(p.text.startsWith(QStringLiteral("Error in qDBOpen() with file: ")), qPrintable(p.text));
             QVERIFY(p.text.contains(QStringLiteral("\r\nError #")));
         }
-        for (QAction *a : {w->menADD, w->menSEARCH, w->menVIEW, w->menUNDEL, w->menEXPORT, w->menEDIT, w->menDEL})
+        for (QAction *a : {w->addAction, w->searchAction, w->viewAction, w->undeleteAction, w->exportAction, w->editAction, w->deleteAction})
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
-        for (QPushButton *b : {w->cmdADD, w->cmdSEARCH, w->cmdVIEW})
+        for (QPushButton *b : {w->addButton, w->searchButton, w->viewButton})
             QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
-        for (QAction *a : {w->menLOADALL, w->menOPTIONS, w->menTOOLOPTIONS, w->menABOUT, w->menEXIT})
+        for (QAction *a : {w->loadAllAction, w->preferencesAction, w->toolOptionsAction, w->aboutAction, w->exitAction})
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
-        QVERIFY(w->cmdLOADALL->isEnabled());
-        QCOMPARE(w->options().ToolCount, 0);
-        QVERIFY(!w->menTOOL[0]->isVisible());
+        QVERIFY(w->loadAllButton->isEnabled());
+        QCOMPARE(w->options().toolCount, 0);
+        QVERIFY(!w->toolActions[0]->isVisible());
     }
 
     void openRetry_afterRepair_startsNormally()
@@ -169,18 +169,18 @@ private slots:
         };
         env.prompter.answer(PromptAnswer::Retry);
         auto w = env.window();
-        QVERIFY(w->StartUp());
+        QVERIFY(w->startUp());
         QCOMPARE(env.prompter.shown.size(), 1);
         QVERIFY(!w->startUpFailed());
         QVERIFY(w->store().opened());
-        QVERIFY(w->menADD->isEnabled());
+        QVERIFY(w->addAction->isEnabled());
         QCOMPARE(w->panelCount->text(), QStringLiteral("0/0"));
     }
 
     void preferences_loadedInOrder()
     {
         Env env;
-        QCOMPARE(BuildTestStore(env.program.path(), {TestTape("9"), TestTape("10"), TestTape("2")}), QString());
+        QCOMPARE(buildTestStore(env.program.path(), {testTape("9"), testTape("10"), testTape("2")}), QString());
         env.settings.write(QStringLiteral("Settings"), QStringLiteral("ToolCount"), QStringLiteral("2"));
         env.settings.write(QStringLiteral("Tools"), QStringLiteral("Name1"), QStringLiteral("Deck"));
         env.settings.write(QStringLiteral("Tools"), QStringLiteral("Path1"), QStringLiteral("/bin/deck"));
@@ -193,57 +193,57 @@ private slots:
         fill.close();
 
         auto w = env.window();
-        QVERIFY(w->StartUp());
-        QCOMPARE(w->options().ToolCount, 2);
-        QCOMPARE(w->menTOOL.size(), 2);
-        QCOMPARE(w->menTOOL[0]->text(), QStringLiteral("&A -  Deck"));
-        QCOMPARE(w->menTOOL[1]->text(), QStringLiteral("&B -  Scan"));
-        QVERIFY(w->menTOOL[0]->isVisible());
-        QVERIFY(w->options().UseCustQualDesc);
-        QVERIFY(w->options().AutoFillComments);
-        QCOMPARE(w->options().AutoFillText, QStringLiteral("Dubbed\r\n"));
+        QVERIFY(w->startUp());
+        QCOMPARE(w->options().toolCount, 2);
+        QCOMPARE(w->toolActions.size(), 2);
+        QCOMPARE(w->toolActions[0]->text(), QStringLiteral("&A -  Deck"));
+        QCOMPARE(w->toolActions[1]->text(), QStringLiteral("&B -  Scan"));
+        QVERIFY(w->toolActions[0]->isVisible());
+        QVERIFY(w->options().useCustQualDesc);
+        QVERIFY(w->options().autoFillComments);
+        QCOMPARE(w->options().autoFillText, QStringLiteral("Dubbed\r\n"));
         QCOMPARE(w->panelCount->text(), QStringLiteral("3/3"));
         // Load All is off: the list stays empty.
-        QCOMPARE(w->ListView->count(), 0);
+        QCOMPARE(w->tapeList->count(), 0);
     }
 
     void loadAllAtStartUp_listsTapesSorted()
     {
         Env env;
-        QCOMPARE(BuildTestStore(env.program.path(), {TestTape("9"), TestTape("10"), TestTape("2"), TestTape("5")}, {4}),
+        QCOMPARE(buildTestStore(env.program.path(), {testTape("9"), testTape("10"), testTape("2"), testTape("5")}, {4}),
                  QString());
         env.settings.writeBool(QStringLiteral("Settings"), QStringLiteral("LoadAllRecordsOnStartup"), true);
         auto w = env.window();
-        QVERIFY(w->StartUp());
+        QVERIFY(w->startUp());
         QVERIFY(!w->startUpFailed());
-        QCOMPARE(w->ListView->count(), 3);
-        QCOMPARE(w->ListView->textAt(0, 0), QStringLiteral("10"));
-        QCOMPARE(w->ListView->textAt(1, 0), QStringLiteral("2"));
-        QCOMPARE(w->ListView->textAt(2, 0), QStringLiteral("9"));
+        QCOMPARE(w->tapeList->count(), 3);
+        QCOMPARE(w->tapeList->textAt(0, 0), QStringLiteral("10"));
+        QCOMPARE(w->tapeList->textAt(1, 0), QStringLiteral("2"));
+        QCOMPARE(w->tapeList->textAt(2, 0), QStringLiteral("9"));
         QCOMPARE(w->panelSearch->text(), QStringLiteral("3 tapes found"));
         QCOMPARE(w->panelCount->text(), QStringLiteral("3/4"));
         QCOMPARE(w->panelFrag->text(), QStringLiteral("25% Fragmented"));
-        QVERIFY(w->menEXPORT->isEnabled());
-        QVERIFY(!w->menVIEW->isEnabled());
+        QVERIFY(w->exportAction->isEnabled());
+        QVERIFY(!w->viewAction->isEnabled());
     }
 
     void storeFailureGivenUpDuringLoadAll_disablesCommands()
     {
         Env env;
-        QCOMPARE(BuildTestStore(env.program.path(), {TestTape("1"), TestTape("2"), TestTape("3")}), QString());
+        QCOMPARE(buildTestStore(env.program.path(), {testTape("1"), testTape("2"), testTape("3")}), QString());
         env.settings.writeBool(QStringLiteral("Settings"), QStringLiteral("LoadAllRecordsOnStartup"), true);
         // The data file loses its records once Load All lets events run.
         const QString dat = env.data() + QStringLiteral("/ReelData.DAT");
         QTimer::singleShot(0, this, [dat] { QFile::resize(dat, 0); });
         auto w = env.window();
-        QVERIFY(w->StartUp());
+        QVERIFY(w->startUp());
         QVERIFY(!env.prompter.shown.isEmpty());
         QCOMPARE(env.prompter.shown.last().title, QStringLiteral("Database Error"));
         QVERIFY(w->startUpFailed());
-        for (QAction *a : {w->menADD, w->menSEARCH, w->menVIEW, w->menUNDEL, w->menEXPORT})
+        for (QAction *a : {w->addAction, w->searchAction, w->viewAction, w->undeleteAction, w->exportAction})
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
-        QVERIFY(!w->cmdADD->isEnabled() && !w->cmdSEARCH->isEnabled());
-        QVERIFY(w->menLOADALL->isEnabled());
+        QVERIFY(!w->addButton->isEnabled() && !w->searchButton->isEnabled());
+        QVERIFY(w->loadAllAction->isEnabled());
     }
 
     void purge_data()
@@ -258,17 +258,17 @@ private slots:
     {
         QFETCH(QStringList, args);
         Env env;
-        QCOMPARE(BuildTestStore(env.program.path(), {TestTape("1"), TestTape("2"), TestTape("3")}, {2}), QString());
+        QCOMPARE(buildTestStore(env.program.path(), {testTape("1"), testTape("2"), testTape("3")}, {2}), QString());
         env.prompter.answer(PromptAnswer::Yes);
         {
             auto w = env.window(args);
-            QVERIFY(!w->StartUp());
+            QVERIFY(!w->startUp());
             QVERIFY(!w->isVisible());
         }
         QCOMPARE(env.prompter.shown.size(), 2);
         const ShownPrompt &ask = env.prompter.shown[0];
         QCOMPARE(ask.title, QStringLiteral("Purge Database"));
-        QCOMPARE(ask.text, PurgeQuestion);
+        QCOMPARE(ask.text, purgeQuestion);
         QCOMPARE(ask.icon, PromptIcon::Warning);
         QCOMPARE(ask.buttons, PromptButtons::YesNo);
         const ShownPrompt &done = env.prompter.shown[1];
@@ -282,13 +282,13 @@ private slots:
     void purge_answerNo_touchesNothing()
     {
         Env env;
-        QCOMPARE(BuildTestStore(env.program.path(), {TestTape("1"), TestTape("2")}, {1}), QString());
+        QCOMPARE(buildTestStore(env.program.path(), {testTape("1"), testTape("2")}, {1}), QString());
         const QByteArray before = env.storeBytes();
         const QStringList entries = QDir(env.data()).entryList(QDir::Files);
         env.prompter.answer(PromptAnswer::No);
         {
             auto w = env.window({QStringLiteral("/PURGE")});
-            QVERIFY(!w->StartUp());
+            QVERIFY(!w->startUp());
         }
         QCOMPARE(env.prompter.shown.size(), 1);
         QCOMPARE(env.storeBytes(), before);
@@ -302,7 +302,7 @@ private slots:
         env.prompter.answer(PromptAnswer::Retry);
         env.prompter.answer(PromptAnswer::Cancel);
         auto w = env.window({QStringLiteral("/purge")});
-        QVERIFY(!w->StartUp());
+        QVERIFY(!w->startUp());
         QCOMPARE(env.prompter.shown.size(), 4);
         QCOMPARE(env.prompter.shown[1].title, QStringLiteral("Database Error"));
         QCOMPARE(env.prompter.shown[1].buttons, PromptButtons::RetryCancel);
@@ -325,10 +325,10 @@ private slots:
     {
         QFETCH(QStringList, args);
         Env env;
-        QCOMPARE(BuildTestStore(env.program.path(), {TestTape("1")}, {1}), QString());
+        QCOMPARE(buildTestStore(env.program.path(), {testTape("1")}, {1}), QString());
         {
             auto w = env.window(args);
-            QVERIFY(w->StartUp());
+            QVERIFY(w->startUp());
         }
         QVERIFY(env.prompter.shown.isEmpty());
         QCOMPARE(countIn(env.data(), Deleted), 1);
@@ -343,12 +343,12 @@ private slots:
         QSignalSpy raised(&guard1, &SingleInstance::raiseRequested);
         auto w1 = first.window();
         w1->setInstanceGuard(&guard1);
-        QVERIFY(w1->StartUp());
+        QVERIFY(w1->startUp());
         w1->showMinimized();
 
         auto w2 = second.window({QStringLiteral("/PURGE")});
         w2->setInstanceGuard(&guard2);
-        QVERIFY(!w2->StartUp());
+        QVERIFY(!w2->startUp());
         QVERIFY(second.prompter.shown.isEmpty());
         QVERIFY(!w2->store().initialized());
         QVERIFY(!QFileInfo::exists(second.data()));
@@ -372,7 +372,7 @@ private slots:
         QFETCH(int, boxes);
         Env env;
         auto w = env.window();
-        QVERIFY(w->StartUp());
+        QVERIFY(w->startUp());
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QCOMPARE(breakStoreFiles(env.data()), 3);
@@ -399,7 +399,7 @@ private slots:
     {
         Env env;
         auto w = env.window();
-        QVERIFY(w->StartUp());
+        QVERIFY(w->startUp());
         w->show();
         QVERIFY(w->close());
         QVERIFY(!w->store().opened());
@@ -410,32 +410,32 @@ private slots:
     {
         Env env;
         auto w = env.window();
-        QVERIFY(w->StartUp());
+        QVERIFY(w->startUp());
         w->show();
         QString title, version, other, name;
         bool ok = false;
         QTimer::singleShot(0, this, [&] {
-            auto *box = qobject_cast<frmAbout *>(QApplication::activeModalWidget());
+            auto *box = qobject_cast<AboutBox *>(QApplication::activeModalWidget());
             if (!box)
                 return;
             title = box->windowTitle();
-            name = box->lblTitle->text();
-            version = box->lblVersion->text();
-            other = box->lblOTHER->text();
-            ok = box->cmdOK->isDefault() && !box->lblDescription->text().isEmpty()
-                && !box->lblDisclaimer->text().isEmpty();
-            QTest::mouseClick(box->cmdOK, Qt::LeftButton);
+            name = box->titleLabel->text();
+            version = box->versionLabel->text();
+            other = box->otherLabel->text();
+            ok = box->okButton->isDefault() && !box->descriptionLabel->text().isEmpty()
+                && !box->disclaimerLabel->text().isEmpty();
+            QTest::mouseClick(box->okButton, Qt::LeftButton);
         });
-        w->menABOUT->trigger();
+        w->aboutAction->trigger();
         QCOMPARE(title, QStringLiteral("About Vondle"));
         QCOMPARE(name, QStringLiteral("Vondle"));
         QCOMPARE(version, QStringLiteral("Version 0.9.29f     4/07/2012"));
         QCOMPARE(other, QStringLiteral("Quarn's Database API       Version 1.2       2/27/2000"));
         QVERIFY(ok);
-        QCOMPARE(w->AppDate(), QStringLiteral("4/07/2012"));
-        QCOMPARE(w->VersionMod(), QStringLiteral("f"));
+        QCOMPARE(w->appDate(), QStringLiteral("4/07/2012"));
+        QCOMPARE(w->versionMod(), QStringLiteral("f"));
     }
 };
 
-QTEST_MAIN(tst_StartUp)
+QTEST_MAIN(TestStartUp)
 #include "tst_startup.moc"

@@ -5,9 +5,9 @@
 #include "platform/processlaunch.h"
 #include "platform/scriptedprompter.h"
 #include "platform/settings.h"
-#include "prefs/frmoptions.h"
-#include "prefs/frmtooleditor.h"
-#include "shell/mainform.h"
+#include "prefs/preferencesdialog.h"
+#include "prefs/tooleditordialog.h"
+#include "shell/mainwindow.h"
 
 #include <QAction>
 #include <QFile>
@@ -24,19 +24,19 @@ struct Env {
     Settings settings{dir.filePath(QStringLiteral("settings.ini"))};
     AppFolder folder{dir.path()};
     ScriptedPrompter prompter;
-    std::unique_ptr<Mainform> main;
+    std::unique_ptr<MainWindow> main;
 
     explicit Env(const QList<ToolEntry> &tools = {})
     {
         settings.writeBool(QStringLiteral("Settings"), QStringLiteral("LoadAllRecordsOnStartup"), false);
         settings.writeInt(QStringLiteral("Settings"), QStringLiteral("ToolCount"), int(tools.size()));
         for (int i = 1; i <= tools.size(); ++i) {
-            settings.write(QStringLiteral("Tools"), QStringLiteral("Name%1").arg(i), tools[i - 1].Name);
-            settings.write(QStringLiteral("Tools"), QStringLiteral("Path%1").arg(i), tools[i - 1].Path);
+            settings.write(QStringLiteral("Tools"), QStringLiteral("Name%1").arg(i), tools[i - 1].name);
+            settings.write(QStringLiteral("Tools"), QStringLiteral("Path%1").arg(i), tools[i - 1].path);
         }
         settings.sync();
-        main = std::make_unique<Mainform>(prompter, settings, folder, QStringList());
-        main->StartUp();
+        main = std::make_unique<MainWindow>(prompter, settings, folder, QStringList());
+        main->startUp();
     }
     ~Env()
     {
@@ -48,7 +48,7 @@ struct Env {
     QStringList visibleToolsMenu() const
     {
         QStringList out;
-        for (QAction *a : main->barTOOLS->actions())
+        for (QAction *a : main->toolsMenu->actions())
             if (a->isVisible())
                 out << (a->isSeparator() ? QStringLiteral("-") : a->text());
         return out;
@@ -105,21 +105,21 @@ void TestTools::toolsAddedInPreferences_becomeMenuItems()
 {
     Env env;
     int tab = -1;
-    WhenModal<frmOPTIONS>([&](frmOPTIONS *d) {
-        tab = d->tabOPTIONS->currentIndex();
+    whenModal<PreferencesDialog>([&](PreferencesDialog *d) {
+        tab = d->tabs->currentIndex();
         for (const char *name : {"Deck", "Scan"}) {
-            WhenModal<frmTOOLEDITOR>([name](frmTOOLEDITOR *e) {
-                e->txtNAME->setText(QString::fromLatin1(name));
-                e->txtPATH->setText(QStringLiteral("/usr/bin/") + QString::fromLatin1(name).toLower());
-                QTest::mouseClick(e->OKButton, Qt::LeftButton);
+            whenModal<ToolEditorDialog>([name](ToolEditorDialog *e) {
+                e->nameEdit->setText(QString::fromLatin1(name));
+                e->pathEdit->setText(QStringLiteral("/usr/bin/") + QString::fromLatin1(name).toLower());
+                QTest::mouseClick(e->okButton, Qt::LeftButton);
             });
-            QTest::mouseClick(d->cmdADDTOOL, Qt::LeftButton);
+            QTest::mouseClick(d->addToolButton, Qt::LeftButton);
         }
-        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(d->okButton, Qt::LeftButton);
     });
-    env.main->menTOOLOPTIONS->trigger();
+    env.main->toolOptionsAction->trigger();
     QCOMPARE(tab, 1);
-    QCOMPARE(env.main->OptionsOpeningMode, QString());
+    QCOMPARE(env.main->preferencesOpeningMode, QString());
     QCOMPARE(env.visibleToolsMenu(), (QStringList{"&A -  Deck", "&B -  Scan", "-", "Tool &Options..."}));
     QCOMPARE(env.settings.read(QStringLiteral("Settings"), QStringLiteral("ToolCount"), QString()), "2");
     QCOMPARE(env.settings.read(QStringLiteral("Tools"), QStringLiteral("Path2"), QString()), "/usr/bin/scan");
@@ -163,8 +163,8 @@ void TestTools::failedStart_showsToolError()
                                       : QFile::ReadOwner | QFile::WriteOwner));
     }
     Env env({{QStringLiteral("Broken"), path}});
-    QCOMPARE(env.main->menTOOL.size(), 1);
-    env.main->menTOOL[0]->trigger();
+    QCOMPARE(env.main->toolActions.size(), 1);
+    env.main->toolActions[0]->trigger();
     QCOMPARE(env.prompter.messages().size(), 1);
     const ShownPrompt &box = env.prompter.last();
     QCOMPARE(box.title, "Tool Error");
@@ -175,8 +175,8 @@ void TestTools::failedStart_showsToolError()
         + QStringLiteral("\r\n");
     QCOMPARE(box.text, expected);
     // The tool list stays as it was.
-    QCOMPARE(env.main->options().ToolCount, 1);
-    QCOMPARE(env.main->options().Tools[0].Path, path);
+    QCOMPARE(env.main->options().toolCount, 1);
+    QCOMPARE(env.main->options().tools[0].path, path);
 }
 
 void TestTools::toolStartsEveryTime_withItsArguments()
@@ -189,11 +189,11 @@ void TestTools::toolStartsEveryTime_withItsArguments()
     // Double quotes keep words together, as a shell would.
     const QString path = script + QStringLiteral(" \"two words\" x \"") + out + QStringLiteral("\"");
     Options &o = env.main->options();
-    o.Tools = {{QStringLiteral("Logger"), path}};
-    o.ToolCount = 1;
-    env.main->BuildToolsMenu();
-    env.main->menTOOL[0]->trigger();
-    env.main->menTOOL[0]->trigger();
+    o.tools = {{QStringLiteral("Logger"), path}};
+    o.toolCount = 1;
+    env.main->buildToolsMenu();
+    env.main->toolActions[0]->trigger();
+    env.main->toolActions[0]->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(lines(out).size(), 2, 20000);
     QCOMPARE(lines(out), (QStringList{"two words|x", "two words|x"}));
     QVERIFY(env.prompter.shown.isEmpty());

@@ -2,13 +2,13 @@
 // the preferences dialog returns.
 #include "../prefs/modaldriver.h"
 
-#include "export/frmcusthtmlcolors.h"
+#include "export/styledialog.h"
 #include "platform/appfolder.h"
 #include "platform/scriptedprompter.h"
 #include "platform/settings.h"
-#include "prefs/frmdescriptions.h"
-#include "prefs/frmoptions.h"
-#include "shell/mainform.h"
+#include "prefs/descriptiondialogs.h"
+#include "prefs/preferencesdialog.h"
+#include "shell/mainwindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,9 +21,9 @@
 #include <QtTest>
 
 namespace {
-const QString SettingsSection = QStringLiteral("Settings");
-const QString ToolsSection = QStringLiteral("Tools");
-const QString ReportView = QStringLiteral("Report View");
+const QString settingsSection = QStringLiteral("Settings");
+const QString toolsSection = QStringLiteral("Tools");
+const QString reportView = QStringLiteral("Report View");
 
 struct Env {
     QTemporaryDir dir;
@@ -31,13 +31,13 @@ struct Env {
     std::unique_ptr<Settings> settings = std::make_unique<Settings>(ini);
     AppFolder folder{dir.path()};
     ScriptedPrompter prompter;
-    std::unique_ptr<Mainform> main;
+    std::unique_ptr<MainWindow> main;
 
     void start()
     {
         settings->sync();
-        main = std::make_unique<Mainform>(prompter, *settings, folder, QStringList());
-        main->StartUp();
+        main = std::make_unique<MainWindow>(prompter, *settings, folder, QStringList());
+        main->startUp();
     }
     ~Env()
     {
@@ -50,17 +50,17 @@ struct Env {
     }
     void seedTools(int n)
     {
-        settings->writeInt(SettingsSection, QStringLiteral("ToolCount"), n);
+        settings->writeInt(settingsSection, QStringLiteral("ToolCount"), n);
         for (int i = 1; i <= n; ++i) {
-            settings->write(ToolsSection, QStringLiteral("Name%1").arg(i), QStringLiteral("Tool%1").arg(i));
-            settings->write(ToolsSection, QStringLiteral("Path%1").arg(i), QStringLiteral("/bin/tool%1").arg(i));
+            settings->write(toolsSection, QStringLiteral("Name%1").arg(i), QStringLiteral("Tool%1").arg(i));
+            settings->write(toolsSection, QStringLiteral("Path%1").arg(i), QStringLiteral("/bin/tool%1").arg(i));
         }
     }
     // Runs the command with the given action on the dialog.
-    void runOptions(QAction *command, std::function<void(frmOPTIONS *)> action)
+    void runOptions(QAction *command, std::function<void(PreferencesDialog *)> action)
     {
         bool ran = false;
-        WhenModal<frmOPTIONS>([&](frmOPTIONS *d) {
+        whenModal<PreferencesDialog>([&](PreferencesDialog *d) {
             ran = true;
             action(d);
         });
@@ -69,12 +69,12 @@ struct Env {
     }
 };
 
-void endDialog(frmOPTIONS *d, const QString &how)
+void endDialog(PreferencesDialog *d, const QString &how)
 {
     if (how == QLatin1String("ok"))
-        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(d->okButton, Qt::LeftButton);
     else if (how == QLatin1String("cancel"))
-        QTest::mouseClick(d->cmdCANCEL, Qt::LeftButton);
+        QTest::mouseClick(d->cancelButton, Qt::LeftButton);
     else if (how == QLatin1String("escape"))
         QTest::keyClick(d, Qt::Key_Escape);
     else
@@ -112,15 +112,15 @@ void TestToolsOptions::commandChoosesTab()
     Env env;
     env.start();
     QString shown;
-    env.runOptions(toolOptions ? env.main->menTOOLOPTIONS : env.main->menOPTIONS, [&](frmOPTIONS *d) {
-        shown = d->tabOPTIONS->tabText(d->tabOPTIONS->currentIndex());
-        QTest::mouseClick(d->cmdCANCEL, Qt::LeftButton);
+    env.runOptions(toolOptions ? env.main->toolOptionsAction : env.main->preferencesAction, [&](PreferencesDialog *d) {
+        shown = d->tabs->tabText(d->tabs->currentIndex());
+        QTest::mouseClick(d->cancelButton, Qt::LeftButton);
     });
     QCOMPARE(shown, tab);
     // The mode does not stick to the next Options.
-    env.runOptions(env.main->menOPTIONS, [&](frmOPTIONS *d) {
-        shown = d->tabOPTIONS->tabText(d->tabOPTIONS->currentIndex());
-        QTest::mouseClick(d->cmdCANCEL, Qt::LeftButton);
+    env.runOptions(env.main->preferencesAction, [&](PreferencesDialog *d) {
+        shown = d->tabs->tabText(d->tabs->currentIndex());
+        QTest::mouseClick(d->cancelButton, Qt::LeftButton);
     });
     QCOMPARE(shown, "General");
 }
@@ -128,72 +128,72 @@ void TestToolsOptions::commandChoosesTab()
 void TestToolsOptions::ok_writesEveryFlag()
 {
     Env env;
-    env.settings->writeBool(SettingsSection, QStringLiteral("LoadAllRecordsOnStartup"), false);
+    env.settings->writeBool(settingsSection, QStringLiteral("LoadAllRecordsOnStartup"), false);
     env.start();
-    env.runOptions(env.main->menOPTIONS, [](frmOPTIONS *d) {
+    env.runOptions(env.main->preferencesAction, [](PreferencesDialog *d) {
         // Fresh defaults: load all off (seeded), sort on, the rest off; flip them all.
-        for (QCheckBox *c : {d->chkLOADALLONSTARTUP, d->chkSORTONINDEXAFTERSEARCH, d->chkAUTOFILLCOMMENTS,
-                             d->chkUSECUSTOMTRACKFORMATDESC, d->chkUSECUSTOMQUALRATINGS, d->chkUSECUSTOMHTMLCOLORS})
+        for (QCheckBox *c : {d->loadAllOnStartupCheck, d->sortAfterSearchCheck, d->autoFillCommentsCheck,
+                             d->customTrackFormatsCheck, d->customGradesCheck, d->customHtmlStyleCheck})
             c->toggle();
-        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(d->okButton, Qt::LeftButton);
     });
-    QCOMPARE(env.read(SettingsSection, QStringLiteral("LoadAllRecordsOnStartup")), "True");
-    QCOMPARE(env.read(SettingsSection, QStringLiteral("AutoSortOnIndexAfterSearchOperation")), "False");
-    QCOMPARE(env.read(SettingsSection, QStringLiteral("AutoFillComments")), "True");
-    QCOMPARE(env.read(ReportView, QStringLiteral("UseCustTrackDesc")), "True");
-    QCOMPARE(env.read(ReportView, QStringLiteral("UseCustQualDesc")), "True");
-    QCOMPARE(env.read(ReportView, QStringLiteral("UseCustomColorHTML")), "True");
-    QCOMPARE(env.read(ReportView, QStringLiteral("UseCustTimeFormat")), "False");
+    QCOMPARE(env.read(settingsSection, QStringLiteral("LoadAllRecordsOnStartup")), "True");
+    QCOMPARE(env.read(settingsSection, QStringLiteral("AutoSortOnIndexAfterSearchOperation")), "False");
+    QCOMPARE(env.read(settingsSection, QStringLiteral("AutoFillComments")), "True");
+    QCOMPARE(env.read(reportView, QStringLiteral("UseCustTrackDesc")), "True");
+    QCOMPARE(env.read(reportView, QStringLiteral("UseCustQualDesc")), "True");
+    QCOMPARE(env.read(reportView, QStringLiteral("UseCustomColorHTML")), "True");
+    QCOMPARE(env.read(reportView, QStringLiteral("UseCustTimeFormat")), "False");
     const Options &o = env.main->options();
-    QVERIFY(o.LoadAllRecordsOnStartup && !o.AutoSortOnIndexAfterSearchOperation && o.AutoFillComments);
-    QVERIFY(o.UseCustTrackDesc && o.UseCustQualDesc && o.UseCustomColorHTML && !o.UseCustTimeFormat);
+    QVERIFY(o.loadAllRecordsOnStartup && !o.autoSortOnIndexAfterSearchOperation && o.autoFillComments);
+    QVERIFY(o.useCustTrackDesc && o.useCustQualDesc && o.useCustomColorHtml && !o.useCustTimeFormat);
     // The tool list was not touched.
-    QCOMPARE(env.read(SettingsSection, QStringLiteral("ToolCount")), "<absent>");
+    QCOMPARE(env.read(settingsSection, QStringLiteral("ToolCount")), "<absent>");
 }
 
 void TestToolsOptions::ok_withoutToolChanges_leavesToolsAlone()
 {
     Env env;
     env.seedTools(1);
-    // A key SaveTools would remove: it must survive an OK without tool changes.
-    env.settings->write(ToolsSection, QStringLiteral("Stray"), QStringLiteral("x"));
+    // A key saveTools would remove: it must survive an OK without tool changes.
+    env.settings->write(toolsSection, QStringLiteral("Stray"), QStringLiteral("x"));
     env.start();
-    env.runOptions(env.main->menTOOLOPTIONS, [](frmOPTIONS *d) {
-        d->lstTOOLS->setCurrentRow(0);
-        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    env.runOptions(env.main->toolOptionsAction, [](PreferencesDialog *d) {
+        d->toolList->setCurrentRow(0);
+        QTest::mouseClick(d->okButton, Qt::LeftButton);
     });
-    QCOMPARE(env.read(ToolsSection, QStringLiteral("Stray")), "x");
-    QCOMPARE(env.main->menTOOL[0]->text(), "&A -  Tool1");
+    QCOMPARE(env.read(toolsSection, QStringLiteral("Stray")), "x");
+    QCOMPARE(env.main->toolActions[0]->text(), "&A -  Tool1");
 }
 
 void TestToolsOptions::ok_withToolChanges_rewritesToolsSection()
 {
     Env env;
     env.seedTools(3);
-    env.settings->write(ToolsSection, QStringLiteral("Stray"), QStringLiteral("x"));
+    env.settings->write(toolsSection, QStringLiteral("Stray"), QStringLiteral("x"));
     env.start();
-    QCOMPARE(env.main->menTOOL.size(), 3);
-    env.runOptions(env.main->menTOOLOPTIONS, [](frmOPTIONS *d) {
-        d->lstTOOLS->setCurrentRow(0);
-        QTest::mouseClick(d->cmdDELETETOOL, Qt::LeftButton);
-        d->lstTOOLS->setCurrentRow(1);
-        QTest::mouseClick(d->cmdDELETETOOL, Qt::LeftButton);
-        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    QCOMPARE(env.main->toolActions.size(), 3);
+    env.runOptions(env.main->toolOptionsAction, [](PreferencesDialog *d) {
+        d->toolList->setCurrentRow(0);
+        QTest::mouseClick(d->deleteToolButton, Qt::LeftButton);
+        d->toolList->setCurrentRow(1);
+        QTest::mouseClick(d->deleteToolButton, Qt::LeftButton);
+        QTest::mouseClick(d->okButton, Qt::LeftButton);
     });
-    QCOMPARE(env.settings->keyCount(ToolsSection), 2);
-    QCOMPARE(env.read(ToolsSection, QStringLiteral("Name1")), "Tool2");
-    QCOMPARE(env.read(ToolsSection, QStringLiteral("Path1")), "/bin/tool2");
-    QCOMPARE(env.read(SettingsSection, QStringLiteral("ToolCount")), "1");
-    QCOMPARE(env.main->menTOOL.size(), 1);
-    QCOMPARE(env.main->menTOOL[0]->text(), "&A -  Tool2");
+    QCOMPARE(env.settings->keyCount(toolsSection), 2);
+    QCOMPARE(env.read(toolsSection, QStringLiteral("Name1")), "Tool2");
+    QCOMPARE(env.read(toolsSection, QStringLiteral("Path1")), "/bin/tool2");
+    QCOMPARE(env.read(settingsSection, QStringLiteral("ToolCount")), "1");
+    QCOMPARE(env.main->toolActions.size(), 1);
+    QCOMPARE(env.main->toolActions[0]->text(), "&A -  Tool2");
 
     // The next start-up reads the same list back.
     env.main->close();
     env.main.reset();
     env.settings = std::make_unique<Settings>(env.ini);
     env.start();
-    QCOMPARE(env.main->options().ToolCount, 1);
-    QCOMPARE(env.main->options().Tools[0].Name, "Tool2");
+    QCOMPARE(env.main->options().toolCount, 1);
+    QCOMPARE(env.main->options().tools[0].name, "Tool2");
 }
 
 void TestToolsOptions::notOk_keepsFlags_butCustomizeStays_data()
@@ -208,31 +208,31 @@ void TestToolsOptions::notOk_keepsFlags_butCustomizeStays()
 {
     QFETCH(QString, how);
     Env env;
-    env.settings->writeBool(SettingsSection, QStringLiteral("LoadAllRecordsOnStartup"), false);
+    env.settings->writeBool(settingsSection, QStringLiteral("LoadAllRecordsOnStartup"), false);
     env.seedTools(1);
     env.start();
-    env.runOptions(env.main->menOPTIONS, [&](frmOPTIONS *d) {
-        d->chkLOADALLONSTARTUP->setChecked(true);
-        d->chkUSECUSTOMQUALRATINGS->setChecked(true);
-        WhenModal<frmCUSTQUALDESC>([](frmCUSTQUALDESC *q) {
-            q->txtQUALCOND[2]->setText(QStringLiteral(" So-so "));
-            QTest::mouseClick(q->cmdOK, Qt::LeftButton);
+    env.runOptions(env.main->preferencesAction, [&](PreferencesDialog *d) {
+        d->loadAllOnStartupCheck->setChecked(true);
+        d->customGradesCheck->setChecked(true);
+        whenModal<GradeDescriptionsDialog>([](GradeDescriptionsDialog *q) {
+            q->gradeEdits[2]->setText(QStringLiteral(" So-so "));
+            QTest::mouseClick(q->okButton, Qt::LeftButton);
         });
-        QTest::mouseClick(d->cmdCUSTOMGRADING, Qt::LeftButton);
-        d->lstTOOLS->setCurrentRow(0);
-        QTest::mouseClick(d->cmdDELETETOOL, Qt::LeftButton);
+        QTest::mouseClick(d->customGradesButton, Qt::LeftButton);
+        d->toolList->setCurrentRow(0);
+        QTest::mouseClick(d->deleteToolButton, Qt::LeftButton);
         endDialog(d, how);
     });
-    QCOMPARE(env.read(SettingsSection, QStringLiteral("LoadAllRecordsOnStartup")), "False");
-    QCOMPARE(env.read(ReportView, QStringLiteral("UseCustQualDesc")), "<absent>");
-    QVERIFY(!env.main->options().LoadAllRecordsOnStartup);
-    QVERIFY(!env.main->options().UseCustQualDesc);
+    QCOMPARE(env.read(settingsSection, QStringLiteral("LoadAllRecordsOnStartup")), "False");
+    QCOMPARE(env.read(reportView, QStringLiteral("UseCustQualDesc")), "<absent>");
+    QVERIFY(!env.main->options().loadAllRecordsOnStartup);
+    QVERIFY(!env.main->options().useCustQualDesc);
     // The tool deleted in the dialog is still there.
-    QCOMPARE(env.main->options().ToolCount, 1);
-    QCOMPARE(env.read(ToolsSection, QStringLiteral("Name1")), "Tool1");
+    QCOMPARE(env.main->options().toolCount, 1);
+    QCOMPARE(env.read(toolsSection, QStringLiteral("Name1")), "Tool1");
     // The Customize result was written at once and stays.
-    QCOMPARE(env.read(ReportView, QStringLiteral("CustQualDesc2")), "So-so");
-    QCOMPARE(env.main->options().CustQualDesc[2], "So-so");
+    QCOMPARE(env.read(reportView, QStringLiteral("CustQualDesc2")), "So-so");
+    QCOMPARE(env.main->options().custQualDesc[2], "So-so");
 }
 
 void TestToolsOptions::htmlStyleOk_writesSchemeName_data()
@@ -246,24 +246,24 @@ void TestToolsOptions::htmlStyleOk_writesSchemeName()
 {
     QFETCH(bool, ok);
     Env env;
-    env.settings->write(ReportView, QStringLiteral("CurrentHTMLColorScheme"), QStringLiteral("Sepia"));
+    env.settings->write(reportView, QStringLiteral("CurrentHTMLColorScheme"), QStringLiteral("Sepia"));
     env.start();
-    QCOMPARE(env.main->options().CurrentHTMLColorScheme, "Sepia");
-    env.settings->removeSection(ReportView);
+    QCOMPARE(env.main->options().currentHtmlColorScheme, "Sepia");
+    env.settings->removeSection(reportView);
     bool enabled = false, shown = false;
-    env.runOptions(env.main->menOPTIONS, [&](frmOPTIONS *d) {
-        enabled = d->cmdCUSTOMHTMLCOLOR->isEnabled();
-        WhenModal<frmCUSTHTMLCOLORS>([&](frmCUSTHTMLCOLORS *h) {
+    env.runOptions(env.main->preferencesAction, [&](PreferencesDialog *d) {
+        enabled = d->customHtmlStyleButton->isEnabled();
+        whenModal<StyleDialog>([&](StyleDialog *h) {
             shown = true;
-            QTest::mouseClick(ok ? h->cmdOK : h->cmdCANCEL, Qt::LeftButton);
+            QTest::mouseClick(ok ? h->okButton : h->cancelButton, Qt::LeftButton);
         });
-        QTest::mouseClick(d->cmdCUSTOMHTMLCOLOR, Qt::LeftButton);
-        QTest::mouseClick(d->cmdCANCEL, Qt::LeftButton);
+        QTest::mouseClick(d->customHtmlStyleButton, Qt::LeftButton);
+        QTest::mouseClick(d->cancelButton, Qt::LeftButton);
     });
     QVERIFY(enabled);
     QVERIFY(shown);
     // Written back unchanged at the style dialog's OK, kept after the preferences' Cancel.
-    QCOMPARE(env.read(ReportView, QStringLiteral("CurrentHTMLColorScheme")),
+    QCOMPARE(env.read(reportView, QStringLiteral("CurrentHTMLColorScheme")),
              ok ? QStringLiteral("Sepia") : QStringLiteral("<absent>"));
 }
 

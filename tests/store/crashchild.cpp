@@ -22,7 +22,7 @@ void say(const char *line)
 
 [[noreturn]] void fail(const char *op, const DbResult &r)
 {
-    std::fprintf(stderr, "%s failed: %d %s\n", op, r.Number, qPrintable(r.Message));
+    std::fprintf(stderr, "%s failed: %d %s\n", op, r.number, qPrintable(r.message));
     ::_exit(3);
 }
 
@@ -34,11 +34,11 @@ int main(int argc, char **argv)
         return 2;
     const int16_t length = int16_t(std::atoi(argv[2]));
     RecordStore store;
-    DbResult r = store.qDBInitialize(length, QString::fromLocal8Bit(argv[1]), QStringLiteral("ReelData"));
+    DbResult r = store.initialize(length, QString::fromLocal8Bit(argv[1]), QStringLiteral("ReelData"));
     if (!r.ok())
         fail("init", r);
     say("B open\n");
-    r = store.qDBOpen();
+    r = store.open();
     if (!r.ok())
         fail("open", r);
     say("A\n");
@@ -52,18 +52,18 @@ int main(int argc, char **argv)
         say(line);
         int32_t added = 0;
         switch (op) {
-        case 'a': r = store.qDBAddRecord(QByteArray(length, step[2]), added); break;
-        case 's': r = store.qDBStoreRecord(QByteArray(length, step[std::strlen(step) - 1]), n); break;
-        case 'd': r = store.qDBDeleteRecord(n); break;
-        case 'u': r = store.qDBUnDeleteRecord(n); break;
-        case 'p': r = store.qDBPurge(); break;
+        case 'a': r = store.addRecord(QByteArray(length, step[2]), added); break;
+        case 's': r = store.storeRecord(QByteArray(length, step[std::strlen(step) - 1]), n); break;
+        case 'd': r = store.deleteRecord(n); break;
+        case 'u': r = store.undeleteRecord(n); break;
+        case 'p': r = store.purge(); break;
         default: return 2;
         }
         if (!r.ok())
             fail(step, r);
         say("A\n");
     }
-    r = store.qDBClose();
+    r = store.close();
     if (!r.ok())
         fail("close", r);
     return 0;

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int16_t Len = 6; // small records keep the byte fixtures readable
+constexpr int16_t RecordLen = 6; // small records keep the byte fixtures readable
 
 QByteArray le32(int32_t v)
 {
@@ -31,7 +31,7 @@ QByteArray entry(int16_t deleted, int16_t modified)
 
 QByteArray rec(char c)
 {
-    return QByteArray(Len, c);
+    return QByteArray(RecordLen, c);
 }
 
 QByteArray readAll(const QString &path)
@@ -60,13 +60,13 @@ DbResult run(RecordStore &s, Op op, int32_t n)
     int16_t d = 0, m = 0;
     QByteArray r;
     switch (op) {
-    case Op::Add: return s.qDBAddRecord(rec('x'), out);
-    case Op::Store: return s.qDBStoreRecord(rec('x'), n);
-    case Op::Retrieve: return s.qDBRetriveRecord(r, n);
-    case Op::Status: return s.qDBRetriveRecordStatus(d, m, n);
-    case Op::Delete: return s.qDBDeleteRecord(n);
-    case Op::Undelete: return s.qDBUnDeleteRecord(n);
-    case Op::Purge: return s.qDBPurge();
+    case Op::Add: return s.addRecord(rec('x'), out);
+    case Op::Store: return s.storeRecord(rec('x'), n);
+    case Op::Retrieve: return s.retrieveRecord(r, n);
+    case Op::Status: return s.retrieveStatus(d, m, n);
+    case Op::Delete: return s.deleteRecord(n);
+    case Op::Undelete: return s.undeleteRecord(n);
+    case Op::Purge: return s.purge();
     }
     return {};
 }
@@ -75,7 +75,7 @@ DbResult run(RecordStore &s, Op op, int32_t n)
 
 Q_DECLARE_METATYPE(Op)
 
-class tst_RecordStore : public QObject {
+class TestRecordStore : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -99,9 +99,9 @@ class tst_RecordStore : public QObject {
 
     void open(RecordStore &s)
     {
-        QCOMPARE(s.qDBInitialize(Len, folder(), QStringLiteral("ReelData")).Number, int16_t(0));
-        const DbResult r = s.qDBOpen();
-        QVERIFY2(r.ok(), qPrintable(r.Message));
+        QCOMPARE(s.initialize(RecordLen, folder(), QStringLiteral("ReelData")).number, int16_t(0));
+        const DbResult r = s.open();
+        QVERIFY2(r.ok(), qPrintable(r.message));
     }
 
     QStringList tmpFiles() const { return QDir(folder()).entryList({QStringLiteral("*.tmp"), QStringLiteral("*.PURGE*")}); }
@@ -129,16 +129,16 @@ private slots:
     {
         QFETCH(QString, suffix);
         RecordStore s;
-        QVERIFY(s.qDBInitialize(Len, folder() + suffix, QStringLiteral("ReelData")).ok());
+        QVERIFY(s.initialize(RecordLen, folder() + suffix, QStringLiteral("ReelData")).ok());
         QCOMPARE(s.storeFolder(), folder() + QLatin1Char('/'));
         QCOMPARE(s.indexPath(), path(".IDX"));
         QCOMPARE(s.dataPath(), path(".DAT"));
         QCOMPARE(s.infoPath(), path(".INF"));
         QVERIFY(QDir(folder()).isEmpty()); // no file touched
 
-        const DbResult again = s.qDBInitialize(Len, QStringLiteral("/elsewhere"), QStringLiteral("X"));
-        QCOMPARE(again.Number, DbErrRefused);
-        QCOMPARE(again.Message, QStringLiteral("qDBInitialize() - Database has already been Initalized.  No action performed."));
+        const DbResult again = s.initialize(RecordLen, QStringLiteral("/elsewhere"), QStringLiteral("X"));
+        QCOMPARE(again.number, DbErrRefused);
+        QCOMPARE(again.message, QStringLiteral("qDBInitialize() - Database has already been Initalized.  No action performed."));
         QCOMPARE(s.indexPath(), path(".IDX"));
     }
 
@@ -153,26 +153,26 @@ private slots:
     {
         QFETCH(int, length);
         RecordStore s;
-        const DbResult r = s.qDBInitialize(int16_t(length), folder(), QStringLiteral("ReelData"));
-        QCOMPARE(r.Number, DbErrRefused);
-        QCOMPARE(r.Message, QStringLiteral("qDBInitialize() - Record Size must be larger that 1 byte."));
+        const DbResult r = s.initialize(int16_t(length), folder(), QStringLiteral("ReelData"));
+        QCOMPARE(r.number, DbErrRefused);
+        QCOMPARE(r.message, QStringLiteral("qDBInitialize() - Record Size must be larger that 1 byte."));
         QVERIFY(!s.initialized());
-        QCOMPARE(s.qDBFileSize(), -1);
-        QVERIFY(s.qDBInitialize(2, folder(), QStringLiteral("ReelData")).ok());
+        QCOMPARE(s.fileSize(), -1);
+        QVERIFY(s.initialize(2, folder(), QStringLiteral("ReelData")).ok());
     }
 
     void firstOpenOnEmptyFolder()
     {
         RecordStore s;
-        QCOMPARE(s.qDBClose().Number, int16_t(0)); // never opened
+        QCOMPARE(s.close().number, int16_t(0)); // never opened
         open(s);
         for (const char *ext : {".INF", ".IDX", ".DAT"})
             QCOMPARE(readAll(path(ext)), QByteArray());
-        QCOMPARE(s.qDBRecordCount(Total), 0);
-        QCOMPARE(s.qDBFileSize(), 0);
-        const DbResult again = s.qDBOpen();
-        QCOMPARE(again.Number, DbErrRefused);
-        QCOMPARE(again.Message, QStringLiteral("qDBOpen() - Database has already been Opened.  No action performed."));
+        QCOMPARE(s.recordCount(Total), 0);
+        QCOMPARE(s.fileSize(), 0);
+        const DbResult again = s.open();
+        QCOMPARE(again.number, DbErrRefused);
+        QCOMPARE(again.message, QStringLiteral("qDBOpen() - Database has already been Opened.  No action performed."));
         QVERIFY(s.opened());
     }
 
@@ -190,10 +190,10 @@ private slots:
         QVERIFY(QDir().mkdir(bad)); // a folder cannot be opened for writing
         const int fds = openFdCount();
         RecordStore s;
-        QVERIFY(s.qDBInitialize(Len, folder(), QStringLiteral("ReelData")).ok());
-        const DbResult r = s.qDBOpen();
-        QCOMPARE(r.Number, int16_t(EISDIR));
-        QCOMPARE(r.Message, QStringLiteral("Error in qDBOpen() with file: ") + bad);
+        QVERIFY(s.initialize(RecordLen, folder(), QStringLiteral("ReelData")).ok());
+        const DbResult r = s.open();
+        QCOMPARE(r.number, int16_t(EISDIR));
+        QCOMPARE(r.message, QStringLiteral("Error in qDBOpen() with file: ") + bad);
         QVERIFY(!s.opened());
         QCOMPARE(openFdCount(), fds);
         // Nothing stays locked either: another store opens once the folder is gone.
@@ -205,10 +205,10 @@ private slots:
     void openBeforeInitializeFails()
     {
         RecordStore s;
-        const DbResult r = s.qDBOpen();
-        QVERIFY(r.Number != 0);
-        QCOMPARE(r.Message, QStringLiteral("Error in qDBOpen() with file: "));
-        QCOMPARE(s.qDBFileSize(), -1);
+        const DbResult r = s.open();
+        QVERIFY(r.number != 0);
+        QCOMPARE(r.message, QStringLiteral("Error in qDBOpen() with file: "));
+        QCOMPARE(s.fileSize(), -1);
     }
 
     void secondStoreIsLockedOut()
@@ -216,14 +216,14 @@ private slots:
         RecordStore first;
         open(first);
         RecordStore second;
-        QVERIFY(second.qDBInitialize(Len, folder(), QStringLiteral("ReelData")).ok());
-        const DbResult r = second.qDBOpen();
-        QCOMPARE(r.Number, DbErrLocked);
-        QCOMPARE(r.Message, QStringLiteral("Error in qDBOpen() with file: ") + path(".INF"));
+        QVERIFY(second.initialize(RecordLen, folder(), QStringLiteral("ReelData")).ok());
+        const DbResult r = second.open();
+        QCOMPARE(r.number, DbErrLocked);
+        QCOMPARE(r.message, QStringLiteral("Error in qDBOpen() with file: ") + path(".INF"));
         QVERIFY(!second.opened());
-        QVERIFY(!DbErrorDescription(DbErrLocked).isEmpty());
-        QVERIFY(first.qDBClose().ok());
-        QVERIFY(second.qDBOpen().ok());
+        QVERIFY(!dbErrorDescription(DbErrLocked).isEmpty());
+        QVERIFY(first.close().ok());
+        QVERIFY(second.open().ok());
     }
 
     void refusedWhenNotOpen_data()
@@ -251,23 +251,23 @@ private slots:
         fiveWithTwoDeleted();
         const QByteArray before = readAll(path(".IDX")) + readAll(path(".DAT")) + readAll(path(".INF"));
         RecordStore s;
-        QVERIFY(s.qDBInitialize(Len, folder(), QStringLiteral("ReelData")).ok());
+        QVERIFY(s.initialize(RecordLen, folder(), QStringLiteral("ReelData")).ok());
         if (afterClose) {
-            QVERIFY(s.qDBOpen().ok());
-            QVERIFY(s.qDBClose().ok());
+            QVERIFY(s.open().ok());
+            QVERIFY(s.close().ok());
         }
         const DbResult r = run(s, op, 1);
-        QCOMPARE(r.Number, DbErrRefused);
-        QCOMPARE(r.Message, message);
+        QCOMPARE(r.number, DbErrRefused);
+        QCOMPARE(r.message, message);
         QCOMPARE(readAll(path(".IDX")) + readAll(path(".DAT")) + readAll(path(".INF")), before);
     }
 
     void purgeBeforeInitialize()
     {
         RecordStore s;
-        const DbResult r = s.qDBPurge();
-        QCOMPARE(r.Number, DbErrRefused);
-        QCOMPARE(r.Message, QStringLiteral("qDBPurge() - Database has not been Initalized.  No action performed."));
+        const DbResult r = s.purge();
+        QCOMPARE(r.number, DbErrRefused);
+        QCOMPARE(r.message, QStringLiteral("qDBPurge() - Database has not been Initalized.  No action performed."));
     }
 
     void numbersOutOfRange_data()
@@ -293,13 +293,13 @@ private slots:
         RecordStore s;
         open(s);
         const DbResult r = run(s, op, n);
-        QCOMPARE(r.Number, DbErrOutOfRange);
-        QCOMPARE(r.Message, name + QStringLiteral("() - The record number is out of range."));
+        QCOMPARE(r.number, DbErrOutOfRange);
+        QCOMPARE(r.message, name + QStringLiteral("() - The record number is out of range."));
         // The last record is in range (undelete needs a deleted one to succeed).
         if (op == Op::Undelete)
-            QVERIFY(s.qDBDeleteRecord(5).ok());
+            QVERIFY(s.deleteRecord(5).ok());
         const DbResult last = run(s, op, 5);
-        QVERIFY2(last.ok(), qPrintable(last.Message));
+        QVERIFY2(last.ok(), qPrintable(last.message));
     }
 
     void addToEmptyStoreWritesExactBytes()
@@ -307,16 +307,16 @@ private slots:
         RecordStore s;
         open(s);
         int32_t n = 0;
-        QVERIFY(s.qDBAddRecord(QByteArray("abcdef"), n).ok());
+        QVERIFY(s.addRecord(QByteArray("abcdef"), n).ok());
         QCOMPARE(n, 1);
-        QVERIFY(s.qDBAddRecord(QByteArray("xy"), n).ok()); // short images are padded
+        QVERIFY(s.addRecord(QByteArray("xy"), n).ok()); // short images are padded
         QCOMPARE(n, 2);
         QCOMPARE(readAll(path(".INF")), le32(2) + le32(0));
         QCOMPARE(readAll(path(".IDX")), entry(0, -1) + entry(0, -1));
         QCOMPARE(readAll(path(".DAT")), QByteArray("abcdef") + QByteArray("xy\0\0\0\0", 6));
-        QCOMPARE(s.qDBFileSize(), 8 + 8 + 12);
-        QVERIFY(s.qDBClose().ok());
-        QCOMPARE(s.qDBFileSize(), 8 + 8 + 12);
+        QCOMPARE(s.fileSize(), 8 + 8 + 12);
+        QVERIFY(s.close().ok());
+        QCOMPARE(s.fileSize(), 8 + 8 + 12);
     }
 
     void flagsThroughDeleteUndeleteStore()
@@ -326,39 +326,39 @@ private slots:
         open(s);
         auto status = [&](int32_t n) {
             int16_t d = 7, m = 7;
-            const DbResult r = s.qDBRetriveRecordStatus(d, m, n);
+            const DbResult r = s.retrieveStatus(d, m, n);
             return r.ok() ? QPair<int, int>(d, m) : QPair<int, int>(99, 99);
         };
-        QVERIFY(s.qDBDeleteRecord(1).ok());
+        QVERIFY(s.deleteRecord(1).ok());
         QCOMPARE(status(1), (QPair<int, int>(-1, 0)));
         QByteArray r;
-        QVERIFY(s.qDBRetriveRecord(r, 1).ok()); // a deleted record still reads
+        QVERIFY(s.retrieveRecord(r, 1).ok()); // a deleted record still reads
         QCOMPARE(r, rec('a'));
-        QCOMPARE(s.qDBRecordCount(Deleted), 3);
+        QCOMPARE(s.recordCount(Deleted), 3);
 
-        QVERIFY(s.qDBUnDeleteRecord(1).ok());
+        QVERIFY(s.undeleteRecord(1).ok());
         QCOMPARE(status(1), (QPair<int, int>(0, 0)));
-        QCOMPARE(s.qDBRecordCount(Deleted), 2);
+        QCOMPARE(s.recordCount(Deleted), 2);
 
         const QByteArray before = readAll(path(".IDX")) + readAll(path(".INF"));
-        const DbResult live = s.qDBUnDeleteRecord(1);
-        QCOMPARE(live.Number, DbErrRefused);
-        QCOMPARE(live.Message, QStringLiteral("qDBUnDeleteRecord() - The record has not been deleted."));
+        const DbResult live = s.undeleteRecord(1);
+        QCOMPARE(live.number, DbErrRefused);
+        QCOMPARE(live.message, QStringLiteral("qDBUnDeleteRecord() - The record has not been deleted."));
         QCOMPARE(readAll(path(".IDX")) + readAll(path(".INF")), before);
 
         // Deleting twice would count the record twice: refused, nothing written.
         const QByteArray before2 = readAll(path(".IDX")) + readAll(path(".INF"));
-        const DbResult twice = s.qDBDeleteRecord(2);
-        QCOMPARE(twice.Number, DbErrRefused);
-        QCOMPARE(twice.Message, QStringLiteral("qDBDeleteRecord() - The record has already been deleted."));
+        const DbResult twice = s.deleteRecord(2);
+        QCOMPARE(twice.number, DbErrRefused);
+        QCOMPARE(twice.message, QStringLiteral("qDBDeleteRecord() - The record has already been deleted."));
         QCOMPARE(readAll(path(".IDX")) + readAll(path(".INF")), before2);
 
         // Storing a deleted record makes it live and the count follows.
-        QVERIFY(s.qDBStoreRecord(rec('B'), 2).ok());
+        QVERIFY(s.storeRecord(rec('B'), 2).ok());
         QCOMPARE(status(2), (QPair<int, int>(0, -1)));
-        QCOMPARE(s.qDBRecordCount(Deleted), 1);
+        QCOMPARE(s.recordCount(Deleted), 1);
         QCOMPARE(readAll(path(".INF")), le32(5) + le32(1));
-        QVERIFY(s.qDBRetriveRecord(r, 2).ok());
+        QVERIFY(s.retrieveRecord(r, 2).ok());
         QCOMPARE(r, rec('B'));
     }
 
@@ -377,15 +377,15 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, count);
         RecordStore s;
-        QCOMPARE(s.qDBRecordCount(int16_t(kind)), 0); // works before open
+        QCOMPARE(s.recordCount(int16_t(kind)), 0); // works before open
         open(s);
         for (int i = 0; i < 10; ++i) {
             int32_t n = 0;
-            QVERIFY(s.qDBAddRecord(rec(char('0' + i)), n).ok());
+            QVERIFY(s.addRecord(rec(char('0' + i)), n).ok());
         }
         for (int n : {2, 5, 9})
-            QVERIFY(s.qDBDeleteRecord(n).ok());
-        QCOMPARE(s.qDBRecordCount(int16_t(kind)), count);
+            QVERIFY(s.deleteRecord(n).ok());
+        QCOMPARE(s.recordCount(int16_t(kind)), count);
     }
 
     // Reads come from a read-ahead block; every kind of write must show in it.
@@ -393,10 +393,10 @@ private slots:
     {
         RecordStore s;
         open(s);
-        const int count = 300000 / Len; // more than one read-ahead block
+        const int count = 300000 / RecordLen; // more than one read-ahead block
         QByteArray all;
         for (int i = 0; i < count; ++i) {
-            QByteArray img = QByteArray::number(i).rightJustified(Len, '.');
+            QByteArray img = QByteArray::number(i).rightJustified(RecordLen, '.');
             all += img;
         }
         writeFile(path(".DAT"), all);
@@ -404,30 +404,30 @@ private slots:
         for (int i = 0; i < count; ++i)
             idx += entry(0, 0);
         writeFile(path(".IDX"), idx);
-        QVERIFY(s.qDBClose().ok());
-        QVERIFY(s.qDBOpen().ok());
-        QCOMPARE(s.qDBRecordCount(Total), count);
+        QVERIFY(s.close().ok());
+        QVERIFY(s.open().ok());
+        QCOMPARE(s.recordCount(Total), count);
 
         QByteArray r;
         for (int i = 1; i <= 10; ++i)
-            QVERIFY(s.qDBRetriveRecord(r, i).ok());
-        QVERIFY(s.qDBStoreRecord(rec('S'), 11).ok()); // inside the block just read
-        QVERIFY(s.qDBRetriveRecord(r, 11).ok());
+            QVERIFY(s.retrieveRecord(r, i).ok());
+        QVERIFY(s.storeRecord(rec('S'), 11).ok()); // inside the block just read
+        QVERIFY(s.retrieveRecord(r, 11).ok());
         QCOMPARE(r, rec('S'));
-        QVERIFY(s.qDBDeleteRecord(12).ok());
+        QVERIFY(s.deleteRecord(12).ok());
         int16_t d = 0, m = 0;
         for (int i = 1; i <= 12; ++i)
-            QVERIFY(s.qDBRetriveRecordStatus(d, m, i).ok());
+            QVERIFY(s.retrieveStatus(d, m, i).ok());
         QCOMPARE(d, int16_t(-1));
         int32_t n = 0;
-        QVERIFY(s.qDBAddRecord(rec('N'), n).ok());
+        QVERIFY(s.addRecord(rec('N'), n).ok());
         for (int i = 13; i <= n; ++i) {
-            QVERIFY(s.qDBRetriveRecord(r, i).ok());
+            QVERIFY(s.retrieveRecord(r, i).ok());
             if (i < n)
-                QCOMPARE(r, QByteArray::number(i - 1).rightJustified(Len, '.'));
+                QCOMPARE(r, QByteArray::number(i - 1).rightJustified(RecordLen, '.'));
         }
         QCOMPARE(r, rec('N'));
-        QVERIFY(s.qDBRetriveRecordStatus(d, m, n).ok());
+        QVERIFY(s.retrieveStatus(d, m, n).ok());
         QCOMPARE(d, int16_t(0));
         QCOMPARE(m, int16_t(-1));
     }
@@ -438,31 +438,31 @@ private slots:
     {
         RecordStore s;
         open(s);
-        const int count = 100000 / Len;
+        const int count = 100000 / RecordLen;
         QByteArray all, idx;
         for (int i = 0; i < count; ++i) {
-            all += QByteArray::number(i).rightJustified(Len, '.');
+            all += QByteArray::number(i).rightJustified(RecordLen, '.');
             idx += entry(0, 0);
         }
         writeFile(path(".DAT"), all);
         writeFile(path(".IDX"), idx);
-        QVERIFY(s.qDBClose().ok());
-        QVERIFY(s.qDBOpen().ok());
+        QVERIFY(s.close().ok());
+        QVERIFY(s.open().ok());
         QByteArray copy;
         const char *view = nullptr;
         for (int n : {1, 2, 3, count, 7, count / 2, count / 2 + 1, 4}) {
-            QVERIFY(s.qDBRetriveRecordView(view, n).ok());
-            const QByteArray viewed(view, Len);
-            QVERIFY(s.qDBRetriveRecord(copy, n).ok());
+            QVERIFY(s.retrieveRecordView(view, n).ok());
+            const QByteArray viewed(view, RecordLen);
+            QVERIFY(s.retrieveRecord(copy, n).ok());
             QCOMPARE(viewed, copy);
-            QCOMPARE(viewed, QByteArray::number(n - 1).rightJustified(Len, '.'));
+            QCOMPARE(viewed, QByteArray::number(n - 1).rightJustified(RecordLen, '.'));
         }
-        QVERIFY(s.qDBStoreRecord(rec('V'), 5).ok());
-        QVERIFY(s.qDBRetriveRecordView(view, 5).ok());
-        QCOMPARE(QByteArray(view, Len), rec('V'));
-        const DbResult out = s.qDBRetriveRecordView(view, count + 1);
-        QCOMPARE(out.Number, DbErrOutOfRange);
-        QCOMPARE(out.Message, QStringLiteral("qDBRetriveRecord() - The record number is out of range."));
+        QVERIFY(s.storeRecord(rec('V'), 5).ok());
+        QVERIFY(s.retrieveRecordView(view, 5).ok());
+        QCOMPARE(QByteArray(view, RecordLen), rec('V'));
+        const DbResult out = s.retrieveRecordView(view, count + 1);
+        QCOMPARE(out.number, DbErrOutOfRange);
+        QCOMPARE(out.message, QStringLiteral("qDBRetriveRecord() - The record number is out of range."));
     }
 
     void shortReadIsAnError()
@@ -471,18 +471,18 @@ private slots:
         RecordStore s;
         open(s);
         // Another program cuts the files while the store is open.
-        QCOMPARE(::truncate(QFile::encodeName(path(".DAT")).constData(), 3 * Len + 2), 0);
+        QCOMPARE(::truncate(QFile::encodeName(path(".DAT")).constData(), 3 * RecordLen + 2), 0);
         QCOMPARE(::truncate(QFile::encodeName(path(".IDX")).constData(), 2), 0);
         QByteArray r;
-        DbResult res = s.qDBRetriveRecord(r, 4);
-        QCOMPARE(res.Number, DbErrShortRead);
-        QCOMPARE(res.Message, QStringLiteral("Error in qDBRetriveRecord() with file: ") + path(".DAT"));
+        DbResult res = s.retrieveRecord(r, 4);
+        QCOMPARE(res.number, DbErrShortRead);
+        QCOMPARE(res.message, QStringLiteral("Error in qDBRetriveRecord() with file: ") + path(".DAT"));
         int16_t d = 5, m = 5;
-        res = s.qDBRetriveRecordStatus(d, m, 1);
-        QCOMPARE(res.Number, DbErrShortRead);
-        QCOMPARE(res.Message, QStringLiteral("Error in qDBRetriveRecordStatus() with file: ") + path(".IDX"));
+        res = s.retrieveStatus(d, m, 1);
+        QCOMPARE(res.number, DbErrShortRead);
+        QCOMPARE(res.message, QStringLiteral("Error in qDBRetriveRecordStatus() with file: ") + path(".IDX"));
         QCOMPARE(d, int16_t(5)); // out arguments untouched
-        QVERIFY(!DbErrorDescription(DbErrShortRead).isEmpty());
+        QVERIFY(!dbErrorDescription(DbErrShortRead).isEmpty());
     }
 
     // The counters are rebuilt from the index and data files when they disagree.
@@ -495,16 +495,16 @@ private slots:
         QTest::addColumn<int>("total");
         QTest::addColumn<int>("deleted");
         // entries/dataBytes describe the files; the mask marks deleted entries.
-        QTest::newRow("consistent") << (le32(3) + le32(1)) << 3 << QByteArray("010") << 3 * Len << 3 << 1;
-        QTest::newRow("add not counted") << (le32(2) + le32(0)) << 3 << QByteArray("000") << 3 * Len << 3 << 0;
-        QTest::newRow("delete not counted") << (le32(3) + le32(0)) << 3 << QByteArray("001") << 3 * Len << 3 << 1;
-        QTest::newRow("undelete not counted") << (le32(3) + le32(2)) << 3 << QByteArray("100") << 3 * Len << 3 << 1;
-        QTest::newRow("counts ahead of files") << (le32(9) + le32(4)) << 3 << QByteArray("100") << 3 * Len << 3 << 1;
-        QTest::newRow("data without entry") << (le32(2) + le32(0)) << 2 << QByteArray("00") << 3 * Len << 2 << 0;
-        QTest::newRow("half record") << (le32(3) + le32(0)) << 3 << QByteArray("000") << 2 * Len + 1 << 2 << 0;
-        QTest::newRow("negative counters") << (le32(-4) + le32(-1)) << 2 << QByteArray("11") << 2 * Len << 2 << 2;
-        QTest::newRow("cut information file") << QByteArray("\x03\0\0", 3) << 3 << QByteArray("010") << 3 * Len << 3 << 1;
-        QTest::newRow("no information file") << QByteArray() << 2 << QByteArray("01") << 2 * Len << 2 << 1;
+        QTest::newRow("consistent") << (le32(3) + le32(1)) << 3 << QByteArray("010") << 3 * RecordLen << 3 << 1;
+        QTest::newRow("add not counted") << (le32(2) + le32(0)) << 3 << QByteArray("000") << 3 * RecordLen << 3 << 0;
+        QTest::newRow("delete not counted") << (le32(3) + le32(0)) << 3 << QByteArray("001") << 3 * RecordLen << 3 << 1;
+        QTest::newRow("undelete not counted") << (le32(3) + le32(2)) << 3 << QByteArray("100") << 3 * RecordLen << 3 << 1;
+        QTest::newRow("counts ahead of files") << (le32(9) + le32(4)) << 3 << QByteArray("100") << 3 * RecordLen << 3 << 1;
+        QTest::newRow("data without entry") << (le32(2) + le32(0)) << 2 << QByteArray("00") << 3 * RecordLen << 2 << 0;
+        QTest::newRow("half record") << (le32(3) + le32(0)) << 3 << QByteArray("000") << 2 * RecordLen + 1 << 2 << 0;
+        QTest::newRow("negative counters") << (le32(-4) + le32(-1)) << 2 << QByteArray("11") << 2 * RecordLen << 2 << 2;
+        QTest::newRow("cut information file") << QByteArray("\x03\0\0", 3) << 3 << QByteArray("010") << 3 * RecordLen << 3 << 1;
+        QTest::newRow("no information file") << QByteArray() << 2 << QByteArray("01") << 2 * RecordLen << 2 << 1;
     }
     void openReconcilesCounters()
     {
@@ -519,24 +519,24 @@ private slots:
             idx += deletedMask[i] == '1' ? entry(-1, 0) : entry(0, -1);
         QByteArray dat;
         for (int i = 0; i < dataBytes; ++i)
-            dat += char('a' + i / Len);
+            dat += char('a' + i / RecordLen);
         fixture(inf, idx, dat);
         RecordStore s;
         open(s);
-        QCOMPARE(s.qDBRecordCount(Total), total);
-        QCOMPARE(s.qDBRecordCount(Deleted), deleted);
+        QCOMPARE(s.recordCount(Total), total);
+        QCOMPARE(s.recordCount(Deleted), deleted);
         const QByteArray expected = total == 0 && deleted == 0 && inf.isEmpty() ? QByteArray() : le32(total) + le32(deleted);
         QCOMPARE(readAll(path(".INF")), expected);
         // Every counted record reads back, and the next add lands after them.
         QByteArray r;
         for (int i = 1; i <= total; ++i) {
-            QVERIFY(s.qDBRetriveRecord(r, i).ok());
+            QVERIFY(s.retrieveRecord(r, i).ok());
             QCOMPARE(r, rec(char('a' + i - 1)));
         }
         int32_t n = 0;
-        QVERIFY(s.qDBAddRecord(rec('z'), n).ok());
+        QVERIFY(s.addRecord(rec('z'), n).ok());
         QCOMPARE(n, total + 1);
-        QCOMPARE(readAll(path(".DAT")).mid(total * Len), rec('z'));
+        QCOMPARE(readAll(path(".DAT")).mid(total * RecordLen), rec('z'));
     }
 
     // A file that takes no more bytes (a full disk) fails the write; never success.
@@ -562,12 +562,12 @@ private slots:
         RecordStore s;
         open(s);
         int32_t n = -5;
-        const DbResult r = s.qDBAddRecord(rec('a'), n);
-        QCOMPARE(r.Number, int16_t(ENOSPC));
-        QCOMPARE(r.Message, QStringLiteral("Error in qDBAddRecord()") + step + QStringLiteral(" with file: ") + target);
-        QCOMPARE(s.qDBRecordCount(Total), totalAfter);
+        const DbResult r = s.addRecord(rec('a'), n);
+        QCOMPARE(r.number, int16_t(ENOSPC));
+        QCOMPARE(r.message, QStringLiteral("Error in qDBAddRecord()") + step + QStringLiteral(" with file: ") + target);
+        QCOMPARE(s.recordCount(Total), totalAfter);
         QCOMPARE(n, totalAfter == 0 ? -5 : 1);
-        QVERIFY(!DbErrorDescription(ENOSPC).isEmpty());
+        QVERIFY(!dbErrorDescription(ENOSPC).isEmpty());
     }
 
     void purgeRenumbersSurvivors()
@@ -575,22 +575,22 @@ private slots:
         fiveWithTwoDeleted();
         RecordStore s;
         open(s);
-        const DbResult r = s.qDBPurge();
-        QVERIFY2(r.ok(), qPrintable(r.Message));
+        const DbResult r = s.purge();
+        QVERIFY2(r.ok(), qPrintable(r.message));
         QVERIFY(s.opened());
-        QCOMPARE(s.qDBRecordCount(Total), 3);
-        QCOMPARE(s.qDBRecordCount(Deleted), 0);
+        QCOMPARE(s.recordCount(Total), 3);
+        QCOMPARE(s.recordCount(Deleted), 0);
         QCOMPARE(readAll(path(".INF")), le32(3) + le32(0));
         QCOMPARE(readAll(path(".IDX")), entry(0, 0) + entry(0, 0) + entry(0, 0));
         QCOMPARE(readAll(path(".DAT")), rec('a') + rec('c') + rec('e'));
         QByteArray rr;
-        QVERIFY(s.qDBRetriveRecord(rr, 2).ok());
+        QVERIFY(s.retrieveRecord(rr, 2).ok());
         QCOMPARE(rr, rec('c'));
         QCOMPARE(tmpFiles(), QStringList());
         // Still locked after the purge reopened it.
         RecordStore other;
-        QVERIFY(other.qDBInitialize(Len, folder(), QStringLiteral("ReelData")).ok());
-        QCOMPARE(other.qDBOpen().Number, DbErrLocked);
+        QVERIFY(other.initialize(RecordLen, folder(), QStringLiteral("ReelData")).ok());
+        QCOMPARE(other.open().number, DbErrLocked);
     }
 
     void purgeOfAllDeletedThenEmpty()
@@ -598,13 +598,13 @@ private slots:
         fixture(le32(2) + le32(2), entry(-1, 0) + entry(-1, 0), rec('a') + rec('b'));
         RecordStore s;
         open(s);
-        QVERIFY(s.qDBPurge().ok());
+        QVERIFY(s.purge().ok());
         QCOMPARE(readAll(path(".IDX")), QByteArray());
         QCOMPARE(readAll(path(".DAT")), QByteArray());
         QCOMPARE(readAll(path(".INF")), le32(0) + le32(0));
-        const DbResult again = s.qDBPurge();
-        QCOMPARE(again.Number, DbErrRefused);
-        QCOMPARE(again.Message, QStringLiteral("qDBPurge() - Database is empty.  No action performed."));
+        const DbResult again = s.purge();
+        QCOMPARE(again.number, DbErrRefused);
+        QCOMPARE(again.message, QStringLiteral("qDBPurge() - Database is empty.  No action performed."));
         QCOMPARE(tmpFiles(), QStringList());
     }
 
@@ -612,9 +612,9 @@ private slots:
     {
         RecordStore s;
         open(s);
-        const DbResult r = s.qDBPurge();
-        QCOMPARE(r.Number, DbErrRefused);
-        QCOMPARE(r.Message, QStringLiteral("qDBPurge() - Database is empty.  No action performed."));
+        const DbResult r = s.purge();
+        QCOMPARE(r.number, DbErrRefused);
+        QCOMPARE(r.message, QStringLiteral("qDBPurge() - Database is empty.  No action performed."));
         QCOMPARE(tmpFiles(), QStringList());
     }
 
@@ -627,11 +627,11 @@ private slots:
         open(s);
         // The marker cannot be staged: the purge stops before copying anything.
         QVERIFY(QFile::link(QStringLiteral("/dev/full"), s.purgeMarkerPath() + QStringLiteral(".new")));
-        const DbResult r = s.qDBPurge();
-        QCOMPARE(r.Number, int16_t(ENOSPC));
-        QCOMPARE(r.Message, QStringLiteral("Error in qDBPurge() with file: ") + s.purgeMarkerPath());
+        const DbResult r = s.purge();
+        QCOMPARE(r.number, int16_t(ENOSPC));
+        QCOMPARE(r.message, QStringLiteral("Error in qDBPurge() with file: ") + s.purgeMarkerPath());
         QVERIFY(s.opened());
-        QCOMPARE(s.qDBRecordCount(Total), 5);
+        QCOMPARE(s.recordCount(Total), 5);
         QCOMPARE(readAll(path(".DAT")), rec('a') + rec('b') + rec('c') + rec('d') + rec('e'));
         QCOMPARE(QDir(folder()).entryList({QStringLiteral("*.tmp")}), QStringList());
     }
@@ -646,19 +646,19 @@ private slots:
         // The open index file stays readable; its name now leads to a folder.
         QVERIFY(QFile::remove(path(".IDX")));
         QVERIFY(QDir().mkpath(path(".IDX") + QStringLiteral("/in-the-way")));
-        const DbResult r = s.qDBPurge();
-        QVERIFY(r.Number != 0);
+        const DbResult r = s.purge();
+        QVERIFY(r.number != 0);
         const QRegularExpression msg(QStringLiteral("^Error in qDBPurge\\(\\):Rename\\(\\) renaming: ")
                                      + QRegularExpression::escape(folder()) + QStringLiteral("/[a-z]{4}[0-9]{4}\\.tmp to ")
                                      + QRegularExpression::escape(path(".IDX")) + QLatin1Char('$'));
-        QVERIFY2(msg.match(r.Message).hasMatch(), qPrintable(r.Message));
+        QVERIFY2(msg.match(r.message).hasMatch(), qPrintable(r.message));
         QVERIFY(!s.opened());
         QCOMPARE(QDir(folder()).entryList({QStringLiteral("*.tmp")}).size(), 2); // kept for the next open
 
         QVERIFY(QDir(path(".IDX")).removeRecursively());
-        const DbResult again = s.qDBOpen();
-        QVERIFY2(again.ok(), qPrintable(again.Message));
-        QCOMPARE(s.qDBRecordCount(Total), 3);
+        const DbResult again = s.open();
+        QVERIFY2(again.ok(), qPrintable(again.message));
+        QCOMPARE(s.recordCount(Total), 3);
         QCOMPARE(readAll(path(".IDX")), entry(0, 0) + entry(0, 0) + entry(0, 0));
         QCOMPARE(readAll(path(".DAT")), rec('a') + rec('c') + rec('e'));
         QCOMPARE(readAll(path(".INF")), le32(3) + le32(0));
@@ -699,11 +699,11 @@ private slots:
         const QByteArray oldFiles = readAll(path(".IDX")) + readAll(path(".DAT"));
 
         RecordStore s;
-        QVERIFY(s.qDBInitialize(Len, folder(), QStringLiteral("ReelData")).ok());
-        const DbResult r = s.qDBOpen();
-        QCOMPARE(int(r.Number), expectedError);
+        QVERIFY(s.initialize(RecordLen, folder(), QStringLiteral("ReelData")).ok());
+        const DbResult r = s.open();
+        QCOMPARE(int(r.number), expectedError);
         if (expectedError != 0) {
-            QCOMPARE(r.Message, QStringLiteral("Error in qDBOpen() with file: ") + path(".PURGE"));
+            QCOMPARE(r.message, QStringLiteral("Error in qDBOpen() with file: ") + path(".PURGE"));
             QVERIFY(!s.opened());
             QCOMPARE(readAll(path(".IDX")) + readAll(path(".DAT")), oldFiles); // nothing moved
             QVERIFY(QFile::exists(path(".PURGE")));
@@ -716,8 +716,8 @@ private slots:
             QCOMPARE(readAll(path(".INF")), le32(3) + le32(0));
         } else {
             QCOMPARE(readAll(path(".DAT")), rec('a') + rec('b') + rec('c') + rec('d') + rec('e'));
-            QCOMPARE(s.qDBRecordCount(Total), 5);
-            QCOMPARE(s.qDBRecordCount(Deleted), 2);
+            QCOMPARE(s.recordCount(Total), 5);
+            QCOMPARE(s.recordCount(Deleted), 2);
         }
         QCOMPARE(tmpFiles(), QStringList());
     }
@@ -738,7 +738,7 @@ private slots:
         QFETCH(QString, folderArg);
         QFETCH(QString, ext);
         QFETCH(QString, pattern);
-        const QString name = RecordStore::qDBTempFileName(folderArg, ext);
+        const QString name = RecordStore::tempFileName(folderArg, ext);
         QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(name).hasMatch(), qPrintable(name));
         QVERIFY(!QFileInfo::exists(name));
     }
@@ -759,11 +759,11 @@ private slots:
             writeFile(taken, "x");
         int calls = 0;
         // First draw all zeros ("aaaa0000"), then 0.5 each ("nnnn5555").
-        const QString name = RecordStore::qDBTempFileName(folder(), QStringLiteral("tmp"), [&] { return calls++ < 8 ? 0.0 : 0.5; });
+        const QString name = RecordStore::tempFileName(folder(), QStringLiteral("tmp"), [&] { return calls++ < 8 ? 0.0 : 0.5; });
         QCOMPARE(name, folder() + QStringLiteral("/nnnn5555.tmp"));
         QCOMPARE(calls, 16);
     }
 };
 
-QTEST_MAIN(tst_RecordStore)
+QTEST_MAIN(TestRecordStore)
 #include "tst_recordstore.moc"

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int16_t Len = 1024; // above the size at which the hook tears writes
+constexpr int16_t RecordLen = 1024; // above the size at which the hook tears writes
 constexpr int CrashExit = 86;
 
 struct Slot {
@@ -61,7 +61,7 @@ void writeStore(const QString &folder, const Model &m)
     int deleted = 0;
     for (const Slot &s : m) {
         idx += le16(s.deleted) + le16(s.modified);
-        dat += QByteArray(Len, s.content);
+        dat += QByteArray(RecordLen, s.content);
         deleted += s.deleted != 0;
     }
     inf = le32(int32_t(m.size())) + le32(deleted);
@@ -88,7 +88,7 @@ Run runChild(const QString &folder, const QStringList &script, int crashAt, bool
     else
         env.remove(QStringLiteral("VONDLE_STORE_CRASH_TEAR"));
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(CRASH_CHILD), QStringList{folder, QString::number(Len)} + script);
+    p.start(QStringLiteral(CRASH_CHILD), QStringList{folder, QString::number(RecordLen)} + script);
     Run run;
     if (!p.waitForFinished(60000)) {
         p.kill();
@@ -123,18 +123,18 @@ Seen reopen(const QString &folder)
 {
     Seen seen;
     RecordStore s;
-    s.qDBInitialize(Len, folder, QStringLiteral("ReelData"));
-    const DbResult r = s.qDBOpen();
+    s.initialize(RecordLen, folder, QStringLiteral("ReelData"));
+    const DbResult r = s.open();
     if (!r.ok()) {
-        seen.error = r.Message;
+        seen.error = r.message;
         return seen;
     }
-    seen.total = s.qDBRecordCount(Total);
-    seen.deleted = s.qDBRecordCount(Deleted);
+    seen.total = s.recordCount(Total);
+    seen.deleted = s.recordCount(Deleted);
     QByteArray rec;
     for (int32_t i = 1; i <= seen.total; ++i) {
         int16_t d = 0, m = 0;
-        if (!s.qDBRetriveRecordStatus(d, m, i).ok() || !s.qDBRetriveRecord(rec, i).ok()) {
+        if (!s.retrieveStatus(d, m, i).ok() || !s.retrieveRecord(rec, i).ok()) {
             seen.error = QStringLiteral("record %1 unreadable").arg(i);
             return seen;
         }
@@ -142,10 +142,10 @@ Seen reopen(const QString &folder)
         // for new over old halves, which only an interrupted store may leave).
         char c = rec.at(0);
         if (rec.count(c) != rec.size())
-            c = rec.left(Len / 2).count(c) == Len / 2 ? '/' : '?';
+            c = rec.left(RecordLen / 2).count(c) == RecordLen / 2 ? '/' : '?';
         seen.records.push_back({c, d, m});
     }
-    s.qDBClose();
+    s.close();
     seen.leftovers = QDir(folder).entryList({QStringLiteral("*.tmp"), QStringLiteral("*.PURGE*")});
     return seen;
 }
@@ -191,7 +191,7 @@ QString judge(const Seen &seen, Model before, const QString &inflight)
 
 } // namespace
 
-class tst_StoreCrash : public QObject {
+class TestStoreCrash : public QObject {
     Q_OBJECT
 
 private slots:
@@ -248,5 +248,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_StoreCrash)
+QTEST_MAIN(TestStoreCrash)
 #include "tst_storecrash.moc"

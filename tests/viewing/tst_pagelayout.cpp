@@ -13,7 +13,7 @@ QStringList bodyDrawings(const FakePrinterDevice &dev, const PageLayoutRules &ru
 {
     QStringList out;
     for (const FakePrinterDevice::Drawn &d : dev.drawn) {
-        if (d.text.startsWith(QLatin1String("Page ")) && d.y == rules.LabelBottom - dev.lineHeight)
+        if (d.text.startsWith(QLatin1String("Page ")) && d.y == rules.labelBottom - dev.lineHeight)
             continue;
         out << QStringLiteral("%1 %2 %3 %4").arg(d.page).arg(d.x).arg(d.y).arg(d.text == QLatin1String(" ") ? QStringLiteral("[ ]") : d.text);
     }
@@ -22,13 +22,13 @@ QStringList bodyDrawings(const FakePrinterDevice &dev, const PageLayoutRules &ru
 
 PageLayoutRules rulesFor(const QString &output, const PrinterDevice &dev)
 {
-    return output == QLatin1String("preview") ? PreviewLayoutRules(dev, 1440, 1440, 720, 1440)
-                                              : PrintJobLayoutRules(dev);
+    return output == QLatin1String("preview") ? previewLayoutRules(dev, 1440, 1440, 720, 1440)
+                                              : printJobLayoutRules(dev);
 }
 
 } // namespace
 
-class tst_PageLayout : public QObject {
+class TestPageLayout : public QObject {
     Q_OBJECT
 private slots:
     void limits();
@@ -46,23 +46,23 @@ private slots:
     void unprintableMarginsOfAQtPrinter();
 };
 
-void tst_PageLayout::limits()
+void TestPageLayout::limits()
 {
     FakePrinterDevice dev;
-    const PageLayoutRules preview = PreviewLayoutRules(dev, 1440, 1440, 720, 1440);
+    const PageLayoutRules preview = previewLayoutRules(dev, 1440, 1440, 720, 1440);
     QCOMPARE(preview.Left, 1440.0);
     QCOMPARE(preview.Top, 1440.0);
-    QCOMPARE(preview.RightLimit, 12240.0 - 720);   // paper width less the right margin
-    QCOMPARE(preview.BottomLimit, 15840.0 - 1440); // paper height less the bottom margin
-    const PageLayoutRules job = PrintJobLayoutRules(dev);
+    QCOMPARE(preview.rightLimit, 12240.0 - 720);   // paper width less the right margin
+    QCOMPARE(preview.bottomLimit, 15840.0 - 1440); // paper height less the bottom margin
+    const PageLayoutRules job = printJobLayoutRules(dev);
     // Printable-area coordinates: the same paper margins less the unprintable strips.
     QCOMPARE(job.Left, 1080.0);
     QCOMPARE(job.Top, 1080.0);
-    QCOMPARE(job.RightLimit, 11520.0 - 360);
-    QCOMPARE(job.BottomLimit, 15120.0 - 1080);
+    QCOMPARE(job.rightLimit, 11520.0 - 360);
+    QCOMPARE(job.bottomLimit, 15120.0 - 1080);
 }
 
-void tst_PageLayout::layout_data()
+void TestPageLayout::layout_data()
 {
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("text");
@@ -109,7 +109,7 @@ void tst_PageLayout::layout_data()
                                                  "0 1440 1640 " + QString(99, QLatin1Char('F'))};
 }
 
-void tst_PageLayout::layout()
+void TestPageLayout::layout()
 {
     QFETCH(QString, output);
     QFETCH(QString, text);
@@ -123,13 +123,13 @@ void tst_PageLayout::layout()
         while (laid.endsWith(QLatin1Char(' ')))
             laid.chop(1);
     }
-    const PageLayoutResult r = LayOutPages(dev, laid, rules);
+    const PageLayoutResult r = layOutPages(dev, laid, rules);
     QCOMPARE(r.Pages, pages);
     QCOMPARE(dev.page, pages - 1);
     QCOMPARE(bodyDrawings(dev, rules), drawn);
 }
 
-void tst_PageLayout::pageLabels_data()
+void TestPageLayout::pageLabels_data()
 {
     QTest::addColumn<QString>("output");
     QTest::addColumn<double>("x");
@@ -140,7 +140,7 @@ void tst_PageLayout::pageLabels_data()
     QTest::newRow("job") << "job" << 11520.0 - (600 + 360) << 15120.0 - 200;
 }
 
-void tst_PageLayout::pageLabels()
+void TestPageLayout::pageLabels()
 {
     QFETCH(QString, output);
     QFETCH(double, x);
@@ -150,7 +150,7 @@ void tst_PageLayout::pageLabels()
     QStringList labels;
     PageLayoutHooks hooks;
     hooks.pageStarted = [&](int page, const QString &label) { labels << QString::number(page) + QLatin1Char(':') + label; };
-    LayOutPages(dev, QStringLiteral("A\fB"), rules, hooks);
+    layOutPages(dev, QStringLiteral("A\fB"), rules, hooks);
     QCOMPARE(labels, (QStringList{"0:Page 1", "1:Page 2"}));
     const QVector<FakePrinterDevice::Drawn> first = dev.onPage(0);
     const QVector<FakePrinterDevice::Drawn> second = dev.onPage(1);
@@ -161,7 +161,7 @@ void tst_PageLayout::pageLabels()
     QCOMPARE(second.front().x, x);
 }
 
-void tst_PageLayout::bottomLimit_data()
+void TestPageLayout::bottomLimit_data()
 {
     QTest::addColumn<QString>("output");
     QTest::addColumn<int>("linesOnFirstPage");
@@ -172,7 +172,7 @@ void tst_PageLayout::bottomLimit_data()
     QTest::newRow("job") << "job" << 55 << 1080.0 + 54 * 240;
 }
 
-void tst_PageLayout::bottomLimit()
+void TestPageLayout::bottomLimit()
 {
     QFETCH(QString, output);
     QFETCH(int, linesOnFirstPage);
@@ -183,13 +183,13 @@ void tst_PageLayout::bottomLimit()
     QStringList lines;
     for (int i = 0; i < 60; ++i)
         lines << QStringLiteral("L%1").arg(i);
-    const PageLayoutResult r = LayOutPages(dev, lines.join(QLatin1Char('\n')), rules);
+    const PageLayoutResult r = layOutPages(dev, lines.join(QLatin1Char('\n')), rules);
     QCOMPARE(r.Pages, 2);
     QVector<FakePrinterDevice::Drawn> first = dev.onPage(0);
     first.removeFirst(); // the label
     QCOMPARE(first.size(), linesOnFirstPage);
     QCOMPARE(first.back().y, lastY);
-    QVERIFY(first.back().y <= rules.BottomLimit);
+    QVERIFY(first.back().y <= rules.bottomLimit);
     QVector<FakePrinterDevice::Drawn> second = dev.onPage(1);
     second.removeFirst();
     QCOMPARE(second.front().text, QStringLiteral("L%1").arg(linesOnFirstPage));
@@ -197,21 +197,21 @@ void tst_PageLayout::bottomLimit()
     QCOMPARE(second.front().y, rules.Top);
 }
 
-void tst_PageLayout::wordEndingOnTheLimitStays_data()
+void TestPageLayout::wordEndingOnTheLimitStays_data()
 {
     QTest::addColumn<QString>("output");
     QTest::newRow("preview") << "preview";
     QTest::newRow("job") << "job";
 }
 
-void tst_PageLayout::wordEndingOnTheLimitStays()
+void TestPageLayout::wordEndingOnTheLimitStays()
 {
     // 126 characters of 80 twips fill the 10080-twip line exactly; one more wraps.
     QFETCH(QString, output);
     FakePrinterDevice dev;
     dev.charWidth = 80;
     const PageLayoutRules rules = rulesFor(output, dev);
-    LayOutPages(dev, QString(126, QLatin1Char('F')) + QStringLiteral("\n") + QString(127, QLatin1Char('G')), rules);
+    layOutPages(dev, QString(126, QLatin1Char('F')) + QStringLiteral("\n") + QString(127, QLatin1Char('G')), rules);
     const QVector<FakePrinterDevice::Drawn> d = dev.onPage(0);
     QCOMPARE(d.size(), 3);
     QCOMPARE(d[1].y, rules.Top);
@@ -219,62 +219,62 @@ void tst_PageLayout::wordEndingOnTheLimitStays()
     QCOMPARE(d[2].y, rules.Top + 2 * dev.lineHeight); // the line feed, then the wrap
 }
 
-void tst_PageLayout::tabRoundsToTheNearestColumn()
+void TestPageLayout::tabRoundsToTheNearestColumn()
 {
     // "0" twice as wide as the other characters: 19 letters stand at 9.5 columns,
     // which round to 10, so the tab goes on to column 20.
     struct WideZero : FakePrinterDevice {
         double textWidth(const QString &t) override { return t == QLatin1String("0") ? 200 : 100.0 * double(t.size()); }
     } dev;
-    const PageLayoutRules rules = PrintJobLayoutRules(dev);
+    const PageLayoutRules rules = printJobLayoutRules(dev);
     const QString word(19, QLatin1Char('A'));
-    LayOutPages(dev, word + QStringLiteral("\tB"), rules);
+    layOutPages(dev, word + QStringLiteral("\tB"), rules);
     QCOMPARE(bodyDrawings(dev, rules), (QStringList{"0 1080 1080 " + word, "0 5080 1080 B"}));
 }
 
-void tst_PageLayout::cancelStopsBeforeTheNextWord()
+void TestPageLayout::cancelStopsBeforeTheNextWord()
 {
     FakePrinterDevice dev;
-    const PageLayoutRules rules = PrintJobLayoutRules(dev);
+    const PageLayoutRules rules = printJobLayoutRules(dev);
     QList<int> positions;
     PageLayoutHooks hooks;
     hooks.beforeWord = [&](int p) {
         positions << p;
         return positions.size() < 3;
     };
-    const PageLayoutResult r = LayOutPages(dev, QStringLiteral("one two\tthree four"), rules, hooks);
+    const PageLayoutResult r = layOutPages(dev, QStringLiteral("one two\tthree four"), rules, hooks);
     QVERIFY(r.Cancelled);
     QCOMPARE(positions, (QList<int>{1, 5, 9}));
     QCOMPARE(bodyDrawings(dev, rules), (QStringList{"0 1080 1080 one", "0 1380 1080 [ ]", "0 1480 1080 two"}));
 }
 
-void tst_PageLayout::unprintableMarginsRoundHalfToEven()
+void TestPageLayout::unprintableMarginsRoundHalfToEven()
 {
     FakePrinterDevice dev;
     dev.offset = {120.5, 99.5};
     dev.paper = {12240, 15840};
     dev.printable = {12240 - 120.5 - 300.5, 15840 - 99.5 - 10.5};
-    const UnprintableMargins m = GetUnprintableMargins(dev);
+    const UnprintableMargins m = unprintableMargins(dev);
     QCOMPARE(m.Left, 120.0f);
     QCOMPARE(m.Top, 100.0f);
     QCOMPARE(m.Right, 300.0f);
     QCOMPARE(m.Bottom, 10.0f);
 }
 
-void tst_PageLayout::unprintableMarginsOfAQtPrinter()
+void TestPageLayout::unprintableMarginsOfAQtPrinter()
 {
     // 1 inch, 1/2 inch, 1/4 inch and 2 inches around the printable area.
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::Letter));
     printer.setPageMargins(QMarginsF(1, 0.5, 0.25, 2), QPageLayout::Inch);
-    const UnprintableMargins m = GetUnprintableMargins(printer);
+    const UnprintableMargins m = unprintableMargins(printer);
     QCOMPARE(m.Left, 1440.0f);
     QCOMPARE(m.Top, 720.0f);
     QCOMPARE(m.Right, 360.0f);
     QCOMPARE(m.Bottom, 2880.0f);
     float left = 0, right = 0, top = 0, bottom = 0;
-    GetUnprintableMargins(printer, left, right, top, bottom);
+    unprintableMargins(printer, left, right, top, bottom);
     QCOMPARE(QList<float>({left, right, top, bottom}), QList<float>({1440, 360, 720, 2880}));
     QtPrinterDevice dev(std::make_unique<QPrinter>(QPrinter::HighResolution));
     dev.printer().setOutputFormat(QPrinter::PdfFormat);
@@ -285,5 +285,5 @@ void tst_PageLayout::unprintableMarginsOfAQtPrinter()
     QCOMPARE(dev.printableSize(), QSizeF(12240 - 1440 - 360, 15840 - 720 - 2880));
 }
 
-QTEST_MAIN(tst_PageLayout)
+QTEST_MAIN(TestPageLayout)
 #include "tst_pagelayout.moc"

@@ -1,0 +1,417 @@
+#include "entry/searchdialog.h"
+
+#include "catalogue/tapelist.h"
+#include "entry/entrywidgets.h"
+#include "platform/controls.h"
+#include "entry/searchlistingprinter.h"
+#include "entry/limitededits.h"
+#include "entry/searchengine.h"
+#include "platform/prompter.h"
+#include "prefs/appcontext.h"
+#include "store/recordstore.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QCheckBox *criterionBox(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+uint16_t maskOf(const QVector<QCheckBox *> &boxes)
+{
+    uint16_t m = 0;
+    for (int i = 0; i < boxes.size(); ++i)
+        if (boxes[i]->isChecked())
+            m |= uint16_t(1u << i);
+    return m;
+}
+
+void clearBoxes(const QVector<QCheckBox *> &boxes)
+{
+    for (QCheckBox *b : boxes)
+        b->setChecked(false);
+}
+
+void enableAll(const QVector<QCheckBox *> &boxes, bool on)
+{
+    for (QCheckBox *b : boxes)
+        b->setEnabled(on);
+}
+
+void enableAll(const QVector<QRadioButton *> &opts, bool on)
+{
+    for (QRadioButton *o : opts)
+        o->setEnabled(on);
+}
+
+// A frame with its criterion box on top and the value boxes in columns below.
+QGroupBox *criterionFrame(QCheckBox *criterion, const QVector<QCheckBox *> &boxes, int rows, QWidget *parent)
+{
+    auto *frame = new QGroupBox(parent);
+    auto *grid = new QGridLayout(frame);
+    grid->addWidget(criterion, 0, 0, 1, 3);
+    for (int i = 0; i < boxes.size(); ++i)
+        grid->addWidget(boxes[i], 1 + i % rows, i / rows);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(rows + 1, 1);
+    return frame;
+}
+
+} // namespace
+
+SearchDialog::SearchDialog(AppContext &ctx, TapeList *mainList, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_ctx(ctx), m_mainList(mainList)
+{
+    setObjectName(QStringLiteral("searchDialog"));
+    setWindowTitle(QStringLiteral("Search"));
+    setModal(true);
+    buildUi();
+}
+
+void SearchDialog::buildUi()
+{
+    // Text criteria.
+    indexCriterion = criterionBox(QStringLiteral("indexCriterion"), QStringLiteral("Inde&x Expresion:"), this);
+    labelCriterion = criterionBox(QStringLiteral("labelCriterion"), QStringLiteral("&Label Keywords:"), this);
+    commentsCriterion = criterionBox(QStringLiteral("commentsCriterion"), QStringLiteral("Co&mments Keywords:"), this);
+    lengthCriterion = criterionBox(QStringLiteral("lengthCriterion"), QStringLiteral("L&ength:"), this);
+    timeCriterion = criterionBox(QStringLiteral("timeCriterion"), QStringLiteral("R&unning Time:"), this);
+
+    auto *index = new LimitedLineEdit(this);
+    index->setUpperCaseTyping(true);
+    indexPatternEdit = index;
+    indexPatternEdit->setObjectName(QStringLiteral("indexPatternEdit"));
+    labelKeywordsEdit = new QLineEdit(this);
+    labelKeywordsEdit->setObjectName(QStringLiteral("labelKeywordsEdit"));
+    commentsKeywordsEdit = new QLineEdit(this);
+    commentsKeywordsEdit->setObjectName(QStringLiteral("commentsKeywordsEdit"));
+
+    lengthSearchCombo = new QComboBox(this);
+    lengthSearchCombo->setObjectName(QStringLiteral("lengthSearchCombo"));
+    lengthSearchCombo->setEditable(true);
+    lengthSearchCombo->setInsertPolicy(QComboBox::NoInsert);
+    installLimitedLineEdit(lengthSearchCombo)->setTypingThreshold(4);
+    lengthSearchCombo->addItems(lengthPresets());
+    lengthSearchCombo->setEditText(QStringLiteral("1800"));
+    feetLabel = new QLabel(QStringLiteral("feet"), this);
+    feetLabel->setObjectName(QStringLiteral("feetLabel"));
+    auto *time = new LimitedLineEdit(this);
+    time->setTypingThreshold(3);
+    timeSearchEdit = time;
+    timeSearchEdit->setObjectName(QStringLiteral("timeSearchEdit"));
+    timeSearchEdit->setText(QStringLiteral("90"));
+    minutesLabel = new QLabel(QStringLiteral("minutes"), this);
+    minutesLabel->setObjectName(QStringLiteral("minutesLabel"));
+
+    const QStringList approxExact{QStringLiteral("Approx"), QStringLiteral("Exactly")};
+    auto *lenOpts = new QWidget(this);
+    lengthModeOptions = namedControlArray<QRadioButton>(QStringLiteral("lengthModeOptions"), approxExact, lenOpts);
+    auto *lenOptsLayout = new QHBoxLayout(lenOpts);
+    lenOptsLayout->setContentsMargins(0, 0, 0, 0);
+    for (auto *o : lengthModeOptions)
+        lenOptsLayout->addWidget(o);
+    lengthModeOptions[1]->setChecked(true);
+    auto *timeOpts = new QWidget(this);
+    timeModeOptions = namedControlArray<QRadioButton>(QStringLiteral("timeModeOptions"), approxExact, timeOpts);
+    auto *timeOptsLayout = new QHBoxLayout(timeOpts);
+    timeOptsLayout->setContentsMargins(0, 0, 0, 0);
+    for (auto *o : timeModeOptions)
+        timeOptsLayout->addWidget(o);
+    timeModeOptions[0]->setChecked(true);
+
+    const int charW = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    lengthSearchCombo->setMinimumWidth(charW * 9);
+    timeSearchEdit->setMaximumWidth(charW * 9);
+
+    auto *texts = new QGroupBox(this);
+    auto *tg = new QGridLayout(texts);
+    tg->addWidget(indexCriterion, 0, 0);
+    tg->addWidget(indexPatternEdit, 0, 1, 1, 4);
+    tg->addWidget(labelCriterion, 1, 0);
+    tg->addWidget(labelKeywordsEdit, 1, 1, 1, 4);
+    tg->addWidget(commentsCriterion, 2, 0);
+    tg->addWidget(commentsKeywordsEdit, 2, 1, 1, 4);
+    tg->addWidget(lengthCriterion, 3, 0);
+    tg->addWidget(lenOpts, 3, 1);
+    tg->addWidget(lengthSearchCombo, 3, 2);
+    tg->addWidget(feetLabel, 3, 3);
+    tg->addWidget(timeCriterion, 4, 0);
+    tg->addWidget(timeOpts, 4, 1);
+    tg->addWidget(timeSearchEdit, 4, 2);
+    tg->addWidget(minutesLabel, 4, 3);
+    tg->setColumnStretch(4, 1);
+
+    // Code criteria.
+    reelSizeCriterion = criterionBox(QStringLiteral("reelSizeCriterion"), QStringLiteral("Reel Si&ze"), this);
+    speedCriterion = criterionBox(QStringLiteral("speedCriterion"), QStringLiteral("S&peed:"), this);
+    qualityCriterion = criterionBox(QStringLiteral("qualityCriterion"), QStringLiteral("Audio &Quality:"), this);
+    conditionCriterion = criterionBox(QStringLiteral("conditionCriterion"), QStringLiteral("&Tape Condition:"), this);
+    trackFormatCriterion = criterionBox(QStringLiteral("trackFormatCriterion"), QStringLiteral("Track &Format:"), this);
+    sourceCriterion = criterionBox(QStringLiteral("sourceCriterion"), QStringLiteral("Re&cording Source:"), this);
+    blankCriterion = criterionBox(QStringLiteral("blankCriterion"), QStringLiteral("&Blank?"), this);
+
+    reelSizeChecks = namedControlArray<QCheckBox>(QStringLiteral("reelSizeChecks"), reelSizeCaptions(), this);
+    speedChecks = namedControlArray<QCheckBox>(QStringLiteral("speedChecks"), speedCaptions(), this);
+    qualityChecks = namedControlArray<QCheckBox>(QStringLiteral("qualityChecks"), gradeCaptions(), this);
+    conditionChecks = namedControlArray<QCheckBox>(QStringLiteral("conditionChecks"), gradeCaptions(), this);
+    trackFormatChecks = namedControlArray<QCheckBox>(QStringLiteral("trackFormatChecks"), trackFormatCaptions(), this);
+    searchSourceChecks = namedControlArray<QCheckBox>(QStringLiteral("searchSourceChecks"), sourceCaptions(), this);
+
+    sourceLogicGroup = new QGroupBox(QStringLiteral("Source Logic:"), this);
+    sourceLogicGroup->setObjectName(QStringLiteral("sourceLogicGroup"));
+    sourceLogicOptions = namedControlArray<QRadioButton>(QStringLiteral("sourceLogicOptions"),
+                              {QStringLiteral("AND"), QStringLiteral("OR"), QStringLiteral("Only")}, sourceLogicGroup);
+    auto *sl = new QVBoxLayout(sourceLogicGroup);
+    for (auto *o : sourceLogicOptions)
+        sl->addWidget(o);
+    sl->addStretch(1);
+    sourceLogicOptions[0]->setChecked(true);
+
+    auto *sourceFrame = criterionFrame(sourceCriterion, searchSourceChecks, 4, this);
+    static_cast<QGridLayout *>(sourceFrame->layout())->addWidget(sourceLogicGroup, 1, 4, 4, 1);
+
+    auto *codes = new QGridLayout;
+    codes->addWidget(criterionFrame(speedCriterion, speedChecks, 6, this), 0, 0);
+    codes->addWidget(criterionFrame(reelSizeCriterion, reelSizeChecks, 4, this), 0, 1);
+    codes->addWidget(criterionFrame(qualityCriterion, qualityChecks, 5, this), 0, 2);
+    codes->addWidget(criterionFrame(conditionCriterion, conditionChecks, 5, this), 0, 3);
+    codes->addWidget(criterionFrame(trackFormatCriterion, trackFormatChecks, 6, this), 1, 0, 1, 2);
+    codes->addWidget(sourceFrame, 1, 2, 1, 2);
+
+    // Global logic and buttons.
+    auto *global = new QGroupBox(QStringLiteral("Global Logic: "), this);
+    global->setObjectName(QStringLiteral("globalLogicGroup"));
+    globalLogicOptions = namedControlArray<QRadioButton>(QStringLiteral("globalLogicOptions"), {QStringLiteral("&AND"), QStringLiteral("&OR")}, global);
+    auto *gl = new QHBoxLayout(global);
+    for (auto *o : globalLogicOptions)
+        gl->addWidget(o);
+    globalLogicOptions[0]->setChecked(true);
+
+    searchButton = namedButton(this, QStringLiteral("searchButton"), QStringLiteral("&Search"), nullptr, true);
+    searchButton->setDefault(true);
+    searchButton->setEnabled(false);
+    resetButton = namedButton(this, QStringLiteral("resetButton"), QStringLiteral("&Reset"));
+    cancelButton = namedButton(this, QStringLiteral("cancelButton"), QStringLiteral("Cancel"));
+    helpButton = namedButton(this, QStringLiteral("helpButton"), QStringLiteral("&Help"));
+    helpButton->setEnabled(false);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(blankCriterion);
+    bottom->addSpacing(charW * 2);
+    bottom->addWidget(global);
+    bottom->addStretch(1);
+    bottom->addWidget(searchButton);
+    bottom->addWidget(resetButton);
+    bottom->addWidget(cancelButton);
+    bottom->addWidget(helpButton);
+
+    auto *main = new QVBoxLayout(this);
+    main->addWidget(texts);
+    main->addLayout(codes);
+    main->addLayout(bottom);
+    main->setSizeConstraint(QLayout::SetFixedSize);
+
+    for (QCheckBox *box : {indexCriterion, labelCriterion, commentsCriterion, lengthCriterion, timeCriterion, reelSizeCriterion, speedCriterion,
+                           qualityCriterion, conditionCriterion, trackFormatCriterion, sourceCriterion, blankCriterion}) {
+        connect(box, &QCheckBox::toggled, this, [this, box] { onCriterionToggled(box); });
+        onCriterionToggled(box);
+    }
+    connect(searchButton, &QPushButton::clicked, this, &SearchDialog::onSearchClicked);
+    connect(resetButton, &QPushButton::clicked, this, &SearchDialog::resetForm);
+    connect(cancelButton, &QPushButton::clicked, this, &SearchDialog::onCancelClicked);
+}
+
+void SearchDialog::onCriterionToggled(QCheckBox *box)
+{
+    const bool on = box->isChecked();
+    auto textBox = [this, on](QWidget *edit) {
+        setBoxBackground(edit, on);
+        edit->setEnabled(on);
+        if (on && isVisible())
+            edit->setFocus();
+    };
+    if (box == indexCriterion) {
+        textBox(indexPatternEdit);
+    } else if (box == labelCriterion) {
+        textBox(labelKeywordsEdit);
+    } else if (box == commentsCriterion) {
+        textBox(commentsKeywordsEdit);
+    } else if (box == lengthCriterion) {
+        enableAll(lengthModeOptions, on);
+        setBoxBackground(lengthSearchCombo, on);
+        lengthSearchCombo->setEnabled(on);
+        feetLabel->setEnabled(on);
+    } else if (box == timeCriterion) {
+        enableAll(timeModeOptions, on);
+        setBoxBackground(timeSearchEdit, on);
+        timeSearchEdit->setEnabled(on);
+        minutesLabel->setEnabled(on);
+    } else if (box == reelSizeCriterion) {
+        enableAll(reelSizeChecks, on);
+    } else if (box == speedCriterion) {
+        enableAll(speedChecks, on);
+    } else if (box == qualityCriterion) {
+        enableAll(qualityChecks, on);
+    } else if (box == conditionCriterion) {
+        enableAll(conditionChecks, on);
+    } else if (box == trackFormatCriterion) {
+        enableAll(trackFormatChecks, on);
+    } else if (box == sourceCriterion) {
+        enableAll(searchSourceChecks, on);
+        enableAll(sourceLogicOptions, on);
+        sourceLogicGroup->setEnabled(on);
+    }
+    updateSearchButton();
+}
+
+void SearchDialog::updateSearchButton()
+{
+    bool any = false;
+    for (QCheckBox *box : {blankCriterion, indexCriterion, labelCriterion, commentsCriterion, lengthCriterion, timeCriterion, reelSizeCriterion,
+                           trackFormatCriterion, sourceCriterion, speedCriterion, qualityCriterion, conditionCriterion})
+        any = any || box->isChecked();
+    searchButton->setEnabled(any);
+}
+
+void SearchDialog::resetForm()
+{
+    indexCriterion->setChecked(false);
+    indexPatternEdit->clear();
+    labelCriterion->setChecked(false);
+    labelKeywordsEdit->clear();
+    commentsCriterion->setChecked(false);
+    commentsKeywordsEdit->clear();
+    blankCriterion->setChecked(false);
+    lengthCriterion->setChecked(false);
+    lengthModeOptions[1]->setChecked(true);
+    lengthSearchCombo->setEditText(QStringLiteral("1800"));
+    timeCriterion->setChecked(false);
+    timeModeOptions[0]->setChecked(true);
+    timeSearchEdit->setText(QStringLiteral("90"));
+    speedCriterion->setChecked(false);
+    clearBoxes(speedChecks);
+    sourceCriterion->setChecked(false);
+    clearBoxes(searchSourceChecks);
+    qualityCriterion->setChecked(false);
+    clearBoxes(qualityChecks);
+    conditionCriterion->setChecked(false);
+    clearBoxes(conditionChecks);
+    trackFormatCriterion->setChecked(false);
+    clearBoxes(trackFormatChecks);
+    reelSizeCriterion->setChecked(false);
+    clearBoxes(reelSizeChecks);
+    globalLogicOptions[0]->setChecked(true);
+}
+
+SearchCriteria SearchDialog::captureCriteria() const
+{
+    SearchCriteria c;
+    c.blank = blankCriterion->isChecked();
+    c.setIndex(indexCriterion->isChecked(), indexPatternEdit->text());
+    c.setLabel(labelCriterion->isChecked(), labelKeywordsEdit->text());
+    c.setComments(commentsCriterion->isChecked(), commentsKeywordsEdit->text());
+    c.reelSize = reelSizeCriterion->isChecked();
+    c.reelMask = maskOf(reelSizeChecks);
+    c.setLength(lengthCriterion->isChecked(), lengthModeOptions[1]->isChecked(), lengthSearchCombo->currentText());
+    c.setRunningTime(timeCriterion->isChecked(), timeModeOptions[1]->isChecked(), timeSearchEdit->text());
+    c.speed = speedCriterion->isChecked();
+    c.speedMask = maskOf(speedChecks);
+    c.quality = qualityCriterion->isChecked();
+    c.qualityMask = maskOf(qualityChecks);
+    c.condition = conditionCriterion->isChecked();
+    c.conditionMask = maskOf(conditionChecks);
+    c.trackFormat = trackFormatCriterion->isChecked();
+    c.trackMask = maskOf(trackFormatChecks);
+    c.source = sourceCriterion->isChecked();
+    c.sourceLogic = 0;
+    for (int i = 0; i < sourceLogicOptions.size(); ++i)
+        if (sourceLogicOptions[i]->isChecked()) {
+            c.sourceLogic = i;
+            break;
+        }
+    c.sourceMask = maskOf(searchSourceChecks);
+    c.globalAnd = globalLogicOptions[0]->isChecked();
+    return c;
+}
+
+void SearchDialog::runSearch(SearchListingPrinter &dialog)
+{
+    if (m_ctx.store.recordCount(NonDeleted) == 0 || !m_mainList)
+        return;
+    const SearchCriteria criteria = captureCriteria();
+    const SearchOutcome outcome = fillListFromStore(m_ctx.store, m_ctx.prompter, criteria, *m_mainList, dialog);
+    if (outcome.Found == 0)
+        resultWord = QStringLiteral("DONTCLOSE");
+}
+
+void SearchDialog::runProgressDialog()
+{
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    resultWord.clear();
+    SearchListingPrinter dialog(isVisible() ? static_cast<QWidget *>(this) : parentWidget());
+    dialog.mode = QStringLiteral("SEARCH");
+    dialog.job = [this](SearchListingPrinter &d) { runSearch(d); };
+    dialog.exec();
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void SearchDialog::customSearch()
+{
+    runProgressDialog();
+}
+
+void SearchDialog::onSearchClicked()
+{
+    runProgressDialog();
+    if (resultWord == QLatin1String("DONTCLOSE")) {
+        m_ctx.prompter.message(this, QString(),
+                               QStringLiteral("No matches found!\r\n\r\nRedo your search criteria and try again."),
+                               PromptIcon::None, PromptButtons::Ok);
+        return;
+    }
+    hide();
+}
+
+void SearchDialog::onCancelClicked()
+{
+    resultWord = QStringLiteral("CANCEL");
+    hide();
+}
+
+void SearchDialog::reject()
+{
+    // Escape presses Cancel.
+    onCancelClicked();
+}
+
+void SearchDialog::closeEvent(QCloseEvent *event)
+{
+    if (m_unloading) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    onCancelClicked();
+}
+
+void SearchDialog::closeForUnload()
+{
+    m_unloading = true;
+    hide();
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The search window: twelve criteria, each switched on by its box, and a
+// global AND/OR. Kept loaded and hidden between uses so its settings persist.
+#include "entry/searchcriteria.h"
+
+#include <QDialog>
+#include <QVector>
+
+struct AppContext;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class TapeList;
+class SearchListingPrinter;
+
+class SearchDialog : public QDialog {
+    Q_OBJECT
+public:
+    SearchDialog(AppContext &ctx, TapeList *mainList, QWidget *parent = nullptr);
+
+    // "" after a search that found tapes, "DONTCLOSE" when it found none, "CANCEL" after Cancel.
+    QString resultWord;
+
+    void resetForm();
+    // Searches with the current settings, without a message and without hiding.
+    void customSearch();
+    void updateSearchButton();
+    // The criteria as the window holds them now.
+    SearchCriteria captureCriteria() const;
+    // The search itself, run by the progress dialog.
+    void runSearch(SearchListingPrinter &dialog);
+    // The program closes the window: no Cancel semantics, it may really close.
+    void closeForUnload();
+
+    // Criterion boxes and their controls.
+    QCheckBox *indexCriterion = nullptr, *labelCriterion = nullptr, *commentsCriterion = nullptr, *lengthCriterion = nullptr,
+              *timeCriterion = nullptr, *reelSizeCriterion = nullptr, *speedCriterion = nullptr, *qualityCriterion = nullptr,
+              *conditionCriterion = nullptr, *trackFormatCriterion = nullptr, *sourceCriterion = nullptr, *blankCriterion = nullptr;
+    QLineEdit *indexPatternEdit = nullptr, *labelKeywordsEdit = nullptr, *commentsKeywordsEdit = nullptr, *timeSearchEdit = nullptr;
+    QComboBox *lengthSearchCombo = nullptr;
+    QLabel *feetLabel = nullptr, *minutesLabel = nullptr;
+    QVector<QRadioButton *> lengthModeOptions, timeModeOptions, sourceLogicOptions, globalLogicOptions;
+    QVector<QCheckBox *> reelSizeChecks, speedChecks, qualityChecks, conditionChecks, trackFormatChecks, searchSourceChecks;
+    QGroupBox *sourceLogicGroup = nullptr;
+    QPushButton *searchButton = nullptr, *resetButton = nullptr, *cancelButton = nullptr, *helpButton = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+
+private:
+    void buildUi();
+    void onCriterionToggled(QCheckBox *box);
+    void onSearchClicked();
+    void onCancelClicked();
+    void runProgressDialog();
+
+    AppContext &m_ctx;
+    TapeList *m_mainList;
+    bool m_unloading = false;
+};

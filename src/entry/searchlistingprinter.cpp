@@ -1,0 +1,144 @@
+#include "entry/searchlistingprinter.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+// Events run at most this often during a job: often enough for the eye and
+// for a Cancel press, rarely enough not to cost the loop its speed.
+constexpr qint64 EventIntervalMs = 4;
+}
+
+SearchListingPrinter::SearchListingPrinter(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("searchListingPrinter"));
+    setWindowTitle(QStringLiteral("Printing or Searching"));
+    setModal(true);
+
+    descriptionLabel = new QLabel(QStringLiteral("Searching or Printing..."), this);
+    descriptionLabel->setObjectName(QStringLiteral("descriptionLabel"));
+    infoLabel = new QLabel(QStringLiteral("Printing Page # or # documents found"), this);
+    infoLabel->setObjectName(QStringLiteral("infoLabel"));
+    progressBar = new QProgressBar(this);
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->setRange(0, 100);
+    progressBar->setValue(0);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton->setAutoDefault(false);
+    connect(cancelButton, &QPushButton::clicked, this, &SearchListingPrinter::cancel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(descriptionLabel);
+    layout->addWidget(infoLabel);
+    layout->addWidget(progressBar);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cancelButton);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    // A fixed border: the dialog keeps the size its contents ask for.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    const int width = fontMetrics().horizontalAdvance(QLatin1Char('x')) * 50;
+    descriptionLabel->setMinimumWidth(width);
+}
+
+void SearchListingPrinter::setMaxValue(int32_t count)
+{
+    m_maxValue = float(count);
+}
+
+void SearchListingPrinter::setValue(int32_t v)
+{
+    // Without a full-bar count there is no percentage; the bar stays as it is.
+    if (m_maxValue == 0.0f)
+        return;
+    const float pct = std::floor(float(v) / m_maxValue * 100.0f);
+    int p = 0;
+    if (pct >= 100.0f)
+        p = 100;
+    else if (pct > 0.0f)
+        p = int(pct);
+    if (progressBar->value() != p)
+        progressBar->setValue(p);
+}
+
+bool SearchListingPrinter::eventsDue() const
+{
+    return !m_sinceEvents.isValid() || m_sinceEvents.elapsed() >= EventIntervalMs;
+}
+
+void SearchListingPrinter::processEvents(bool force)
+{
+    if (!force && !eventsDue())
+        return;
+    QCoreApplication::processEvents();
+    m_sinceEvents.start();
+}
+
+void SearchListingPrinter::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_activated)
+        return;
+    m_activated = true;
+    // Run the job once the dialog is on the screen and its modal loop runs.
+    QTimer::singleShot(0, this, &SearchListingPrinter::activate);
+}
+
+void SearchListingPrinter::activate()
+{
+    m_cancel = false;
+    progressBar->setValue(0);
+    if (mode == QLatin1String("PRINT")) {
+        setWindowTitle(QStringLiteral("Print"));
+    } else if (mode == QLatin1String("SEARCH")) {
+        setWindowTitle(QStringLiteral("Search"));
+        descriptionLabel->setText(QStringLiteral("Searching database..."));
+    }
+    m_running = true;
+    if (job && (mode == QLatin1String("PRINT") || mode == QLatin1String("SEARCH"))) {
+        m_sinceEvents.invalidate();
+        processEvents(true);
+        job(*this);
+    }
+    m_running = false;
+    m_activated = false;
+    QDialog::done(QDialog::Accepted);
+}
+
+void SearchListingPrinter::cancel()
+{
+    mode = QStringLiteral("CANCEL");
+    m_cancel = true;
+}
+
+void SearchListingPrinter::closeEvent(QCloseEvent *event)
+{
+    // Only the job's end closes the dialog; a close request while it runs is a Cancel.
+    if (m_running) {
+        cancel();
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void SearchListingPrinter::reject()
+{
+    // Escape presses Cancel.
+    if (m_running) {
+        cancel();
+        return;
+    }
+    QDialog::reject();
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The modal progress dialog that runs a search ("SEARCH") or a print job
+// ("PRINT"): a progress bar, a running status line and Cancel.
+#include <QDialog>
+#include <QElapsedTimer>
+
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+class SearchListingPrinter : public QDialog {
+    Q_OBJECT
+public:
+    explicit SearchListingPrinter(QWidget *parent = nullptr);
+
+    // The dialog's tag: "SEARCH" or "PRINT", set by the caller; "CANCEL" after Cancel.
+    QString mode;
+    // Run once on activation; the dialog closes itself when it returns.
+    std::function<void(SearchListingPrinter &)> job;
+
+    void setMaxValue(int32_t count);
+    // Bar = whole part of (v / MaxValue * 100), in single precision.
+    void setValue(int32_t v);
+    bool cancelFlag() const { return m_cancel; }
+    // Lets pending window events run so the bar paints and Cancel arrives.
+    // Throttled: events are processed at most every few milliseconds unless forced.
+    void processEvents(bool force = false);
+    // True when the next processEvents() will let events run.
+    bool eventsDue() const;
+
+    // Print job properties.
+    QString printText;
+    QString printFontName;
+    int16_t printFontSize = 10;
+    bool printFontBold = false;
+    bool printFontItalic = false;
+
+    QLabel *descriptionLabel = nullptr;
+    QLabel *infoLabel = nullptr;
+    QProgressBar *progressBar = nullptr;
+    QPushButton *cancelButton = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+
+private:
+    void activate();
+    void cancel();
+
+    float m_maxValue = 0.0f;
+    bool m_cancel = false;
+    bool m_running = false;
+    bool m_activated = false;
+    QElapsedTimer m_sinceEvents;
+};

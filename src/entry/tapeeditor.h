@@ -1,0 +1,80 @@
+#pragma once
+// The add/edit tape window: "ADD" stores a new tape per press of Add and clears
+// the form for the next; "EDIT" loads one record and writes it back with Save.
+#include "catalogue/taperecord.h"
+
+#include <QDialog>
+#include <QVector>
+
+struct AppContext;
+class LimitedLineEdit;
+class LimitedPlainTextEdit;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class TapeList;
+
+// The running time for a length text and a speed option (-1 none): minutes in
+// general number format, or "ERR" for no speed, or a length of 0 or above 9999.
+QString calculateRunningTime(const QString &lengthText, int speedCode);
+// A stored running time as the edit box shows it: whole minutes, nothing for 0.
+QString runningTimeBoxText(float minutes);
+
+class TapeEditor : public QDialog {
+    Q_OBJECT
+public:
+    TapeEditor(AppContext &ctx, TapeList *mainList, QWidget *parent = nullptr);
+
+    // "ADD" or "EDIT", set before the window is shown.
+    QString mode;
+    void setCurRecKey(int32_t key) { m_curRecKey = key; }
+    bool formModified() const { return m_formModified; }
+
+    void loadRecordIntoForm();
+    void reset();
+    // The record the controls describe now.
+    TapeRecord recordFromControls() const;
+
+    LimitedLineEdit *indexEdit = nullptr;
+    QLineEdit *labelEdit = nullptr;
+    QCheckBox *blankCheck = nullptr;
+    QComboBox *lengthCombo = nullptr;
+    QVector<QRadioButton *> speedOptions, reelSizeOptions, conditionOptions, qualityOptions, trackFormatOptions;
+    LimitedLineEdit *timeEdit = nullptr;
+    QPushButton *calculateTimeButton = nullptr;
+    QVector<QCheckBox *> sourceChecks;
+    LimitedPlainTextEdit *commentsEdit = nullptr;
+    QLabel *commentsSizeLabel = nullptr;
+    QLabel *modifiedLabel = nullptr;
+    QPushButton *pageBreakButton = nullptr, *addButton = nullptr, *saveButton = nullptr, *resetButton = nullptr,
+                *exitButton = nullptr, *helpButton = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildUi();
+    void setFormModified(bool on);
+    void markModified();
+    void onBlankChanged(bool ticked);
+    void onAdd();
+    void onSave();
+    void onCalculate();
+    void onPageBreak();
+    void onClose();
+    void closeByCode();
+    bool confirmClose();
+    void updateCommentSize();
+
+    AppContext &m_ctx;
+    TapeList *m_mainList;
+    int32_t m_curRecKey = 0;
+    bool m_formModified = false;
+    bool m_closingByCode = false;
+};

@@ -1,0 +1,159 @@
+#include "export/exportdialog.h"
+
+#include "export/exportsupport.h"
+#include "platform/controls.h"
+#include "platform/settings.h"
+#include "prefs/options.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Column boxes ticked for a new user: Index#, Speed, Time, Track Format, Label.
+constexpr std::array<bool, 10> kDefaultTicked{true, false, false, true, true, true, false, false, false, true};
+
+} // namespace
+
+ExportDialog::ExportDialog(Settings &settings, QWidget *parent) : QDialog(parent), m_settings(settings)
+{
+    setObjectName(QStringLiteral("exportDialog"));
+    setWindowTitle(QStringLiteral("Export Report File"));
+    setModal(true);
+    buildUi();
+    loadSettings();
+}
+
+QString ExportDialog::columnKey(int i)
+{
+    // The Index# box has no key of older standing; "Index" is ours.
+    static const std::array<QString, 10> keys{
+        QStringLiteral("Index"),        QStringLiteral("Reel Size"),        QStringLiteral("Tape Length"),
+        QStringLiteral("Speed"),        QStringLiteral("Time"),             QStringLiteral("Track Format"),
+        QStringLiteral("Recording Source"), QStringLiteral("Audio Quality"), QStringLiteral("TapeCondition"),
+        QStringLiteral("Label"),
+    };
+    return i >= 0 && i < 10 ? keys[size_t(i)] : QString();
+}
+
+QString ExportDialog::fileTypeTag(int index)
+{
+    switch (index) {
+    case 1: return QStringLiteral("txt");
+    case 2: return QStringLiteral("html");
+    default: return QStringLiteral("csv");
+    }
+}
+
+void ExportDialog::buildUi()
+{
+    auto *top = new QVBoxLayout(this);
+
+    captionLabels[0] = new QLabel(QStringLiteral("Export records from the last search operation to the specified output file type.  "),
+                        this);
+    captionLabels[1] = new QLabel(QStringLiteral("The order of the records in the output file is based on the sort order of the "
+                                       "the columns in the List View."),
+                        this);
+    for (size_t i = 0; i < captionLabels.size(); ++i) {
+        captionLabels[i]->setObjectName(QStringLiteral("captionLabels_%1").arg(i));
+        captionLabels[i]->setWordWrap(true);
+        top->addWidget(captionLabels[i]);
+    }
+    // The first sentence reads best on one line; the width follows the font, so scaling keeps it.
+    captionLabels[0]->setMinimumWidth(captionLabels[0]->fontMetrics().horizontalAdvance(captionLabels[0]->text().trimmed()) + 2);
+
+    auto *groups = new QHBoxLayout;
+    formatFrames[0] = new QGroupBox(QStringLiteral("Export Fields:"), this);
+    formatFrames[0]->setObjectName(QStringLiteral("Fra_0"));
+    auto *grid = new QGridLayout(formatFrames[0]);
+    const QStringList &captions = exportColumnCaptions();
+    for (int i = 0; i < 10; ++i) {
+        auto *box = new QCheckBox(captions.at(i), formatFrames[0]);
+        box->setObjectName(QStringLiteral("columnChecks_%1").arg(i));
+        columnChecks[size_t(i)] = box;
+        grid->addWidget(box, i % 5, i / 5);
+        connect(box, &QCheckBox::clicked, this, &ExportDialog::updateOk);
+    }
+    groups->addWidget(formatFrames[0], 2);
+
+    formatFrames[1] = new QGroupBox(QStringLiteral("Export File Format:"), this);
+    formatFrames[1]->setObjectName(QStringLiteral("Fra_1"));
+    auto *formats = new QVBoxLayout(formatFrames[1]);
+    const char *formatCaptions[3] = {"Comma Delimited (CSV)", "TAB Delimited (TXT)", "HTML Table (HTML)"};
+    for (int i = 0; i < 3; ++i) {
+        auto *opt = new QRadioButton(QString::fromLatin1(formatCaptions[i]), formatFrames[1]);
+        opt->setObjectName(QStringLiteral("fileFormatOptions_%1").arg(i));
+        fileFormatOptions[size_t(i)] = opt;
+        formats->addWidget(opt);
+    }
+    formats->addStretch(1);
+    fileFormatOptions[0]->setChecked(true);
+    groups->addWidget(formatFrames[1], 1);
+    top->addLayout(groups);
+
+    auto *buttons = new QHBoxLayout;
+    okButton = namedButton(this, QStringLiteral("okButton"), QStringLiteral("OK"), nullptr, true);
+    okButton->setDefault(true);
+    cancelButton = namedButton(this, QStringLiteral("cancelButton"), QStringLiteral("Cancel"));
+    helpButton = namedButton(this, QStringLiteral("helpButton"), QStringLiteral("&Help"));
+    helpButton->setEnabled(false);
+    buttons->addStretch(1);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(helpButton);
+    top->addLayout(buttons);
+
+    connect(okButton, &QPushButton::clicked, this, &ExportDialog::onOk);
+    connect(cancelButton, &QPushButton::clicked, this, &ExportDialog::reject);
+}
+
+void ExportDialog::loadSettings()
+{
+    const QString &section = SettingsKeys::exportReport;
+    for (int i = 0; i < 10; ++i)
+        columnChecks[size_t(i)]->setChecked(m_settings.readInt(section, columnKey(i), kDefaultTicked[size_t(i)] ? 1 : 0) != 0);
+    int type = m_settings.readInt(section, QStringLiteral("File Type"), 0);
+    if (type < 0 || type > 2)
+        type = 0;
+    m_fileTypeIndex = type;
+    fileFormatOptions[size_t(type)]->setChecked(true);
+    updateOk();
+}
+
+void ExportDialog::updateOk()
+{
+    int ticked = 0;
+    for (QCheckBox *box : columnChecks)
+        ticked += box->isChecked() ? 1 : 0;
+    okButton->setEnabled(ticked != 0);
+}
+
+void ExportDialog::onOk()
+{
+    resultWord = QStringLiteral("OK");
+    for (int i = 0; i < 3; ++i) {
+        if (fileFormatOptions[size_t(i)]->isChecked()) {
+            m_fileTypeIndex = i;
+            break;
+        }
+    }
+    filetype = fileTypeTag(m_fileTypeIndex);
+    const QString &section = SettingsKeys::exportReport;
+    for (int i = 0; i < 10; ++i)
+        m_settings.write(section, columnKey(i), columnChecks[size_t(i)]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    m_settings.writeInt(section, QStringLiteral("File Type"), m_fileTypeIndex);
+    done(QDialog::Accepted);
+}
+
+void ExportDialog::reject()
+{
+    resultWord = QStringLiteral("CANCEL");
+    QDialog::reject();
+}

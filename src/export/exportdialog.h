@@ -1,0 +1,52 @@
+#pragma once
+// "Export Report File": which columns go into the report and in which format.
+// Kept hidden between uses; the writer reads its boxes after it has closed.
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class Settings;
+
+class ExportDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit ExportDialog(Settings &settings, QWidget *parent = nullptr);
+
+    // The number of export columns.
+    const int16_t columns = 10;
+    // The tag of the format chosen with OK: "csv", "txt" or "html".
+    QString filetype;
+    // "OK" after OK, "CANCEL" after Cancel or the close box.
+    QString resultWord;
+
+    // The settings key ("Export Report" section) of column box i.
+    static QString columnKey(int i);
+    static QString fileTypeTag(int index);
+
+    std::array<QLabel *, 2> captionLabels{};
+    std::array<QGroupBox *, 2> formatFrames{};
+    std::array<QCheckBox *, 10> columnChecks{};
+    std::array<QRadioButton *, 3> fileFormatOptions{};
+    QPushButton *okButton = nullptr;
+    QPushButton *cancelButton = nullptr;
+    QPushButton *helpButton = nullptr;
+
+public slots:
+    void reject() override;
+
+private:
+    void buildUi();
+    void loadSettings();
+    void updateOk();
+    void onOk();
+
+    Settings &m_settings;
+    int m_fileTypeIndex = 0;
+};

@@ -1,0 +1,255 @@
+#include "export/htmlstylepresets.h"
+
+#include "catalogue/cp1252.h"
+#include "platform/prompter.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr int NameWidth = 32;
+constexpr int CountBytes = 2;
+// The count is a signed 16-bit value, so the list cannot grow past it.
+constexpr int MaxPresets = std::numeric_limits<int16_t>::max();
+
+namespace Off {
+constexpr int name = 0, cellPadding = 32, filler = 34, borderColor = 36, textColor = 40, headerAlignment = 44,
+              headerVerticalAlignment = 84, rowAlignment = 124, rowVerticalAlignment = 164, headerBackgroundColor = 204,
+              row1BackgroundColor = 244, row2BackgroundColor = 284;
+}
+
+void put16(char *p, uint16_t v)
+{
+    p[0] = char(v & 0xFF);
+    p[1] = char(v >> 8);
+}
+
+void put32(char *p, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = char((v >> (8 * i)) & 0xFF);
+}
+
+uint16_t get16(const char *p)
+{
+    const auto *u = reinterpret_cast<const unsigned char *>(p);
+    return uint16_t(u[0] | (u[1] << 8));
+}
+
+uint32_t get32(const char *p)
+{
+    const auto *u = reinterpret_cast<const unsigned char *>(p);
+    return uint32_t(u[0]) | (uint32_t(u[1]) << 8) | (uint32_t(u[2]) << 16) | (uint32_t(u[3]) << 24);
+}
+
+template <typename T>
+void putArray(char *p, const std::array<T, 10> &a)
+{
+    for (int i = 0; i < 10; ++i)
+        put32(p + 4 * i, uint32_t(a[size_t(i)]));
+}
+
+template <typename T>
+void getArray(const char *p, std::array<T, 10> &a)
+{
+    for (int i = 0; i < 10; ++i)
+        a[size_t(i)] = T(get32(p + 4 * i));
+}
+
+bool isPad(char c)
+{
+    return c == ' ' || c == '\0';
+}
+
+// Names compare with the spaces at their ends ignored, letter case kept.
+QString nameKey(const QString &name)
+{
+    qsizetype b = 0, e = name.size();
+    while (e > b && name.at(e - 1) == QLatin1Char(' '))
+        --e;
+    while (b < e && name.at(b) == QLatin1Char(' '))
+        ++b;
+    return name.mid(b, e - b);
+}
+
+bool sameName(const QString &a, const QString &b)
+{
+    return nameKey(a) == nameKey(b);
+}
+
+} // namespace
+
+HtmlStylePresets::HtmlStylePresets(const QString &filePath) : currentStyle(defaultStyle()), m_filePath(filePath)
+{
+}
+
+HtmlTableStyle HtmlStylePresets::defaultStyle()
+{
+    HtmlTableStyle s;
+    s.name = QStringLiteral("<Default>");
+    s.cellPadding = 1;
+    s.borderColor = 5592405;
+    s.textColor = 0;
+    for (size_t i = 0; i < 10; ++i) {
+        const bool left = i == 0 || i == 5 || i == 6 || i == 9;
+        s.headerAlignment[i] = left ? 1 : 0;
+        s.headerVerticalAlignment[i] = 2;
+        s.rowAlignment[i] = s.headerAlignment[i];
+        s.rowVerticalAlignment[i] = 1;
+        s.headerBackgroundColor[i] = 16777215;
+        s.row1BackgroundColor[i] = 16777215;
+        s.row2BackgroundColor[i] = 16777215;
+    }
+    return s;
+}
+
+QByteArray HtmlStylePresets::encodeStyle(const HtmlTableStyle &s)
+{
+    QByteArray out(StyleRecordLength, '\0');
+    char *p = out.data();
+    toCp1252(s.name, p + Off::name, NameWidth, ' ');
+    put16(p + Off::cellPadding, uint16_t(s.cellPadding));
+    put16(p + Off::filler, 0);
+    put32(p + Off::borderColor, s.borderColor);
+    put32(p + Off::textColor, s.textColor);
+    putArray(p + Off::headerAlignment, s.headerAlignment);
+    putArray(p + Off::headerVerticalAlignment, s.headerVerticalAlignment);
+    putArray(p + Off::rowAlignment, s.rowAlignment);
+    putArray(p + Off::rowVerticalAlignment, s.rowVerticalAlignment);
+    putArray(p + Off::headerBackgroundColor, s.headerBackgroundColor);
+    putArray(p + Off::row1BackgroundColor, s.row1BackgroundColor);
+    putArray(p + Off::row2BackgroundColor, s.row2BackgroundColor);
+    return out;
+}
+
+HtmlTableStyle HtmlStylePresets::decodeStyle(const char *p)
+{
+    HtmlTableStyle s;
+    // Other writers may pad the name with NUL bytes instead of spaces.
+    int b = 0, e = NameWidth;
+    while (e > b && isPad(p[Off::name + e - 1]))
+        --e;
+    while (b < e && isPad(p[Off::name + b]))
+        ++b;
+    s.name = fromCp1252(p + Off::name + b, e - b);
+    s.cellPadding = int16_t(get16(p + Off::cellPadding));
+    s.borderColor = get32(p + Off::borderColor);
+    s.textColor = get32(p + Off::textColor);
+    getArray(p + Off::headerAlignment, s.headerAlignment);
+    getArray(p + Off::headerVerticalAlignment, s.headerVerticalAlignment);
+    getArray(p + Off::rowAlignment, s.rowAlignment);
+    getArray(p + Off::rowVerticalAlignment, s.rowVerticalAlignment);
+    getArray(p + Off::headerBackgroundColor, s.headerBackgroundColor);
+    getArray(p + Off::row1BackgroundColor, s.row1BackgroundColor);
+    getArray(p + Off::row2BackgroundColor, s.row2BackgroundColor);
+    return s;
+}
+
+void HtmlStylePresets::loadPresets()
+{
+    presets.clear();
+    currentStyle = defaultStyle();
+
+    QFile file(m_filePath);
+    // Creating the file when missing needs write access; a read-only file still loads.
+    if (!file.open(QIODevice::ReadWrite) && !file.open(QIODevice::ReadOnly))
+        return;
+
+    // The count alone bounds what is worth reading: never more than the file holds,
+    // never more than a signed 16-bit count can name.
+    const qint64 size = file.size();
+    if (size < CountBytes)
+        return;
+    char countBytes[CountBytes];
+    if (file.read(countBytes, CountBytes) != CountBytes)
+        return;
+    const int n = std::max(0, int(int16_t(get16(countBytes))));
+
+    const qint64 available = (size - CountBytes) / StyleRecordLength;
+    const qint64 wanted = std::min<qint64>(qint64(n) + 1, available);
+    const QByteArray body = file.read(wanted * StyleRecordLength);
+    const qint64 complete = body.size() / StyleRecordLength;
+
+    const qint64 presetRecords = std::min<qint64>(n, complete);
+    presets.reserve(int(presetRecords));
+    for (qint64 i = 0; i < presetRecords; ++i) {
+        HtmlTableStyle s = decodeStyle(body.constData() + i * StyleRecordLength);
+        // A record without a name cannot be chosen or told apart; it is damage, not a style.
+        if (!s.name.isEmpty())
+            presets.append(s);
+    }
+    if (complete > n) {
+        HtmlTableStyle s = decodeStyle(body.constData() + qint64(n) * StyleRecordLength);
+        if (!s.name.isEmpty())
+            currentStyle = s;
+    }
+}
+
+bool HtmlStylePresets::savePresets()
+{
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const int n = std::min<int>(int(presets.size()), MaxPresets);
+    QByteArray out;
+    out.reserve(CountBytes + (n + 1) * StyleRecordLength);
+    out.resize(CountBytes);
+    put16(out.data(), uint16_t(n));
+    for (int i = 0; i < n; ++i)
+        out += encodeStyle(presets.at(i));
+    out += encodeStyle(currentStyle);
+    if (file.write(out) != out.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+int16_t HtmlStylePresets::presetCount() const
+{
+    return int16_t(std::min<qsizetype>(presets.size(), MaxPresets));
+}
+
+void HtmlStylePresets::storePreset(const HtmlTableStyle &style)
+{
+    HtmlTableStyle s = style;
+    s.name = s.name.left(NameWidth);
+    for (HtmlTableStyle &p : presets) {
+        if (sameName(p.name, s.name)) {
+            p = s;
+            return;
+        }
+    }
+    if (presets.size() < MaxPresets)
+        presets.append(s);
+}
+
+bool HtmlStylePresets::removePresets(const QString &name, Prompter &prompter, QWidget *parent)
+{
+    if (presets.isEmpty()) {
+        prompter.message(parent, QStringLiteral("Error in RemovePresets"),
+                         QStringLiteral("9:Subscript out of range"), PromptIcon::Critical, PromptButtons::Ok);
+        return false;
+    }
+    presets.erase(std::remove_if(presets.begin(), presets.end(),
+                                 [&](const HtmlTableStyle &p) { return sameName(p.name, name); }),
+                  presets.end());
+    return true;
+}
+
+HtmlTableStyle HtmlStylePresets::findPreset(const QString &name) const
+{
+    for (const HtmlTableStyle &p : presets)
+        if (sameName(p.name, name))
+            return p;
+    return defaultStyle();
+}
+
+void HtmlStylePresets::selectPreset(const QString &name)
+{
+    currentStyle = findPreset(name);
+}

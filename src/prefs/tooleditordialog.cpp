@@ -1,0 +1,95 @@
+#include "prefs/tooleditordialog.h"
+
+#include "platform/prompter.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ToolEditorDialog::ToolEditorDialog(Prompter &prompter, QWidget *parent)
+    : QDialog(parent), m_prompter(prompter)
+{
+    setObjectName(QStringLiteral("toolEditorDialog"));
+    // No close box: the editor ends through OK or Cancel only.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    nameEdit = new QLineEdit(this);
+    nameEdit->setObjectName(QStringLiteral("nameEdit"));
+    pathEdit = new QLineEdit(this);
+    pathEdit->setObjectName(QStringLiteral("pathEdit"));
+    pathEdit->setMinimumWidth(pathEdit->fontMetrics().averageCharWidth() * 48);
+    browseButton = new QPushButton(QStringLiteral("&Browse..."), this);
+    browseButton->setObjectName(QStringLiteral("browseButton"));
+    browseButton->setAutoDefault(false);
+
+    auto *pathRow = new QHBoxLayout;
+    pathRow->addWidget(pathEdit, 1);
+    pathRow->addWidget(browseButton);
+
+    auto *form = new QFormLayout;
+    form->addRow(new QLabel(QStringLiteral("Tool Name:"), this), nameEdit);
+    form->addRow(new QLabel(QStringLiteral("Program path:"), this), pathRow);
+
+    auto *box = new QDialogButtonBox(this);
+    okButton = box->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
+    cancelButton = box->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton->setAutoDefault(false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addStretch(1);
+    layout->addWidget(box);
+
+    connect(browseButton, &QPushButton::clicked, this, &ToolEditorDialog::browse);
+    connect(okButton, &QPushButton::clicked, this, &ToolEditorDialog::ok);
+    connect(cancelButton, &QPushButton::clicked, this, &ToolEditorDialog::reject);
+}
+
+QString ToolEditorDialog::fileNamePart(const QString &path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? path : path.mid(slash + 1);
+}
+
+void ToolEditorDialog::showEvent(QShowEvent *event)
+{
+    setWindowTitle(mode == QLatin1String("EDIT") ? QStringLiteral("Edit Tool") : QStringLiteral("Add Tool"));
+    QDialog::showEvent(event);
+}
+
+void ToolEditorDialog::browse()
+{
+    OpenFileRequest request;
+    request.filters = {QStringLiteral("All Files|*.*"), QStringLiteral("Program Files (EXE)|*.exe")};
+    request.selectedFilter = 1;
+    const QString file = m_prompter.openFileName(this, request);
+    if (file.isEmpty())
+        return;
+    pathEdit->setText(file);
+    nameEdit->setText(fileNamePart(file));
+}
+
+void ToolEditorDialog::ok()
+{
+    if (nameEdit->text().trimmed().isEmpty() || pathEdit->text().trimmed().isEmpty()) {
+        m_prompter.message(this, mode, QStringLiteral("You must specify a Name and Path."), PromptIcon::None,
+                           PromptButtons::Ok);
+        return;
+    }
+    resultWord = QStringLiteral("OK");
+    accept();
+}
+
+void ToolEditorDialog::reject()
+{
+    // Cancel and Esc; the editor has no close box.
+    resultWord = QStringLiteral("CANCEL");
+    QDialog::reject();
+}

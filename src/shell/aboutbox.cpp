@@ -1,0 +1,66 @@
+#include "shell/aboutbox.h"
+
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QString aboutVersionText(const QString &versionMod, const QString &appDate)
+{
+    return QStringLiteral("Version %1.%2.%3").arg(VersionInfo::MajorVersion).arg(VersionInfo::MinorVersion).arg(VersionInfo::RevisionNumber)
+        + versionMod + QStringLiteral("     ") + appDate;
+}
+
+AboutBox::AboutBox(const QString &versionMod, const QString &appDate, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("aboutBox"));
+    setWindowTitle(QStringLiteral("About Vondle"));
+
+    auto label = [this](const char *name, const QString &text) {
+        auto *l = new QLabel(text, this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setTextFormat(Qt::PlainText);
+        return l;
+    };
+    titleLabel = label("titleLabel", QStringLiteral("Vondle"));
+    QFont big = titleLabel->font();
+    big.setPointSizeF(big.pointSizeF() * 1.8);
+    big.setBold(true);
+    titleLabel->setFont(big);
+    versionLabel = label("versionLabel", aboutVersionText(versionMod, appDate));
+    descriptionLabel = label("descriptionLabel", VersionInfo::comments);
+    descriptionLabel->setWordWrap(true);
+    otherLabel = label("otherLabel", QStringLiteral("Quarn's Database API") + QStringLiteral("       Version ")
+                                     + QStringLiteral("1.2") + QStringLiteral("       ") + QStringLiteral("2/27/2000"));
+    disclaimerLabel = label("disclaimerLabel", VersionInfo::legalNotice);
+    disclaimerLabel->setWordWrap(true);
+
+    auto *rule = new QFrame(this);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
+    okButton->setAutoDefault(true);
+    // OK is also the cancel button: Esc ends the dialog through reject().
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(titleLabel);
+    layout->addWidget(versionLabel);
+    layout->addSpacing(versionLabel->fontMetrics().height() / 2);
+    layout->addWidget(descriptionLabel);
+    layout->addWidget(otherLabel);
+    layout->addSpacing(versionLabel->fontMetrics().height() / 2);
+    layout->addWidget(rule);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(disclaimerLabel, 1);
+    bottom->addWidget(okButton, 0, Qt::AlignBottom);
+    layout->addLayout(bottom);
+    disclaimerLabel->setMinimumWidth(otherLabel->sizeHint().width());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}

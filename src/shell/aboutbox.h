@@ -1,0 +1,33 @@
+#pragma once
+// The About box, and the program's version information that it shows.
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace VersionInfo {
+constexpr int MajorVersion = 0;
+constexpr int MinorVersion = 9;
+constexpr int RevisionNumber = 29;
+inline const QString productName = QStringLiteral("Vondle");
+inline const QString comments = QStringLiteral("A catalogue for a private collection of open-reel audio tapes.");
+inline const QString legalNotice =
+    QStringLiteral("This program is provided as is, without warranty of any kind. Keep copies of your "
+                   "catalogue files.");
+}
+
+// "Version " + major.minor.revision + the letter + five spaces + the date.
+QString aboutVersionText(const QString &versionMod, const QString &appDate);
+
+class AboutBox : public QDialog {
+    Q_OBJECT
+public:
+    AboutBox(const QString &versionMod, const QString &appDate, QWidget *parent = nullptr);
+
+    QLabel *titleLabel = nullptr;
+    QLabel *versionLabel = nullptr;
+    QLabel *descriptionLabel = nullptr;
+    QLabel *otherLabel = nullptr;
+    QLabel *disclaimerLabel = nullptr;
+    QPushButton *okButton = nullptr;
+};

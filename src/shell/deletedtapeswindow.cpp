@@ -1,0 +1,157 @@
+#include "shell/deletedtapeswindow.h"
+
+#include "catalogue/dberrorbox.h"
+#include "catalogue/listrows.h"
+#include "catalogue/tapelist.h"
+#include "catalogue/tapestore.h"
+#include "platform/controls.h"
+#include "prefs/appcontext.h"
+#include "store/recordstore.h"
+#include "viewing/tapeviewer.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+DeletedTapesWindow::DeletedTapesWindow(AppContext &ctx, TapeList *mainList, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint),
+      m_ctx(ctx), m_mainList(mainList)
+{
+    setObjectName(QStringLiteral("deletedTapesWindow"));
+    setWindowTitle(QStringLiteral("Tapes Marked as Deleted"));
+
+    auto *layout = new QVBoxLayout(this);
+    tapeList = new TapeList(deletedListHeaders(), this);
+    tapeList->setObjectName(QStringLiteral("tapeList"));
+    layout->addWidget(tapeList, 1);
+
+    auto *row = new QHBoxLayout;
+    auto button = [this, row](const char *name, const QString &caption) {
+        return namedButton(this, QString::fromLatin1(name), caption, row);
+    };
+    viewButton = button("viewButton", QStringLiteral("&View"));
+    undeleteButton = button("undeleteButton", QStringLiteral("&Undelete"));
+    closeButton = button("closeButton", QStringLiteral("Close"));
+    helpButton = button("helpButton", QStringLiteral("&Help"));
+    row->addSpacing(12);
+    statusLabel = new QLabel(this);
+    statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    statusLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row->addWidget(statusLabel, 1);
+    layout->addLayout(row);
+
+    viewButton->setEnabled(false);
+    undeleteButton->setEnabled(false);
+    helpButton->setEnabled(false);
+
+    connect(tapeList, &TapeList::itemClicked, this, &DeletedTapesWindow::onItemClick);
+    connect(tapeList, &TapeList::itemDoubleClicked, this, [this](int pos) {
+        onItemClick(pos);
+        viewButton->click();
+    });
+    connect(tapeList, &TapeList::columnClicked, this, &DeletedTapesWindow::onColumnClick);
+    connect(viewButton, &QPushButton::clicked, this, &DeletedTapesWindow::onView);
+    connect(undeleteButton, &QPushButton::clicked, this, &DeletedTapesWindow::onUndelete);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::hide);
+
+    const QFontMetrics fm(font());
+    setFixedSize(fm.horizontalAdvance(QLatin1Char('0')) * 80, fm.lineSpacing() * 22);
+}
+
+void DeletedTapesWindow::load()
+{
+    RecordStore &store = m_ctx.store;
+    if (store.recordCount(Deleted) == 0)
+        return;
+    const int32_t total = store.recordCount(Total);
+    TapeRecord record;
+    for (int32_t i = 1; i <= total; ++i) {
+        int16_t deleted = 0, modified = 0;
+        DbResult r = dbRetry(m_ctx.prompter, this, [&] { return store.retrieveStatus(deleted, modified, i); });
+        if (!r.ok())
+            return;
+        if (deleted != -1)
+            continue;
+        r = dbRetry(m_ctx.prompter, this, [&] { return retrieveTape(store, record, i); });
+        if (!r.ok())
+            return;
+        addDeletedListRow(*tapeList, record, i);
+    }
+}
+
+void DeletedTapesWindow::onItemClick(int pos)
+{
+    if (pos < 0 || pos >= tapeList->count())
+        return;
+    selectedKey = tapeList->recordAt(pos);
+    selectedIndex = pos + 1;
+    undeleteButton->setEnabled(true);
+    viewButton->setEnabled(true);
+    statusLabel->setText(QStringLiteral("Item ") + QString::number(selectedIndex) + QStringLiteral(", Key ")
+                       + QString::number(selectedKey));
+}
+
+void DeletedTapesWindow::onColumnClick(int column)
+{
+    TapeListModel *m = tapeList->tapeModel();
+    const Qt::SortOrder reversed = m->sortOrder() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    // The clicked row stays the current one wherever the sort moves it.
+    m->setSorting(column, reversed, true);
+    if (selectedKey != 0) {
+        const int pos = m->findRecord(selectedKey);
+        if (pos >= 0)
+            selectedIndex = pos + 1;
+    }
+}
+
+void DeletedTapesWindow::onView()
+{
+    if (selectedKey == 0)
+        return;
+    TapeViewer viewer(m_ctx, tapeList, this);
+    viewer.setCurRecKey(selectedKey);
+    viewer.setCurRecIdx(selectedIndex);
+    viewer.setDisplayType(1);
+    viewer.exec();
+}
+
+void DeletedTapesWindow::onUndelete()
+{
+    if (selectedKey == 0)
+        return;
+    RecordStore &store = m_ctx.store;
+    TapeRecord record;
+    const int32_t key = selectedKey;
+    DbResult r = dbRetry(m_ctx.prompter, this, [&] { return retrieveTape(store, record, key); });
+    if (!r.ok())
+        return;
+    r = dbRetry(m_ctx.prompter, this, [&] { return store.undeleteRecord(key); });
+    if (!r.ok())
+        return;
+    if (m_mainList)
+        addMainListRow(*m_mainList, record, key);
+    // The row is found by its record, as the list may have been re-sorted since the click.
+    tapeList->tapeModel()->removeAt(tapeList->tapeModel()->findRecord(key));
+    const int k = selectedRowIndex(*tapeList);
+    selectedKey = k == -1 ? 0 : tapeList->recordAt(k - 1);
+    selectedIndex = k;
+    if (tapeList->count() == 0 || k == -1) {
+        viewButton->setEnabled(false);
+        undeleteButton->setEnabled(false);
+    }
+    statusLabel->setText(QString());
+}
+
+void DeletedTapesWindow::closeEvent(QCloseEvent *event)
+{
+    // The close box only hides the window; the program's own close (shutdown) unloads it.
+    if (event->spontaneous()) {
+        event->ignore();
+        hide();
+        return;
+    }
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The deleted-tapes window: every tape marked deleted, with View and Undelete.
+// Loaded hidden at start-up and kept until the program closes.
+#include <QDialog>
+
+#include <cstdint>
+
+struct AppContext;
+class TapeList;
+class QLabel;
+class QPushButton;
+
+class DeletedTapesWindow : public QDialog {
+    Q_OBJECT
+public:
+    DeletedTapesWindow(AppContext &ctx, TapeList *mainList, QWidget *parent = nullptr);
+
+    // Lists the deleted tapes of the store (nothing when none are deleted).
+    void load();
+
+    int32_t selectedKey = 0;
+    int32_t selectedIndex = 0;
+
+    QPushButton *viewButton = nullptr, *undeleteButton = nullptr, *closeButton = nullptr, *helpButton = nullptr;
+    TapeList *tapeList = nullptr;
+    QLabel *statusLabel = nullptr;
+
+public slots:
+    void onItemClick(int pos);
+    void onColumnClick(int column);
+    void onView();
+    void onUndelete();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    AppContext &m_ctx;
+    TapeList *m_mainList;
+};

@@ -1,0 +1,58 @@
+// Add, Edit, Search and Load All.
+#include "shell/mainwindow.h"
+
+#include "catalogue/tapelist.h"
+#include "entry/tapeeditor.h"
+#include "entry/searchdialog.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+void MainWindow::onAdd()
+{
+    TapeEditor form(m_context, tapeList, this);
+    form.mode = QStringLiteral("ADD");
+    form.exec();
+    updateStatusCounts();
+    setExportEnabled(tapeList && tapeList->count() > 0);
+}
+
+void MainWindow::onEdit()
+{
+    if (selectedKey == 0)
+        return;
+    TapeEditor form(m_context, tapeList, this);
+    form.mode = QStringLiteral("EDIT");
+    form.setCurRecKey(selectedKey);
+    form.exec();
+}
+
+void MainWindow::onSearch()
+{
+    if (!m_search)
+        m_search = new SearchDialog(m_context, tapeList, this);
+    m_search->exec();
+    sortAfterSearch();
+    showSearchResult();
+}
+
+void MainWindow::onLoadAll()
+{
+    if (!m_search)
+        m_search = new SearchDialog(m_context, tapeList, this);
+    m_search->resetForm();
+    m_search->indexCriterion->setChecked(true);
+    m_search->indexPatternEdit->setText(QStringLiteral("*"));
+    m_search->customSearch();
+    sortAfterLoadAll();
+    showSearchResult();
+}
+
+void MainWindow::unloadSearch()
+{
+    if (!m_search)
+        return;
+    m_search->closeForUnload();
+    delete m_search;
+    m_search = nullptr;
+}

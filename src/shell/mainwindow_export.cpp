@@ -1,0 +1,47 @@
+// Export Report and the table style presets.
+#include "shell/mainwindow.h"
+
+#include "catalogue/tapelist.h"
+#include "export/exportsupport.h"
+#include "export/exportdialog.h"
+#include "export/htmlstylepresets.h"
+#include "platform/prompter.h"
+
+#include <QGuiApplication>
+
+void MainWindow::onExport()
+{
+    // Created on first use and kept hidden: its boxes outlive each showing.
+    if (!m_export)
+        m_export = new ExportDialog(m_settings, this);
+    m_export->resultWord.clear();
+    m_export->exec();
+    if (m_export->resultWord != QLatin1String("OK"))
+        return;
+
+    const QString type = m_export->filetype;
+    SaveFileRequest request;
+    request.initialName = QStringLiteral("Reel Report.") + type;
+    request.filterDescription = QStringLiteral("Export File (") + type + QLatin1Char(')');
+    request.filterPattern = QStringLiteral("*.") + type;
+    request.confirmOverwrite = true;
+    const QString path = m_prompter.saveFileName(this, request);
+    if (path.isEmpty())
+        return;
+
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    ExportSupport writer(m_store, m_options, presets().currentStyle, m_prompter, this);
+    writer.exportReport(path, type, *tapeList->tapeModel(), *m_export);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void MainWindow::unloadExportDialog()
+{
+    delete m_export;
+    m_export = nullptr;
+}
+
+void MainWindow::loadPresetsAtStartUp()
+{
+    presets().loadPresets();
+}

@@ -1,0 +1,58 @@
+// Options, Tool Options and the tool items.
+#include "shell/mainwindow.h"
+
+#include "export/styledialog.h"
+#include "platform/processlaunch.h"
+#include "platform/prompter.h"
+#include "prefs/preferencesdialog.h"
+
+#include <QCheckBox>
+
+void MainWindow::onOptions()
+{
+    // Leaving the command discards the preferences dialog and the Customize
+    // dialogs it kept (declared first, the style host outlives the dialog
+    // that parents its window).
+    StyleDialogHost htmlStyle(presets(), m_prompter);
+    PreferencesDialog dialog(m_context, this);
+    dialog.mode = preferencesOpeningMode;
+    dialog.showHtmlStyleDialog = [&htmlStyle](QWidget *parent) { return htmlStyle.show(parent); };
+    fillToolList(dialog, m_options);
+    dialog.exec();
+    const bool toolsChanged = dialog.resultWord == QLatin1String("OK-TOOLS");
+    // Only the dialog's own OK saves; any other ending counts as Cancel.
+    if (dialog.resultWord == QLatin1String("OK") || toolsChanged) {
+        saveGeneralSettings(m_options, m_settings, dialog.loadAllOnStartupCheck->isChecked(),
+                            dialog.sortAfterSearchCheck->isChecked(), dialog.autoFillCommentsCheck->isChecked());
+        saveReportViewSettings(m_options, m_settings, dialog.customGradesCheck->isChecked(),
+                               dialog.customTrackFormatsCheck->isChecked(),
+                               dialog.customTimeFormatCheck->isChecked(), dialog.customHtmlStyleCheck->isChecked());
+    }
+    if (toolsChanged) {
+        readToolList(dialog, m_options);
+        buildToolsMenu();
+        saveTools(m_options, m_settings);
+    }
+}
+
+void MainWindow::onToolOptions()
+{
+    preferencesOpeningMode = QStringLiteral("TOOLS");
+    onOptions();
+    preferencesOpeningMode.clear();
+}
+
+void MainWindow::onTool(int k)
+{
+    if (k < 0 || k >= m_options.toolCount || k >= m_options.tools.size())
+        return;
+    const QString p = m_options.tools[k].path;
+    const LaunchResult r = launchDetached(p);
+    if (r.ok())
+        return;
+    const QString crlf = QStringLiteral("\r\n");
+    m_prompter.message(this, QStringLiteral("Tool Error"),
+                       QStringLiteral("Error Launching tool:") + crlf + p + crlf + crlf + QStringLiteral("Error #")
+                           + QString::number(r.number) + crlf + r.description + crlf,
+                       PromptIcon::Critical, PromptButtons::Ok);
+}

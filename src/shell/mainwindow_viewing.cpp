@@ -1,0 +1,89 @@
+// View, Delete and Undelete, and the deleted-tapes window's lifetime.
+#include "shell/mainwindow.h"
+
+#include "catalogue/dberrorbox.h"
+#include "catalogue/listrows.h"
+#include "catalogue/tapelist.h"
+#include "catalogue/tapestore.h"
+#include "entry/tapeeditor.h"
+#include "entry/printjob.h"
+#include "shell/deletedtapeswindow.h"
+#include "viewing/tapeviewer.h"
+
+void MainWindow::onView()
+{
+    if (selectedKey == 0)
+        return;
+    TapeViewer viewer(m_context, tapeList, this);
+    viewer.setCurRecKey(selectedKey);
+    viewer.setCurRecIdx(selectedIndex);
+    viewer.setDisplayType(0);
+    viewer.editTape = [this, &viewer](int32_t key) {
+        TapeEditor editor(m_context, tapeList, &viewer);
+        editor.mode = QStringLiteral("EDIT");
+        editor.setCurRecKey(key);
+        editor.exec();
+    };
+    viewer.printDescription = [this, &viewer](const ViewerPrintRequest &request) {
+        printDescription(m_prompter, &viewer, request);
+    };
+    viewer.exec();
+}
+
+void MainWindow::onDelete()
+{
+    if (selectedKey == 0)
+        return;
+    const int32_t key = selectedKey;
+    TapeRecord record;
+    DbResult r = dbRetry(m_prompter, this, [&] { return retrieveTape(m_store, record, key); });
+    if (r.ok())
+        r = dbRetry(m_prompter, this, [&] { return m_store.deleteRecord(key); });
+    if (!r.ok()) {
+        updateStatusCounts();
+        return;
+    }
+    // A window loaded now reads the store, which already marks the tape deleted.
+    if (m_deleted)
+        addDeletedListRow(*m_deleted->tapeList, record, key);
+    else
+        loadDeletedWindow();
+
+    // The row is found by its record: a sort since the click may have moved it.
+    TapeListModel *model = tapeList->tapeModel();
+    model->removeAt(model->findRecord(key));
+
+    const int k = selectedRowIndex(*tapeList);
+    selectedKey = k == -1 ? 0 : tapeList->recordAt(k - 1);
+    selectedIndex = k;
+    if (tapeList->count() == 0 || k == -1)
+        setTapeCommandsEnabled(false);
+    setExportEnabled(tapeList->count() > 0);
+    updateStatusCounts();
+}
+
+void MainWindow::onUndelete()
+{
+    if (!m_deleted)
+        loadDeletedWindow();
+    m_deleted->exec();
+    updateStatusCounts();
+    setExportEnabled(tapeList->count() > 0);
+}
+
+void MainWindow::loadDeletedWindow()
+{
+    if (m_deleted)
+        return;
+    m_deleted = new DeletedTapesWindow(m_context, tapeList, this);
+    m_deleted->load();
+}
+
+void MainWindow::unloadDeletedWindow()
+{
+    if (!m_deleted)
+        return;
+    m_deleted->hide();
+    delete m_deleted;
+    m_deleted = nullptr;
+}

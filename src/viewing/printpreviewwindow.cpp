@@ -1,0 +1,278 @@
+#include "viewing/printpreviewwindow.h"
+
+#include "platform/controls.h"
+#include "viewing/pagelayout.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// Page surfaces that record what the layout draws; measuring is the printer's.
+class PreviewSurfaces : public PrinterDevice {
+public:
+    PreviewSurfaces(PrinterDevice &metrics, std::vector<std::unique_ptr<QPicture>> &pages)
+        : m_metrics(metrics), m_pages(pages)
+    {
+        open();
+    }
+    ~PreviewSurfaces() override { m_painter.end(); }
+
+    void setFont(const QString &name, int pointSize, bool bold, bool italic) override
+    {
+        m_metrics.setFont(name, pointSize, bold, italic);
+        m_font = QFont(name);
+        // A picture writes the family out; give it the one actually used.
+        if (m_font.families().isEmpty() || m_font.families().constFirst().isEmpty())
+            m_font.setFamilies({QFontInfo(m_font).family()});
+        m_font.setPointSize(pointSize > 0 ? pointSize : 1);
+        m_font.setBold(bold);
+        m_font.setItalic(italic);
+        m_painter.setFont(m_font);
+    }
+    double textWidth(const QString &text) override { return m_metrics.textWidth(text); }
+    double textHeight(const QString &text) override { return m_metrics.textHeight(text); }
+    void drawText(double x, double y, const QString &text) override
+    {
+        const double s = scale();
+        const QFontMetricsF fm(m_font, m_pages.back().get());
+        m_painter.drawText(QPointF(x * s, y * s + fm.ascent()), text);
+    }
+    void newPage() override
+    {
+        m_painter.end();
+        open();
+    }
+    QSizeF printableSize() const override { return m_metrics.printableSize(); }
+    QPointF printableOffset() const override { return m_metrics.printableOffset(); }
+    QSizeF paperSize() const override { return m_metrics.paperSize(); }
+
+private:
+    double scale() const { return double(m_pages.back()->logicalDpiX()) / 1440.0; }
+    void open()
+    {
+        m_pages.push_back(std::make_unique<QPicture>());
+        m_painter.begin(m_pages.back().get());
+        m_painter.setFont(m_font);
+        m_painter.setPen(QApplication::palette().color(QPalette::WindowText));
+    }
+
+    PrinterDevice &m_metrics;
+    std::vector<std::unique_ptr<QPicture>> &m_pages;
+    QPainter m_painter;
+    QFont m_font;
+};
+
+} // namespace
+
+// Shows the current page at minus the scroll values.
+class PreviewPageView : public QWidget {
+public:
+    explicit PreviewPageView(PrintPreviewWindow *owner) : QWidget(owner), m_owner(owner)
+    {
+        setObjectName(QStringLiteral("pageView"));
+        setAutoFillBackground(false);
+    }
+    double twipsPerPixel() const { return 1440.0 / double(logicalDpiX()); }
+    QSize pagePixels() const
+    {
+        const double t = twipsPerPixel();
+        return {int(m_owner->m_paper.width() / t + 0.5), int(m_owner->m_paper.height() / t + 0.5)};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *) override { m_owner->updateScrollRanges(); }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Dark));
+        if (m_owner->m_pages.empty())
+            return;
+        const double t = twipsPerPixel();
+        const QPointF origin(-m_owner->horizontalScroll->value() / t, -m_owner->verticalScroll->value() / t);
+        p.fillRect(QRectF(origin, QSizeF(pagePixels())), palette().color(QPalette::Window));
+        const QPicture &pic = *m_owner->m_pages[size_t(m_owner->m_current)];
+        p.translate(origin);
+        p.scale(double(logicalDpiX()) / double(pic.logicalDpiX()), double(logicalDpiY()) / double(pic.logicalDpiY()));
+        p.drawPicture(0, 0, pic);
+    }
+
+private:
+    PrintPreviewWindow *m_owner;
+};
+
+PrintPreviewWindow::PrintPreviewWindow(QWidget *parent, PrinterDevice *metrics) : QDialog(parent), m_metrics(metrics)
+{
+    setObjectName(QStringLiteral("printPreviewWindow"));
+    setWindowTitle(QStringLiteral("Print Preview"));
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(6, 6, 6, 6);
+    buttons->setSpacing(6);
+    auto button = [this, buttons](const char *name, const QString &caption) {
+        return namedButton(this, QString::fromLatin1(name), caption, buttons);
+    };
+    previousPageButton = button("previousPageButton", QStringLiteral("Previous Page"));
+    nextPageButton = button("nextPageButton", QStringLiteral("Next Page"));
+    buttons->addStretch(1);
+    printButton = button("printButton", QStringLiteral("&Print"));
+    closeButton = button("closeButton", QStringLiteral("Close"));
+    helpButton = button("helpButton", QStringLiteral("&Help"));
+    helpButton->setEnabled(false);
+    outer->addLayout(buttons);
+
+    auto *grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    m_view = new PreviewPageView(this);
+    horizontalScroll = new QScrollBar(Qt::Horizontal, this);
+    horizontalScroll->setObjectName(QStringLiteral("horizontalScroll"));
+    verticalScroll = new QScrollBar(Qt::Vertical, this);
+    verticalScroll->setObjectName(QStringLiteral("verticalScroll"));
+    for (QScrollBar *s : {horizontalScroll, verticalScroll}) {
+        s->setSingleStep(120);
+        s->setPageStep(1000);
+        s->setTracking(true);
+        connect(s, &QScrollBar::valueChanged, m_view, qOverload<>(&QWidget::update));
+    }
+    grid->addWidget(m_view, 0, 0);
+    grid->addWidget(verticalScroll, 0, 1);
+    grid->addWidget(horizontalScroll, 1, 0);
+    outer->addLayout(grid, 1);
+
+    statusLine = new QStatusBar(this);
+    statusLine->setObjectName(QStringLiteral("statusLine"));
+    m_status = new QLabel(statusLine);
+    m_status->setObjectName(QStringLiteral("panelStatus"));
+    statusLine->addWidget(m_status, 1);
+    outer->addWidget(statusLine);
+
+    connect(previousPageButton, &QPushButton::clicked, this, [this] { setPage(m_current - 1); });
+    connect(nextPageButton, &QPushButton::clicked, this, [this] { setPage(m_current + 1); });
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(printButton, &QPushButton::clicked, this, [this] {
+        if (print)
+            print();
+        accept();
+    });
+}
+
+PrintPreviewWindow::~PrintPreviewWindow() = default;
+
+UnprintableMargins PrintPreviewWindow::unprintableMargins() const
+{
+    return m_metrics ? ::unprintableMargins(*m_metrics) : UnprintableMargins{};
+}
+
+void PrintPreviewWindow::setVisible(bool visible)
+{
+    if (visible && !m_loaded)
+        load();
+    QDialog::setVisible(visible);
+}
+
+void PrintPreviewWindow::load()
+{
+    m_loaded = true;
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    if (!m_metrics) {
+        m_ownMetrics = std::make_unique<QtPrinterDevice>(currentPrinter());
+        m_metrics = m_ownMetrics.get();
+    }
+    marginLeft = 1440;
+    marginTop = 1440;
+    marginRight = 720;
+    marginBottom = 1440;
+    m_paper = m_metrics->paperSize();
+    printText();
+    m_current = 0;
+    horizontalScroll->setValue(0);
+    verticalScroll->setValue(0);
+    printButton->setEnabled(printAllowed);
+
+    // As wide as a page plus the vertical scroll bar, never wider than the screen.
+    const QSize page = m_view->pagePixels();
+    QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+    const int chrome = sizeHint().height() - m_view->sizeHint().height();
+    const int w = qMin(page.width() + verticalScroll->sizeHint().width(), avail.width());
+    const int h = qMin(page.height() + horizontalScroll->sizeHint().height() + qMax(chrome, 0), avail.height() * 9 / 10);
+    resize(w, h);
+    move(avail.center() - QPoint(w / 2, h / 2));
+
+    QGuiApplication::restoreOverrideCursor();
+    setPage(0);
+}
+
+void PrintPreviewWindow::printText()
+{
+    m_pages.clear();
+    PreviewSurfaces surfaces(*m_metrics, m_pages);
+    PageLayoutRules rules = previewLayoutRules(*m_metrics, marginLeft, marginTop, marginRight, marginBottom);
+    rules.fontName = previewFontName;
+    rules.fontSize = previewFontSize;
+    rules.fontBold = previewFontBold;
+    rules.FontItalic = previewFontItalic;
+    layOutPages(surfaces, previewBodyText, rules);
+}
+
+QString PrintPreviewWindow::statusText() const
+{
+    return m_status->text();
+}
+
+void PrintPreviewWindow::setPage(int index)
+{
+    const int last = qMax(0, pageCount() - 1);
+    m_current = qBound(0, index, last);
+    horizontalScroll->setValue(0);
+    verticalScroll->setValue(0);
+    m_status->setText(QStringLiteral("Page ") + QString::number(m_current + 1) + QStringLiteral(" of ")
+                      + QString::number(pageCount()));
+    updateButtons();
+    m_view->update();
+}
+
+void PrintPreviewWindow::updateButtons()
+{
+    nextPageButton->setEnabled(m_current < pageCount() - 1);
+    previousPageButton->setEnabled(m_current > 0);
+}
+
+void PrintPreviewWindow::updateScrollRanges()
+{
+    const double t = m_view->twipsPerPixel();
+    // Less than a pixel left over is rounding, not something to scroll to.
+    auto range = [t](double page, int pixels) {
+        const double rest = page - pixels * t;
+        return rest < t ? 0 : int(rest);
+    };
+    const int hRange = range(m_paper.width(), m_view->width());
+    const int vRange = range(m_paper.height(), m_view->height());
+    horizontalScroll->setRange(0, hRange);
+    verticalScroll->setRange(0, vRange);
+    horizontalScroll->setEnabled(hRange > 0);
+    verticalScroll->setEnabled(vRange > 0);
+}
+
+void PrintPreviewWindow::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    updateScrollRanges();
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The print preview: a text laid out on pages the size of the current
+// printer's paper, shown one page at a time.
+#include "platform/printerdevice.h"
+
+#include <QDialog>
+#include <QPicture>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class PrinterDevice;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QStatusBar;
+class PreviewPageView;
+
+class PrintPreviewWindow : public QDialog {
+    Q_OBJECT
+public:
+    // metrics: the printer whose paper and metrics are used; the current
+    // printer when null.
+    explicit PrintPreviewWindow(QWidget *parent = nullptr, PrinterDevice *metrics = nullptr);
+    ~PrintPreviewWindow() override;
+
+    QString previewBodyText;
+    QString previewFontName;
+    int16_t previewFontSize = 10;
+    bool previewFontBold = false;
+    bool previewFontItalic = false;
+
+    float marginLeft = 1440, marginTop = 1440, marginRight = 720, marginBottom = 1440;
+
+    // Print runs this (the viewer's Print) and then closes the preview.
+    std::function<void()> print;
+    // False where the opener offers no printing.
+    bool printAllowed = true;
+
+    // Lays out previewBodyText on the page surfaces; runs once, on load.
+    void printText();
+    UnprintableMargins unprintableMargins() const;
+
+    int pageCount() const { return int(m_pages.size()); }
+    int currentPage() const { return m_current; }
+    const QPicture &page(int i) const { return *m_pages[size_t(i)]; }
+    QSizeF paperSize() const { return m_paper; }
+    QString statusText() const;
+    void setPage(int index);
+
+    QPushButton *previousPageButton = nullptr, *nextPageButton = nullptr, *printButton = nullptr, *closeButton = nullptr,
+                *helpButton = nullptr;
+    QScrollBar *horizontalScroll = nullptr, *verticalScroll = nullptr;
+    QStatusBar *statusLine = nullptr;
+
+    void setVisible(bool visible) override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    friend class PreviewPageView;
+    void load();
+    void updateButtons();
+    void updateScrollRanges();
+
+    PrinterDevice *m_metrics = nullptr;
+    std::unique_ptr<PrinterDevice> m_ownMetrics;
+    std::vector<std::unique_ptr<QPicture>> m_pages;
+    QSizeF m_paper;
+    int m_current = 0;
+    bool m_loaded = false;
+    PreviewPageView *m_view = nullptr;
+    QLabel *m_status = nullptr;
+};
+

@@ -1,0 +1,375 @@
+#include "viewing/tapeviewer.h"
+
+#include "catalogue/dberrorbox.h"
+#include "catalogue/numbers.h"
+#include "catalogue/tapelist.h"
+#include "catalogue/tapestore.h"
+#include "platform/controls.h"
+#include "platform/prompter.h"
+#include "prefs/appcontext.h"
+#include "prefs/options.h"
+#include "viewing/printpreviewwindow.h"
+
+#include <QAction>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+QString tapeDescription(const TapeRecord &record, const Options &options)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString s;
+    s += QStringLiteral("        Index#: ") + trimSpaces(record.indexNumber) + crlf;
+    s += QStringLiteral("     Reel Size: ") + reelDiameterText(record.reelDiameter) + crlf;
+    s += QStringLiteral("         Label: ") + trimSpaces(record.label) + crlf;
+    s += QStringLiteral("        Length: ") + trimSpaces(record.length) + crlf;
+    s += QStringLiteral("         Speed: ") + speedText(record.speed) + crlf;
+    s += QStringLiteral("          Time: ")
+        + (record.runningTime != 0.0f
+               ? generalNumber(double(record.runningTime), localeDecimalSeparator()) + QStringLiteral(" minutes")
+               : QStringLiteral("---"))
+        + crlf;
+    s += QStringLiteral("Tape Condition: ") + options.gradeText(record.tapeCondition) + crlf;
+    s += QStringLiteral(" Audio Quality: ") + options.gradeText(record.audioQuality) + crlf;
+    s += QStringLiteral("  Track Format: ") + options.trackFormatText(record.trackFormat) + crlf;
+    s += QStringLiteral("        Source: ") + sourceListText(record.recordingSources) + crlf;
+    const QString comments = trimSpaces(record.comments);
+    if (comments.isEmpty())
+        s += QStringLiteral("      Comments: ---");
+    else
+        s += QStringLiteral("      Comments:") + crlf + crlf + comments;
+    return s;
+}
+
+namespace {
+
+QFont designFont()
+{
+    const QString courier = QStringLiteral("Courier New");
+    QFont f;
+    if (QFontDatabase::families().contains(courier, Qt::CaseInsensitive))
+        f = QFont(courier);
+    else
+        f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    f.setPointSizeF(9.75);
+    f.setBold(false);
+    f.setItalic(false);
+    return f;
+}
+
+int16_t roundedPointSize(const QFont &f)
+{
+    const double size = f.pointSizeF() > 0 ? f.pointSizeF() : double(f.pixelSize()) * 72.0 / 96.0;
+    return int16_t(qBound(1.0, roundHalfEven(size), 32767.0));
+}
+
+} // namespace
+
+TapeViewer::TapeViewer(AppContext &ctx, TapeList *sourceList, QWidget *parent)
+    : QDialog(parent), m_ctx(ctx), m_source(sourceList)
+{
+    setObjectName(QStringLiteral("tapeViewer"));
+    setWindowTitle(QStringLiteral("View Tape"));
+    setSizeGripEnabled(false);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    outer->setMenuBar(menuBar);
+    fileMenu = menuBar->addMenu(QStringLiteral("&File"));
+    fileMenu->setObjectName(QStringLiteral("fileMenu"));
+    auto action = [this](const char *name, const QString &caption, const QKeySequence &key) {
+        QAction *a = fileMenu->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(key);
+        return a;
+    };
+    editAction = action("editAction", QStringLiteral("E&dit..."), QKeySequence(Qt::CTRL | Qt::Key_E));
+    fontAction = action("fontAction", QStringLiteral("&Font..."), QKeySequence(Qt::CTRL | Qt::Key_F));
+    fileMenu->addSeparator();
+    printPreviewAction = action("printPreviewAction", QStringLiteral("Print Pre&view..."), QKeySequence(Qt::CTRL | Qt::Key_L));
+    printAction = action("printAction", QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    fileMenu->addSeparator();
+    closeAction = action("closeAction", QStringLiteral("Close"), QKeySequence(Qt::CTRL | Qt::Key_F4));
+
+    auto line = [this, outer](const char *name) {
+        auto *l = new QFrame(this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setFrameShape(QFrame::HLine);
+        l->setFrameShadow(QFrame::Sunken);
+        outer->addWidget(l);
+        return l;
+    };
+    upperRule = line("upperRule");
+    lowerRule = line("lowerRule");
+
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(4, 4, 4, 4);
+    body->setSpacing(6);
+    outer->addLayout(body, 1);
+
+    textView = new QPlainTextEdit(this);
+    textView->setObjectName(QStringLiteral("textView"));
+    textView->setReadOnly(true);
+    textView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    textView->setFont(designFont());
+    body->addWidget(textView, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(6);
+    auto button = [this, buttons](const char *name, const QString &caption) {
+        return namedButton(this, QString::fromLatin1(name), caption, buttons);
+    };
+    previousButton = button("previousButton", QStringLiteral("<---- &Prev"));
+    nextButton = button("nextButton", QStringLiteral("&Next ---->"));
+    buttons->addSpacing(12);
+    editButton = button("editButton", QStringLiteral("&Edit"));
+    fontButton = button("fontButton", QStringLiteral("&Font"));
+    printPreviewButton = button("printPreviewButton", QStringLiteral("Print Preview"));
+    printButton = button("printButton", QStringLiteral("&Print"));
+    buttons->addStretch(1);
+    cancelButton = button("cancelButton", QStringLiteral("Close"));
+    helpButton = button("helpButton", QStringLiteral("&Help"));
+    helpButton->setEnabled(false);
+    cancelButton->setDefault(true);
+    body->addLayout(buttons);
+
+    statusLine = new QStatusBar(this);
+    statusLine->setObjectName(QStringLiteral("statusLine"));
+    m_status = new QLabel(statusLine);
+    m_status->setObjectName(QStringLiteral("panelStatus"));
+    statusLine->addWidget(m_status, 1);
+    outer->addWidget(statusLine);
+
+    connect(previousButton, &QPushButton::clicked, this, &TapeViewer::onPrev);
+    connect(nextButton, &QPushButton::clicked, this, &TapeViewer::onNext);
+    connect(editButton, &QPushButton::clicked, this, &TapeViewer::onEdit);
+    connect(fontButton, &QPushButton::clicked, this, &TapeViewer::onFont);
+    connect(printPreviewButton, &QPushButton::clicked, this, &TapeViewer::onPrintPreview);
+    connect(printButton, &QPushButton::clicked, this, &TapeViewer::onPrint);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(editAction, &QAction::triggered, editButton, &QPushButton::click);
+    connect(fontAction, &QAction::triggered, fontButton, &QPushButton::click);
+    connect(printPreviewAction, &QAction::triggered, printPreviewButton, &QPushButton::click);
+    connect(printAction, &QAction::triggered, printButton, &QPushButton::click);
+    connect(closeAction, &QAction::triggered, cancelButton, &QPushButton::click);
+
+    // Window-wide, so they act whichever control has the focus.
+    auto *altLeft = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this);
+    altLeft->setContext(Qt::WindowShortcut);
+    connect(altLeft, &QShortcut::activated, previousButton, &QPushButton::click);
+    auto *altRight = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), this);
+    altRight->setContext(Qt::WindowShortcut);
+    connect(altRight, &QShortcut::activated, nextButton, &QPushButton::click);
+
+    showPreview = [](TapeViewer &v) {
+        PrintPreviewWindow preview(&v);
+        const ViewerPrintRequest r = v.printRequest();
+        preview.previewFontName = v.textView->font().family();
+        preview.previewFontSize = roundedPointSize(v.textView->font());
+        preview.previewFontBold = v.textView->font().bold();
+        preview.previewFontItalic = v.textView->font().italic();
+        preview.previewBodyText = r.printText;
+        preview.printAllowed = v.displayType == 0;
+        preview.print = [&v] { v.onPrint(); };
+        preview.exec();
+    };
+
+    const QFontMetrics fm(textView->font());
+    QSize size(fm.horizontalAdvance(QLatin1Char('0')) * 84 + 40, fm.lineSpacing() * 30 + 120);
+    if (const QScreen *s = screen())
+        size = size.boundedTo(s->availableGeometry().size() * 9 / 10);
+    resize(size);
+}
+
+TapeViewer::~TapeViewer() = default;
+
+void TapeViewer::setDisplayType(int16_t type)
+{
+    displayType = type;
+    const bool live = type == 0;
+    editButton->setVisible(live);
+    fontButton->setVisible(live);
+    printButton->setVisible(live);
+    // What the deleted view does not offer as buttons it does not offer as
+    // menu entries either: a deleted tape is never edited from here.
+    editAction->setVisible(live);
+    editAction->setEnabled(live);
+    fontAction->setVisible(live);
+    fontAction->setEnabled(live);
+    printAction->setVisible(live);
+    printAction->setEnabled(live);
+}
+
+void TapeViewer::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    showTape();
+    updateStatus();
+    updateNavigation();
+}
+
+void TapeViewer::showTape()
+{
+    TapeRecord record;
+    for (;;) {
+        const DbResult r = retrieveTape(m_ctx.store, record, currentRecordKey);
+        if (r.ok())
+            break;
+        if (showDbError(m_ctx.prompter, this, r) != PromptAnswer::Retry)
+            return;
+    }
+    const QString text = tapeDescription(record, m_ctx.options);
+    // The control shows line breaks; the description itself keeps its CR LF.
+    m_description = text;
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    textView->setPlainText(shown);
+    setWindowTitle((displayType == 1 ? QStringLiteral("View Deleted - ") : QStringLiteral("View - "))
+                   + trimSpaces(record.indexNumber) + QStringLiteral(" : ") + trimSpaces(record.label));
+}
+
+QString TapeViewer::statusText() const
+{
+    return m_status->text();
+}
+
+void TapeViewer::updateStatus()
+{
+    m_status->setText(QStringLiteral("  Item ") + QString::number(currentRecordIndex) + QStringLiteral(", Key ")
+                      + QString::number(currentRecordKey));
+}
+
+void TapeViewer::updateNavigation()
+{
+    const int rows = m_source ? m_source->count() : 0;
+    if (currentRecordIndex >= rows) {
+        nextButton->setEnabled(false);
+        if (previousButton->isEnabled() && isVisible())
+            previousButton->setFocus();
+    } else {
+        nextButton->setEnabled(true);
+    }
+    if (currentRecordIndex <= 1) {
+        previousButton->setEnabled(false);
+        if (nextButton->isEnabled() && isVisible())
+            nextButton->setFocus();
+    } else {
+        previousButton->setEnabled(true);
+    }
+}
+
+void TapeViewer::onNext()
+{
+    if (m_source && m_source->count() >= currentRecordIndex + 1) {
+        ++currentRecordIndex;
+        currentRecordKey = m_source->recordAt(currentRecordIndex - 1);
+        showTape();
+        m_source->selectRow(currentRecordIndex - 1);
+    }
+    updateNavigation();
+    updateStatus();
+}
+
+void TapeViewer::onPrev()
+{
+    if (m_source && currentRecordIndex >= 2 && currentRecordIndex - 1 <= m_source->count()) {
+        --currentRecordIndex;
+        currentRecordKey = m_source->recordAt(currentRecordIndex - 1);
+        showTape();
+        m_source->selectRow(currentRecordIndex - 1);
+    }
+    updateNavigation();
+    updateStatus();
+}
+
+void TapeViewer::onEdit()
+{
+    if (displayType != 0)
+        return;
+    if (editTape)
+        editTape(currentRecordKey);
+    showTape();
+}
+
+void TapeViewer::onFont()
+{
+    QFont f = textView->font();
+    if (!m_ctx.prompter.chooseFixedFont(this, f))
+        return;
+    QFont applied = textView->font();
+    applied.setFamily(f.family());
+    if (f.pointSizeF() > 0)
+        applied.setPointSizeF(f.pointSizeF());
+    applied.setBold(f.bold());
+    applied.setItalic(f.italic());
+    textView->setFont(applied);
+}
+
+ViewerPrintRequest TapeViewer::printRequest() const
+{
+    ViewerPrintRequest r;
+    r.printText = m_description;
+    const QFont f = textView->font();
+    if (f.family().compare(QStringLiteral("Fixedsys"), Qt::CaseInsensitive) == 0) {
+        r.printFontName = QStringLiteral("Courier New");
+        r.printFontSize = 10;
+        r.printFontBold = false;
+        r.printFontItalic = false;
+    } else {
+        r.printFontName = f.family();
+        r.printFontSize = roundedPointSize(f);
+        r.printFontBold = f.bold();
+        r.printFontItalic = f.italic();
+    }
+    const QString index = (m_source && currentRecordIndex >= 1 && currentRecordIndex <= m_source->count())
+        ? m_source->textAt(currentRecordIndex - 1, 0)
+        : QString();
+    r.description = QStringLiteral("Printing \"") + index + QLatin1Char('"');
+    return r;
+}
+
+void TapeViewer::onPrint()
+{
+    if (displayType != 0)
+        return;
+    if (printDescription)
+        printDescription(printRequest());
+}
+
+void TapeViewer::setPreviewRunning(bool on)
+{
+    for (QPushButton *b : {cancelButton, editButton, fontButton, printButton, printPreviewButton})
+        b->setEnabled(!on);
+    if (on) {
+        nextButton->setEnabled(false);
+        previousButton->setEnabled(false);
+    }
+}
+
+void TapeViewer::onPrintPreview()
+{
+    setPreviewRunning(true);
+    if (showPreview)
+        showPreview(*this);
+    setPreviewRunning(false);
+    printPreviewButton->setFocus();
+    updateNavigation();
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The tape viewer: one tape's full description as fixed-layout text, with
+// stepping through the rows of the list it was opened from.
+#include <QDialog>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+struct AppContext;
+struct Options;
+struct TapeRecord;
+class TapeList;
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QStatusBar;
+class QPlainTextEdit;
+
+// The description: one labelled line per field, lines joined by CR LF.
+QString tapeDescription(const TapeRecord &record, const Options &options);
+
+// What the viewer hands to the print job.
+struct ViewerPrintRequest {
+    QString printText;
+    QString printFontName;
+    int16_t printFontSize = 10;
+    bool printFontBold = false;
+    bool printFontItalic = false;
+    QString description; // "Printing " + quote + index + quote
+};
+
+class TapeViewer : public QDialog {
+    Q_OBJECT
+public:
+    TapeViewer(AppContext &ctx, TapeList *sourceList, QWidget *parent = nullptr);
+    ~TapeViewer() override;
+
+    void setCurRecKey(int32_t key) { currentRecordKey = key; }
+    void setCurRecIdx(int32_t idx) { currentRecordIndex = idx; }
+    void setDisplayType(int16_t type);
+
+    int32_t currentRecordIndex = 0;
+    int32_t currentRecordKey = 0;
+    int16_t displayType = 0;
+
+    // Reaching windows above this one: the editor and the print job.
+    std::function<void(int32_t key)> editTape;
+    std::function<void(const ViewerPrintRequest &)> printDescription;
+    // Opens the preview (tests replace it; the default shows PrintPreviewWindow).
+    std::function<void(TapeViewer &)> showPreview;
+
+    QString statusText() const;
+    // The request Print would hand over for the current text and font.
+    ViewerPrintRequest printRequest() const;
+
+    QPlainTextEdit *textView = nullptr;
+    QPushButton *previousButton = nullptr, *nextButton = nullptr, *editButton = nullptr, *fontButton = nullptr,
+                *printPreviewButton = nullptr, *printButton = nullptr, *cancelButton = nullptr, *helpButton = nullptr;
+    QMenuBar *menuBar = nullptr;
+    QMenu *fileMenu = nullptr;
+    QAction *editAction = nullptr, *fontAction = nullptr, *printPreviewAction = nullptr, *printAction = nullptr,
+            *closeAction = nullptr;
+    QFrame *upperRule = nullptr, *lowerRule = nullptr;
+    QStatusBar *statusLine = nullptr;
+
+public slots:
+    void showTape();
+    void onNext();
+    void onPrev();
+    void onEdit();
+    void onFont();
+    void onPrint();
+    void onPrintPreview();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void updateNavigation();
+    void updateStatus();
+    void setPreviewRunning(bool on);
+
+    AppContext &m_ctx;
+    TapeList *m_source;
+    QLabel *m_status = nullptr;
+    QString m_description; // as built, CR LF and all; the control shows plain line breaks
+    bool m_shown = false;
+};

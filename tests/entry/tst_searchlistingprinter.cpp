@@ -1,0 +1,153 @@
+#include "entry/searchlistingprinter.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+class TestSearchListingPrinter : public QObject {
+    Q_OBJECT
+private slots:
+    void value_isPercentRoundedDown_data();
+    void value_isPercentRoundedDown();
+    void value_withoutMaxValue_leavesBar();
+    void activation_runsJobWithModeCaptionThenCloses_data();
+    void activation_runsJobWithModeCaptionThenCloses();
+    void cancelButton_setsFlagAndMode();
+    void escapeAndCloseRequest_actAsCancel();
+    void activation_clearsCancelAndBar();
+};
+
+void TestSearchListingPrinter::value_isPercentRoundedDown_data()
+{
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("bar");
+    QTest::newRow("zero") << 10 << 0 << 0;
+    QTest::newRow("third") << 3 << 1 << 33;
+    QTest::newRow("two thirds") << 3 << 2 << 66;
+    QTest::newRow("just below full") << 1000 << 999 << 99;
+    QTest::newRow("full") << 7 << 7 << 100;
+    QTest::newRow("beyond full") << 7 << 9 << 100;
+    QTest::newRow("large") << 100000 << 54321 << 54;
+}
+
+void TestSearchListingPrinter::value_isPercentRoundedDown()
+{
+    QFETCH(int, max);
+    QFETCH(int, value);
+    QFETCH(int, bar);
+    SearchListingPrinter dlg;
+    dlg.setMaxValue(max);
+    dlg.setValue(value);
+    QCOMPARE(dlg.progressBar->value(), bar);
+}
+
+void TestSearchListingPrinter::value_withoutMaxValue_leavesBar()
+{
+    SearchListingPrinter dlg;
+    dlg.setMaxValue(4);
+    dlg.setValue(2);
+    dlg.setMaxValue(0);
+    dlg.setValue(3); // no division by zero, bar unchanged
+    QCOMPARE(dlg.progressBar->value(), 50);
+}
+
+void TestSearchListingPrinter::activation_runsJobWithModeCaptionThenCloses_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("desc");
+    QTest::newRow("search") << "SEARCH" << "Search" << "Searching database...";
+    QTest::newRow("print") << "PRINT" << "Print" << "Searching or Printing...";
+}
+
+void TestSearchListingPrinter::activation_runsJobWithModeCaptionThenCloses()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, caption);
+    QFETCH(QString, desc);
+    SearchListingPrinter dlg;
+    dlg.mode = mode;
+    int runs = 0;
+    QString seenCaption, seenDesc;
+    bool seenVisible = false;
+    dlg.job = [&](SearchListingPrinter &d) {
+        ++runs;
+        seenCaption = d.windowTitle();
+        seenDesc = d.descriptionLabel->text();
+        seenVisible = d.isVisible();
+    };
+    dlg.exec();
+    QCOMPARE(runs, 1);
+    QCOMPARE(seenCaption, caption);
+    QCOMPARE(seenDesc, desc);
+    QVERIFY(seenVisible);
+    QVERIFY(!dlg.isVisible());
+    QCOMPARE(dlg.mode, mode);
+}
+
+void TestSearchListingPrinter::cancelButton_setsFlagAndMode()
+{
+    SearchListingPrinter dlg;
+    dlg.mode = QStringLiteral("SEARCH");
+    int loops = 0;
+    dlg.job = [&](SearchListingPrinter &d) {
+        QTimer::singleShot(0, d.cancelButton, [&d] { QTest::mouseClick(d.cancelButton, Qt::LeftButton); });
+        while (!d.cancelFlag() && loops < 100000) {
+            ++loops;
+            d.processEvents(true);
+        }
+    };
+    dlg.exec();
+    QVERIFY(dlg.cancelFlag());
+    QCOMPARE(dlg.mode, QStringLiteral("CANCEL"));
+    QVERIFY(loops < 100000);
+}
+
+void TestSearchListingPrinter::escapeAndCloseRequest_actAsCancel()
+{
+    for (int how = 0; how < 2; ++how) {
+        SearchListingPrinter dlg;
+        dlg.mode = QStringLiteral("PRINT");
+        bool stillVisibleAfter = false;
+        dlg.job = [&](SearchListingPrinter &d) {
+            if (how == 0)
+                QTest::keyClick(&d, Qt::Key_Escape);
+            else
+                d.close();
+            d.processEvents(true);
+            stillVisibleAfter = d.isVisible();
+        };
+        dlg.exec();
+        QVERIFY2(dlg.cancelFlag(), how == 0 ? "escape" : "close");
+        QVERIFY(stillVisibleAfter); // the job decides when the dialog ends
+        QCOMPARE(dlg.mode, QStringLiteral("CANCEL"));
+    }
+}
+
+void TestSearchListingPrinter::activation_clearsCancelAndBar()
+{
+    SearchListingPrinter dlg;
+    dlg.mode = QStringLiteral("SEARCH");
+    dlg.setMaxValue(10);
+    dlg.setValue(5);
+    dlg.job = [](SearchListingPrinter &d) { QTest::keyClick(&d, Qt::Key_Escape); };
+    dlg.exec();
+    QVERIFY(dlg.cancelFlag());
+
+    bool cancelAtStart = true;
+    int barAtStart = -1;
+    dlg.mode = QStringLiteral("SEARCH");
+    dlg.job = [&](SearchListingPrinter &d) {
+        cancelAtStart = d.cancelFlag();
+        barAtStart = d.progressBar->value();
+    };
+    dlg.exec();
+    QVERIFY(!cancelAtStart);
+    QCOMPARE(barAtStart, 0);
+}
+
+QTEST_MAIN(TestSearchListingPrinter)
+#include "tst_searchlistingprinter.moc"

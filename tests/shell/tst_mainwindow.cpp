@@ -1,0 +1,467 @@
+#include "catalogue/listrows.h"
+#include "catalogue/tapelist.h"
+#include "catalogue/tapestore.h"
+#include "platform/appfolder.h"
+#include "platform/scriptedprompter.h"
+#include "platform/settings.h"
+#include "shell/mainwindow.h"
+#include "testutil.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+struct Env {
+    QTemporaryDir program;
+    QTemporaryDir conf;
+    ScriptedPrompter prompter;
+    Settings settings{conf.filePath(QStringLiteral("vondle.ini"))};
+    std::unique_ptr<MainWindow> w;
+
+    explicit Env(const QList<TapeRecord> &tapes = {}, const QList<int32_t> &deleted = {}, bool purged = false,
+                 bool autoSort = true)
+    {
+        settings.writeBool(QStringLiteral("Settings"), QStringLiteral("LoadAllRecordsOnStartup"), false);
+        settings.writeBool(QStringLiteral("Settings"), QStringLiteral("AutoSortOnIndexAfterSearchOperation"), autoSort);
+        if (!tapes.isEmpty())
+            error = buildTestStore(program.path(), tapes, deleted, purged);
+        w = std::make_unique<MainWindow>(prompter, settings, AppFolder(program.path()), QStringList());
+        started = w->startUp();
+    }
+    // Puts records 1..n in the list as a search would.
+    void listRecords(int n)
+    {
+        for (int32_t k = 1; k <= n; ++k) {
+            TapeRecord t;
+            QVERIFY(retrieveTape(w->store(), t, k).ok());
+            addMainListRow(*w->tapeList, t, k);
+        }
+    }
+    QPoint rowCenter(int pos) const
+    {
+        return w->tapeList->visualRect(w->tapeList->tapeModel()->index(pos, 1)).center();
+    }
+    void clickRow(int pos) { QTest::mouseClick(w->tapeList->viewport(), Qt::LeftButton, {}, rowCenter(pos)); }
+    void clickHeader(int column)
+    {
+        QHeaderView *h = w->tapeList->header();
+        const QPoint p(h->sectionViewportPosition(column) + h->sectionSize(column) / 2, h->height() / 2);
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, p);
+    }
+    QStringList column(int c) const
+    {
+        QStringList out;
+        for (int i = 0; i < w->tapeList->count(); ++i)
+            out << w->tapeList->textAt(i, c);
+        return out;
+    }
+    QString error;
+    bool started = false;
+};
+
+QStringList visibleTexts(const QMenu *menu)
+{
+    QStringList out;
+    for (QAction *a : menu->actions())
+        if (a->isVisible())
+            out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return out;
+}
+
+// Closes every modal window that the code under test opens, noting its name.
+class ModalCloser : public QObject {
+public:
+    QStringList seen;
+    ModalCloser()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                seen << d->objectName();
+                d->reject();
+            }
+        });
+        m_timer.start(10);
+    }
+
+private:
+    QTimer m_timer;
+};
+}
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sizeText_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty store") << qint64(0) << "C" << "0.K";
+        QTest::newRow("2500 bytes") << qint64(2500) << "C" << "2.5K";
+        QTest::newRow("whole thousands keep the point") << qint64(3000) << "C" << "3.K";
+        QTest::newRow("below a tenth") << qint64(40) << "C" << "0.K";
+        QTest::newRow("half a tenth rounds up") << qint64(2550) << "C" << "2.6K";
+        QTest::newRow("grouped") << qint64(1234567) << "C" << "1,234.6K";
+        QTest::newRow("rounds into a new group") << qint64(999950) << "C" << "1,000.K";
+        QTest::newRow("largest store") << qint64(2147483647) << "C" << "2,147,483.6K";
+        QTest::newRow("size unreadable") << qint64(-1) << "C" << "0.K";
+        QTest::newRow("german empty") << qint64(0) << "de_DE" << "0,K";
+        QTest::newRow("german grouped") << qint64(1234567) << "de_DE" << "1.234,6K";
+    }
+    void sizeText()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QCOMPARE(sizePanelText(bytes, QLocale(locale)), text);
+    }
+
+    void fragText_data()
+    {
+        QTest::addColumn<int>("live");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no records") << 0 << 0 << "0% Fragmented";
+        QTest::newRow("none deleted") << 5 << 5 << "0% Fragmented";
+        QTest::newRow("3 of 10") << 7 << 10 << "30% Fragmented";
+        QTest::newRow("all deleted") << 0 << 1 << "100% Fragmented";
+        QTest::newRow("12.5 rounds up") << 7 << 8 << "13% Fragmented";
+        QTest::newRow("0.5 rounds up") << 199 << 200 << "1% Fragmented";
+        QTest::newRow("a third") << 2 << 3 << "33% Fragmented";
+    }
+    void fragText()
+    {
+        QFETCH(int, live);
+        QFETCH(int, total);
+        QFETCH(QString, text);
+        QCOMPARE(fragPanelText(live, total), text);
+    }
+
+    void statusPanels_showStoreFigures()
+    {
+        QList<TapeRecord> tapes;
+        for (int i = 1; i <= 10; ++i)
+            tapes << testTape(QString::number(i));
+        Env env(tapes, {2, 5, 9});
+        QCOMPARE(env.error, QString());
+        QVERIFY(env.started);
+        QCOMPARE(env.w->panelCount->text(), QStringLiteral("7/10"));
+        QCOMPARE(env.w->panelFrag->text(), QStringLiteral("30% Fragmented"));
+        qint64 bytes = 0;
+        for (const char *ext : {".INF", ".IDX", ".DAT"})
+            bytes += QFileInfo(env.program.filePath(QStringLiteral("data/ReelData") + QLatin1String(ext))).size();
+        QCOMPARE(env.w->panelSize->text(), sizePanelText(bytes, QLocale()));
+
+        // Panels in order, each with its tool tip.
+        const QStringList tips{"Item Info ( * = modified since last purge)", "Record Count (Non Deleted / Total)",
+                               "Database Size in KBytes", "Database Fragmentation", "Search Status"};
+        const QList<QLabel *> panels{env.w->panelItem, env.w->panelCount, env.w->panelSize, env.w->panelFrag,
+                                     env.w->panelSearch};
+        env.w->show();
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(panels[i]->toolTip(), tips[i]);
+            if (i > 0)
+                QVERIFY(panels[i]->x() > panels[i - 1]->x());
+        }
+        QCOMPARE(env.w->statusBar()->objectName(), QStringLiteral("statusLine"));
+    }
+
+    void searchResult_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << 0 << "0 tapes found";
+        QTest::newRow("one") << 1 << "1 tape found";
+        QTest::newRow("two") << 2 << "2 tapes found";
+    }
+    void searchResult()
+    {
+        QFETCH(int, rows);
+        QFETCH(QString, text);
+        Env env({testTape("1"), testTape("2")});
+        env.listRecords(rows);
+        env.w->show();
+        if (rows > 0)
+            env.clickRow(0);
+        env.w->showSearchResult();
+        QCOMPARE(env.w->panelSearch->text(), text);
+        QCOMPARE(env.w->selectedKey, 0);
+        QCOMPARE(env.w->exportAction->isEnabled(), rows > 0);
+        for (QAction *a : {env.w->viewAction, env.w->editAction, env.w->deleteAction})
+            QVERIFY(!a->isEnabled());
+        QVERIFY(!env.w->viewButton->isEnabled() && !env.w->editButton->isEnabled());
+    }
+
+    void itemClick_makesTapeCurrent_data()
+    {
+        QTest::addColumn<bool>("purged");
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("changed since purge") << false << "*  ";
+        QTest::newRow("unchanged since purge") << true << "   ";
+    }
+    void itemClick_makesTapeCurrent()
+    {
+        QFETCH(bool, purged);
+        QFETCH(QString, mark);
+        Env env({testTape("A"), testTape("B"), testTape("C")}, {}, purged);
+        QCOMPARE(env.error, QString());
+        env.listRecords(3);
+        // A row added by the program is selected but is not the current tape.
+        QCOMPARE(env.w->selectedKey, 0);
+        QVERIFY(!env.w->viewAction->isEnabled());
+        env.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(env.w.get()));
+
+        env.clickRow(1);
+        QCOMPARE(env.w->selectedKey, 2);
+        QCOMPARE(env.w->selectedIndex, 2);
+        QCOMPARE(env.w->panelItem->text(), mark + QStringLiteral("Item 2, Key 2"));
+        for (QAction *a : {env.w->viewAction, env.w->editAction, env.w->deleteAction})
+            QVERIFY(a->isEnabled());
+        QVERIFY(env.w->viewButton->isEnabled() && env.w->editButton->isEnabled());
+        QVERIFY(!env.w->exportAction->isEnabled()); // not the click's business
+
+        // Moving with the keyboard counts as a click.
+        env.w->tapeList->setFocus();
+        QTest::keyClick(env.w->tapeList, Qt::Key_Down);
+        QCOMPARE(env.w->selectedKey, 3);
+        QCOMPARE(env.w->panelItem->text(), mark + QStringLiteral("Item 3, Key 3"));
+    }
+
+    void columnClicks_sortAsTheMainList()
+    {
+        QList<TapeRecord> tapes{testTape("9", "beta"), testTape("10", "alpha"), testTape("2", "gamma")};
+        Env env(tapes);
+        env.listRecords(3);
+        env.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(env.w.get()));
+        env.w->sortAfterLoadAll();
+        QCOMPARE(env.column(0), (QStringList{"10", "2", "9"}));
+        env.clickHeader(0);
+        QCOMPARE(env.column(0), (QStringList{"9", "2", "10"}));
+        env.clickHeader(5);
+        QCOMPARE(env.column(5), (QStringList{"alpha", "beta", "gamma"}));
+        env.clickHeader(5);
+        QCOMPARE(env.column(5), (QStringList{"gamma", "beta", "alpha"}));
+        // A new column always starts ascending.
+        env.clickHeader(0);
+        QCOMPARE(env.column(0), (QStringList{"10", "2", "9"}));
+    }
+
+    void sortAfterSearch_data()
+    {
+        QTest::addColumn<bool>("autoSort");
+        QTest::addColumn<bool>("sortedBefore");
+        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<bool>("sortedAfter");
+        QTest::newRow("auto sort") << true << false << QStringList{"10", "2", "9"} << true;
+        QTest::newRow("no auto sort, unsorted list keeps fill order")
+            << false << false << QStringList{"9", "10", "2"} << false;
+        QTest::newRow("no auto sort, sorted list goes descending") << false << true << QStringList{"9", "2", "10"}
+                                                                   << true;
+    }
+    void sortAfterSearch()
+    {
+        QFETCH(bool, autoSort);
+        QFETCH(bool, sortedBefore);
+        QFETCH(QStringList, order);
+        QFETCH(bool, sortedAfter);
+        Env env({testTape("9", "b"), testTape("10", "c"), testTape("2", "a")}, {}, false, autoSort);
+        TapeListModel *m = env.w->tapeList->tapeModel();
+        if (sortedBefore)
+            m->setSorting(5, Qt::AscendingOrder, true);
+        env.listRecords(3);
+        env.w->sortAfterSearch();
+        QCOMPARE(env.column(0), order);
+        QCOMPARE(m->sorted(), sortedAfter);
+        QCOMPARE(m->sortColumn(), 0);
+    }
+
+    void sortAfterLoadAll_withoutAutoSort_changesNothing()
+    {
+        Env env({testTape("9", "b"), testTape("10", "c"), testTape("2", "a")}, {}, false, false);
+        TapeListModel *m = env.w->tapeList->tapeModel();
+        m->setSorting(5, Qt::DescendingOrder, true);
+        env.listRecords(3);
+        env.w->sortAfterLoadAll();
+        QCOMPARE(env.column(5), (QStringList{"c", "b", "a"}));
+        QCOMPARE(m->sortColumn(), 5);
+    }
+
+    void rightClick_popupOffersTapeCommands()
+    {
+        Env env({testTape("1")});
+        env.listRecords(1);
+        env.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(env.w.get()));
+        env.clickRow(0);
+        const QStringList full = visibleTexts(env.w->tapesMenu);
+        QStringList offered;
+        bool enabled = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            offered = visibleTexts(menu);
+            enabled = env.w->viewAction->isEnabled() && env.w->editAction->isEnabled() && env.w->deleteAction->isEnabled();
+            menu->close();
+        });
+        QTest::mouseClick(env.w->tapeList->viewport(), Qt::RightButton, {}, env.rowCenter(0));
+        QCOMPARE(offered, (QStringList{"&View...", "&Edit...", "-", "&Delete", "&Load All Records"}));
+        QVERIFY(enabled);
+        QCOMPARE(visibleTexts(env.w->tapesMenu), full);
+        QCOMPARE(full, (QStringList{"&Add...", "&View...", "&Edit...", "-", "&Delete", "&Undelete...", "-",
+                                    "&Search...", "&Load All Records"}));
+    }
+
+    void menus_haveCaptionsAndKeys()
+    {
+        Env env;
+        QCOMPARE(visibleTexts(env.w->fileMenu), (QStringList{"&Options...", "-", "Export &Report...", "-", "E&xit"}));
+        QVERIFY(!env.w->printAction->isVisible() && !env.w->printAction->isEnabled());
+        QCOMPARE(env.w->addAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
+        QCOMPARE(env.w->viewAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
+        QCOMPARE(env.w->editAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+        QCOMPARE(env.w->searchAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(env.w->loadAllAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+        QCOMPARE(visibleTexts(env.w->helpMenu), (QStringList{"Help on Vondle...", "-", "&About Vondle..."}));
+        QCOMPARE(env.w->helpAction->shortcut(), QKeySequence(Qt::Key_F1));
+        QVERIFY(!env.w->helpAction->isEnabled());
+        const QStringList buttons{"&Add", "&View", "&Edit", "&Search", "&Load All"};
+        const QList<QPushButton *> b{env.w->addButton, env.w->viewButton, env.w->editButton, env.w->searchButton,
+                                     env.w->loadAllButton};
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(b[i]->text(), buttons[i]);
+        QVERIFY(env.w->viewButton->isDefault());
+        QCOMPARE(env.w->tapeList->tapeModel()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("Index#"));
+    }
+
+    void enter_runsView_data()
+    {
+        QTest::addColumn<bool>("current");
+        QTest::addColumn<QStringList>("opened");
+        QTest::newRow("with a current tape") << true << QStringList{"tapeViewer"};
+        QTest::newRow("without one nothing happens") << false << QStringList();
+    }
+    void enter_runsView()
+    {
+        QFETCH(bool, current);
+        QFETCH(QStringList, opened);
+        Env env({testTape("1")});
+        env.listRecords(1);
+        env.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(env.w.get()));
+        if (current)
+            env.clickRow(0);
+        ModalCloser closer;
+        env.w->tapeList->setFocus();
+        QTest::keyClick(env.w->tapeList, Qt::Key_Return);
+        QCOMPARE(closer.seen, opened);
+    }
+
+    void shortcuts_reachTheWindowFromTheList_data()
+    {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("Ctrl+A adds") << QKeySequence(QStringLiteral("Ctrl+A")) << "tapeEditor";
+        QTest::newRow("Ctrl+V views") << QKeySequence(QStringLiteral("Ctrl+V")) << "tapeViewer";
+        QTest::newRow("Ctrl+E edits") << QKeySequence(QStringLiteral("Ctrl+E")) << "tapeEditor";
+    }
+    void shortcuts_reachTheWindowFromTheList()
+    {
+        QFETCH(QKeySequence, key);
+        QFETCH(QString, opened);
+        Env env({testTape("1")});
+        env.listRecords(1);
+        env.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(env.w.get()));
+        env.clickRow(0);
+        env.w->tapeList->setFocus();
+        ModalCloser closer;
+        QTest::keySequence(env.w->tapeList, key);
+        QCOMPARE(closer.seen, QStringList{opened});
+    }
+
+    void doubleClick_runsView()
+    {
+        Env env({testTape("1")});
+        env.listRecords(1);
+        env.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(env.w.get()));
+        ModalCloser closer;
+        env.clickRow(0); // a real double click begins with a click
+        QTest::mouseDClick(env.w->tapeList->viewport(), Qt::LeftButton, {}, env.rowCenter(0));
+        QCOMPARE(closer.seen, QStringList{"tapeViewer"});
+        QCOMPARE(env.w->selectedKey, 1);
+    }
+
+    void toolsMenu_followsToolList()
+    {
+        Env env;
+        QCOMPARE(visibleTexts(env.w->toolsMenu), (QStringList{"-", "Tool &Options..."}));
+        QCOMPARE(env.w->toolActions.size(), 1);
+
+        Options &o = env.w->options();
+        o.tools = {{"Deck", "/bin/deck"}, {"Scan", "/bin/scan"}, {"Third", "/bin/third"}};
+        o.toolCount = 3;
+        env.w->buildToolsMenu();
+        QCOMPARE(visibleTexts(env.w->toolsMenu),
+                 (QStringList{"&A -  Deck", "&B -  Scan", "&C -  Third", "-", "Tool &Options..."}));
+        QCOMPARE(env.w->toolActions[2]->objectName(), QStringLiteral("toolActions_2"));
+        // Item k starts tool k + 1 (a missing program: its path shows in the error box).
+        o.tools[1].path = QStringLiteral("/nonexistent/vondle-scan");
+        env.w->toolActions[1]->trigger();
+        QCOMPARE(env.prompter.shown.size(), 1);
+        QCOMPARE(env.prompter.last().title, QStringLiteral("Tool Error"));
+        QCOMPARE(env.prompter.last().text.section(QStringLiteral("\r\n"), 1, 1),
+                 QStringLiteral("/nonexistent/vondle-scan"));
+
+        o.tools = {{"Only", "/bin/only"}};
+        o.toolCount = 1;
+        env.w->buildToolsMenu();
+        QCOMPARE(visibleTexts(env.w->toolsMenu), (QStringList{"&A -  Only", "-", "Tool &Options..."}));
+        QCOMPARE(env.w->toolActions.size(), 1);
+
+        o.tools.clear();
+        o.toolCount = 0;
+        env.w->buildToolsMenu();
+        QCOMPARE(visibleTexts(env.w->toolsMenu), (QStringList{"-", "Tool &Options..."}));
+        QCOMPARE(env.w->toolActions.size(), 1);
+        QCOMPARE(env.w->toolActions[0]->objectName(), QStringLiteral("toolActions_0"));
+    }
+
+    void resize_listKeepsItsOffsets()
+    {
+        Env env;
+        env.w->show();
+        env.w->resize(900, 640);
+        QVERIFY(QTest::qWaitForWindowExposed(env.w.get()));
+        QTRY_COMPARE(env.w->width(), 900);
+        QWidget *inner = env.w->centralWidget();
+        const QRect list = env.w->tapeList->geometry();
+        const int left = list.left();
+        QVERIFY(left >= 0);
+        QCOMPARE(inner->width() - list.right() - 1, left);
+        QCOMPARE(inner->height() - list.bottom() - 1, left);
+        QVERIFY(list.top() > env.w->addButton->geometry().bottom());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
