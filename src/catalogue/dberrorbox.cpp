@@ -1,14 +1,16 @@
 #include "catalogue/dberrorbox.h"
 
+#include <QCoreApplication>
+
 QString dbErrorText(const DbResult &result)
 {
-    return result.message + QStringLiteral("\r\nError #") + QString::number(result.number) + QStringLiteral(" = ")
+    return result.message + QCoreApplication::translate("DbErrorBox", "\r\nError #") + QString::number(result.number) + QCoreApplication::translate("DbErrorBox", " = ")
         + dbErrorDescription(result.number);
 }
 
 PromptAnswer showDbError(Prompter &prompter, QWidget *parent, const DbResult &result, PromptButtons buttons)
 {
-    return prompter.message(parent, QStringLiteral("Database Error"), dbErrorText(result), PromptIcon::Critical, buttons);
+    return prompter.message(parent, QCoreApplication::translate("DbErrorBox", "Database Error"), dbErrorText(result), PromptIcon::Critical, buttons);
 }
 
 DbResult dbRetry(Prompter &prompter, QWidget *parent, const std::function<DbResult()> &op)

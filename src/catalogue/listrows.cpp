@@ -2,18 +2,19 @@
 
 #include "catalogue/numbers.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 QStringList mainListHeaders()
 {
-    return {QStringLiteral("Index#"), QStringLiteral("Reel"), QStringLiteral("Length"),
-            QStringLiteral("Speed"),  QStringLiteral("Time"), QStringLiteral("Label")};
+    return {QCoreApplication::translate("ListRows", "Index#"), QCoreApplication::translate("ListRows", "Reel"), QCoreApplication::translate("ListRows", "Length"),
+            QCoreApplication::translate("ListRows", "Speed"),  QCoreApplication::translate("ListRows", "Time"), QCoreApplication::translate("ListRows", "Label")};
 }
 
 QStringList deletedListHeaders()
 {
-    return {QStringLiteral("Index #"), QStringLiteral("Reel"), QStringLiteral("Length"),
-            QStringLiteral("Speed"),   QStringLiteral("Time"), QStringLiteral("Label")};
+    return {QCoreApplication::translate("ListRows", "Index #"), QCoreApplication::translate("ListRows", "Reel"), QCoreApplication::translate("ListRows", "Length"),
+            QCoreApplication::translate("ListRows", "Speed"),   QCoreApplication::translate("ListRows", "Time"), QCoreApplication::translate("ListRows", "Label")};
 }
 
 QString rightJustifyNum(int32_t width, int32_t value)

@@ -3,6 +3,7 @@
 #include "catalogue/cp1252.h"
 #include "catalogue/numbers.h"
 
+#include <QCoreApplication>
 #include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -182,11 +183,11 @@ QString trackFormatText(int code, bool useCustom, const CustomTrackTexts *custom
         return QStringLiteral("---");
     }
     switch (code) {
-    case 0: return QStringLiteral("Half Track Mono");
-    case 1: return QStringLiteral("Half Track Stereo");
-    case 2: return QStringLiteral("Quarter Track Mono");
-    case 3: return QStringLiteral("Quarter Track Stereo");
-    case 5: return QStringLiteral("Quarter Track Quad");
+    case 0: return QCoreApplication::translate("TapeRecord", "Half Track Mono");
+    case 1: return QCoreApplication::translate("TapeRecord", "Half Track Stereo");
+    case 2: return QCoreApplication::translate("TapeRecord", "Quarter Track Mono");
+    case 3: return QCoreApplication::translate("TapeRecord", "Quarter Track Stereo");
+    case 5: return QCoreApplication::translate("TapeRecord", "Quarter Track Quad");
     default: return QStringLiteral("---");
     }
 }
@@ -199,22 +200,27 @@ QString gradeText(int code, bool useCustom, const CustomGradeTexts *custom)
         return QStringLiteral("---");
     }
     switch (code) {
-    case 0: return QStringLiteral("Excellent");
-    case 1: return QStringLiteral("Good");
-    case 2: return QStringLiteral("Average");
-    case 3: return QStringLiteral("Poor");
-    case 4: return QStringLiteral("Bad");
+    case 0: return QCoreApplication::translate("TapeRecord", "Excellent");
+    case 1: return QCoreApplication::translate("TapeRecord", "Good");
+    case 2: return QCoreApplication::translate("TapeRecord", "Average");
+    case 3: return QCoreApplication::translate("TapeRecord", "Poor");
+    case 4: return QCoreApplication::translate("TapeRecord", "Bad");
     default: return QStringLiteral("---");
     }
 }
 
 QString sourceText(int n)
 {
-    static const char *const names[SourceCount] = {"Radio", "Tape", "LP", "CD", "Live", "Original",
-                                                   "Comp: WAV", "Comp: MIDI", "???", "Other", "Satellite", "Internet"};
+    static const char *const names[SourceCount] = {
+        QT_TRANSLATE_NOOP("TapeRecord", "Radio"),     QT_TRANSLATE_NOOP("TapeRecord", "Tape"),
+        QT_TRANSLATE_NOOP("TapeRecord", "LP"),        QT_TRANSLATE_NOOP("TapeRecord", "CD"),
+        QT_TRANSLATE_NOOP("TapeRecord", "Live"),      QT_TRANSLATE_NOOP("TapeRecord", "Original"),
+        QT_TRANSLATE_NOOP("TapeRecord", "Comp: WAV"), QT_TRANSLATE_NOOP("TapeRecord", "Comp: MIDI"),
+        QT_TRANSLATE_NOOP("TapeRecord", "???"),       QT_TRANSLATE_NOOP("TapeRecord", "Other"),
+        QT_TRANSLATE_NOOP("TapeRecord", "Satellite"), QT_TRANSLATE_NOOP("TapeRecord", "Internet")};
     if (n < 0 || n >= SourceCount)
         return QString();
-    return QString::fromLatin1(names[n]);
+    return QCoreApplication::translate("TapeRecord", names[n]);
 }
 
 uint16_t sourceBit(int n)

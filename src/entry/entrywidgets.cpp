@@ -2,32 +2,33 @@
 
 #include "catalogue/taperecord.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QPalette>
 #include <QWidget>
 
 QStringList speedCaptions()
 {
-    return {QStringLiteral("1 7/8 ips"), QStringLiteral("3 3/4 ips"), QStringLiteral("7 1/2 ips"),
-            QStringLiteral("15 ips"),    QStringLiteral("Other"),     QStringLiteral("15/16 ips")};
+    return {QCoreApplication::translate("EntryWidgets", "1 7/8 ips"), QCoreApplication::translate("EntryWidgets", "3 3/4 ips"), QCoreApplication::translate("EntryWidgets", "7 1/2 ips"),
+            QCoreApplication::translate("EntryWidgets", "15 ips"),    QCoreApplication::translate("EntryWidgets", "Other"),     QCoreApplication::translate("EntryWidgets", "15/16 ips")};
 }
 
 QStringList reelSizeCaptions()
 {
-    return {QStringLiteral("10\""), QStringLiteral("7\""), QStringLiteral("5\""), QStringLiteral("Other")};
+    return {QCoreApplication::translate("EntryWidgets", "10\""), QCoreApplication::translate("EntryWidgets", "7\""), QCoreApplication::translate("EntryWidgets", "5\""), QCoreApplication::translate("EntryWidgets", "Other")};
 }
 
 QStringList trackFormatCaptions()
 {
-    return {QStringLiteral("Half Track Mono"),      QStringLiteral("Half Track Stereo"),
-            QStringLiteral("Quarter Track Mono"),   QStringLiteral("Quarter Track Stereo"),
-            QStringLiteral("Other"),                QStringLiteral("Quarter Track Quad")};
+    return {QCoreApplication::translate("EntryWidgets", "Half Track Mono"),      QCoreApplication::translate("EntryWidgets", "Half Track Stereo"),
+            QCoreApplication::translate("EntryWidgets", "Quarter Track Mono"),   QCoreApplication::translate("EntryWidgets", "Quarter Track Stereo"),
+            QCoreApplication::translate("EntryWidgets", "Other"),                QCoreApplication::translate("EntryWidgets", "Quarter Track Quad")};
 }
 
 QStringList gradeCaptions()
 {
-    return {QStringLiteral("Excellent"), QStringLiteral("Good"), QStringLiteral("Average"), QStringLiteral("Poor"),
-            QStringLiteral("Bad")};
+    return {QCoreApplication::translate("EntryWidgets", "Excellent"), QCoreApplication::translate("EntryWidgets", "Good"), QCoreApplication::translate("EntryWidgets", "Average"), QCoreApplication::translate("EntryWidgets", "Poor"),
+            QCoreApplication::translate("EntryWidgets", "Bad")};
 }
 
 QStringList sourceCaptions()

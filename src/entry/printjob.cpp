@@ -48,7 +48,7 @@ bool runPrintJob(PrinterDevice &device, const PrintJobText &job, const PrintJobP
     };
     hooks.pageStarted = [&](int, const QString &label) {
         if (progress.setInfo)
-            progress.setInfo(QStringLiteral("Printing ") + label);
+            progress.setInfo(QCoreApplication::translate("PrintJob", "Printing ") + label);
         events(true);
     };
     const PageLayoutResult result = layOutPages(device, text, rules, hooks);
@@ -89,7 +89,7 @@ void printDescription(Prompter &prompter, QWidget *parent, const ViewerPrintRequ
         // Without a printer the description goes into a PDF file.
         SaveFileRequest ask;
         ask.initialName = QStringLiteral("Tape Description.pdf");
-        ask.filterDescription = QStringLiteral("PDF Document (pdf)");
+        ask.filterDescription = QCoreApplication::translate("PrintJob", "PDF Document (pdf)");
         ask.filterPattern = QStringLiteral("*.pdf");
         ask.confirmOverwrite = true;
         target = prompter.saveFileName(parent, ask);
@@ -100,7 +100,7 @@ void printDescription(Prompter &prompter, QWidget *parent, const ViewerPrintRequ
                                                    + QStringLiteral("/.vondle-print-XXXXXX.pdf"));
         if (!partial->open()) {
             prompter.message(parent, QString(),
-                             QStringLiteral("Unable to create the PDF file.\r\n") + partial->errorString(),
+                             QCoreApplication::translate("PrintJob", "Unable to create the PDF file.\r\n") + partial->errorString(),
                              PromptIcon::Critical, PromptButtons::Ok);
             return;
         }
@@ -124,8 +124,8 @@ void printDescription(Prompter &prompter, QWidget *parent, const ViewerPrintRequ
     const bool cancelled = dlg.mode == QLatin1String("CANCEL");
     if (!cancelled && (!finished || !device.ok())) {
         prompter.message(parent, QString(),
-                         target.isEmpty() ? QStringLiteral("The description could not be printed.")
-                                          : QStringLiteral("The description could not be written to the PDF file.\r\n")
+                         target.isEmpty() ? QCoreApplication::translate("PrintJob", "The description could not be printed.")
+                                          : QCoreApplication::translate("PrintJob", "The description could not be written to the PDF file.\r\n")
                                  + target,
                          PromptIcon::Critical, PromptButtons::Ok);
         return;
@@ -134,7 +134,7 @@ void printDescription(Prompter &prompter, QWidget *parent, const ViewerPrintRequ
         // rename() replaces an existing file in one step.
         if (std::rename(QFile::encodeName(partial->fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
             prompter.message(parent, QString(),
-                             QStringLiteral("The description could not be written to the PDF file.\r\n") + target,
+                             QCoreApplication::translate("PrintJob", "The description could not be written to the PDF file.\r\n") + target,
                              PromptIcon::Critical, PromptButtons::Ok);
             return;
         }

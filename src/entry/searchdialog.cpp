@@ -79,7 +79,7 @@ SearchDialog::SearchDialog(AppContext &ctx, TapeList *mainList, QWidget *parent)
       m_ctx(ctx), m_mainList(mainList)
 {
     setObjectName(QStringLiteral("searchDialog"));
-    setWindowTitle(QStringLiteral("Search"));
+    setWindowTitle(tr("Search"));
     setModal(true);
     buildUi();
 }
@@ -87,11 +87,11 @@ SearchDialog::SearchDialog(AppContext &ctx, TapeList *mainList, QWidget *parent)
 void SearchDialog::buildUi()
 {
     // Text criteria.
-    indexCriterion = criterionBox(QStringLiteral("indexCriterion"), QStringLiteral("Inde&x Expresion:"), this);
-    labelCriterion = criterionBox(QStringLiteral("labelCriterion"), QStringLiteral("&Label Keywords:"), this);
-    commentsCriterion = criterionBox(QStringLiteral("commentsCriterion"), QStringLiteral("Co&mments Keywords:"), this);
-    lengthCriterion = criterionBox(QStringLiteral("lengthCriterion"), QStringLiteral("L&ength:"), this);
-    timeCriterion = criterionBox(QStringLiteral("timeCriterion"), QStringLiteral("R&unning Time:"), this);
+    indexCriterion = criterionBox(QStringLiteral("indexCriterion"), tr("Inde&x Expresion:"), this);
+    labelCriterion = criterionBox(QStringLiteral("labelCriterion"), tr("&Label Keywords:"), this);
+    commentsCriterion = criterionBox(QStringLiteral("commentsCriterion"), tr("Co&mments Keywords:"), this);
+    lengthCriterion = criterionBox(QStringLiteral("lengthCriterion"), tr("L&ength:"), this);
+    timeCriterion = criterionBox(QStringLiteral("timeCriterion"), tr("R&unning Time:"), this);
 
     auto *index = new LimitedLineEdit(this);
     index->setUpperCaseTyping(true);
@@ -109,17 +109,17 @@ void SearchDialog::buildUi()
     installLimitedLineEdit(lengthSearchCombo)->setTypingThreshold(4);
     lengthSearchCombo->addItems(lengthPresets());
     lengthSearchCombo->setEditText(QStringLiteral("1800"));
-    feetLabel = new QLabel(QStringLiteral("feet"), this);
+    feetLabel = new QLabel(tr("feet"), this);
     feetLabel->setObjectName(QStringLiteral("feetLabel"));
     auto *time = new LimitedLineEdit(this);
     time->setTypingThreshold(3);
     timeSearchEdit = time;
     timeSearchEdit->setObjectName(QStringLiteral("timeSearchEdit"));
     timeSearchEdit->setText(QStringLiteral("90"));
-    minutesLabel = new QLabel(QStringLiteral("minutes"), this);
+    minutesLabel = new QLabel(tr("minutes"), this);
     minutesLabel->setObjectName(QStringLiteral("minutesLabel"));
 
-    const QStringList approxExact{QStringLiteral("Approx"), QStringLiteral("Exactly")};
+    const QStringList approxExact{tr("Approx"), tr("Exactly")};
     auto *lenOpts = new QWidget(this);
     lengthModeOptions = namedControlArray<QRadioButton>(QStringLiteral("lengthModeOptions"), approxExact, lenOpts);
     auto *lenOptsLayout = new QHBoxLayout(lenOpts);
@@ -158,13 +158,13 @@ void SearchDialog::buildUi()
     tg->setColumnStretch(4, 1);
 
     // Code criteria.
-    reelSizeCriterion = criterionBox(QStringLiteral("reelSizeCriterion"), QStringLiteral("Reel Si&ze"), this);
-    speedCriterion = criterionBox(QStringLiteral("speedCriterion"), QStringLiteral("S&peed:"), this);
-    qualityCriterion = criterionBox(QStringLiteral("qualityCriterion"), QStringLiteral("Audio &Quality:"), this);
-    conditionCriterion = criterionBox(QStringLiteral("conditionCriterion"), QStringLiteral("&Tape Condition:"), this);
-    trackFormatCriterion = criterionBox(QStringLiteral("trackFormatCriterion"), QStringLiteral("Track &Format:"), this);
-    sourceCriterion = criterionBox(QStringLiteral("sourceCriterion"), QStringLiteral("Re&cording Source:"), this);
-    blankCriterion = criterionBox(QStringLiteral("blankCriterion"), QStringLiteral("&Blank?"), this);
+    reelSizeCriterion = criterionBox(QStringLiteral("reelSizeCriterion"), tr("Reel Si&ze"), this);
+    speedCriterion = criterionBox(QStringLiteral("speedCriterion"), tr("S&peed:"), this);
+    qualityCriterion = criterionBox(QStringLiteral("qualityCriterion"), tr("Audio &Quality:"), this);
+    conditionCriterion = criterionBox(QStringLiteral("conditionCriterion"), tr("&Tape Condition:"), this);
+    trackFormatCriterion = criterionBox(QStringLiteral("trackFormatCriterion"), tr("Track &Format:"), this);
+    sourceCriterion = criterionBox(QStringLiteral("sourceCriterion"), tr("Re&cording Source:"), this);
+    blankCriterion = criterionBox(QStringLiteral("blankCriterion"), tr("&Blank?"), this);
 
     reelSizeChecks = namedControlArray<QCheckBox>(QStringLiteral("reelSizeChecks"), reelSizeCaptions(), this);
     speedChecks = namedControlArray<QCheckBox>(QStringLiteral("speedChecks"), speedCaptions(), this);
@@ -173,10 +173,10 @@ void SearchDialog::buildUi()
     trackFormatChecks = namedControlArray<QCheckBox>(QStringLiteral("trackFormatChecks"), trackFormatCaptions(), this);
     searchSourceChecks = namedControlArray<QCheckBox>(QStringLiteral("searchSourceChecks"), sourceCaptions(), this);
 
-    sourceLogicGroup = new QGroupBox(QStringLiteral("Source Logic:"), this);
+    sourceLogicGroup = new QGroupBox(tr("Source Logic:"), this);
     sourceLogicGroup->setObjectName(QStringLiteral("sourceLogicGroup"));
     sourceLogicOptions = namedControlArray<QRadioButton>(QStringLiteral("sourceLogicOptions"),
-                              {QStringLiteral("AND"), QStringLiteral("OR"), QStringLiteral("Only")}, sourceLogicGroup);
+                              {tr("AND"), tr("OR"), tr("Only")}, sourceLogicGroup);
     auto *sl = new QVBoxLayout(sourceLogicGroup);
     for (auto *o : sourceLogicOptions)
         sl->addWidget(o);
@@ -195,20 +195,20 @@ void SearchDialog::buildUi()
     codes->addWidget(sourceFrame, 1, 2, 1, 2);
 
     // Global logic and buttons.
-    auto *global = new QGroupBox(QStringLiteral("Global Logic: "), this);
+    auto *global = new QGroupBox(tr("Global Logic: "), this);
     global->setObjectName(QStringLiteral("globalLogicGroup"));
-    globalLogicOptions = namedControlArray<QRadioButton>(QStringLiteral("globalLogicOptions"), {QStringLiteral("&AND"), QStringLiteral("&OR")}, global);
+    globalLogicOptions = namedControlArray<QRadioButton>(QStringLiteral("globalLogicOptions"), {tr("&AND"), tr("&OR")}, global);
     auto *gl = new QHBoxLayout(global);
     for (auto *o : globalLogicOptions)
         gl->addWidget(o);
     globalLogicOptions[0]->setChecked(true);
 
-    searchButton = namedButton(this, QStringLiteral("searchButton"), QStringLiteral("&Search"), nullptr, true);
+    searchButton = namedButton(this, QStringLiteral("searchButton"), tr("&Search"), nullptr, true);
     searchButton->setDefault(true);
     searchButton->setEnabled(false);
-    resetButton = namedButton(this, QStringLiteral("resetButton"), QStringLiteral("&Reset"));
-    cancelButton = namedButton(this, QStringLiteral("cancelButton"), QStringLiteral("Cancel"));
-    helpButton = namedButton(this, QStringLiteral("helpButton"), QStringLiteral("&Help"));
+    resetButton = namedButton(this, QStringLiteral("resetButton"), tr("&Reset"));
+    cancelButton = namedButton(this, QStringLiteral("cancelButton"), tr("Cancel"));
+    helpButton = namedButton(this, QStringLiteral("helpButton"), tr("&Help"));
     helpButton->setEnabled(false);
 
     auto *bottom = new QHBoxLayout;
@@ -381,7 +381,7 @@ void SearchDialog::onSearchClicked()
     runProgressDialog();
     if (resultWord == QLatin1String("DONTCLOSE")) {
         m_ctx.prompter.message(this, QString(),
-                               QStringLiteral("No matches found!\r\n\r\nRedo your search criteria and try again."),
+                               tr("No matches found!\r\n\r\nRedo your search criteria and try again."),
                                PromptIcon::None, PromptButtons::Ok);
         return;
     }

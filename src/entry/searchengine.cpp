@@ -8,6 +8,7 @@
 #include "entry/searchlistingprinter.h"
 #include "store/recordstore.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <algorithm>
@@ -79,7 +80,7 @@ void decodeField(const char *field, int width, QString &out)
 
 QString foundText(int32_t found)
 {
-    return generalNumber(found, localeDecimalSeparator()) + QStringLiteral(" tapes found");
+    return generalNumber(found, localeDecimalSeparator()) + QCoreApplication::translate("SearchEngine", " tapes found");
 }
 
 } // namespace

@@ -21,18 +21,18 @@ SearchListingPrinter::SearchListingPrinter(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("searchListingPrinter"));
-    setWindowTitle(QStringLiteral("Printing or Searching"));
+    setWindowTitle(tr("Printing or Searching"));
     setModal(true);
 
-    descriptionLabel = new QLabel(QStringLiteral("Searching or Printing..."), this);
+    descriptionLabel = new QLabel(tr("Searching or Printing..."), this);
     descriptionLabel->setObjectName(QStringLiteral("descriptionLabel"));
-    infoLabel = new QLabel(QStringLiteral("Printing Page # or # documents found"), this);
+    infoLabel = new QLabel(tr("Printing Page # or # documents found"), this);
     infoLabel->setObjectName(QStringLiteral("infoLabel"));
     progressBar = new QProgressBar(this);
     progressBar->setObjectName(QStringLiteral("progressBar"));
     progressBar->setRange(0, 100);
     progressBar->setValue(0);
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     cancelButton->setAutoDefault(false);
     connect(cancelButton, &QPushButton::clicked, this, &SearchListingPrinter::cancel);
@@ -100,10 +100,10 @@ void SearchListingPrinter::activate()
     m_cancel = false;
     progressBar->setValue(0);
     if (mode == QLatin1String("PRINT")) {
-        setWindowTitle(QStringLiteral("Print"));
+        setWindowTitle(tr("Print"));
     } else if (mode == QLatin1String("SEARCH")) {
-        setWindowTitle(QStringLiteral("Search"));
-        descriptionLabel->setText(QStringLiteral("Searching database..."));
+        setWindowTitle(tr("Search"));
+        descriptionLabel->setText(tr("Searching database..."));
     }
     m_running = true;
     if (job && (mode == QLatin1String("PRINT") || mode == QLatin1String("SEARCH"))) {

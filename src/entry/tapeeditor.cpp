@@ -99,7 +99,7 @@ TapeEditor::TapeEditor(AppContext &ctx, TapeList *mainList, QWidget *parent)
       m_ctx(ctx), m_mainList(mainList)
 {
     setObjectName(QStringLiteral("tapeEditor"));
-    setWindowTitle(QStringLiteral("Add Tape"));
+    setWindowTitle(tr("Add Tape"));
     setModal(true);
     setSizeGripEnabled(true);
     buildUi();
@@ -116,17 +116,17 @@ void TapeEditor::buildUi()
     indexEdit->setUpperCaseTyping(true);
     indexEdit->setMinimumWidth(charW * 18);
     indexEdit->installEventFilter(this);
-    auto *indexCaption = new QLabel(QStringLiteral("&Index#:"), this);
+    auto *indexCaption = new QLabel(tr("&Index#:"), this);
     indexCaption->setBuddy(indexEdit);
     labelEdit = new QLineEdit(this);
     labelEdit->setObjectName(QStringLiteral("labelEdit"));
     labelEdit->setMaxLength(LabelWidth);
-    auto *labelCaption = new QLabel(QStringLiteral("&Label:"), this);
+    auto *labelCaption = new QLabel(tr("&Label:"), this);
     labelCaption->setBuddy(labelEdit);
-    blankCheck = new QCheckBox(QStringLiteral("&Blank?"), this);
+    blankCheck = new QCheckBox(tr("&Blank?"), this);
     blankCheck->setObjectName(QStringLiteral("blankCheck"));
 
-    modifiedLabel = new QLabel(QStringLiteral("Modified"), this);
+    modifiedLabel = new QLabel(tr("Modified"), this);
     modifiedLabel->setObjectName(QStringLiteral("modifiedLabel"));
     modifiedLabel->setAlignment(Qt::AlignCenter);
     modifiedLabel->setFrameShape(QFrame::Box);
@@ -140,7 +140,7 @@ void TapeEditor::buildUi()
         f.setBold(true);
         f.setPointSize(12);
         modifiedLabel->setFont(f);
-        modifiedLabel->setMinimumWidth(QFontMetrics(f).horizontalAdvance(QStringLiteral("Modified")) + charW * 4);
+        modifiedLabel->setMinimumWidth(QFontMetrics(f).horizontalAdvance(tr("Modified")) + charW * 4);
     }
     // Hidden but keeping its place, so showing it does not shift the form.
     {
@@ -168,11 +168,11 @@ void TapeEditor::buildUi()
     lengthCombo->addItems(lengthPresets());
     lengthCombo->setEditText(QStringLiteral("1800"));
     lengthCombo->setMinimumWidth(charW * 9);
-    auto *lengthFrame = new QGroupBox(QStringLiteral("L&ength"), this);
+    auto *lengthFrame = new QGroupBox(tr("L&ength"), this);
     {
         auto *l = new QHBoxLayout(lengthFrame);
         l->addWidget(lengthCombo);
-        l->addWidget(new QLabel(QStringLiteral("feet"), lengthFrame));
+        l->addWidget(new QLabel(tr("feet"), lengthFrame));
         l->addStretch(1);
     }
 
@@ -181,14 +181,14 @@ void TapeEditor::buildUi()
     timeEdit->setTypingThreshold(3);
     timeEdit->setMinimumWidth(charW * 10);
     timeEdit->setMaximumWidth(charW * 12);
-    calculateTimeButton = new QPushButton(QStringLiteral("Calculate"), this);
+    calculateTimeButton = new QPushButton(tr("Calculate"), this);
     calculateTimeButton->setObjectName(QStringLiteral("calculateTimeButton"));
     calculateTimeButton->setAutoDefault(false);
-    auto *timeFrame = new QGroupBox(QStringLiteral("R&unning Time"), this);
+    auto *timeFrame = new QGroupBox(tr("R&unning Time"), this);
     {
         auto *l = new QGridLayout(timeFrame);
         l->addWidget(timeEdit, 0, 0);
-        l->addWidget(new QLabel(QStringLiteral("minutes"), timeFrame), 0, 1);
+        l->addWidget(new QLabel(tr("minutes"), timeFrame), 0, 1);
         l->addWidget(calculateTimeButton, 1, 0, 1, 2);
         l->setRowStretch(2, 1);
     }
@@ -199,18 +199,18 @@ void TapeEditor::buildUi()
     conditionOptions = namedControlArray<QRadioButton>(QStringLiteral("conditionOptions"), gradeCaptions(), this);
     qualityOptions = namedControlArray<QRadioButton>(QStringLiteral("qualityOptions"), gradeCaptions(), this);
     trackFormatOptions = namedControlArray<QRadioButton>(QStringLiteral("trackFormatOptions"), trackFormatCaptions(), this);
-    auto *speedFrame = optionFrame(QStringLiteral("S&peed"), speedOptions, 3, this);
-    auto *reelFrame = optionFrame(QStringLiteral("Reel Si&ze"), reelSizeOptions, 4, this);
-    auto *condFrame = optionFrame(QStringLiteral("&Tape Condition"), conditionOptions, 5, this);
-    auto *qualFrame = optionFrame(QStringLiteral("Audio &Quality"), qualityOptions, 5, this);
-    auto *trackFrame = optionFrame(QStringLiteral("Track &Format"), trackFormatOptions, 6, this);
+    auto *speedFrame = optionFrame(tr("S&peed"), speedOptions, 3, this);
+    auto *reelFrame = optionFrame(tr("Reel Si&ze"), reelSizeOptions, 4, this);
+    auto *condFrame = optionFrame(tr("&Tape Condition"), conditionOptions, 5, this);
+    auto *qualFrame = optionFrame(tr("Audio &Quality"), qualityOptions, 5, this);
+    auto *trackFrame = optionFrame(tr("Track &Format"), trackFormatOptions, 6, this);
     choose(speedOptions, 1);
     choose(reelSizeOptions, 1);
     choose(conditionOptions, 1);
     choose(qualityOptions, 1);
     choose(trackFormatOptions, 3);
 
-    auto *sourceFrame = new QGroupBox(QStringLiteral("Re&cording Source"), this);
+    auto *sourceFrame = new QGroupBox(tr("Re&cording Source"), this);
     {
         auto *g = new QGridLayout(sourceFrame);
         const QStringList captions = sourceCaptions();
@@ -241,29 +241,29 @@ void TapeEditor::buildUi()
     commentsEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     commentsEdit->setTabChangesFocus(true);
     commentsEdit->setMinimumHeight(15);
-    auto *commentsCaption = new QLabel(QStringLiteral("Co&mments:"), this);
+    auto *commentsCaption = new QLabel(tr("Co&mments:"), this);
     commentsCaption->setBuddy(commentsEdit);
     commentsSizeLabel = new QLabel(QStringLiteral("0000b"), this);
     commentsSizeLabel->setObjectName(QStringLiteral("commentsSizeLabel"));
-    pageBreakButton = new QPushButton(QStringLiteral("Page Break"), this);
+    pageBreakButton = new QPushButton(tr("Page Break"), this);
     pageBreakButton->setObjectName(QStringLiteral("pageBreakButton"));
     pageBreakButton->setAutoDefault(false);
     auto *commentsBar = new QHBoxLayout;
     commentsBar->addWidget(commentsCaption);
     commentsBar->addStretch(1);
-    commentsBar->addWidget(new QLabel(QStringLiteral("Comment field Length:"), this));
+    commentsBar->addWidget(new QLabel(tr("Comment field Length:"), this));
     commentsBar->addWidget(commentsSizeLabel);
-    commentsBar->addWidget(new QLabel(QStringLiteral("<= 8192b max"), this));
+    commentsBar->addWidget(new QLabel(tr("<= 8192b max"), this));
     commentsBar->addSpacing(charW * 2);
     commentsBar->addWidget(pageBreakButton);
 
     // Buttons.
     auto button = [this](const QString &name, const QString &caption) { return namedButton(this, name, caption); };
-    addButton = button(QStringLiteral("addButton"), QStringLiteral("&Add"));
-    saveButton = button(QStringLiteral("saveButton"), QStringLiteral("Sa&ve"));
-    resetButton = button(QStringLiteral("resetButton"), QStringLiteral("&Reset"));
-    exitButton = button(QStringLiteral("exitButton"), QStringLiteral("Close"));
-    helpButton = button(QStringLiteral("helpButton"), QStringLiteral("Help"));
+    addButton = button(QStringLiteral("addButton"), tr("&Add"));
+    saveButton = button(QStringLiteral("saveButton"), tr("Sa&ve"));
+    resetButton = button(QStringLiteral("resetButton"), tr("&Reset"));
+    exitButton = button(QStringLiteral("exitButton"), tr("Close"));
+    helpButton = button(QStringLiteral("helpButton"), tr("Help"));
     helpButton->setEnabled(false);
     saveButton->hide();
     auto *buttons = new QHBoxLayout;
@@ -325,7 +325,7 @@ void TapeEditor::showEvent(QShowEvent *event)
         addButton->hide();
         resetButton->hide();
         saveButton->show();
-        setWindowTitle(QStringLiteral("Edit Tape"));
+        setWindowTitle(tr("Edit Tape"));
         loadRecordIntoForm();
     } else if (mode == QLatin1String("ADD")) {
         reset();
@@ -490,7 +490,7 @@ bool TapeEditor::confirmClose()
 {
     if (!m_formModified)
         return true;
-    return m_ctx.prompter.message(this, QStringLiteral("Confirm"), QStringLiteral("Close with out saving?"),
+    return m_ctx.prompter.message(this, tr("Confirm"), tr("Close with out saving?"),
                                   PromptIcon::Question, PromptButtons::YesNo)
         == PromptAnswer::Yes;
 }

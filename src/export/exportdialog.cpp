@@ -5,6 +5,7 @@
 #include "platform/settings.h"
 #include "prefs/options.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -25,7 +26,7 @@ constexpr std::array<bool, 10> kDefaultTicked{true, false, false, true, true, tr
 ExportDialog::ExportDialog(Settings &settings, QWidget *parent) : QDialog(parent), m_settings(settings)
 {
     setObjectName(QStringLiteral("exportDialog"));
-    setWindowTitle(QStringLiteral("Export Report File"));
+    setWindowTitle(tr("Export Report File"));
     setModal(true);
     buildUi();
     loadSettings();
@@ -56,9 +57,9 @@ void ExportDialog::buildUi()
 {
     auto *top = new QVBoxLayout(this);
 
-    captionLabels[0] = new QLabel(QStringLiteral("Export records from the last search operation to the specified output file type.  "),
+    captionLabels[0] = new QLabel(tr("Export records from the last search operation to the specified output file type.  "),
                         this);
-    captionLabels[1] = new QLabel(QStringLiteral("The order of the records in the output file is based on the sort order of the "
+    captionLabels[1] = new QLabel(tr("The order of the records in the output file is based on the sort order of the "
                                        "the columns in the List View."),
                         this);
     for (size_t i = 0; i < captionLabels.size(); ++i) {
@@ -70,12 +71,13 @@ void ExportDialog::buildUi()
     captionLabels[0]->setMinimumWidth(captionLabels[0]->fontMetrics().horizontalAdvance(captionLabels[0]->text().trimmed()) + 2);
 
     auto *groups = new QHBoxLayout;
-    formatFrames[0] = new QGroupBox(QStringLiteral("Export Fields:"), this);
+    formatFrames[0] = new QGroupBox(tr("Export Fields:"), this);
     formatFrames[0]->setObjectName(QStringLiteral("Fra_0"));
     auto *grid = new QGridLayout(formatFrames[0]);
     const QStringList &captions = exportColumnCaptions();
     for (int i = 0; i < 10; ++i) {
-        auto *box = new QCheckBox(captions.at(i), formatFrames[0]);
+        // The captions are the export headers, translated here only: the files keep them.
+        auto *box = new QCheckBox(QCoreApplication::translate("ExportDialog", qPrintable(captions.at(i))), formatFrames[0]);
         box->setObjectName(QStringLiteral("columnChecks_%1").arg(i));
         columnChecks[size_t(i)] = box;
         grid->addWidget(box, i % 5, i / 5);
@@ -83,12 +85,13 @@ void ExportDialog::buildUi()
     }
     groups->addWidget(formatFrames[0], 2);
 
-    formatFrames[1] = new QGroupBox(QStringLiteral("Export File Format:"), this);
+    formatFrames[1] = new QGroupBox(tr("Export File Format:"), this);
     formatFrames[1]->setObjectName(QStringLiteral("Fra_1"));
     auto *formats = new QVBoxLayout(formatFrames[1]);
-    const char *formatCaptions[3] = {"Comma Delimited (CSV)", "TAB Delimited (TXT)", "HTML Table (HTML)"};
+    const char *formatCaptions[3] = {QT_TR_NOOP("Comma Delimited (CSV)"), QT_TR_NOOP("TAB Delimited (TXT)"),
+                                     QT_TR_NOOP("HTML Table (HTML)")};
     for (int i = 0; i < 3; ++i) {
-        auto *opt = new QRadioButton(QString::fromLatin1(formatCaptions[i]), formatFrames[1]);
+        auto *opt = new QRadioButton(tr(formatCaptions[i]), formatFrames[1]);
         opt->setObjectName(QStringLiteral("fileFormatOptions_%1").arg(i));
         fileFormatOptions[size_t(i)] = opt;
         formats->addWidget(opt);
@@ -99,10 +102,10 @@ void ExportDialog::buildUi()
     top->addLayout(groups);
 
     auto *buttons = new QHBoxLayout;
-    okButton = namedButton(this, QStringLiteral("okButton"), QStringLiteral("OK"), nullptr, true);
+    okButton = namedButton(this, QStringLiteral("okButton"), tr("OK"), nullptr, true);
     okButton->setDefault(true);
-    cancelButton = namedButton(this, QStringLiteral("cancelButton"), QStringLiteral("Cancel"));
-    helpButton = namedButton(this, QStringLiteral("helpButton"), QStringLiteral("&Help"));
+    cancelButton = namedButton(this, QStringLiteral("cancelButton"), tr("Cancel"));
+    helpButton = namedButton(this, QStringLiteral("helpButton"), tr("&Help"));
     helpButton->setEnabled(false);
     buttons->addStretch(1);
     buttons->addWidget(okButton);

@@ -10,6 +10,7 @@
 #include "prefs/options.h"
 #include "store/recordstore.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QIODevice>
 
@@ -36,11 +37,12 @@ FileError errorOf(QIODevice &device)
 
 const QStringList &exportColumnCaptions()
 {
+    // The files' headers; the export dialog shows them translated.
     static const QStringList captions{
-        QStringLiteral("Index#"),         QStringLiteral("Reel Size"),     QStringLiteral("Length"),
-        QStringLiteral("Speed"),          QStringLiteral("Time"),          QStringLiteral("Track Format"),
-        QStringLiteral("Recording Source"), QStringLiteral("Audio Quality"), QStringLiteral("Tape Condition"),
-        QStringLiteral("Label"),
+        QLatin1String(QT_TRANSLATE_NOOP("ExportDialog", "Index#")),         QLatin1String(QT_TRANSLATE_NOOP("ExportDialog", "Reel Size")),     QLatin1String(QT_TRANSLATE_NOOP("ExportDialog", "Length")),
+        QLatin1String(QT_TRANSLATE_NOOP("ExportDialog", "Speed")),          QLatin1String(QT_TRANSLATE_NOOP("ExportDialog", "Time")),          QLatin1String(QT_TRANSLATE_NOOP("ExportDialog", "Track Format")),
+        QLatin1String(QT_TRANSLATE_NOOP("ExportDialog", "Recording Source")), QLatin1String(QT_TRANSLATE_NOOP("ExportDialog", "Audio Quality")), QLatin1String(QT_TRANSLATE_NOOP("ExportDialog", "Tape Condition")),
+        QLatin1String(QT_TRANSLATE_NOOP("ExportDialog", "Label")),
     };
     return captions;
 }
@@ -458,7 +460,7 @@ QByteArray encodeExportText(const QString &text, const QString &fileType)
 
 QString exportErrorText(const QString &sentence, const FileError &error)
 {
-    return sentence + kCrLf + QStringLiteral("Error #") + QString::number(error.number) + QStringLiteral(": ")
+    return sentence + kCrLf + QCoreApplication::translate("ExportSupport", "Error #") + QString::number(error.number) + QStringLiteral(": ")
         + error.description;
 }
 
@@ -559,7 +561,7 @@ bool ExportSupport::flush(QIODevice &device)
 void ExportSupport::reportWriteError(QIODevice &device)
 {
     m_prompter.message(m_parent, QString(),
-                       exportErrorText(QStringLiteral("Error writing export file."), errorOf(device)),
+                       exportErrorText(QCoreApplication::translate("ExportSupport", "Error writing export file."), errorOf(device)),
                        PromptIcon::Critical, PromptButtons::Ok);
 }
 
@@ -610,7 +612,7 @@ void ExportSupport::writeReportFile(const QString &path, const QString &fileType
     ExportFile file;
     if (!file.openTruncated(path)) {
         m_prompter.message(m_parent, QString(),
-                           exportErrorText(QStringLiteral("Error opening export file."), errorOf(file)),
+                           exportErrorText(QCoreApplication::translate("ExportSupport", "Error opening export file."), errorOf(file)),
                            PromptIcon::Critical, PromptButtons::Ok);
         return;
     }

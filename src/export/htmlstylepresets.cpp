@@ -3,6 +3,7 @@
 #include "catalogue/cp1252.h"
 #include "platform/prompter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -231,8 +232,8 @@ void HtmlStylePresets::storePreset(const HtmlTableStyle &style)
 bool HtmlStylePresets::removePresets(const QString &name, Prompter &prompter, QWidget *parent)
 {
     if (presets.isEmpty()) {
-        prompter.message(parent, QStringLiteral("Error in RemovePresets"),
-                         QStringLiteral("9:Subscript out of range"), PromptIcon::Critical, PromptButtons::Ok);
+        prompter.message(parent, QCoreApplication::translate("HtmlStylePresets", "Error in RemovePresets"),
+                         QCoreApplication::translate("HtmlStylePresets", "9:Subscript out of range"), PromptIcon::Critical, PromptButtons::Ok);
         return false;
     }
     presets.erase(std::remove_if(presets.begin(), presets.end(),

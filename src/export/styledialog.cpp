@@ -24,12 +24,12 @@ constexpr int NameWidth = 32;
 
 // Captions of the sample: header, row 1, row 2 for each export column.
 const char *const sampleCaptions[3][StyleDialog::Columns] = {
-    {"Index", "Reel Size", "Length", "Speed", "Time", "Trk Format", "Rec Source", "Audio Quality",
-     "Tape Condition", "Label"},
-    {"Tape 1", "7\"", "1200", "7 1/2 ips", "32 min", "Quarter Track Stereo", "LP", "Excellent",
-     "Excellent", "My Songs"},
-    {"Tape 2", "10\"", "2500", "3 3/4 ips", "133 min", "Quarter Track Stereo", "Radio", "Good",
-     "Excellent", "KCW FM Air check"},
+    {QT_TRANSLATE_NOOP("StyleDialog", "Index"), QT_TRANSLATE_NOOP("StyleDialog", "Reel Size"), QT_TRANSLATE_NOOP("StyleDialog", "Length"), QT_TRANSLATE_NOOP("StyleDialog", "Speed"), QT_TRANSLATE_NOOP("StyleDialog", "Time"), QT_TRANSLATE_NOOP("StyleDialog", "Trk Format"), QT_TRANSLATE_NOOP("StyleDialog", "Rec Source"), QT_TRANSLATE_NOOP("StyleDialog", "Audio Quality"),
+     QT_TRANSLATE_NOOP("StyleDialog", "Tape Condition"), QT_TRANSLATE_NOOP("StyleDialog", "Label")},
+    {QT_TRANSLATE_NOOP("StyleDialog", "Tape 1"), QT_TRANSLATE_NOOP("StyleDialog", "7\""), QT_TRANSLATE_NOOP("StyleDialog", "1200"), QT_TRANSLATE_NOOP("StyleDialog", "7 1/2 ips"), QT_TRANSLATE_NOOP("StyleDialog", "32 min"), QT_TRANSLATE_NOOP("StyleDialog", "Quarter Track Stereo"), QT_TRANSLATE_NOOP("StyleDialog", "LP"), QT_TRANSLATE_NOOP("StyleDialog", "Excellent"),
+     QT_TRANSLATE_NOOP("StyleDialog", "Excellent"), QT_TRANSLATE_NOOP("StyleDialog", "My Songs")},
+    {QT_TRANSLATE_NOOP("StyleDialog", "Tape 2"), QT_TRANSLATE_NOOP("StyleDialog", "10\""), QT_TRANSLATE_NOOP("StyleDialog", "2500"), QT_TRANSLATE_NOOP("StyleDialog", "3 3/4 ips"), QT_TRANSLATE_NOOP("StyleDialog", "133 min"), QT_TRANSLATE_NOOP("StyleDialog", "Quarter Track Stereo"), QT_TRANSLATE_NOOP("StyleDialog", "Radio"), QT_TRANSLATE_NOOP("StyleDialog", "Good"),
+     QT_TRANSLATE_NOOP("StyleDialog", "Excellent"), QT_TRANSLATE_NOOP("StyleDialog", "KCW FM Air check")},
 };
 
 QFont defaultSampleFont()
@@ -187,11 +187,11 @@ StyleDialog::StyleDialog(HtmlStylePresets &presets, Prompter &prompter, QWidget 
 void StyleDialog::buildForm()
 {
     setObjectName(QStringLiteral("styleDialog"));
-    setWindowTitle(QStringLiteral("Custom HTML Table Style"));
+    setWindowTitle(tr("Custom HTML Table Style"));
     setModal(true);
 
     auto makeLabel = [this](int index, const char *text) {
-        auto *l = new QLabel(QString::fromLatin1(text), this);
+        auto *l = new QLabel(tr(text), this);
         l->setObjectName(QStringLiteral("captionLabels_%1").arg(index));
         captionLabels[index] = l;
         return l;
@@ -203,10 +203,10 @@ void StyleDialog::buildForm()
     presetCombo->setEditable(false);
     presetCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     presetCombo->setMinimumContentsLength(NameWidth / 2);
-    savePresetButton = new QPushButton(QStringLiteral("Save Preset..."), this);
+    savePresetButton = new QPushButton(tr("Save Preset..."), this);
     savePresetButton->setObjectName(QStringLiteral("savePresetButton"));
     savePresetButton->setAutoDefault(false);
-    deletePresetButton = new QPushButton(QStringLiteral("Delete"), this);
+    deletePresetButton = new QPushButton(tr("Delete"), this);
     deletePresetButton->setObjectName(QStringLiteral("deletePresetButton"));
     deletePresetButton->setAutoDefault(false);
 
@@ -223,7 +223,7 @@ void StyleDialog::buildForm()
     cellPaddingEdit->setReadOnly(true);
 
     auto *top = new QGridLayout;
-    top->addWidget(makeLabel(0, "Presets:"), 0, 0);
+    top->addWidget(makeLabel(0, QT_TR_NOOP("Presets:")), 0, 0);
     auto *presetRow = new QHBoxLayout;
     presetRow->addWidget(presetCombo, 1);
     presetRow->addWidget(savePresetButton);
@@ -232,19 +232,19 @@ void StyleDialog::buildForm()
     auto *tableRow = new QHBoxLayout;
     tableRow->addWidget(textColorSwatch);
     tableRow->addSpacing(16);
-    tableRow->addWidget(makeLabel(7, "Border Color:"));
+    tableRow->addWidget(makeLabel(7, QT_TR_NOOP("Border Color:")));
     tableRow->addWidget(borderColorSwatch);
     tableRow->addSpacing(16);
-    tableRow->addWidget(makeLabel(9, "Cell Padding:"));
+    tableRow->addWidget(makeLabel(9, QT_TR_NOOP("Cell Padding:")));
     tableRow->addWidget(cellPaddingSpin);
     tableRow->addStretch(1);
-    top->addWidget(makeLabel(6, "Text Color:"), 1, 0);
+    top->addWidget(makeLabel(6, QT_TR_NOOP("Text Color:")), 1, 0);
     top->addLayout(tableRow, 1, 1);
     captionLabels[0]->setBuddy(presetCombo);
     captionLabels[9]->setBuddy(cellPaddingSpin);
 
     // The sample.
-    sampleGroup = new QGroupBox(QStringLiteral("HTML Table Format: "), this);
+    sampleGroup = new QGroupBox(tr("HTML Table Format: "), this);
     sampleGroup->setObjectName(QStringLiteral("sampleGroup"));
     tableFrame = new QWidget(sampleGroup);
     tableFrame->setObjectName(QStringLiteral("tableFrame"));
@@ -254,9 +254,10 @@ void StyleDialog::buildForm()
     tableFrame->setAutoFillBackground(true);
 
     selectionFrame = new ShapeRect(QStringLiteral("selectionFrame"), 2, tableFrame);
-    const char *rowTitles[3] = {"Header:", "Row 1:", "Row 2:"};
+    const char *rowTitles[3] = {QT_TRANSLATE_NOOP("StyleDialog", "Header:"), QT_TRANSLATE_NOOP("StyleDialog", "Row 1:"),
+                                QT_TRANSLATE_NOOP("StyleDialog", "Row 2:")};
     for (int r = 0; r < 3; ++r) {
-        QLabel *l = new QLabel(QString::fromLatin1(rowTitles[r]), tableFrame);
+        QLabel *l = new QLabel(tr(rowTitles[r]), tableFrame);
         l->setObjectName(QStringLiteral("captionLabels_%1").arg(r + 2));
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         captionLabels[r + 2] = l;
@@ -268,31 +269,31 @@ void StyleDialog::buildForm()
             auto *c = new ColorLabel(QStringLiteral("%1_%2").arg(QLatin1String(rowNames[r])).arg(i),
                                      tableFrame);
             c->setLabelFont(sampleFont);
-            c->setCaption(QString::fromLatin1(sampleCaptions[r][i]));
+            c->setCaption(tr(sampleCaptions[r][i]));
             connect(c, &ColorLabel::clicked, this, [this, r, i] { cellClick(r, i); });
             (r == 0 ? headerCells : r == 1 ? row1Cells : row2Cells)[size_t(i)] = c;
         }
     }
     layoutSample();
 
-    alignLabel = new QLabel(QStringLiteral("Text Horizontal Alignment:"), sampleGroup);
+    alignLabel = new QLabel(tr("Text Horizontal Alignment:"), sampleGroup);
     alignLabel->setObjectName(QStringLiteral("alignLabel"));
     alignCombo = new QComboBox(sampleGroup);
     alignCombo->setObjectName(QStringLiteral("alignCombo"));
-    alignCombo->addItems({QStringLiteral("Center"), QStringLiteral("Left"), QStringLiteral("Right")});
+    alignCombo->addItems({tr("Center"), tr("Left"), tr("Right")});
     alignLabel->setBuddy(alignCombo);
     verticalAlignCombo = new QComboBox(sampleGroup);
     verticalAlignCombo->setObjectName(QStringLiteral("verticalAlignCombo"));
-    verticalAlignCombo->addItems({QStringLiteral("Center"), QStringLiteral("Top"), QStringLiteral("Bottom")});
+    verticalAlignCombo->addItems({tr("Center"), tr("Top"), tr("Bottom")});
     backgroundColorSwatch = new ColorSwatch(QStringLiteral("backgroundColorSwatch"), sampleGroup);
 
     auto *cellGrid = new QGridLayout;
     cellGrid->addWidget(alignLabel, 0, 0);
     cellGrid->addWidget(alignCombo, 0, 1);
-    cellGrid->addWidget(makeLabel(8, "Text Vertical Alignment:"), 1, 0);
+    cellGrid->addWidget(makeLabel(8, QT_TR_NOOP("Text Vertical Alignment:")), 1, 0);
     cellGrid->addWidget(verticalAlignCombo, 1, 1);
     cellGrid->setColumnMinimumWidth(2, 24);
-    cellGrid->addWidget(makeLabel(5, "Background Color:"), 0, 3);
+    cellGrid->addWidget(makeLabel(5, QT_TR_NOOP("Background Color:")), 0, 3);
     cellGrid->addWidget(backgroundColorSwatch, 0, 4);
     cellGrid->setColumnStretch(5, 1);
     captionLabels[8]->setBuddy(verticalAlignCombo);
@@ -302,17 +303,17 @@ void StyleDialog::buildForm()
     layoutFrame->addLayout(cellGrid);
 
     // Buttons.
-    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setDefault(true);
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     cancelButton->setAutoDefault(false);
-    helpButton = new QPushButton(QStringLiteral("&Help"), this);
+    helpButton = new QPushButton(tr("&Help"), this);
     helpButton->setObjectName(QStringLiteral("helpButton"));
     helpButton->setEnabled(false);
     helpButton->setAutoDefault(false);
-    defaultButton = new QPushButton(QStringLiteral("Defaults"), this);
+    defaultButton = new QPushButton(tr("Defaults"), this);
     defaultButton->setObjectName(QStringLiteral("defaultButton"));
     defaultButton->setVisible(false);
     auto *buttons = new QHBoxLayout;
@@ -411,8 +412,8 @@ void StyleDialog::onPresetChosen(int index)
     if (index < 0)
         return;
     if (!suppressPrompt && changesPending) {
-        const PromptAnswer a = m_prompter.message(this, QStringLiteral("Save Preset"),
-                                                  QStringLiteral("Save changes to curret set?"),
+        const PromptAnswer a = m_prompter.message(this, tr("Save Preset"),
+                                                  tr("Save changes to curret set?"),
                                                   PromptIcon::Question, PromptButtons::YesNo);
         if (a == PromptAnswer::Yes) {
             updating = true;
@@ -474,7 +475,7 @@ void StyleDialog::savePreset()
         proposal.clear();
 
     QString answer;
-    if (!m_prompter.input(this, QStringLiteral("Save Preset"), QStringLiteral("Preset Name:"), proposal,
+    if (!m_prompter.input(this, tr("Save Preset"), tr("Preset Name:"), proposal,
                           answer))
         answer.clear();
     // Cut after trimming, and trim the cut too, so a name never ends in a space.
@@ -485,7 +486,7 @@ void StyleDialog::savePreset()
         return;
     }
     if (answer.compare(defaultEntry, Qt::CaseInsensitive) == 0) {
-        m_prompter.message(this, QStringLiteral("Vondle"), QStringLiteral("Must Select a valid preset name."),
+        m_prompter.message(this, QStringLiteral("Vondle"), tr("Must Select a valid preset name."),
                            PromptIcon::None, PromptButtons::Ok);
         return;
     }
@@ -517,9 +518,9 @@ void StyleDialog::onDeletePresetClicked()
     const QString name = presetCombo->itemText(index).trimmed();
     if (name == defaultEntry)
         return;
-    const PromptAnswer a = m_prompter.message(this, QStringLiteral("Delete Preset"),
-                                              QStringLiteral("Delete the selected preset: ") + name +
-                                                  QStringLiteral("?"),
+    const PromptAnswer a = m_prompter.message(this, tr("Delete Preset"),
+                                              tr("Delete the selected preset: ") + name +
+                                                  tr("?"),
                                               PromptIcon::Question, PromptButtons::YesNo);
     if (a != PromptAnswer::Yes)
         return;
@@ -653,8 +654,8 @@ void StyleDialog::onOkClicked()
 {
     resultWord = QStringLiteral("OK");
     if (changesPending) {
-        const PromptAnswer a = m_prompter.message(this, QStringLiteral("Save Changes"),
-                                                  QStringLiteral("Save Changes?"), PromptIcon::Question,
+        const PromptAnswer a = m_prompter.message(this, tr("Save Changes"),
+                                                  tr("Save Changes?"), PromptIcon::Question,
                                                   PromptButtons::YesNo);
         if (a == PromptAnswer::Yes) {
             savePreset();

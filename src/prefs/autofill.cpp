@@ -4,6 +4,7 @@
 #include "platform/appfolder.h"
 #include "platform/prompter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -37,7 +38,7 @@ bool writeAutoFillText(const AppFolder &folder, const QString &text, Prompter &p
     if (fd < 0) {
         const int err = errno;
         prompter.message(parent, QStringLiteral("Vondle"),
-                         QStringLiteral("Can't open file to save auto fill text for Comments field.\r\nError: ")
+                         QCoreApplication::translate("AutoFill", "Can't open file to save auto fill text for Comments field.\r\nError: ")
                              + QString::fromLocal8Bit(std::strerror(err)),
                          PromptIcon::None, PromptButtons::Ok);
         return false;
@@ -63,7 +64,7 @@ bool writeAutoFillText(const AppFolder &folder, const QString &text, Prompter &p
         err = errno;
     if (err != 0) {
         prompter.message(parent, QStringLiteral("Vondle"),
-                         QStringLiteral("Can't save auto fill text for Comments field.\r\nError: ")
+                         QCoreApplication::translate("AutoFill", "Can't save auto fill text for Comments field.\r\nError: ")
                              + QString::fromLocal8Bit(std::strerror(err)),
                          PromptIcon::None, PromptButtons::Ok);
         return false;

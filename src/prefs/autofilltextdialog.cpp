@@ -170,10 +170,10 @@ AutoFillTextDialog::AutoFillTextDialog(QWidget *parent)
 
     // Neither button is the default or the cancel button: Enter types a line
     // break and Esc does nothing.
-    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setAutoDefault(false);
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     cancelButton->setAutoDefault(false);
 
@@ -209,8 +209,8 @@ void AutoFillTextDialog::keyPressEvent(QKeyEvent *event)
 bool editAutoFillText(Options &options, const AppFolder &folder, Prompter &prompter, QWidget *parent)
 {
     AutoFillTextDialog dlg(parent);
-    dlg.messageLabel->setText(QStringLiteral("Enter the text that you want automaticaly entered into the Comments field."));
-    dlg.setWindowTitle(QStringLiteral("Auto fill text"));
+    dlg.messageLabel->setText(AutoFillTextDialog::tr("Enter the text that you want automaticaly entered into the Comments field."));
+    dlg.setWindowTitle(AutoFillTextDialog::tr("Auto fill text"));
     dlg.textEdit->setText(options.autoFillText);
     dlg.exec();
     if (dlg.resultWord != QLatin1String("OK"))

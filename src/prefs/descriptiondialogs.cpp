@@ -31,13 +31,13 @@ DescriptionDialog::DescriptionDialog(const QString &caption, const QString &boxP
     }
 
     auto *buttons = new QDialogButtonBox(this);
-    okButton = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    okButton = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setDefault(true);
-    defaultsButton = buttons->addButton(QStringLiteral("Defaults"), QDialogButtonBox::ResetRole);
+    defaultsButton = buttons->addButton(tr("Defaults"), QDialogButtonBox::ResetRole);
     defaultsButton->setObjectName(QStringLiteral("defaultsButton"));
     defaultsButton->setAutoDefault(false);
-    cancelButton = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cancelButton = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     cancelButton->setAutoDefault(false);
 
@@ -111,9 +111,9 @@ QStringList trackDefaults()
 } // namespace
 
 GradeDescriptionsDialog::GradeDescriptionsDialog(QWidget *parent)
-    : DescriptionDialog(QStringLiteral("Condition/Quality Ratings"), QStringLiteral("gradeEdits_"), {0, 1, 2, 3, 4},
-                        {QStringLiteral("Excellent"), QStringLiteral("Good"), QStringLiteral("Average"),
-                         QStringLiteral("Poor"), QStringLiteral("Bad")},
+    : DescriptionDialog(tr("Condition/Quality Ratings"), QStringLiteral("gradeEdits_"), {0, 1, 2, 3, 4},
+                        {tr("Excellent"), tr("Good"), tr("Average"),
+                         tr("Poor"), tr("Bad")},
                         gradeDefaults(), parent)
 {
     setObjectName(QStringLiteral("gradeDescriptionsDialog"));
@@ -121,11 +121,11 @@ GradeDescriptionsDialog::GradeDescriptionsDialog(QWidget *parent)
 }
 
 TrackFormatDescriptionsDialog::TrackFormatDescriptionsDialog(QWidget *parent)
-    : DescriptionDialog(QStringLiteral("Track Format Descriptions"), QStringLiteral("trackFormatEdits_"),
+    : DescriptionDialog(tr("Track Format Descriptions"), QStringLiteral("trackFormatEdits_"),
                         {0, 1, 2, 3, 5, 4},
-                        {QStringLiteral("Half Track Mono"), QStringLiteral("Half Track Stereo"),
-                         QStringLiteral("Quarter Track Mono"), QStringLiteral("Quarter Track Stereo"),
-                         QStringLiteral("Other"), QStringLiteral("Quarter Track Quad")},
+                        {tr("Half Track Mono"), tr("Half Track Stereo"),
+                         tr("Quarter Track Mono"), tr("Quarter Track Stereo"),
+                         tr("Other"), tr("Quarter Track Quad")},
                         trackDefaults(), parent)
 {
     setObjectName(QStringLiteral("trackFormatDescriptionsDialog"));

@@ -42,19 +42,19 @@ PreferencesDialog::PreferencesDialog(AppContext &context, QWidget *parent)
     : QDialog(parent), m_context(context)
 {
     setObjectName(QStringLiteral("preferencesDialog"));
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
 
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("tabs"));
-    tabs->addTab(buildGeneralTab(), QStringLiteral("General"));
-    tabs->addTab(buildToolsTab(), QStringLiteral("Tools"));
-    tabs->addTab(buildReportTab(), QStringLiteral("Report"));
+    tabs->addTab(buildGeneralTab(), tr("General"));
+    tabs->addTab(buildToolsTab(), tr("Tools"));
+    tabs->addTab(buildReportTab(), tr("Report"));
 
-    helpButton = makeButton("helpButton", QStringLiteral("&Help"), this);
+    helpButton = makeButton("helpButton", tr("&Help"), this);
     helpButton->setEnabled(false);
-    okButton = makeButton("okButton", QStringLiteral("OK"), this);
+    okButton = makeButton("okButton", tr("OK"), this);
     okButton->setDefault(true);
-    cancelButton = makeButton("cancelButton", QStringLiteral("Cancel"), this);
+    cancelButton = makeButton("cancelButton", tr("Cancel"), this);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(helpButton);
@@ -80,14 +80,14 @@ QWidget *PreferencesDialog::buildGeneralTab()
     const Options &o = m_context.options;
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("generalPage"));
-    loadAllOnStartupCheck = makeCheck("loadAllOnStartupCheck", QStringLiteral("&Load all records on application startup"),
+    loadAllOnStartupCheck = makeCheck("loadAllOnStartupCheck", tr("&Load all records on application startup"),
                                     o.loadAllRecordsOnStartup, page);
     sortAfterSearchCheck = makeCheck("sortAfterSearchCheck",
-                                          QStringLiteral("Auto &sort on Index field after search operation"),
+                                          tr("Auto &sort on Index field after search operation"),
                                           o.autoSortOnIndexAfterSearchOperation, page);
-    autoFillCommentsCheck = makeCheck("autoFillCommentsCheck", QStringLiteral("Auto &fill comments field when adding a tape"),
+    autoFillCommentsCheck = makeCheck("autoFillCommentsCheck", tr("Auto &fill comments field when adding a tape"),
                                     o.autoFillComments, page);
-    editAutoFillButton = makeButton("editAutoFillButton", QStringLiteral("&Text..."), page);
+    editAutoFillButton = makeButton("editAutoFillButton", tr("&Text..."), page);
 
     auto *grid = new QGridLayout(page);
     grid->addWidget(loadAllOnStartupCheck, 0, 0, 1, 2);
@@ -105,7 +105,7 @@ QWidget *PreferencesDialog::buildToolsTab()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("toolsPage"));
-    auto *label = new QLabel(QStringLiteral("Tools:"), page);
+    auto *label = new QLabel(tr("Tools:"), page);
     toolList = new QListWidget(page);
     toolList->setObjectName(QStringLiteral("toolList"));
     toolList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -113,15 +113,15 @@ QWidget *PreferencesDialog::buildToolsTab()
     toolCountLabel = new QLabel(page);
     toolCountLabel->setObjectName(QStringLiteral("toolCountLabel"));
 
-    addToolButton = makeButton("addToolButton", QStringLiteral("&Add"), page);
-    editToolButton = makeButton("editToolButton", QStringLiteral("&Edit"), page);
-    deleteToolButton = makeButton("deleteToolButton", QStringLiteral("&Delete"), page);
+    addToolButton = makeButton("addToolButton", tr("&Add"), page);
+    editToolButton = makeButton("editToolButton", tr("&Edit"), page);
+    deleteToolButton = makeButton("deleteToolButton", tr("&Delete"), page);
     moveUpButton = makeButton("moveUpButton", QString(), page);
     moveUpButton->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
-    moveUpButton->setToolTip(QStringLiteral("Move up"));
+    moveUpButton->setToolTip(tr("Move up"));
     moveDownButton = makeButton("moveDownButton", QString(), page);
     moveDownButton->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-    moveDownButton->setToolTip(QStringLiteral("Move down"));
+    moveDownButton->setToolTip(tr("Move down"));
 
     auto *side = new QVBoxLayout;
     side->addWidget(addToolButton);
@@ -155,18 +155,18 @@ QWidget *PreferencesDialog::buildReportTab()
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("reportPage"));
     customTrackFormatsCheck = makeCheck("customTrackFormatsCheck",
-                                            QStringLiteral("Use custom Track Format descriptions"), o.useCustTrackDesc, page);
-    customTrackFormatsButton = makeButton("customTrackFormatsButton", QStringLiteral("Customize..."), page);
-    customGradesCheck = makeCheck("customGradesCheck", QStringLiteral("Use custom Condition/Quality ratings"),
+                                            tr("Use custom Track Format descriptions"), o.useCustTrackDesc, page);
+    customTrackFormatsButton = makeButton("customTrackFormatsButton", tr("Customize..."), page);
+    customGradesCheck = makeCheck("customGradesCheck", tr("Use custom Condition/Quality ratings"),
                                         o.useCustQualDesc, page);
-    customGradesButton = makeButton("customGradesButton", QStringLiteral("Customize..."), page);
-    customHtmlStyleCheck = makeCheck("customHtmlStyleCheck", QStringLiteral("Use custom HTML report table style"),
+    customGradesButton = makeButton("customGradesButton", tr("Customize..."), page);
+    customHtmlStyleCheck = makeCheck("customHtmlStyleCheck", tr("Use custom HTML report table style"),
                                        o.useCustomColorHtml, page);
-    customHtmlStyleButton = makeButton("customHtmlStyleButton", QStringLiteral("Customize..."), page);
-    customTimeFormatCheck = makeCheck("customTimeFormatCheck", QStringLiteral("Use custom time format"),
+    customHtmlStyleButton = makeButton("customHtmlStyleButton", tr("Customize..."), page);
+    customTimeFormatCheck = makeCheck("customTimeFormatCheck", tr("Use custom time format"),
                                        o.useCustTimeFormat, page);
     customTimeFormatCheck->setVisible(false);
-    customTimeFormatButton = makeButton("customTimeFormatButton", QStringLiteral("Customize..."), page);
+    customTimeFormatButton = makeButton("customTimeFormatButton", tr("Customize..."), page);
     customTimeFormatButton->setVisible(false);
     customTimeFormatButton->setEnabled(false);
 
@@ -188,7 +188,7 @@ QWidget *PreferencesDialog::buildReportTab()
 
 QString PreferencesDialog::toolCountText(int32_t count)
 {
-    return QString::number(count) + (count == 1 ? QStringLiteral(" tool") : QStringLiteral(" tools"));
+    return QString::number(count) + (count == 1 ? tr(" tool") : tr(" tools"));
 }
 
 void PreferencesDialog::setToolCount(int32_t count)

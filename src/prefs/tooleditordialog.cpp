@@ -22,7 +22,7 @@ ToolEditorDialog::ToolEditorDialog(Prompter &prompter, QWidget *parent)
     pathEdit = new QLineEdit(this);
     pathEdit->setObjectName(QStringLiteral("pathEdit"));
     pathEdit->setMinimumWidth(pathEdit->fontMetrics().averageCharWidth() * 48);
-    browseButton = new QPushButton(QStringLiteral("&Browse..."), this);
+    browseButton = new QPushButton(tr("&Browse..."), this);
     browseButton->setObjectName(QStringLiteral("browseButton"));
     browseButton->setAutoDefault(false);
 
@@ -31,14 +31,14 @@ ToolEditorDialog::ToolEditorDialog(Prompter &prompter, QWidget *parent)
     pathRow->addWidget(browseButton);
 
     auto *form = new QFormLayout;
-    form->addRow(new QLabel(QStringLiteral("Tool Name:"), this), nameEdit);
-    form->addRow(new QLabel(QStringLiteral("Program path:"), this), pathRow);
+    form->addRow(new QLabel(tr("Tool Name:"), this), nameEdit);
+    form->addRow(new QLabel(tr("Program path:"), this), pathRow);
 
     auto *box = new QDialogButtonBox(this);
-    okButton = box->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    okButton = box->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setDefault(true);
-    cancelButton = box->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cancelButton = box->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     cancelButton->setAutoDefault(false);
 
@@ -60,14 +60,14 @@ QString ToolEditorDialog::fileNamePart(const QString &path)
 
 void ToolEditorDialog::showEvent(QShowEvent *event)
 {
-    setWindowTitle(mode == QLatin1String("EDIT") ? QStringLiteral("Edit Tool") : QStringLiteral("Add Tool"));
+    setWindowTitle(mode == QLatin1String("EDIT") ? tr("Edit Tool") : tr("Add Tool"));
     QDialog::showEvent(event);
 }
 
 void ToolEditorDialog::browse()
 {
     OpenFileRequest request;
-    request.filters = {QStringLiteral("All Files|*.*"), QStringLiteral("Program Files (EXE)|*.exe")};
+    request.filters = {tr("All Files|*.*"), tr("Program Files (EXE)|*.exe")};
     request.selectedFilter = 1;
     const QString file = m_prompter.openFileName(this, request);
     if (file.isEmpty())
@@ -79,7 +79,7 @@ void ToolEditorDialog::browse()
 void ToolEditorDialog::ok()
 {
     if (nameEdit->text().trimmed().isEmpty() || pathEdit->text().trimmed().isEmpty()) {
-        m_prompter.message(this, mode, QStringLiteral("You must specify a Name and Path."), PromptIcon::None,
+        m_prompter.message(this, mode, tr("You must specify a Name and Path."), PromptIcon::None,
                            PromptButtons::Ok);
         return;
     }

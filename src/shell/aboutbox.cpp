@@ -1,5 +1,6 @@
 #include "shell/aboutbox.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QLabel>
@@ -8,7 +9,7 @@
 
 QString aboutVersionText(const QString &versionMod, const QString &appDate)
 {
-    return QStringLiteral("Version %1.%2.%3").arg(VersionInfo::MajorVersion).arg(VersionInfo::MinorVersion).arg(VersionInfo::RevisionNumber)
+    return QCoreApplication::translate("AboutBox", "Version %1.%2.%3").arg(VersionInfo::MajorVersion).arg(VersionInfo::MinorVersion).arg(VersionInfo::RevisionNumber)
         + versionMod + QStringLiteral("     ") + appDate;
 }
 
@@ -17,7 +18,7 @@ AboutBox::AboutBox(const QString &versionMod, const QString &appDate, QWidget *p
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("aboutBox"));
-    setWindowTitle(QStringLiteral("About Vondle"));
+    setWindowTitle(tr("About Vondle"));
 
     auto label = [this](const char *name, const QString &text) {
         auto *l = new QLabel(text, this);
@@ -31,18 +32,18 @@ AboutBox::AboutBox(const QString &versionMod, const QString &appDate, QWidget *p
     big.setBold(true);
     titleLabel->setFont(big);
     versionLabel = label("versionLabel", aboutVersionText(versionMod, appDate));
-    descriptionLabel = label("descriptionLabel", VersionInfo::comments);
+    descriptionLabel = label("descriptionLabel", tr(VersionInfo::comments));
     descriptionLabel->setWordWrap(true);
-    otherLabel = label("otherLabel", QStringLiteral("Quarn's Database API") + QStringLiteral("       Version ")
+    otherLabel = label("otherLabel", QStringLiteral("Quarn's Database API") + tr("       Version ")
                                      + QStringLiteral("1.2") + QStringLiteral("       ") + QStringLiteral("2/27/2000"));
-    disclaimerLabel = label("disclaimerLabel", VersionInfo::legalNotice);
+    disclaimerLabel = label("disclaimerLabel", tr(VersionInfo::legalNotice));
     disclaimerLabel->setWordWrap(true);
 
     auto *rule = new QFrame(this);
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
 
-    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setDefault(true);
     okButton->setAutoDefault(true);

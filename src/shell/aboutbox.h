@@ -10,10 +10,11 @@ constexpr int MajorVersion = 0;
 constexpr int MinorVersion = 9;
 constexpr int RevisionNumber = 29;
 inline const QString productName = QStringLiteral("Vondle");
-inline const QString comments = QStringLiteral("A catalogue for a private collection of open-reel audio tapes.");
-inline const QString legalNotice =
-    QStringLiteral("This program is provided as is, without warranty of any kind. Keep copies of your "
-                   "catalogue files.");
+// Shown translated, so kept as source texts.
+inline constexpr const char *comments = QT_TRANSLATE_NOOP("AboutBox", "A catalogue for a private collection of open-reel audio tapes.");
+inline constexpr const char *legalNotice =
+    QT_TRANSLATE_NOOP("AboutBox", "This program is provided as is, without warranty of any kind. Keep copies of your "
+                                  "catalogue files.");
 }
 
 // "Version " + major.minor.revision + the letter + five spaces + the date.

@@ -21,7 +21,7 @@ DeletedTapesWindow::DeletedTapesWindow(AppContext &ctx, TapeList *mainList, QWid
       m_ctx(ctx), m_mainList(mainList)
 {
     setObjectName(QStringLiteral("deletedTapesWindow"));
-    setWindowTitle(QStringLiteral("Tapes Marked as Deleted"));
+    setWindowTitle(tr("Tapes Marked as Deleted"));
 
     auto *layout = new QVBoxLayout(this);
     tapeList = new TapeList(deletedListHeaders(), this);
@@ -32,10 +32,10 @@ DeletedTapesWindow::DeletedTapesWindow(AppContext &ctx, TapeList *mainList, QWid
     auto button = [this, row](const char *name, const QString &caption) {
         return namedButton(this, QString::fromLatin1(name), caption, row);
     };
-    viewButton = button("viewButton", QStringLiteral("&View"));
-    undeleteButton = button("undeleteButton", QStringLiteral("&Undelete"));
-    closeButton = button("closeButton", QStringLiteral("Close"));
-    helpButton = button("helpButton", QStringLiteral("&Help"));
+    viewButton = button("viewButton", tr("&View"));
+    undeleteButton = button("undeleteButton", tr("&Undelete"));
+    closeButton = button("closeButton", tr("Close"));
+    helpButton = button("helpButton", tr("&Help"));
     row->addSpacing(12);
     statusLabel = new QLabel(this);
     statusLabel->setObjectName(QStringLiteral("statusLabel"));
@@ -90,7 +90,7 @@ void DeletedTapesWindow::onItemClick(int pos)
     selectedIndex = pos + 1;
     undeleteButton->setEnabled(true);
     viewButton->setEnabled(true);
-    statusLabel->setText(QStringLiteral("Item ") + QString::number(selectedIndex) + QStringLiteral(", Key ")
+    statusLabel->setText(tr("Item ") + QString::number(selectedIndex) + tr(", Key ")
                        + QString::number(selectedKey));
 }
 

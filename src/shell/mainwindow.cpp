@@ -50,7 +50,7 @@ public:
                          PromptButtons buttons) override
     {
         const PromptAnswer a = m_inner.message(parent, title, text, icon, buttons);
-        if (m_watching && title == QLatin1String("Database Error") && a != PromptAnswer::Retry)
+        if (m_watching && title == QCoreApplication::translate("DbErrorBox", "Database Error") && a != PromptAnswer::Retry)
             m_gaveUp = true;
         return a;
     }
@@ -85,11 +85,11 @@ QString countPanelText(int32_t live, int32_t total)
 QString fragPanelText(int32_t live, int32_t total)
 {
     if (total <= 0)
-        return QStringLiteral("0% Fragmented");
+        return QCoreApplication::translate("MainWindow", "0% Fragmented");
     // In double the quotient of these integers is exact at every half, so a
     // half really rounds up instead of falling either side by float error.
     const double percent = 100.0 * (double(total) - double(live)) / double(total);
-    return QString::number(std::llround(percent)) + QStringLiteral("% Fragmented");
+    return QString::number(std::llround(percent)) + QCoreApplication::translate("MainWindow", "% Fragmented");
 }
 
 QString sizePanelText(qint64 bytes, const QLocale &locale)
@@ -113,14 +113,14 @@ QString sizePanelText(qint64 bytes, const QLocale &locale)
 
 QString searchPanelText(int found)
 {
-    return QString::number(found) + (found == 1 ? QStringLiteral(" tape ") : QStringLiteral(" tapes "))
-        + QStringLiteral("found");
+    return QString::number(found) + (found == 1 ? QCoreApplication::translate("MainWindow", " tape ") : QCoreApplication::translate("MainWindow", " tapes "))
+        + QCoreApplication::translate("MainWindow", "found");
 }
 
 QString itemPanelText(bool modified, int index, int32_t key)
 {
-    return (modified ? QStringLiteral("*  ") : QStringLiteral("   ")) + QStringLiteral("Item ") + QString::number(index)
-        + QStringLiteral(", Key ") + QString::number(key);
+    return (modified ? QStringLiteral("*  ") : QStringLiteral("   ")) + QCoreApplication::translate("MainWindow", "Item ") + QString::number(index)
+        + QCoreApplication::translate("MainWindow", ", Key ") + QString::number(key);
 }
 
 MainWindow::MainWindow(Prompter &prompter, Settings &settings, const AppFolder &folder, const QStringList &arguments,
@@ -145,32 +145,32 @@ void MainWindow::buildUi()
             a->setShortcut(key);
         return a;
     };
-    fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    fileMenu = menuBar()->addMenu(tr("&File"));
     fileMenu->setObjectName(QStringLiteral("fileMenu"));
-    preferencesAction = action(fileMenu, "preferencesAction", QStringLiteral("&Options..."));
+    preferencesAction = action(fileMenu, "preferencesAction", tr("&Options..."));
     fileMenu->addSeparator();
-    exportAction = action(fileMenu, "exportAction", QStringLiteral("Export &Report..."));
-    printAction = action(fileMenu, "printAction", QStringLiteral("&Print Report..."));
+    exportAction = action(fileMenu, "exportAction", tr("Export &Report..."));
+    printAction = action(fileMenu, "printAction", tr("&Print Report..."));
     printAction->setVisible(false);
     printAction->setEnabled(false);
     fileMenu->addSeparator();
-    exitAction = action(fileMenu, "exitAction", QStringLiteral("E&xit"));
+    exitAction = action(fileMenu, "exitAction", tr("E&xit"));
 
-    tapesMenu = menuBar()->addMenu(QStringLiteral("&Tapes"));
+    tapesMenu = menuBar()->addMenu(tr("&Tapes"));
     tapesMenu->setObjectName(QStringLiteral("tapesMenu"));
-    addAction = action(tapesMenu, "addAction", QStringLiteral("&Add..."), QKeySequence(Qt::CTRL | Qt::Key_A));
-    viewAction = action(tapesMenu, "viewAction", QStringLiteral("&View..."), QKeySequence(Qt::CTRL | Qt::Key_V));
-    editAction = action(tapesMenu, "editAction", QStringLiteral("&Edit..."), QKeySequence(Qt::CTRL | Qt::Key_E));
+    addAction = action(tapesMenu, "addAction", tr("&Add..."), QKeySequence(Qt::CTRL | Qt::Key_A));
+    viewAction = action(tapesMenu, "viewAction", tr("&View..."), QKeySequence(Qt::CTRL | Qt::Key_V));
+    editAction = action(tapesMenu, "editAction", tr("&Edit..."), QKeySequence(Qt::CTRL | Qt::Key_E));
     tapesMenu->addSeparator();
-    deleteAction = action(tapesMenu, "deleteAction", QStringLiteral("&Delete"));
-    undeleteAction = action(tapesMenu, "undeleteAction", QStringLiteral("&Undelete..."));
+    deleteAction = action(tapesMenu, "deleteAction", tr("&Delete"));
+    undeleteAction = action(tapesMenu, "undeleteAction", tr("&Undelete..."));
     tapesSeparator = tapesMenu->addSeparator();
     tapesSeparator->setObjectName(QStringLiteral("tapesSeparator"));
-    searchAction = action(tapesMenu, "searchAction", QStringLiteral("&Search..."), QKeySequence(Qt::CTRL | Qt::Key_S));
+    searchAction = action(tapesMenu, "searchAction", tr("&Search..."), QKeySequence(Qt::CTRL | Qt::Key_S));
     loadAllAction =
-        action(tapesMenu, "loadAllAction", QStringLiteral("&Load All Records"), QKeySequence(Qt::CTRL | Qt::Key_L));
+        action(tapesMenu, "loadAllAction", tr("&Load All Records"), QKeySequence(Qt::CTRL | Qt::Key_L));
 
-    toolsMenu = menuBar()->addMenu(QStringLiteral("T&ools"));
+    toolsMenu = menuBar()->addMenu(tr("T&ools"));
     toolsMenu->setObjectName(QStringLiteral("toolsMenu"));
     QAction *tool0 = action(toolsMenu, "toolActions_0", QStringLiteral("0"));
     tool0->setVisible(false);
@@ -178,14 +178,14 @@ void MainWindow::buildUi()
     connect(tool0, &QAction::triggered, this, [this] { onTool(0); });
     toolsSeparator = toolsMenu->addSeparator();
     toolsSeparator->setObjectName(QStringLiteral("toolsSeparator"));
-    toolOptionsAction = action(toolsMenu, "toolOptionsAction", QStringLiteral("Tool &Options..."));
+    toolOptionsAction = action(toolsMenu, "toolOptionsAction", tr("Tool &Options..."));
 
-    helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    helpMenu = menuBar()->addMenu(tr("&Help"));
     helpMenu->setObjectName(QStringLiteral("helpMenu"));
-    helpAction = action(helpMenu, "helpAction", QStringLiteral("Help on Vondle..."), QKeySequence(Qt::Key_F1));
+    helpAction = action(helpMenu, "helpAction", tr("Help on Vondle..."), QKeySequence(Qt::Key_F1));
     helpAction->setEnabled(false);
     helpMenu->addSeparator();
-    aboutAction = action(helpMenu, "aboutAction", QStringLiteral("&About Vondle..."));
+    aboutAction = action(helpMenu, "aboutAction", tr("&About Vondle..."));
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
@@ -217,11 +217,11 @@ void MainWindow::buildUi()
         // Enter on a focused button presses that button; elsewhere it runs View.
         return namedButton(central, QString::fromLatin1(name), caption, buttons, true);
     };
-    addButton = button("addButton", QStringLiteral("&Add"));
-    viewButton = button("viewButton", QStringLiteral("&View"));
-    editButton = button("editButton", QStringLiteral("&Edit"));
-    searchButton = button("searchButton", QStringLiteral("&Search"));
-    loadAllButton = button("loadAllButton", QStringLiteral("&Load All"));
+    addButton = button("addButton", tr("&Add"));
+    viewButton = button("viewButton", tr("&View"));
+    editButton = button("editButton", tr("&Edit"));
+    searchButton = button("searchButton", tr("&Search"));
+    loadAllButton = button("loadAllButton", tr("&Load All"));
     viewButton->setDefault(true);
     int width = 0;
     for (QPushButton *b : {addButton, viewButton, editButton, searchButton, loadAllButton})
@@ -249,11 +249,11 @@ void MainWindow::buildUi()
     };
     statusBar()->setObjectName(QStringLiteral("statusLine"));
     statusBar()->setSizeGripEnabled(true);
-    panelItem = panel("item", QStringLiteral("Item Info ( * = modified since last purge)"), 3);
-    panelCount = panel("count", QStringLiteral("Record Count (Non Deleted / Total)"), 2);
-    panelSize = panel("size", QStringLiteral("Database Size in KBytes"), 2);
-    panelFrag = panel("frag", QStringLiteral("Database Fragmentation"), 2);
-    panelSearch = panel("search", QStringLiteral("Search Status"), 3);
+    panelItem = panel("item", tr("Item Info ( * = modified since last purge)"), 3);
+    panelCount = panel("count", tr("Record Count (Non Deleted / Total)"), 2);
+    panelSize = panel("size", tr("Database Size in KBytes"), 2);
+    panelFrag = panel("frag", tr("Database Fragmentation"), 2);
+    panelSearch = panel("search", tr("Search Status"), 3);
 
     connect(addAction, &QAction::triggered, this, &MainWindow::onAdd);
     connect(addButton, &QPushButton::clicked, this, &MainWindow::onAdd);
@@ -300,7 +300,7 @@ bool MainWindow::startUp()
         if (m_guard->preventNewInstance())
             return false;
     }
-    setWindowTitle(QStringLiteral("Vondle - ") + VersionInfo::productName);
+    setWindowTitle(tr("Vondle - ") + VersionInfo::productName);
 
     // A folder that cannot be made is reported by the open that follows.
     const QString data = m_folder.dataDir();

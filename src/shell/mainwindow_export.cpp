@@ -21,8 +21,8 @@ void MainWindow::onExport()
 
     const QString type = m_export->filetype;
     SaveFileRequest request;
-    request.initialName = QStringLiteral("Reel Report.") + type;
-    request.filterDescription = QStringLiteral("Export File (") + type + QLatin1Char(')');
+    request.initialName = tr("Reel Report.") + type;
+    request.filterDescription = tr("Export File (") + type + QLatin1Char(')');
     request.filterPattern = QStringLiteral("*.") + type;
     request.confirmOverwrite = true;
     const QString path = m_prompter.saveFileName(this, request);

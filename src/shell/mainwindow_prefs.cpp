@@ -51,8 +51,8 @@ void MainWindow::onTool(int k)
     if (r.ok())
         return;
     const QString crlf = QStringLiteral("\r\n");
-    m_prompter.message(this, QStringLiteral("Tool Error"),
-                       QStringLiteral("Error Launching tool:") + crlf + p + crlf + crlf + QStringLiteral("Error #")
+    m_prompter.message(this, tr("Tool Error"),
+                       tr("Error Launching tool:") + crlf + p + crlf + crlf + tr("Error #")
                            + QString::number(r.number) + crlf + r.description + crlf,
                        PromptIcon::Critical, PromptButtons::Ok);
 }

@@ -4,6 +4,8 @@
 #include "platform/prompter.h"
 #include "store/recordstore.h"
 
+#include <QCoreApplication>
+
 bool isPurgeSwitch(const QStringList &arguments)
 {
     const QString text = arguments.join(QLatin1Char(' '));
@@ -14,8 +16,8 @@ bool isPurgeSwitch(const QStringList &arguments)
 bool runPurgeMode(RecordStore &store, Prompter &prompter, QWidget *parent)
 {
     const PromptAnswer a = prompter.message(
-        parent, QStringLiteral("Purge Database"),
-        QStringLiteral("You have selected to purge the database of all\r\n"
+        parent, QCoreApplication::translate("Purge", "Purge Database"),
+        QCoreApplication::translate("Purge", "You have selected to purge the database of all\r\n"
                        "tapes that were marked as being deleted.\r\n\r\n"
                        "Are you sure you want to do this?"),
         PromptIcon::Warning, PromptButtons::YesNo);
@@ -23,11 +25,11 @@ bool runPurgeMode(RecordStore &store, Prompter &prompter, QWidget *parent)
         return false;
     const DbResult r = dbRetry(prompter, parent, [&store] { return store.purge(); });
     if (!r.ok()) {
-        prompter.message(parent, QStringLiteral("Purge Error"), QStringLiteral("Database was unsuccessfully purged"),
+        prompter.message(parent, QCoreApplication::translate("Purge", "Purge Error"), QCoreApplication::translate("Purge", "Database was unsuccessfully purged"),
                          PromptIcon::Critical, PromptButtons::Ok);
         return false;
     }
-    prompter.message(parent, QStringLiteral("Vondle"), QStringLiteral("Database was successfully purged"),
+    prompter.message(parent, QCoreApplication::translate("Purge", "Vondle"), QCoreApplication::translate("Purge", "Database was successfully purged"),
                      PromptIcon::None, PromptButtons::Ok);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "store/fileio.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -73,11 +74,11 @@ QString dbErrorDescription(int number)
 {
     switch (number) {
     case 0: return QString();
-    case DbErrRefused: return QStringLiteral("The operation was refused in the store's current state");
-    case DbErrOutOfRange: return QStringLiteral("The record number is out of range");
-    case DbErrShortRead: return QStringLiteral("The file ends before the record that was asked for");
-    case DbErrLocked: return QStringLiteral("The catalogue is in use by another program");
-    case DbErrPurgeDamaged: return QStringLiteral("An interrupted purge left files that do not match; nothing was changed");
+    case DbErrRefused: return QCoreApplication::translate("RecordStore", "The operation was refused in the store's current state");
+    case DbErrOutOfRange: return QCoreApplication::translate("RecordStore", "The record number is out of range");
+    case DbErrShortRead: return QCoreApplication::translate("RecordStore", "The file ends before the record that was asked for");
+    case DbErrLocked: return QCoreApplication::translate("RecordStore", "The catalogue is in use by another program");
+    case DbErrPurgeDamaged: return QCoreApplication::translate("RecordStore", "An interrupted purge left files that do not match; nothing was changed");
     default: break;
     }
     return QString::fromLocal8Bit(std::strerror(number));

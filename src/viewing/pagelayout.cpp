@@ -1,5 +1,6 @@
 #include "viewing/pagelayout.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 PageLayoutRules previewLayoutRules(const PrinterDevice &device, double marginLeft, double marginTop,
@@ -109,7 +110,7 @@ private:
             m_dev.newPage();
             ++m_page;
         }
-        const QString label = QStringLiteral("Page ") + QString::number(m_page + 1);
+        const QString label = QCoreApplication::translate("PageLayout", "Page ") + QString::number(m_page + 1);
         const double lw = m_dev.textWidth(label);
         const double lh = m_dev.textHeight(label);
         m_dev.drawText(m_rules.labelRight - (lw + m_rules.labelRightGap), m_rules.labelBottom - lh, label);

@@ -116,7 +116,7 @@ private:
 PrintPreviewWindow::PrintPreviewWindow(QWidget *parent, PrinterDevice *metrics) : QDialog(parent), m_metrics(metrics)
 {
     setObjectName(QStringLiteral("printPreviewWindow"));
-    setWindowTitle(QStringLiteral("Print Preview"));
+    setWindowTitle(tr("Print Preview"));
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -128,12 +128,12 @@ PrintPreviewWindow::PrintPreviewWindow(QWidget *parent, PrinterDevice *metrics) 
     auto button = [this, buttons](const char *name, const QString &caption) {
         return namedButton(this, QString::fromLatin1(name), caption, buttons);
     };
-    previousPageButton = button("previousPageButton", QStringLiteral("Previous Page"));
-    nextPageButton = button("nextPageButton", QStringLiteral("Next Page"));
+    previousPageButton = button("previousPageButton", tr("Previous Page"));
+    nextPageButton = button("nextPageButton", tr("Next Page"));
     buttons->addStretch(1);
-    printButton = button("printButton", QStringLiteral("&Print"));
-    closeButton = button("closeButton", QStringLiteral("Close"));
-    helpButton = button("helpButton", QStringLiteral("&Help"));
+    printButton = button("printButton", tr("&Print"));
+    closeButton = button("closeButton", tr("Close"));
+    helpButton = button("helpButton", tr("&Help"));
     helpButton->setEnabled(false);
     outer->addLayout(buttons);
 
@@ -243,7 +243,7 @@ void PrintPreviewWindow::setPage(int index)
     m_current = qBound(0, index, last);
     horizontalScroll->setValue(0);
     verticalScroll->setValue(0);
-    m_status->setText(QStringLiteral("Page ") + QString::number(m_current + 1) + QStringLiteral(" of ")
+    m_status->setText(tr("Page ") + QString::number(m_current + 1) + tr(" of ")
                       + QString::number(pageCount()));
     updateButtons();
     m_view->update();

@@ -10,6 +10,7 @@
 #include "prefs/options.h"
 #include "viewing/printpreviewwindow.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -29,25 +30,25 @@ QString tapeDescription(const TapeRecord &record, const Options &options)
 {
     const QString crlf = QStringLiteral("\r\n");
     QString s;
-    s += QStringLiteral("        Index#: ") + trimSpaces(record.indexNumber) + crlf;
-    s += QStringLiteral("     Reel Size: ") + reelDiameterText(record.reelDiameter) + crlf;
-    s += QStringLiteral("         Label: ") + trimSpaces(record.label) + crlf;
-    s += QStringLiteral("        Length: ") + trimSpaces(record.length) + crlf;
-    s += QStringLiteral("         Speed: ") + speedText(record.speed) + crlf;
-    s += QStringLiteral("          Time: ")
+    s += QCoreApplication::translate("TapeViewer", "        Index#: ") + trimSpaces(record.indexNumber) + crlf;
+    s += QCoreApplication::translate("TapeViewer", "     Reel Size: ") + reelDiameterText(record.reelDiameter) + crlf;
+    s += QCoreApplication::translate("TapeViewer", "         Label: ") + trimSpaces(record.label) + crlf;
+    s += QCoreApplication::translate("TapeViewer", "        Length: ") + trimSpaces(record.length) + crlf;
+    s += QCoreApplication::translate("TapeViewer", "         Speed: ") + speedText(record.speed) + crlf;
+    s += QCoreApplication::translate("TapeViewer", "          Time: ")
         + (record.runningTime != 0.0f
-               ? generalNumber(double(record.runningTime), localeDecimalSeparator()) + QStringLiteral(" minutes")
-               : QStringLiteral("---"))
+               ? generalNumber(double(record.runningTime), localeDecimalSeparator()) + QCoreApplication::translate("TapeViewer", " minutes")
+               : QCoreApplication::translate("TapeViewer", "---"))
         + crlf;
-    s += QStringLiteral("Tape Condition: ") + options.gradeText(record.tapeCondition) + crlf;
-    s += QStringLiteral(" Audio Quality: ") + options.gradeText(record.audioQuality) + crlf;
-    s += QStringLiteral("  Track Format: ") + options.trackFormatText(record.trackFormat) + crlf;
-    s += QStringLiteral("        Source: ") + sourceListText(record.recordingSources) + crlf;
+    s += QCoreApplication::translate("TapeViewer", "Tape Condition: ") + options.gradeText(record.tapeCondition) + crlf;
+    s += QCoreApplication::translate("TapeViewer", " Audio Quality: ") + options.gradeText(record.audioQuality) + crlf;
+    s += QCoreApplication::translate("TapeViewer", "  Track Format: ") + options.trackFormatText(record.trackFormat) + crlf;
+    s += QCoreApplication::translate("TapeViewer", "        Source: ") + sourceListText(record.recordingSources) + crlf;
     const QString comments = trimSpaces(record.comments);
     if (comments.isEmpty())
-        s += QStringLiteral("      Comments: ---");
+        s += QCoreApplication::translate("TapeViewer", "      Comments: ---");
     else
-        s += QStringLiteral("      Comments:") + crlf + crlf + comments;
+        s += QCoreApplication::translate("TapeViewer", "      Comments:") + crlf + crlf + comments;
     return s;
 }
 
@@ -79,7 +80,7 @@ TapeViewer::TapeViewer(AppContext &ctx, TapeList *sourceList, QWidget *parent)
     : QDialog(parent), m_ctx(ctx), m_source(sourceList)
 {
     setObjectName(QStringLiteral("tapeViewer"));
-    setWindowTitle(QStringLiteral("View Tape"));
+    setWindowTitle(tr("View Tape"));
     setSizeGripEnabled(false);
 
     auto *outer = new QVBoxLayout(this);
@@ -89,7 +90,7 @@ TapeViewer::TapeViewer(AppContext &ctx, TapeList *sourceList, QWidget *parent)
     menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("menuBar"));
     outer->setMenuBar(menuBar);
-    fileMenu = menuBar->addMenu(QStringLiteral("&File"));
+    fileMenu = menuBar->addMenu(tr("&File"));
     fileMenu->setObjectName(QStringLiteral("fileMenu"));
     auto action = [this](const char *name, const QString &caption, const QKeySequence &key) {
         QAction *a = fileMenu->addAction(caption);
@@ -97,13 +98,13 @@ TapeViewer::TapeViewer(AppContext &ctx, TapeList *sourceList, QWidget *parent)
         a->setShortcut(key);
         return a;
     };
-    editAction = action("editAction", QStringLiteral("E&dit..."), QKeySequence(Qt::CTRL | Qt::Key_E));
-    fontAction = action("fontAction", QStringLiteral("&Font..."), QKeySequence(Qt::CTRL | Qt::Key_F));
+    editAction = action("editAction", tr("E&dit..."), QKeySequence(Qt::CTRL | Qt::Key_E));
+    fontAction = action("fontAction", tr("&Font..."), QKeySequence(Qt::CTRL | Qt::Key_F));
     fileMenu->addSeparator();
-    printPreviewAction = action("printPreviewAction", QStringLiteral("Print Pre&view..."), QKeySequence(Qt::CTRL | Qt::Key_L));
-    printAction = action("printAction", QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    printPreviewAction = action("printPreviewAction", tr("Print Pre&view..."), QKeySequence(Qt::CTRL | Qt::Key_L));
+    printAction = action("printAction", tr("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
     fileMenu->addSeparator();
-    closeAction = action("closeAction", QStringLiteral("Close"), QKeySequence(Qt::CTRL | Qt::Key_F4));
+    closeAction = action("closeAction", tr("Close"), QKeySequence(Qt::CTRL | Qt::Key_F4));
 
     auto line = [this, outer](const char *name) {
         auto *l = new QFrame(this);
@@ -134,16 +135,16 @@ TapeViewer::TapeViewer(AppContext &ctx, TapeList *sourceList, QWidget *parent)
     auto button = [this, buttons](const char *name, const QString &caption) {
         return namedButton(this, QString::fromLatin1(name), caption, buttons);
     };
-    previousButton = button("previousButton", QStringLiteral("<---- &Prev"));
-    nextButton = button("nextButton", QStringLiteral("&Next ---->"));
+    previousButton = button("previousButton", tr("<---- &Prev"));
+    nextButton = button("nextButton", tr("&Next ---->"));
     buttons->addSpacing(12);
-    editButton = button("editButton", QStringLiteral("&Edit"));
-    fontButton = button("fontButton", QStringLiteral("&Font"));
-    printPreviewButton = button("printPreviewButton", QStringLiteral("Print Preview"));
-    printButton = button("printButton", QStringLiteral("&Print"));
+    editButton = button("editButton", tr("&Edit"));
+    fontButton = button("fontButton", tr("&Font"));
+    printPreviewButton = button("printPreviewButton", tr("Print Preview"));
+    printButton = button("printButton", tr("&Print"));
     buttons->addStretch(1);
-    cancelButton = button("cancelButton", QStringLiteral("Close"));
-    helpButton = button("helpButton", QStringLiteral("&Help"));
+    cancelButton = button("cancelButton", tr("Close"));
+    helpButton = button("helpButton", tr("&Help"));
     helpButton->setEnabled(false);
     cancelButton->setDefault(true);
     body->addLayout(buttons);
@@ -242,7 +243,7 @@ void TapeViewer::showTape()
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     textView->setPlainText(shown);
-    setWindowTitle((displayType == 1 ? QStringLiteral("View Deleted - ") : QStringLiteral("View - "))
+    setWindowTitle((displayType == 1 ? tr("View Deleted - ") : tr("View - "))
                    + trimSpaces(record.indexNumber) + QStringLiteral(" : ") + trimSpaces(record.label));
 }
 
@@ -253,7 +254,7 @@ QString TapeViewer::statusText() const
 
 void TapeViewer::updateStatus()
 {
-    m_status->setText(QStringLiteral("  Item ") + QString::number(currentRecordIndex) + QStringLiteral(", Key ")
+    m_status->setText(tr("  Item ") + QString::number(currentRecordIndex) + tr(", Key ")
                       + QString::number(currentRecordKey));
 }
 
@@ -342,7 +343,7 @@ ViewerPrintRequest TapeViewer::printRequest() const
     const QString index = (m_source && currentRecordIndex >= 1 && currentRecordIndex <= m_source->count())
         ? m_source->textAt(currentRecordIndex - 1, 0)
         : QString();
-    r.description = QStringLiteral("Printing \"") + index + QLatin1Char('"');
+    r.description = tr("Printing \"") + index + QLatin1Char('"');
     return r;
 }
 
