@@ -33,9 +33,7 @@ void exportCase(BenchEnv &env, BenchReport &report)
     rows.beginBulk();
     const int32_t total = store.recordCount(Total);
     for (int32_t n = 1; n <= total; ++n) {
-        TapeRow row;
-        row.recordNumber = n;
-        rows.addRow(row);
+        rows.addRow(TapeRecord(), n, RowForm::Added);
     }
     rows.endBulk();
 

@@ -77,7 +77,7 @@ TapeRow updatedRow(const TapeRecord &record, int32_t n)
 
 void addMainListRow(TapeList &list, const TapeRecord &record, int32_t n)
 {
-    const int pos = list.tapeModel()->addRow(addedRow(record, n));
+    const int pos = list.tapeModel()->addRow(record, n, RowForm::Added);
     list.selectRow(pos);
 }
 
@@ -85,14 +85,14 @@ void updateMainListRow(TapeList &list, const TapeRecord &record, int32_t n)
 {
     const int selected = list.selectedRow();
     const bool wasSelected = selected >= 0 && list.recordAt(selected) == n;
-    const int pos = list.tapeModel()->updateRow(updatedRow(record, n));
+    const int pos = list.tapeModel()->updateRow(record, n, RowForm::Updated);
     if (pos >= 0 && wasSelected)
         list.selectRow(pos);
 }
 
 void addDeletedListRow(TapeList &list, const TapeRecord &record, int32_t n)
 {
-    const int pos = list.tapeModel()->addRow(updatedRow(record, n));
+    const int pos = list.tapeModel()->addRow(record, n, RowForm::Updated);
     list.selectRow(pos);
 }
 

@@ -1,11 +1,13 @@
 #include "catalogue/tapelist.h"
 
+#include "catalogue/numbers.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 
 #include <algorithm>
-#include <limits>
+#include <cstring>
 
 TapeListModel::TapeListModel(const QStringList &headers, QObject *parent)
     : QAbstractTableModel(parent), m_headers(headers)
@@ -27,7 +29,7 @@ QVariant TapeListModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= count())
         return {};
     if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && index.column() == 5))
-        return m_rows[size_t(index.row())].texts[size_t(index.column())];
+        return text(index.row(), index.column());
     return {};
 }
 
@@ -38,62 +40,160 @@ QVariant TapeListModel::headerData(int section, Qt::Orientation orientation, int
     return {};
 }
 
-int TapeListModel::compareText(const QString &a, const QString &b)
+QString TapeListModel::text(int pos, int column) const
 {
-    return a.compare(b, Qt::CaseInsensitive);
+    const ListedTape &t = m_rows[at(pos)];
+    return listedText(t, labelOf(t), column);
 }
 
-bool TapeListModel::rowLess(const TapeRow &a, const TapeRow &b) const
+TapeRow TapeListModel::row(int pos) const
 {
-    const int c = compareText(a.texts[size_t(m_sortColumn)], b.texts[size_t(m_sortColumn)]);
-    return m_sortOrder == Qt::AscendingOrder ? c < 0 : c > 0;
+    TapeRow r;
+    r.recordNumber = recordAt(pos);
+    for (int c = 0; c < 6; ++c)
+        r.texts[size_t(c)] = text(pos, c);
+    return r;
 }
 
-int TapeListModel::sortedInsertPos(const TapeRow &row) const
+ListedTape TapeListModel::makeTape(const TapeRecord &record, int32_t recordNumber, RowForm form)
 {
-    auto it = std::upper_bound(m_rows.begin(), m_rows.end(), row,
-                               [this](const TapeRow &a, const TapeRow &b) { return rowLess(a, b); });
+    // The row shows what the store holds: the head as the record's file image.
+    char image[TapeRecordLength];
+    encodeTapeRecord(record, image);
+    ListedTapeBatch one;
+    one.add(image, recordNumber, form);
+    ListedTape t = one.tapes.front();
+    t.labelAt = uint32_t(m_labels.size());
+    m_labels.insert(m_labels.end(), one.labels.begin(), one.labels.end());
+    m_labelsInUse += t.labelLength;
+    return t;
+}
+
+namespace {
+
+// A column's value for sorting by value; false when the column shows "---".
+bool sortValue(const ListedTape &t, int column, double &v)
+{
+    switch (column) {
+    case 1:
+        switch (t.reelDiameter) {
+        case 0: v = 10; return true;
+        case 1: v = 7; return true;
+        case 2: v = 5; return true;
+        default: return false;
+        }
+    case 2:
+        v = t.lengthFeet;
+        return !t.noLength();
+    case 3:
+        v = speedIps(t.speed);
+        return v != 0.0;
+    case 4:
+        v = roundToInt32(t.runningTime);
+        return t.runningTime != 0.0f;
+    default:
+        return false;
+    }
+}
+
+bool textColumn(int column)
+{
+    return column == 0 || column == 5;
+}
+
+} // namespace
+
+// Negative when a goes before b in the current sort (direction included).
+int TapeListModel::compareRows(const ListedTape &a, const ListedTape &b) const
+{
+    const bool ascending = m_sortOrder == Qt::AscendingOrder;
+    int c;
+    if (textColumn(m_sortColumn)) {
+        c = m_sortColumn == 0 ? compareNatural(a.indexBytes(), b.indexBytes()) : compareNatural(labelOf(a), labelOf(b));
+    } else {
+        double va = 0, vb = 0;
+        const bool ha = sortValue(a, m_sortColumn, va), hb = sortValue(b, m_sortColumn, vb);
+        if (ha != hb)
+            return ha ? -1 : 1; // "---" last in either direction
+        c = va < vb ? -1 : (va > vb ? 1 : 0);
+    }
+    return ascending ? c : -c;
+}
+
+int TapeListModel::insertSorted(const ListedTape &tape)
+{
+    const auto it = std::upper_bound(m_rows.begin(), m_rows.end(), tape, [this](const ListedTape &a, const ListedTape &b) {
+        return compareRows(a, b) < 0;
+    });
     return int(it - m_rows.begin());
 }
 
-int TapeListModel::addRow(TapeRow row)
+int TapeListModel::addRow(const TapeRecord &record, int32_t recordNumber, RowForm form)
 {
+    const ListedTape tape = makeTape(record, recordNumber, form);
     if (m_bulk) {
-        addBulkRow() = std::move(row);
-        return count() - 1;
+        m_rows.push_back(tape);
+        if (m_filtered)
+            m_visible.push_back(1);
+        return int(m_rows.size()) - 1;
     }
-    const int pos = m_sorted ? sortedInsertPos(row) : count();
+    const size_t place = m_sorted ? size_t(insertSorted(tape)) : m_rows.size();
+    int pos = int(place);
+    if (m_filtered)
+        pos = int(std::lower_bound(m_shown.begin(), m_shown.end(), uint32_t(place)) - m_shown.begin());
     beginInsertRows({}, pos, pos);
-    m_rows.insert(m_rows.begin() + pos, std::move(row));
+    m_rows.insert(m_rows.begin() + qsizetype(place), tape);
+    if (m_filtered) {
+        m_visible.insert(m_visible.begin() + qsizetype(place), 1);
+        for (uint32_t &s : m_shown)
+            if (s >= place)
+                ++s;
+        m_shown.insert(m_shown.begin() + pos, uint32_t(place));
+    }
     endInsertRows();
     return pos;
 }
 
-TapeRow &TapeListModel::addBulkRow()
+int TapeListModel::updateRow(const TapeRecord &record, int32_t recordNumber, RowForm form)
 {
-    Q_ASSERT(m_bulk);
-    if (m_spare == 0)
-        return m_rows.emplace_back();
-    --m_spare;
-    return m_rows[m_rows.size() - m_spare - 1];
-}
-
-int TapeListModel::updateRow(const TapeRow &row)
-{
-    const int pos = findRecord(row.recordNumber);
+    const int pos = findRecord(recordNumber);
     if (pos < 0)
         return -1;
-    m_rows[size_t(pos)] = row;
+    const size_t place = at(pos);
+    m_labelsInUse -= m_rows[place].labelLength;
+    m_rows[place] = makeTape(record, recordNumber, form);
+    compactLabels();
     if (m_bulk)
         return pos;
     emit dataChanged(index(pos, 0), index(pos, 5));
     if (m_sorted) {
         // Keep the sorted order: move the row to where it now belongs.
-        TapeRow moved = m_rows[size_t(pos)];
+        const ListedTape moved = m_rows[place];
         beginRemoveRows({}, pos, pos);
-        m_rows.erase(m_rows.begin() + pos);
+        m_rows.erase(m_rows.begin() + qsizetype(place));
+        if (m_filtered) {
+            m_visible.erase(m_visible.begin() + qsizetype(place));
+            m_shown.erase(m_shown.begin() + pos);
+            for (uint32_t &s : m_shown)
+                if (s > place)
+                    --s;
+        }
         endRemoveRows();
-        return addRow(std::move(moved));
+        const size_t to = size_t(insertSorted(moved));
+        int newPos = int(to);
+        if (m_filtered)
+            newPos = int(std::lower_bound(m_shown.begin(), m_shown.end(), uint32_t(to)) - m_shown.begin());
+        beginInsertRows({}, newPos, newPos);
+        m_rows.insert(m_rows.begin() + qsizetype(to), moved);
+        if (m_filtered) {
+            m_visible.insert(m_visible.begin() + qsizetype(to), 1);
+            for (uint32_t &s : m_shown)
+                if (s >= to)
+                    ++s;
+            m_shown.insert(m_shown.begin() + newPos, uint32_t(to));
+        }
+        endInsertRows();
+        return newPos;
     }
     return pos;
 }
@@ -102,174 +202,62 @@ void TapeListModel::removeAt(int pos)
 {
     if (pos < 0 || pos >= count())
         return;
-    if (m_bulk) {
-        m_rows.erase(m_rows.begin() + pos);
-        return;
+    const size_t place = at(pos);
+    if (!m_bulk)
+        beginRemoveRows({}, pos, pos);
+    m_labelsInUse -= m_rows[place].labelLength;
+    m_rows.erase(m_rows.begin() + qsizetype(place));
+    if (m_filtered) {
+        m_visible.erase(m_visible.begin() + qsizetype(place));
+        m_shown.erase(m_shown.begin() + pos);
+        for (uint32_t &s : m_shown)
+            if (s > place)
+                --s;
     }
-    beginRemoveRows({}, pos, pos);
-    m_rows.erase(m_rows.begin() + pos);
-    endRemoveRows();
+    if (!m_bulk)
+        endRemoveRows();
+    compactLabels();
 }
 
 int TapeListModel::findRecord(int32_t recordNumber) const
 {
-    const size_t n = size_t(count());
-    for (size_t i = 0; i < n; ++i)
-        if (m_rows[i].recordNumber == recordNumber)
-            return int(i);
+    const int n = count();
+    for (int i = 0; i < n; ++i)
+        if (m_rows[at(i)].recordNumber == recordNumber)
+            return i;
     return -1;
 }
 
-void TapeListModel::clear(bool keepStorage)
+void TapeListModel::clear()
 {
-    if (m_bulk) {
-        // The rows stay as spares: the fill writes its rows over them.
-        if (keepStorage) {
-            m_spare = m_rows.size();
-        } else {
-            m_rows.clear();
-            m_spare = 0;
-        }
-        return;
-    }
-    beginResetModel();
+    if (!m_bulk)
+        beginResetModel();
     m_rows.clear();
-    if (!keepStorage)
+    m_labels.clear();
+    m_labelsInUse = 0;
+    m_visible.clear();
+    m_shown.clear();
+    if (!m_bulk) {
         m_rows.shrink_to_fit();
-    endResetModel();
-}
-
-namespace {
-
-// Case-folded copies of one column's texts in one buffer. compareText folds
-// each UTF-16 unit on its own (simple folding) except a surrogate pair, which
-// it folds as one character; texts without surrogates therefore order exactly
-// as their folded units compared plainly. Folding once per row instead of in
-// every comparison is what makes sorting a long list cheap.
-class FoldedKeys {
-public:
-    // False when some text holds a surrogate: the caller sorts the slow way.
-    bool build(const std::vector<TapeRow> &rows, size_t column)
-    {
-        static const std::array<char16_t, 256> latin1 = [] {
-            std::array<char16_t, 256> t{};
-            for (int c = 0; c < 256; ++c)
-                t[size_t(c)] = QChar(char16_t(c)).toCaseFolded().unicode();
-            return t;
-        }();
-        m_spans.resize(rows.size());
-        m_units.clear();
-        m_units.reserve(rows.size() * 16);
-        for (size_t i = 0; i < rows.size(); ++i) {
-            // The texts lie all over the heap: ask for one a few rows ahead.
-            if (i + 8 < rows.size())
-                __builtin_prefetch(rows[i + 8].texts[column].constData());
-            const QString &text = rows[i].texts[column];
-            const auto *in = reinterpret_cast<const char16_t *>(text.constData());
-            const qsizetype n = text.size();
-            const size_t at = m_units.size();
-            if (at + size_t(n) > std::numeric_limits<uint32_t>::max())
-                return false;
-            m_units.resize(at + size_t(n));
-            char16_t *out = m_units.data() + at;
-            for (qsizetype k = 0; k < n; ++k) {
-                const char16_t c = in[k];
-                if (c < 256)
-                    out[k] = latin1[c];
-                else if (QChar::isSurrogate(c))
-                    return false;
-                else
-                    out[k] = QChar(c).toCaseFolded().unicode();
-            }
-            m_spans[i] = {uint32_t(at), uint32_t(n)};
-        }
-        return true;
-    }
-
-    int compare(uint32_t a, uint32_t b) const
-    {
-        const Span sa = m_spans[a], sb = m_spans[b];
-        const char16_t *pa = m_units.data() + sa.offset;
-        const char16_t *pb = m_units.data() + sb.offset;
-        const uint32_t n = std::min(sa.length, sb.length);
-        for (uint32_t i = 0; i < n; ++i)
-            if (pa[i] != pb[i])
-                return pa[i] < pb[i] ? -1 : 1;
-        return sa.length < sb.length ? -1 : (sa.length > sb.length ? 1 : 0);
-    }
-
-private:
-    struct Span {
-        uint32_t offset, length;
-    };
-    std::vector<char16_t> m_units;
-    std::vector<Span> m_spans;
-};
-
-} // namespace
-
-void TapeListModel::sortRows()
-{
-    if (m_rows.size() < 2)
-        return;
-    FoldedKeys keys;
-    if (!keys.build(m_rows, size_t(m_sortColumn))) {
-        std::stable_sort(m_rows.begin(), m_rows.end(),
-                         [this](const TapeRow &a, const TapeRow &b) { return rowLess(a, b); });
-        return;
-    }
-    // Sort positions rather than the rows themselves: moving a 4-byte number
-    // is cheaper than moving six strings at every merge step.
-    std::vector<uint32_t> order(m_rows.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = uint32_t(i);
-    const bool ascending = m_sortOrder == Qt::AscendingOrder;
-    std::stable_sort(order.begin(), order.end(), [&keys, ascending](uint32_t a, uint32_t b) {
-        const int c = keys.compare(a, b);
-        return ascending ? c < 0 : c > 0;
-    });
-    // Put each row in its place by following the cycles of the permutation,
-    // so that no second copy of the list is needed.
-    for (size_t start = 0; start < order.size(); ++start) {
-        if (order[start] == start)
-            continue;
-        TapeRow held = std::move(m_rows[start]);
-        size_t at = start;
-        for (;;) {
-            const size_t from = order[at];
-            order[at] = uint32_t(at);
-            if (from == start) {
-                m_rows[at] = std::move(held);
-                break;
-            }
-            m_rows[at] = std::move(m_rows[from]);
-            at = from;
-        }
+        m_labels.shrink_to_fit();
+        endResetModel();
     }
 }
 
-void TapeListModel::setSorting(int column, Qt::SortOrder order, bool on)
+void TapeListModel::compactLabels()
 {
-    m_sortColumn = qBound(0, column, 5);
-    m_sortOrder = order;
-    m_sorted = on;
-    if (on && !m_bulk) {
-        emit layoutAboutToBeChanged();
-        const QModelIndexList before = persistentIndexList();
-        std::vector<int32_t> keys;
-        keys.reserve(size_t(before.size()));
-        for (const QModelIndex &i : before)
-            keys.push_back(m_rows[size_t(i.row())].recordNumber);
-        sortRows();
-        if (!before.isEmpty()) {
-            QModelIndexList after;
-            for (qsizetype k = 0; k < before.size(); ++k)
-                after << index(findRecord(keys[size_t(k)]), before[k].column());
-            changePersistentIndexList(before, after);
-        }
-        emit layoutChanged();
+    // Rewritten and removed rows leave their old label bytes behind; once
+    // they are most of the store, it is rebuilt from the rows.
+    if (m_labels.size() < 65536 || m_labels.size() < 2 * m_labelsInUse)
+        return;
+    std::vector<char> kept;
+    kept.reserve(m_labelsInUse);
+    for (ListedTape &t : m_rows) {
+        const uint32_t from = t.labelAt;
+        t.labelAt = uint32_t(kept.size());
+        kept.insert(kept.end(), m_labels.begin() + from, m_labels.begin() + from + t.labelLength);
     }
-    emit sortingChanged();
+    m_labels.swap(kept);
 }
 
 void TapeListModel::beginBulk()
@@ -281,20 +269,169 @@ void TapeListModel::beginBulk()
     endResetModel();
 }
 
+void TapeListModel::appendBulk(ListedTapeBatch &&batch)
+{
+    Q_ASSERT(m_bulk);
+    const auto base = uint32_t(m_labels.size());
+    m_labelsInUse += batch.labels.size();
+    if (m_rows.empty() && m_labels.empty() && m_rows.capacity() <= batch.tapes.capacity()) {
+        // The first batch is taken over without a copy.
+        m_rows = std::move(batch.tapes);
+        m_labels = std::move(batch.labels);
+    } else {
+        for (ListedTape &t : batch.tapes)
+            t.labelAt += base;
+        m_rows.insert(m_rows.end(), batch.tapes.begin(), batch.tapes.end());
+        m_labels.insert(m_labels.end(), batch.labels.begin(), batch.labels.end());
+    }
+    batch.clear();
+}
+
+void TapeListModel::appendBulk(const char *head, int32_t recordNumber, RowForm form)
+{
+    Q_ASSERT(m_bulk);
+    ListedTapeBatch one;
+    one.tapes.swap(m_rows);
+    one.labels.swap(m_labels);
+    one.add(head, recordNumber, form);
+    one.tapes.swap(m_rows);
+    one.labels.swap(m_labels);
+    m_labelsInUse += m_rows.back().labelLength;
+}
+
 void TapeListModel::endBulk()
 {
     if (!m_bulk)
         return;
     beginResetModel();
     m_bulk = false;
-    m_rows.erase(m_rows.end() - qsizetype(m_spare), m_rows.end());
-    m_spare = 0;
-    // Storage kept for a refill that found far fewer rows is given back.
+    // Storage grown for a fill that found far fewer rows is given back.
     if (m_rows.capacity() > 2 * m_rows.size() + 1024)
         m_rows.shrink_to_fit();
+    if (m_labels.capacity() > 2 * m_labels.size() + 65536)
+        m_labels.shrink_to_fit();
     if (m_sorted)
         sortRows();
+    applyFilter();
     endResetModel();
+}
+
+void TapeListModel::sortRows()
+{
+    const size_t n = m_rows.size();
+    if (n < 2)
+        return;
+    const bool ascending = m_sortOrder == Qt::AscendingOrder;
+    std::vector<uint32_t> order(n);
+    if (m_sortColumn == 0) {
+        // Sorting compact copies of the index keeps the sort's passes over
+        // memory sequential; it is the order Load All asks for.
+        struct Key {
+            char bytes[IndexNumberWidth];
+            uint8_t length;
+            uint32_t pos;
+        };
+        std::vector<Key> keys(n);
+        for (size_t i = 0; i < n; ++i) {
+            std::memcpy(keys[i].bytes, m_rows[i].index, IndexNumberWidth);
+            keys[i].length = m_rows[i].indexLength;
+            keys[i].pos = uint32_t(i);
+        }
+        std::stable_sort(keys.begin(), keys.end(), [ascending](const Key &a, const Key &b) {
+            const int c = compareNatural({a.bytes, a.length}, {b.bytes, b.length});
+            return ascending ? c < 0 : c > 0;
+        });
+        for (size_t i = 0; i < n; ++i)
+            order[i] = keys[i].pos;
+    } else {
+        for (size_t i = 0; i < n; ++i)
+            order[i] = uint32_t(i);
+        std::stable_sort(order.begin(), order.end(),
+                         [this](uint32_t a, uint32_t b) { return compareRows(m_rows[a], m_rows[b]) < 0; });
+    }
+    if (m_filtered) {
+        std::vector<uint8_t> visible(n);
+        for (size_t i = 0; i < n; ++i)
+            visible[i] = m_visible[order[i]];
+        m_visible.swap(visible);
+        m_shown.clear();
+        for (size_t i = 0; i < n; ++i)
+            if (m_visible[i])
+                m_shown.push_back(uint32_t(i));
+    }
+    // Put each row in its place by following the cycles of the permutation,
+    // so that no second copy of the list is needed.
+    for (size_t start = 0; start < n; ++start) {
+        if (order[start] == start)
+            continue;
+        const ListedTape held = m_rows[start];
+        size_t pos = start;
+        for (;;) {
+            const size_t from = order[pos];
+            order[pos] = uint32_t(pos);
+            if (from == start) {
+                m_rows[pos] = held;
+                break;
+            }
+            m_rows[pos] = m_rows[from];
+            pos = from;
+        }
+    }
+}
+
+void TapeListModel::applyFilter()
+{
+    m_shown.clear();
+    if (!m_filtered) {
+        m_visible.clear();
+        return;
+    }
+    m_visible.resize(m_rows.size());
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        m_visible[i] = m_filter(m_rows[i], labelOf(m_rows[i])) ? 1 : 0;
+        if (m_visible[i])
+            m_shown.push_back(uint32_t(i));
+    }
+}
+
+void TapeListModel::setRowFilter(RowFilter filter)
+{
+    if (!m_bulk)
+        beginResetModel();
+    m_filter = std::move(filter);
+    m_filtered = bool(m_filter);
+    applyFilter();
+    if (!m_bulk)
+        endResetModel();
+}
+
+void TapeListModel::clearRowFilter()
+{
+    setRowFilter({});
+}
+
+void TapeListModel::setSorting(int column, Qt::SortOrder order, bool on)
+{
+    m_sortColumn = qBound(0, column, 5);
+    m_sortOrder = order;
+    m_sorted = on;
+    if (on && !m_bulk) {
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        const QModelIndexList before = persistentIndexList();
+        std::vector<int32_t> keys;
+        keys.reserve(size_t(before.size()));
+        for (const QModelIndex &i : before)
+            keys.push_back(recordAt(i.row()));
+        sortRows();
+        if (!before.isEmpty()) {
+            QModelIndexList after;
+            for (qsizetype k = 0; k < before.size(); ++k)
+                after << index(findRecord(keys[size_t(k)]), before[k].column());
+            changePersistentIndexList(before, after);
+        }
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
+    emit sortingChanged();
 }
 
 TapeList::TapeList(const QStringList &headers, QWidget *parent)
@@ -400,4 +537,24 @@ void TapeList::mouseDoubleClickEvent(QMouseEvent *event)
     const QModelIndex idx = indexAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && idx.isValid())
         emit itemDoubleClicked(idx.row());
+}
+
+void TapeList::reselectRecord(int32_t recordNumber)
+{
+    const int pos = recordNumber != 0 ? m_model->findRecord(recordNumber) : -1;
+    if (pos >= 0)
+        selectRow(pos);
+}
+
+void TapeList::setRowFilter(TapeListModel::RowFilter filter)
+{
+    const int sel = selectedRow();
+    const int32_t record = sel >= 0 && sel < count() ? recordAt(sel) : 0;
+    m_model->setRowFilter(std::move(filter));
+    reselectRecord(record);
+}
+
+void TapeList::clearRowFilter()
+{
+    setRowFilter({});
 }

@@ -1,16 +1,33 @@
 #pragma once
 // The six-column list of tapes shown by the main window and the deleted-tapes
-// window. Rows are kept in display order; sorting reorders them in place.
+// window.
+//
+// The model keeps per row only a ListedTape (record number, the decoded fixed
+// fields of the record head, Index# and Length bytes) and the label's bytes;
+// a row's texts are made when a view asks for them. Rows are kept in display
+// order; sorting reorders them in place.
+//
+// Positions (0-based) always count the shown rows. A row filter
+// (setRowFilter) shows only the rows it accepts, applied to every row in one
+// reset and again after each bulk fill; a row added or rewritten singly stays
+// shown until the filter is next applied. Everything that works by position
+// (count, listedTape, text, findRecord, removeAt, the view's selection, the
+// viewer's stepping, the export order) works on the shown rows. Other code
+// reads a row through listedTape(pos) and labelBytes(pos).
+#include "catalogue/listedtape.h"
+
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QTreeView>
 
 #include <array>
+#include <functional>
 #include <vector>
 
+// The texts of one row: column 0 (Index#) and the five sub-items.
 struct TapeRow {
     int32_t recordNumber = 0;
-    std::array<QString, 6> texts; // row text (column 0) and the five sub-items
+    std::array<QString, 6> texts;
 };
 
 class TapeListModel : public QAbstractTableModel {
@@ -23,49 +40,72 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    int count() const { return int(m_rows.size() - m_spare); }
-    const TapeRow &row(int pos) const { return m_rows[size_t(pos)]; }
-    // Adds a row: at its sorted place while sorting is on, else at the end.
-    // Returns its position (0-based).
-    int addRow(TapeRow row);
-    // While a bulk fill runs: appends a row for the caller to write. After
-    // clear(true) it is one of the rows replaced, whose texts' storage the
-    // caller may overwrite instead of allocating anew.
-    TapeRow &addBulkRow();
+    // Shown rows.
+    int count() const { return int(m_filtered ? m_shown.size() : m_rows.size()); }
+    const ListedTape &listedTape(int pos) const { return m_rows[at(pos)]; }
+    QByteArrayView labelBytes(int pos) const { return labelOf(m_rows[at(pos)]); }
+    int32_t recordAt(int pos) const { return m_rows[at(pos)].recordNumber; }
+    QString text(int pos, int column) const;
+    // All six texts of a row, made now.
+    TapeRow row(int pos) const;
+
+    // Adds a tape: at its sorted place while sorting is on, else at the end.
+    // Returns its position.
+    int addRow(const TapeRecord &record, int32_t recordNumber, RowForm form);
     // Rewrites the row of that record; returns its (possibly new) position or -1.
-    int updateRow(const TapeRow &row);
+    int updateRow(const TapeRecord &record, int32_t recordNumber, RowForm form);
     void removeAt(int pos);
     int findRecord(int32_t recordNumber) const;
-    // keepStorage: a refill follows, which then reuses the list's storage
-    // instead of growing it anew; in a bulk fill the cleared rows are kept as
-    // spares for addBulkRow (endBulk gives back what the fill leaves unused).
-    void clear(bool keepStorage = false);
+    void clear();
 
-    // Sorting state: column 0-5, direction, and the sorted switch.
+    // A bulk fill: rows are appended without notifications and views see an
+    // empty list until endBulk, which sorts (when sorting is on), applies the
+    // row filter and resets the views once.
+    void beginBulk();
+    // Room for that many rows, so that a long fill does not grow the list step by step.
+    void reserveBulk(size_t rows) { m_rows.reserve(rows); }
+    void appendBulk(ListedTapeBatch &&batch);
+    void appendBulk(const char *head, int32_t recordNumber, RowForm form);
+    void endBulk();
+    bool inBulk() const { return m_bulk; }
+
+    // Sorting state: column 0-5, direction, and the sorted switch. Index# and
+    // Label sort in natural order, Reel, Length, Speed and Time by value with
+    // "---" last either way; equal rows keep their order.
     void setSorting(int column, Qt::SortOrder order, bool on);
     int sortColumn() const { return m_sortColumn; }
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
     bool sorted() const { return m_sorted; }
 
-    // While a bulk fill runs, rows are appended without per-row notifications.
-    void beginBulk();
-    void endBulk();
-    bool inBulk() const { return m_bulk; }
-
-    // Case-insensitive text order used for sorting.
-    static int compareText(const QString &a, const QString &b);
+    using RowFilter = std::function<bool(const ListedTape &tape, QByteArrayView label)>;
+    void setRowFilter(RowFilter filter);
+    void clearRowFilter();
+    bool filtered() const { return m_filtered; }
+    // Rows held, shown or not.
+    int allCount() const { return int(m_rows.size()); }
 
 signals:
     void sortingChanged();
 
 private:
+    size_t at(int pos) const { return m_filtered ? m_shown[size_t(pos)] : size_t(pos); }
+    QByteArrayView labelOf(const ListedTape &t) const { return {m_labels.data() + t.labelAt, t.labelLength}; }
+    ListedTape makeTape(const TapeRecord &record, int32_t recordNumber, RowForm form);
+    int compareRows(const ListedTape &a, const ListedTape &b) const;
     void sortRows();
-    int sortedInsertPos(const TapeRow &row) const;
-    bool rowLess(const TapeRow &a, const TapeRow &b) const;
+    void applyFilter();
+    void compactLabels();
+    int insertSorted(const ListedTape &tape);
 
     QStringList m_headers;
-    std::vector<TapeRow> m_rows;
-    size_t m_spare = 0; // rows at the end of m_rows kept for reuse, in a bulk fill only
+    std::vector<ListedTape> m_rows;
+    std::vector<char> m_labels;
+    size_t m_labelsInUse = 0; // bytes of m_labels that rows still point at
+    // With a filter on: each row's shown flag and the shown rows' places.
+    std::vector<uint8_t> m_visible;
+    std::vector<uint32_t> m_shown;
+    RowFilter m_filter;
+    bool m_filtered = false;
     int m_sortColumn = 0;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     bool m_sorted = false;
@@ -83,9 +123,12 @@ public:
     int selectedRow() const;
     // Selects a row without it counting as the user's click (-1 clears).
     void selectRow(int pos);
-    int32_t recordAt(int pos) const { return m_model->row(pos).recordNumber; }
+    int32_t recordAt(int pos) const { return m_model->recordAt(pos); }
     QString keyAt(int pos) const;
-    QString textAt(int pos, int column) const { return m_model->row(pos).texts[size_t(column)]; }
+    QString textAt(int pos, int column) const { return m_model->text(pos, column); }
+    // The model's row filter, keeping the selected tape selected where it stays shown.
+    void setRowFilter(TapeListModel::RowFilter filter);
+    void clearRowFilter();
 
 signals:
     void itemClicked(int pos);
@@ -100,6 +143,7 @@ protected:
 
 private:
     void updateSortIndicator();
+    void reselectRecord(int32_t recordNumber);
 
     TapeListModel *m_model;
     bool m_programmatic = false;

@@ -129,6 +129,8 @@ public:
     // image: a record's file image of TapeRecordLength bytes.
     bool matchesImage(const char *image) const;
     bool matches(const TapeRecord &record) const;
+    // False when matching needs no byte past the record head.
+    bool readsComments() const { return m_c.commentsKeywords; }
 
 private:
     bool satisfied(int which, const char *image) const;

@@ -350,30 +350,30 @@ SearchCriteria SearchDialog::captureCriteria() const
     return c;
 }
 
-void SearchDialog::runSearch(SearchListingPrinter &dialog)
+void SearchDialog::runSearch(SearchListingPrinter &dialog, DeletedRowsSink *deletedRows)
 {
     if (m_ctx.store.recordCount(NonDeleted) == 0 || !m_mainList)
         return;
     const SearchCriteria criteria = captureCriteria();
-    const SearchOutcome outcome = fillListFromStore(m_ctx.store, m_ctx.prompter, criteria, *m_mainList, dialog);
+    const SearchOutcome outcome = fillListFromStore(m_ctx.store, m_ctx.prompter, criteria, *m_mainList, dialog, deletedRows);
     if (outcome.Found == 0)
         resultWord = QStringLiteral("DONTCLOSE");
 }
 
-void SearchDialog::runProgressDialog()
+void SearchDialog::runProgressDialog(DeletedRowsSink *deletedRows)
 {
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     resultWord.clear();
     SearchListingPrinter dialog(isVisible() ? static_cast<QWidget *>(this) : parentWidget());
     dialog.mode = QStringLiteral("SEARCH");
-    dialog.job = [this](SearchListingPrinter &d) { runSearch(d); };
+    dialog.job = [this, deletedRows](SearchListingPrinter &d) { runSearch(d, deletedRows); };
     dialog.exec();
     QGuiApplication::restoreOverrideCursor();
 }
 
-void SearchDialog::customSearch()
+void SearchDialog::customSearch(DeletedRowsSink *deletedRows)
 {
-    runProgressDialog();
+    runProgressDialog(deletedRows);
 }
 
 void SearchDialog::onSearchClicked()

@@ -7,6 +7,7 @@
 #include <QVector>
 
 struct AppContext;
+struct DeletedRowsSink;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -27,12 +28,13 @@ public:
 
     void resetForm();
     // Searches with the current settings, without a message and without hiding.
-    void customSearch();
+    // deletedRows: filled with the deleted tapes in the same pass (see fillListFromStore).
+    void customSearch(DeletedRowsSink *deletedRows = nullptr);
     void updateSearchButton();
     // The criteria as the window holds them now.
     SearchCriteria captureCriteria() const;
     // The search itself, run by the progress dialog.
-    void runSearch(SearchListingPrinter &dialog);
+    void runSearch(SearchListingPrinter &dialog, DeletedRowsSink *deletedRows = nullptr);
     // The program closes the window: no Cancel semantics, it may really close.
     void closeForUnload();
 
@@ -57,7 +59,7 @@ private:
     void onCriterionToggled(QCheckBox *box);
     void onSearchClicked();
     void onCancelClicked();
-    void runProgressDialog();
+    void runProgressDialog(DeletedRowsSink *deletedRows = nullptr);
 
     AppContext &m_ctx;
     TapeList *m_mainList;

@@ -10,159 +10,144 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QThread>
 
 #include <algorithm>
-#include <array>
-#include <cstring>
-#include <limits>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 namespace {
-
-int16_t get16(const char *p)
-{
-    const auto *u = reinterpret_cast<const unsigned char *>(p);
-    return int16_t(uint16_t(u[0]) | (uint16_t(u[1]) << 8));
-}
-
-const std::array<char16_t, 256> &cp1252Table()
-{
-    static const std::array<char16_t, 256> table = [] {
-        std::array<char16_t, 256> t{};
-        for (int b = 0; b < 256; ++b)
-            t[size_t(b)] = cp1252ToUnicode(static_cast<unsigned char>(b));
-        return t;
-    }();
-    return table;
-}
-
-// Windows-1252 to UTF-16; bytes below 0x80 are the same in both, so blocks
-// of them are widened sixteen at a time.
-void decodeCp1252(const char *bytes, qsizetype n, char16_t *out)
-{
-    qsizetype i = 0;
-#ifdef __SSE2__
-    const __m128i zero = _mm_setzero_si128();
-    for (; i + 16 <= n; i += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
-        if (_mm_movemask_epi8(x) != 0)
-            break;
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(x, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 8), _mm_unpackhi_epi8(x, zero));
-    }
-#endif
-    const auto &map = cp1252Table();
-    for (; i < n; ++i)
-        out[i] = map[static_cast<unsigned char>(bytes[i])];
-}
-
-// Decodes a padded field into out, writing over out's own storage when
-// nothing else shares it and it is large enough (a reused list row). New
-// storage is rounded up, so that a later, slightly longer text fits too.
-void decodeField(const char *field, int width, QString &out)
-{
-    const char *b = nullptr;
-    qsizetype n = 0;
-    trimmedField(field, width, b, n);
-    if (n == 0) {
-        out = fromCp1252(b, 0);
-        return;
-    }
-    if (!out.isDetached() || out.capacity() < n)
-        out = QString(qMin<qsizetype>(width, (n + 15) & ~qsizetype(15)), Qt::Uninitialized);
-    out.resize(n);
-    decodeCp1252(b, n, reinterpret_cast<char16_t *>(out.data()));
-}
 
 QString foundText(int32_t found)
 {
     return generalNumber(found, localeDecimalSeparator()) + QCoreApplication::translate("SearchEngine", " tapes found");
 }
 
-} // namespace
+// Records a worker reads in one go: its deleted flags in one read, then each
+// record (or only its head).
+constexpr int32_t ChunkRecords = 2048;
 
-// The length and time texts of the usual values, made once for the whole
-// program. They are raw-data strings over storage that is never freed, so
-// rows copy them without touching a reference count.
-struct RowBuilder::SharedTexts {
-    static constexpr int LengthCount = 10000, LengthChars = 4;
-    static constexpr int TimeCount = 1000, TimeChars = 7; // "nnn min"
-    std::vector<char16_t> storage = std::vector<char16_t>(size_t(LengthCount * LengthChars + TimeCount * TimeChars));
-    std::vector<QString> lengths, times;
-
-    SharedTexts()
-    {
-        size_t at = 0;
-        auto add = [&](std::vector<QString> &to, const QString &text, int width) {
-            Q_ASSERT(text.size() == width);
-            std::copy_n(reinterpret_cast<const char16_t *>(text.constData()), width, storage.data() + at);
-            to.push_back(QString::fromRawData(reinterpret_cast<const QChar *>(storage.data() + at), width));
-            at += size_t(width);
-        };
-        for (int v = 0; v < LengthCount; ++v)
-            add(lengths, rightJustifyNum(LengthChars, v), LengthChars);
-        for (int v = 0; v < TimeCount; ++v)
-            add(times, rightJustifyNum(3, v) + QStringLiteral(" min"), TimeChars);
-    }
+struct Chunk {
+    int32_t first = 0;
+    int32_t end = 0;      // one past the last record read
+    int32_t failedAt = 0; // the record whose read failed (end stops there), 0 when none
+    ListedTapeBatch found, deleted;
+    bool ready = false;   // under the scan's mutex
 };
 
-RowBuilder::RowBuilder()
+// Reads and tests the store's records on worker threads, a chunk at a time;
+// the window's thread takes the chunks over in record order. The workers only
+// read (see RecordStore::retrieveRecordPart): the fill runs inside the modal
+// progress dialog, so nothing writes to the store meanwhile.
+class ParallelScan {
+public:
+    ParallelScan(const RecordStore &store, const SearchMatcher &matcher, bool wantDeleted, int32_t total)
+        : m_store(store), m_matcher(matcher), m_wantDeleted(wantDeleted),
+          m_readBytes(matcher.readsComments() ? size_t(TapeRecordLength) : size_t(TapeHeadBytes))
+    {
+        for (int32_t first = 1; first <= total; first += qMin(ChunkRecords, total - first + 1)) {
+            auto c = std::make_unique<Chunk>();
+            c->first = first;
+            c->end = first + qMin(ChunkRecords, total - first + 1);
+            m_chunks.push_back(std::move(c));
+            if (total - first + 1 <= ChunkRecords)
+                break;
+        }
+        const int threads = int(qBound<size_t>(1, size_t(QThread::idealThreadCount()), qMin<size_t>(8, m_chunks.size())));
+        for (int i = 0; i < threads && !m_chunks.empty(); ++i)
+            m_threads.emplace_back([this] { work(); });
+    }
+    ~ParallelScan() { stop(); }
+
+    size_t chunkCount() const { return m_chunks.size(); }
+
+    // Chunk k once it is read; null when it is not ready within the wait.
+    Chunk *take(size_t k, std::chrono::milliseconds wait)
+    {
+        std::unique_lock lock(m_mutex);
+        if (!m_cv.wait_for(lock, wait, [&] { return m_chunks[k]->ready; }))
+            return nullptr;
+        return m_chunks[k].get();
+    }
+
+    // The chunk's results are handed over; its memory goes with them.
+    void release(size_t k) { m_chunks[k]->found.clear(), m_chunks[k]->deleted.clear(); }
+
+    void stop()
+    {
+        m_stop = true;
+        for (std::thread &t : m_threads)
+            t.join();
+        m_threads.clear();
+    }
+
+private:
+    void work()
+    {
+        std::vector<char> image(size_t(TapeRecordLength), '\0');
+        std::vector<int16_t> flags(static_cast<size_t>(ChunkRecords));
+        for (;;) {
+            const size_t k = m_next.fetch_add(1);
+            if (k >= m_chunks.size() || m_stop)
+                return;
+            Chunk &c = *m_chunks[k];
+            const int32_t count = c.end - c.first;
+            if (!m_store.retrieveDeletedFlags(flags.data(), c.first, count).ok()) {
+                c.failedAt = c.end = c.first;
+            } else {
+                for (int32_t i = 0; i < count && !m_stop; ++i) {
+                    const int32_t r = c.first + i;
+                    const bool live = flags[size_t(i)] == 0;
+                    const bool deleted = flags[size_t(i)] == -1 && m_wantDeleted;
+                    if (!live && !deleted)
+                        continue;
+                    // A deleted tape is listed from its head alone.
+                    const size_t bytes = live ? m_readBytes : size_t(TapeHeadBytes);
+                    if (!m_store.retrieveRecordPart(image.data(), bytes, r).ok()) {
+                        c.failedAt = c.end = r;
+                        break;
+                    }
+                    if (live && m_matcher.matchesImage(image.data()))
+                        c.found.add(image.data(), r, RowForm::Added);
+                    else if (deleted)
+                        c.deleted.add(image.data(), r, RowForm::Updated);
+                }
+            }
+            {
+                std::lock_guard lock(m_mutex);
+                c.ready = true;
+            }
+            m_cv.notify_all();
+        }
+    }
+
+    const RecordStore &m_store;
+    const SearchMatcher &m_matcher;
+    const bool m_wantDeleted;
+    const size_t m_readBytes;
+    std::vector<std::unique_ptr<Chunk>> m_chunks;
+    std::atomic<size_t> m_next{0};
+    std::atomic<bool> m_stop{false};
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::vector<std::thread> m_threads;
+};
+
+// The first n tapes of a batch, the rest dropped.
+void keepFirst(ListedTapeBatch &batch, size_t n)
 {
-    static const SharedTexts *texts = new SharedTexts; // never freed: rows keep pointing into it
-    m_texts = texts;
+    batch.tapes.resize(n);
 }
 
-const QString &RowBuilder::lengthText(int32_t value, QString &scratch) const
-{
-    if (value >= 0 && value < SharedTexts::LengthCount)
-        return m_texts->lengths[size_t(value)];
-    scratch = rightJustifyNum(4, value);
-    return scratch;
-}
-
-const QString &RowBuilder::timeText(int32_t value, QString &scratch) const
-{
-    if (value >= 0 && value < SharedTexts::TimeCount)
-        return m_texts->times[size_t(value)];
-    scratch = rightJustifyNum(3, value) + QStringLiteral(" min");
-    return scratch;
-}
-
-TapeRow RowBuilder::build(const char *image, int32_t n)
-{
-    TapeRow row;
-    buildInto(image, n, row);
-    return row;
-}
-
-void RowBuilder::buildInto(const char *image, int32_t n, TapeRow &row)
-{
-    row.recordNumber = n;
-    decodeField(image + TapeOffsets::indexNumber, IndexNumberWidth, row.texts[0]);
-    row.texts[1] = reelDiameterText(get16(image + TapeOffsets::reelDiameter));
-
-    char16_t buf[LengthWidth];
-    const char *b = nullptr;
-    qsizetype len = 0;
-    trimmedField(image + TapeOffsets::length, LengthWidth, b, len);
-    const int32_t length = roundToInt32(fieldNumber(b, len, buf));
-    static const QString none = QStringLiteral("---");
-    QString scratch;
-    row.texts[2] = length != 0 ? lengthText(length, scratch) : none;
-
-    row.texts[3] = speedText(get16(image + TapeOffsets::speed));
-    float time;
-    std::memcpy(&time, image + TapeOffsets::runningTime, 4);
-    row.texts[4] = time != 0.0f ? timeText(roundToInt32(time), scratch) : none;
-    decodeField(image + TapeOffsets::label, LabelWidth, row.texts[5]);
-}
+} // namespace
 
 SearchOutcome fillListFromStore(RecordStore &store, Prompter &prompter, const SearchCriteria &criteria,
-                                TapeList &list, SearchListingPrinter &dialog)
+                                TapeList &list, SearchListingPrinter &dialog, DeletedRowsSink *deletedRows)
 {
     SearchOutcome out;
     const SearchMatcher matcher(criteria);
@@ -180,10 +165,74 @@ SearchOutcome fillListFromStore(RecordStore &store, Prompter &prompter, const Se
     TapeListModel &model = *list.tapeModel();
     model.setSorting(model.sortColumn(), model.sortOrder(), false);
     model.beginBulk();
-    // Cleared inside the fill, so that the new rows are written over the old.
-    model.clear(true);
+    model.clear();
+    model.reserveBulk(size_t(qMax(0, store.recordCount(NonDeleted))));
+    TapeListModel *deletedModel = deletedRows && deletedRows->list ? deletedRows->list->tapeModel() : nullptr;
+    if (deletedModel) {
+        deletedModel->beginBulk();
+        deletedModel->clear();
+    }
     dialog.infoLabel->setText(foundText(0));
     dialog.processEvents(true);
+
+    bool infoStale = false;
+    // Per record, as the records are taken over: the bar, the count, events
+    // every few milliseconds (the clock only asked every few records) and Cancel.
+    auto step = [&](int32_t r) {
+        dialog.setValue(r);
+        if ((r & 15) == 0 && dialog.eventsDue()) {
+            // The count is only painted when events run, so it is written just before.
+            if (infoStale) {
+                dialog.infoLabel->setText(foundText(out.Found));
+                infoStale = false;
+            }
+            dialog.processEvents(true);
+        }
+        return !dialog.cancelFlag();
+    };
+
+    // The records are read on worker threads and taken over here in record
+    // order, so rows, progress and Cancel are those of a plain walk. A failed
+    // read ends the parallel part: the walk goes on from that record here,
+    // where the database error box can offer Retry.
+    int32_t resumeAt = 0; // record the walk below starts at, 0 when none is left
+    {
+        ParallelScan scan(store, matcher, deletedModel != nullptr, total);
+        for (size_t k = 0; k < scan.chunkCount() && !out.Cancelled && resumeAt == 0; ++k) {
+            Chunk *c = nullptr;
+            while (!(c = scan.take(k, std::chrono::milliseconds(5)))) {
+                dialog.processEvents();
+                if (dialog.cancelFlag()) {
+                    out.Cancelled = true;
+                    break;
+                }
+            }
+            if (!c)
+                break;
+            size_t found = 0, deleted = 0;
+            for (int32_t r = c->first; r < c->end; ++r) {
+                if (found < c->found.tapes.size() && c->found.tapes[found].recordNumber == r) {
+                    ++found;
+                    ++out.Found;
+                    infoStale = true;
+                }
+                if (deleted < c->deleted.tapes.size() && c->deleted.tapes[deleted].recordNumber == r)
+                    ++deleted;
+                if (!step(r)) {
+                    out.Cancelled = true;
+                    break;
+                }
+            }
+            keepFirst(c->found, found);
+            keepFirst(c->deleted, deleted);
+            model.appendBulk(std::move(c->found));
+            if (deletedModel)
+                deletedModel->appendBulk(std::move(c->deleted));
+            scan.release(k);
+            if (c->failedAt != 0)
+                resumeAt = c->failedAt;
+        }
+    }
 
     // Records are read through the store's view, without a copy. A store with
     // shorter records than a tape's is read into a zero-padded image instead.
@@ -195,10 +244,7 @@ SearchOutcome fillListFromStore(RecordStore &store, Prompter &prompter, const Se
         image = shortImage.data();
         return store.retrieveRecord(shortImage.data(), r);
     };
-    RowBuilder rows;
-    bool infoStale = false;
-    for (int32_t r = 1; r <= total; ++r) {
-        dialog.setValue(r);
+    for (int32_t r = resumeAt; r != 0 && r <= total && !out.Cancelled; ++r) {
         int16_t deleted = 0, modified = 0;
         DbResult res = store.retrieveStatus(deleted, modified, r);
         if (!res.ok())
@@ -207,7 +253,7 @@ SearchOutcome fillListFromStore(RecordStore &store, Prompter &prompter, const Se
             out.Cancelled = true;
             break;
         }
-        if (deleted == 0) {
+        if (deleted == 0 || (deleted == -1 && deletedModel)) {
             // The view is used up before the next call on the store.
             const char *image = nullptr;
             res = read(image, r);
@@ -217,32 +263,31 @@ SearchOutcome fillListFromStore(RecordStore &store, Prompter &prompter, const Se
                 out.Cancelled = true;
                 break;
             }
-            if (matcher.matchesImage(image)) {
+            if (deleted == -1) {
+                deletedModel->appendBulk(image, r, RowForm::Updated);
+            } else if (matcher.matchesImage(image)) {
                 // The row addMainListRow makes, built straight from the image.
-                rows.buildInto(image, r, model.addBulkRow());
-                list.selectRow(model.count() - 1);
+                model.appendBulk(image, r, RowForm::Added);
                 ++out.Found;
                 infoStale = true;
             }
         }
-        // Events run every few milliseconds; the clock is only asked every few records.
-        if ((r & 15) == 0 && dialog.eventsDue()) {
-            // The count is only painted when events run, so it is written just before.
-            if (infoStale) {
-                dialog.infoLabel->setText(foundText(out.Found));
-                infoStale = false;
-            }
-            dialog.processEvents(true);
-        }
-        if (dialog.cancelFlag()) {
+        if (!step(r))
             out.Cancelled = true;
-            break;
-        }
     }
     if (infoStale)
         dialog.infoLabel->setText(foundText(out.Found));
 
+    // Each row added made itself the selected one: the last one is.
+    if (out.Found > 0)
+        list.selectRow(model.count() - 1);
     model.endBulk();
+    if (deletedModel) {
+        deletedModel->endBulk();
+        if (deletedModel->count() > 0)
+            deletedRows->list->selectRow(deletedModel->count() - 1);
+        deletedRows->complete = !out.Cancelled;
+    }
     if (hide)
         list.show();
     return out;

@@ -22,21 +22,13 @@ struct SearchOutcome {
 // Failed reads show the database error box (Retry repeats the read, Cancel ends
 // the search keeping the rows found so far). The list is cleared, left unsorted
 // and filled in record order.
-SearchOutcome fillListFromStore(RecordStore &store, Prompter &prompter, const SearchCriteria &criteria,
-                                TapeList &list, SearchListingPrinter &dialog);
-
-// Builds the rows addMainListRow adds (addedRow) straight from record images,
-// sharing the few distinct length and time texts instead of making each anew.
-class RowBuilder {
-public:
-    RowBuilder();
-    TapeRow build(const char *image, int32_t n);
-    // The same written over a row, reusing its texts' storage where it can.
-    void buildInto(const char *image, int32_t n, TapeRow &row);
-
-private:
-    struct SharedTexts;
-    const QString &lengthText(int32_t value, QString &scratch) const;
-    const QString &timeText(int32_t value, QString &scratch) const;
-    const SharedTexts *m_texts;
+//
+// deletedRows, when given, is filled in the same pass with the deleted tapes
+// (as the deleted-tapes window lists them, in record order); complete tells
+// whether the pass reached the end.
+struct DeletedRowsSink {
+    TapeList *list = nullptr;
+    bool complete = false;
 };
+SearchOutcome fillListFromStore(RecordStore &store, Prompter &prompter, const SearchCriteria &criteria,
+                                TapeList &list, SearchListingPrinter &dialog, DeletedRowsSink *deletedRows = nullptr);

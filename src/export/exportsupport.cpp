@@ -581,7 +581,7 @@ ExportSupport::Outcome ExportSupport::writeReport(QIODevice &device, const QStri
         return failed();
     const int count = rows.count();
     for (int pos = 0; pos < count; ++pos) {
-        if (!readRow(rows.row(pos).recordNumber)) {
+        if (!readRow(rows.recordAt(pos))) {
             // What was written so far stays in the file.
             return flush(device) ? Outcome::Cancelled : failed();
         }

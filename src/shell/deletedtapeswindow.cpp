@@ -67,19 +67,26 @@ void DeletedTapesWindow::load()
     if (store.recordCount(Deleted) == 0)
         return;
     const int32_t total = store.recordCount(Total);
-    TapeRecord record;
+    // The rows go in as one bulk fill, each from its record's head alone.
+    TapeListModel &model = *tapeList->tapeModel();
+    model.beginBulk();
+    std::vector<char> head(size_t(TapeHeadBytes), '\0');
     for (int32_t i = 1; i <= total; ++i) {
         int16_t deleted = 0, modified = 0;
         DbResult r = dbRetry(m_ctx.prompter, this, [&] { return store.retrieveStatus(deleted, modified, i); });
         if (!r.ok())
-            return;
+            break;
         if (deleted != -1)
             continue;
-        r = dbRetry(m_ctx.prompter, this, [&] { return retrieveTape(store, record, i); });
+        r = dbRetry(m_ctx.prompter, this, [&] { return store.retrieveRecordPart(head.data(), head.size(), i); });
         if (!r.ok())
-            return;
-        addDeletedListRow(*tapeList, record, i);
+            break;
+        model.appendBulk(head.data(), i, RowForm::Updated);
     }
+    model.endBulk();
+    // Each row added made itself the selected one: the last one is.
+    if (model.count() > 0)
+        tapeList->selectRow(model.count() - 1);
 }
 
 void DeletedTapesWindow::onItemClick(int pos)

@@ -3,11 +3,13 @@
 #include "catalogue/dberrorbox.h"
 #include "catalogue/listrows.h"
 #include "catalogue/tapelist.h"
+#include "entry/searchengine.h"
 #include "export/htmlstylepresets.h"
 #include "platform/controls.h"
 #include "platform/prompter.h"
 #include "platform/settings.h"
 #include "shell/aboutbox.h"
+#include "shell/deletedtapeswindow.h"
 #include "shell/purge.h"
 #include "shell/singleinstance.h"
 
@@ -321,7 +323,8 @@ bool MainWindow::startUp()
     }
 
     m_watch->begin();
-    loadDeletedWindow();
+    // Filled below: by the start-up Load All's own pass when there is one.
+    loadDeletedWindow(false);
     updateStatusCounts();
     panelItem->setText(itemPanelText(false, 0, 0));
 
@@ -331,8 +334,16 @@ bool MainWindow::startUp()
     loadGeneralSettings(m_options, m_settings, m_folder);
     loadPresetsAtStartUp();
 
-    if (m_options.loadAllRecordsOnStartup)
-        onLoadAll();
+    if (m_options.loadAllRecordsOnStartup) {
+        DeletedRowsSink deletedRows{m_deleted->tapeList};
+        loadAll(&deletedRows);
+        if (!deletedRows.complete) {
+            m_deleted->tapeList->tapeModel()->clear();
+            m_deleted->load();
+        }
+    } else {
+        m_deleted->load();
+    }
     if (m_watch->end())
         disableAfterFailedStartUp();
     return true;

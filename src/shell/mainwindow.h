@@ -27,6 +27,7 @@ class DeletedTapesWindow;
 class SingleInstance;
 class StoreFailureWatch;
 class QLocale;
+struct DeletedRowsSink;
 
 // Status-bar texts.
 QString countPanelText(int32_t live, int32_t total);
@@ -128,7 +129,8 @@ public slots:
 public:
     // Loaded-window lifetimes, one per subsystem file.
     void unloadSearch();          // mainwindow_entry.cpp
-    void loadDeletedWindow();     // mainwindow_viewing.cpp: builds DeletedTapesWindow hidden
+    // mainwindow_viewing.cpp: builds DeletedTapesWindow hidden, filled unless the caller fills it.
+    void loadDeletedWindow(bool fill = true);
     void unloadDeletedWindow();   // mainwindow_viewing.cpp
     void unloadExportDialog();    // mainwindow_export.cpp
     void loadPresetsAtStartUp();  // mainwindow_export.cpp: loadPresets
@@ -140,6 +142,8 @@ protected:
 
 private:
     void buildUi();
+    // Load All; with deletedRows, the deleted-tapes list is filled in the same pass.
+    void loadAll(DeletedRowsSink *deletedRows);
     void disableAfterFailedStartUp();
     DbResult initializeAndOpenStore();
     bool confirmClose();

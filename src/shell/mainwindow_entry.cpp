@@ -4,6 +4,7 @@
 #include "catalogue/tapelist.h"
 #include "entry/tapeeditor.h"
 #include "entry/searchdialog.h"
+#include "entry/searchengine.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -38,12 +39,17 @@ void MainWindow::onSearch()
 
 void MainWindow::onLoadAll()
 {
+    loadAll(nullptr);
+}
+
+void MainWindow::loadAll(DeletedRowsSink *deletedRows)
+{
     if (!m_search)
         m_search = new SearchDialog(m_context, tapeList, this);
     m_search->resetForm();
     m_search->indexCriterion->setChecked(true);
     m_search->indexPatternEdit->setText(QStringLiteral("*"));
-    m_search->customSearch();
+    m_search->customSearch(deletedRows);
     sortAfterLoadAll();
     showSearchResult();
 }

@@ -71,12 +71,13 @@ void MainWindow::onUndelete()
     setExportEnabled(tapeList->count() > 0);
 }
 
-void MainWindow::loadDeletedWindow()
+void MainWindow::loadDeletedWindow(bool fill)
 {
     if (m_deleted)
         return;
     m_deleted = new DeletedTapesWindow(m_context, tapeList, this);
-    m_deleted->load();
+    if (fill)
+        m_deleted->load();
 }
 
 void MainWindow::unloadDeletedWindow()

@@ -489,6 +489,33 @@ DbResult RecordStore::retrieveStatus(int16_t &deleted, int16_t &modified, int32_
     return {};
 }
 
+DbResult RecordStore::retrieveRecordPart(char *buf, size_t bytes, int32_t n) const
+{
+    DbResult c = check("qDBRetriveRecord", n, true);
+    if (!c.ok())
+        return c;
+    const int r = fileio::preadAll(m_dataFd, buf, qMin(bytes, size_t(m_recordLength)), off_t(n - 1) * m_recordLength);
+    if (r != 0)
+        return {readCode(r), QStringLiteral("Error in qDBRetriveRecord() with file: ") + m_dataPath};
+    return {};
+}
+
+DbResult RecordStore::retrieveDeletedFlags(int16_t *deleted, int32_t first, int32_t count) const
+{
+    DbResult c = check("qDBRetriveRecordStatus", first, true);
+    if (c.ok() && count > 0 && qint64(first) + count - 1 > m_totalRecords)
+        c = check("qDBRetriveRecordStatus", 0, true);
+    if (!c.ok() || count <= 0)
+        return c;
+    std::vector<unsigned char> block(size_t(count) * IndexEntryBytes);
+    const int r = fileio::preadAll(m_indexFd, block.data(), block.size(), off_t(first - 1) * IndexEntryBytes);
+    if (r != 0)
+        return {readCode(r), QStringLiteral("Error in qDBRetriveRecordStatus() with file: ") + m_indexPath};
+    for (int32_t i = 0; i < count; ++i)
+        deleted[i] = getLe16(block.data() + size_t(i) * IndexEntryBytes);
+    return {};
+}
+
 // A second delete of the same record is refused: counting it twice would
 // make DeletedRecords disagree with the index.
 DbResult RecordStore::deleteRecord(int32_t n)

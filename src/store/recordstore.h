@@ -53,6 +53,14 @@ public:
     // valid until the next call on the store. For scans over many records.
     DbResult retrieveRecordView(const char *&image, int32_t n);
     DbResult retrieveStatus(int16_t &deleted, int16_t &modified, int32_t n);
+    // Reads for scans spread over threads: straight from the files, with no
+    // read-ahead block and nothing else shared, so several threads may call
+    // them at once. Only while nothing writes: the store has one writer, the
+    // thread that owns it, and it does not write while such a scan runs.
+    // The first `bytes` bytes of record n (at most RecordLength).
+    DbResult retrieveRecordPart(char *buf, size_t bytes, int32_t n) const;
+    // The deleted flags of records first .. first + count - 1.
+    DbResult retrieveDeletedFlags(int16_t *deleted, int32_t first, int32_t count) const;
     DbResult deleteRecord(int32_t n);
     DbResult undeleteRecord(int32_t n);
     DbResult purge();

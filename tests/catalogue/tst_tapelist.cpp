@@ -2,30 +2,52 @@
 #include "catalogue/tapelist.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QtTest>
-
-#include <algorithm>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-TapeRow row(int32_t n, const QString &index, const QString &label = QString())
+TapeRecord tape(const QString &index, const QString &label = QString())
 {
-    TapeRow r;
-    r.recordNumber = n;
-    r.texts[0] = index;
-    r.texts[5] = label;
+    TapeRecord r;
+    r.indexNumber = index;
+    r.label = label;
     return r;
 }
 
-QStringList column(const TapeListModel &m, int c)
+QStringList texts(const TapeListModel &m, int c)
 {
     QStringList out;
     for (int i = 0; i < m.count(); ++i)
-        out << m.row(i).texts[size_t(c)];
+        out << m.text(i, c);
     return out;
+}
+
+QList<int> records(const TapeListModel &m)
+{
+    QList<int> out;
+    for (int i = 0; i < m.count(); ++i)
+        out << m.recordAt(i);
+    return out;
+}
+
+// A tape whose field shown in the column holds the given value: the text
+// itself for Index#, Label and Length, the code for Reel and Speed, the
+// minutes for Time.
+TapeRecord tapeWith(int column, const QString &value)
+{
+    TapeRecord r;
+    switch (column) {
+    case 0: r.indexNumber = value; break;
+    case 1: r.reelDiameter = int16_t(value.toInt()); break;
+    case 2: r.length = value; break;
+    case 3: r.speed = int16_t(value.toInt()); break;
+    case 4: r.runningTime = value.toFloat(); break;
+    default: r.label = value; break;
+    }
+    return r;
 }
 
 } // namespace
@@ -33,96 +55,147 @@ QStringList column(const TapeListModel &m, int c)
 class TestTapeList : public QObject {
     Q_OBJECT
 private slots:
-    void sortingIsTextOrder();
-    void sortingMatchesCompareText_data();
-    void sortingMatchesCompareText();
+    void sortOrder_data();
+    void sortOrder();
+    void rowTexts_areThoseOfTheRowForms_data();
+    void rowTexts_areThoseOfTheRowForms();
     void sortedInsertAndUpdate();
     void bulkFillKeepsSelection();
+    void bulkFill_notifiesOnce();
     void bulkRefill_replacedRowsNeverShow();
     void removeAndFind();
+    void rowFilter_positionsCountShownRows();
+    void rowFilter_keepsSelectedTapeWhereShown();
 };
 
-void TestTapeList::sortingIsTextOrder()
+void TestTapeList::sortOrder_data()
 {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("ascending");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QStringList>("expected"); // the column's texts after sorting
+
+    const QStringList index{"R10", "r2", "R1", "b", "A", "a10", "A9"};
+    QTest::newRow("index natural") << 0 << true << index << QStringList{"A", "A9", "a10", "b", "R1", "r2", "R10"};
+    QTest::newRow("index natural down") << 0 << false << index << QStringList{"R10", "r2", "R1", "b", "a10", "A9", "A"};
+    // A case-sensitive sort would put "C" first.
+    QTest::newRow("case ignored") << 0 << true << QStringList{"b", "a", "C"} << QStringList{"a", "b", "C"};
+    // Equal values keep their order either way.
+    QTest::newRow("equal values up") << 0 << true << QStringList{"r01", "R1", "r1"} << QStringList{"r01", "R1", "r1"};
+    QTest::newRow("equal values down") << 0 << false << QStringList{"r01", "R1", "r1"} << QStringList{"r01", "R1", "r1"};
+    QTest::newRow("digits against letters") << 0 << true << QStringList{"Tape B", "Tape 2", "tape 10b", "Tape 10a"}
+                                            << QStringList{"Tape 2", "Tape 10a", "tape 10b", "Tape B"};
+    QTest::newRow("label natural") << 5 << true
+                                   << QStringList{"Side 10", "side 9", "Side 1", u"Caf\u00e9"_s, "cafe", u"CAF\u00c9 2"_s}
+                                   << QStringList{"cafe", u"Caf\u00e9"_s, u"CAF\u00c9 2"_s, "Side 1", "side 9", "Side 10"};
+    const QStringList lengths{"1200", "300", "", "2400", "450"};
+    QTest::newRow("length by value") << 2 << true << lengths << QStringList{" 300", " 450", "1200", "2400", "---"};
+    QTest::newRow("length by value down") << 2 << false << lengths << QStringList{"2400", "1200", " 450", " 300", "---"};
+    const QStringList times{"90", "0", "5", "120.5", "1000"};
+    QTest::newRow("time by value") << 4 << true << times
+                                   << QStringList{"  5 min", " 90 min", "120 min", "1000 min", "---"};
+    QTest::newRow("time by value down") << 4 << false << times
+                                        << QStringList{"1000 min", "120 min", " 90 min", "  5 min", "---"};
+    const QStringList reels{"0", "1", "-1", "2"};
+    QTest::newRow("reel by value") << 1 << true << reels << QStringList{" 5\"", " 7\"", "10\"", "---"};
+    QTest::newRow("reel by value down") << 1 << false << reels << QStringList{"10\"", " 7\"", " 5\"", "---"};
+    QTest::newRow("speed by value") << 3 << true << QStringList{"3", "0", "-1", "5", "2"}
+                                    << QStringList{"15/16 ips", "1 7/8 ips", "7 1/2 ips", "15 ips", "---"};
+}
+
+void TestTapeList::sortOrder()
+{
+    QFETCH(int, column);
+    QFETCH(bool, ascending);
+    QFETCH(QStringList, values);
+    QFETCH(QStringList, expected);
     TapeListModel m(mainListHeaders());
     QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    m.addRow(row(1, QStringLiteral("9"), QStringLiteral("b")));
-    m.addRow(row(2, QStringLiteral("10"), QStringLiteral("A")));
-    m.addRow(row(3, QStringLiteral("100"), QStringLiteral("c")));
-    QCOMPARE(column(m, 0), (QStringList{"9", "10", "100"}));
-    m.setSorting(0, Qt::AscendingOrder, true);
-    QCOMPARE(column(m, 0), (QStringList{"10", "100", "9"}));
-    m.setSorting(0, Qt::DescendingOrder, true);
-    QCOMPARE(column(m, 0), (QStringList{"9", "100", "10"}));
-    m.setSorting(5, Qt::AscendingOrder, true); // case is ignored
-    QCOMPARE(column(m, 5), (QStringList{"A", "b", "c"}));
-    // Switching the sort off leaves the order as it is.
-    m.setSorting(0, Qt::AscendingOrder, false);
-    QCOMPARE(column(m, 5), (QStringList{"A", "b", "c"}));
-}
-
-void TestTapeList::sortingMatchesCompareText_data()
-{
-    QTest::addColumn<QStringList>("texts");
-    // Equal texts in other cases keep their order (record numbers tell them apart).
-    QTest::newRow("ascii ties") << QStringList{"b", "A", "a", "B", "", "ab", "Ab", "a", "", "aB"};
-    QStringList many; // long enough for the sort not to fall back to insertion
-    for (int i = 0; i < 60; ++i)
-        many << QStringList{"m", "M", "n", "N", "mm"}[(i * 7) % 5];
-    QTest::newRow("many ties") << many;
-    QTest::newRow("latin-1") << QStringList{u"\u00e9t\u00e9"_s, u"\u00c9T\u00c9"_s, u"ete"_s, u"\u00df"_s, u"ss"_s,
-                                            u"\u00b5"_s, u"\u03bc"_s, u"\u039c"_s, u"\u00ff"_s, u"\u0178"_s, u"~"_s};
-    QTest::newRow("folds outside latin-1")
-        << QStringList{u"\u212a"_s, u"k"_s, u"K"_s, u"\u017f"_s, u"s"_s, u"\u1e9e"_s, u"\u00df"_s, u"\u03a3"_s,
-                       u"\u03c3"_s, u"\u03c2"_s, u"\u0130"_s, u"i"_s, u"\u0131"_s, u"I"_s};
-    QTest::newRow("surrogates") << QStringList{u"\U00010400"_s, u"\U00010428"_s, u"a\U00010400"_s, u"A\U00010428"_s,
-                                               u"\uffff"_s, u"\ue000"_s, QString(QChar(0xdc00)), u"z"_s};
-}
-
-void TestTapeList::sortingMatchesCompareText()
-{
-    QFETCH(QStringList, texts);
-    for (int column : {0, 5}) {
-        for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
-            TapeListModel m(mainListHeaders());
-            std::vector<TapeRow> rows;
-            for (int i = 0; i < texts.size(); ++i) {
-                TapeRow r;
-                r.recordNumber = i + 1;
-                r.texts[size_t(column)] = texts[i];
-                rows.push_back(r);
-                m.addRow(r);
-            }
-            std::stable_sort(rows.begin(), rows.end(), [&](const TapeRow &a, const TapeRow &b) {
-                const int c = TapeListModel::compareText(a.texts[size_t(column)], b.texts[size_t(column)]);
-                return order == Qt::AscendingOrder ? c < 0 : c > 0;
-            });
-            m.setSorting(column, order, true);
-            QList<int> got, want;
-            for (int i = 0; i < m.count(); ++i) {
-                got << m.row(i).recordNumber;
-                want << rows[size_t(i)].recordNumber;
-            }
-            QCOMPARE(got, want);
-        }
+    for (int i = 0; i < values.size(); ++i)
+        m.addRow(tapeWith(column, values[i]), i + 1, RowForm::Added);
+    m.setSorting(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder, true);
+    QCOMPARE(texts(m, column), expected);
+    // A bulk fill sorts the same way.
+    m.beginBulk();
+    m.clear();
+    for (int i = 0; i < values.size(); ++i) {
+        const QByteArray image = encodeTapeRecord(tapeWith(column, values[i]));
+        m.appendBulk(image.constData(), i + 1, RowForm::Added);
     }
+    m.endBulk();
+    QCOMPARE(texts(m, column), expected);
+    // Switching the sort off leaves the order as it is.
+    m.setSorting(column, Qt::AscendingOrder, false);
+    QCOMPARE(texts(m, column), expected);
+}
+
+void TestTapeList::rowTexts_areThoseOfTheRowForms_data()
+{
+    QTest::addColumn<QString>("length");
+    QTest::addColumn<float>("time");
+    QTest::addColumn<int>("reel");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<QString>("label");
+    const QString cafe = QStringLiteral("Caf\u00e9 session");
+    QTest::newRow("usual") << "1800" << 90.0f << 1 << 1 << cafe;
+    QTest::newRow("short length padded") << "600" << 45.0f << 0 << 2 << cafe;
+    QTest::newRow("padded fields") << "  300 " << 7.5f << 0 << 5 << "  spaced  ";
+    QTest::newRow("five digits") << "12345" << 133.3333f << 2 << 5 << cafe;
+    QTest::newRow("not a number") << "abc" << 0.0f << 3 << 4 << cafe;
+    QTest::newRow("empty") << "" << 0.0f << -1 << -1 << QString();
+    QTest::newRow("half to even") << "2.5" << 44.5f << 1 << 0 << cafe;
+    QTest::newRow("half feet") << "1250.5" << 2.5f << 1 << 2 << "x";
+    QTest::newRow("negative") << "-300" << -12.0f << 1 << 3 << cafe;
+    QTest::newRow("big time") << "1800" << 123456.0f << 1 << 1 << cafe;
+    QTest::newRow("rounds to zero") << "0.4" << 0.2f << 1 << 1 << cafe;
+    QTest::newRow("code page")
+        << "1800" << 90.0f << 1 << 1
+        << QStringLiteral("0123456789abcdef\u20ac\u201cOeuvre\u201d \u0152 \u017e\u00ff 0123456789abcdefX");
+    QTest::newRow("full width") << "1800" << 90.0f << 1 << 1 << QString(LabelWidth, QLatin1Char('w'));
+}
+
+void TestTapeList::rowTexts_areThoseOfTheRowForms()
+{
+    QFETCH(QString, length);
+    QFETCH(float, time);
+    QFETCH(int, reel);
+    QFETCH(int, speed);
+    QFETCH(QString, label);
+    TapeRecord r = tape(QStringLiteral(" IDX-1 "), label);
+    r.length = length;
+    r.runningTime = time;
+    r.reelDiameter = int16_t(reel);
+    r.speed = int16_t(speed);
+    TapeListModel m(mainListHeaders());
+    m.addRow(r, 12, RowForm::Added);
+    m.addRow(r, 13, RowForm::Updated);
+    const TapeRow added = addedRow(r, 12), updated = updatedRow(r, 13);
+    for (int c = 0; c < 6; ++c) {
+        QCOMPARE(m.text(0, c), added.texts[size_t(c)]);
+        QCOMPARE(m.text(1, c), updated.texts[size_t(c)]);
+        QCOMPARE(m.data(m.index(0, c), Qt::DisplayRole).toString(), added.texts[size_t(c)]);
+    }
+    QCOMPARE(m.listedTape(0).recordNumber, 12);
+    QCOMPARE(m.listedTape(1).speed, int16_t(speed));
+    QCOMPARE(m.listedTape(0).indexBytes(), QByteArrayView("IDX-1"));
 }
 
 void TestTapeList::sortedInsertAndUpdate()
 {
     TapeList list(mainListHeaders());
     TapeListModel &m = *list.tapeModel();
+    QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
     m.setSorting(0, Qt::AscendingOrder, true);
-    m.addRow(row(1, QStringLiteral("B")));
-    m.addRow(row(2, QStringLiteral("D")));
+    m.addRow(tape(QStringLiteral("B")), 1, RowForm::Added);
+    m.addRow(tape(QStringLiteral("D")), 2, RowForm::Added);
     TapeRecord r;
     r.indexNumber = QStringLiteral("C");
     addMainListRow(list, r, 3);
-    QCOMPARE(column(m, 0), (QStringList{"B", "C", "D"}));
+    QCOMPARE(texts(m, 0), (QStringList{"B", "C", "D"}));
     QCOMPARE(selectedRowIndex(list), 2);
     r.indexNumber = QStringLiteral("A");
     updateMainListRow(list, r, 3);
-    QCOMPARE(column(m, 0), (QStringList{"A", "B", "D"}));
+    QCOMPARE(texts(m, 0), (QStringList{"A", "B", "D"}));
     QCOMPARE(list.recordAt(list.selectedRow()), 3); // selection follows the row
     r.indexNumber = QStringLiteral("Z");
     updateMainListRow(list, r, 99); // not listed: nothing changes
@@ -145,31 +218,65 @@ void TestTapeList::bulkFillKeepsSelection()
     QCOMPARE(selectedRowIndex(list), 50);
 }
 
+void TestTapeList::bulkFill_notifiesOnce()
+{
+    // A fill of 10,000 rows costs the views a constant number of layouts and
+    // current-row changes, however many rows there are.
+    TapeList list(mainListHeaders());
+    list.resize(400, 300);
+    list.show();
+    TapeListModel &m = *list.tapeModel();
+    QSignalSpy resets(&m, &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(&m, &QAbstractItemModel::rowsInserted);
+    QSignalSpy layouts(&m, &QAbstractItemModel::layoutChanged);
+    QSignalSpy current(list.selectionModel(), &QItemSelectionModel::currentChanged);
+    m.beginBulk();
+    QByteArray image = encodeTapeRecord(tape(QString()));
+    for (int i = 1; i <= 10000; ++i) {
+        const QByteArray index = QByteArray::number(10001 - i).leftJustified(IndexNumberWidth, ' ');
+        std::memcpy(image.data() + TapeOffsets::indexNumber, index.constData(), IndexNumberWidth);
+        m.appendBulk(image.constData(), i, RowForm::Updated);
+        list.selectRow(m.count() - 1);
+    }
+    m.endBulk();
+    m.setSorting(0, Qt::AscendingOrder, true);
+    QCOMPARE(m.count(), 10000);
+    QCOMPARE(m.text(0, 0), QStringLiteral("1"));
+    QCOMPARE(m.text(9999, 0), QStringLiteral("10000"));
+    QCOMPARE(list.selectedRow(), 0); // the last one added, sorted first
+    QCOMPARE(list.recordAt(0), 10000);
+    const qsizetype notes = resets.count() + inserts.count() + layouts.count();
+    QVERIFY2(notes <= 4, qPrintable(QString::number(notes)));
+    QVERIFY2(current.count() <= 2, qPrintable(QString::number(current.count())));
+}
+
 void TestTapeList::bulkRefill_replacedRowsNeverShow()
 {
     TapeList list(mainListHeaders());
     TapeListModel &m = *list.tapeModel();
     QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
     for (int i = 1; i <= 5; ++i)
-        m.addRow(row(i, QStringLiteral("old %1").arg(i)));
+        m.addRow(tape(QStringLiteral("old %1").arg(i)), i, RowForm::Added);
     m.beginBulk();
-    m.clear(true);
+    m.clear();
     QCOMPARE(m.count(), 0);
     QCOMPARE(m.findRecord(3), -1); // a replaced row is not found
-    TapeRow &first = m.addBulkRow();
-    first.recordNumber = 20;
-    first.texts[0] = QStringLiteral("new 20");
-    m.addRow(row(30, QStringLiteral("new 30")));
-    m.addRow(row(40, QStringLiteral("new 40")));
+    ListedTapeBatch batch;
+    batch.add(encodeTapeRecord(tape(QStringLiteral("new 20"), QStringLiteral("twenty"))).constData(), 20, RowForm::Added);
+    m.appendBulk(std::move(batch));
+    m.addRow(tape(QStringLiteral("new 30")), 30, RowForm::Added);
+    batch.add(encodeTapeRecord(tape(QStringLiteral("new 40"), QStringLiteral("forty"))).constData(), 40, RowForm::Added);
+    m.appendBulk(std::move(batch));
     QCOMPARE(m.findRecord(30), 1);
     m.removeAt(0);
     QCOMPARE(m.count(), 2);
     QCOMPARE(m.findRecord(2), -1);
     m.endBulk();
     QCOMPARE(m.rowCount(), 2);
-    QCOMPARE(column(m, 0), (QStringList{"new 30", "new 40"}));
+    QCOMPARE(texts(m, 0), (QStringList{"new 30", "new 40"}));
+    QCOMPARE(texts(m, 5), (QStringList{"", "forty"})); // labels of batches joined
     m.setSorting(0, Qt::DescendingOrder, true);
-    QCOMPARE(column(m, 0), (QStringList{"new 40", "new 30"}));
+    QCOMPARE(texts(m, 0), (QStringList{"new 40", "new 30"}));
 }
 
 void TestTapeList::removeAndFind()
@@ -177,7 +284,7 @@ void TestTapeList::removeAndFind()
     TapeList list(deletedListHeaders());
     TapeListModel &m = *list.tapeModel();
     for (int i = 1; i <= 3; ++i)
-        m.addRow(row(i * 10, QString::number(i)));
+        m.addRow(tape(QString::number(i)), i * 10, RowForm::Updated);
     QCOMPARE(m.findRecord(20), 1);
     QCOMPARE(m.findRecord(7), -1);
     list.selectRow(1);
@@ -188,11 +295,67 @@ void TestTapeList::removeAndFind()
     m.removeAt(1);
     QCOMPARE(selectedRowIndex(list), 1); // the last row gone: the one above
     QCOMPARE(m.findRecord(20), -1);
-    m.addRow(row(20, QStringLiteral("2")));
+    m.addRow(tape(QStringLiteral("2")), 20, RowForm::Updated);
     m.removeAt(5); // out of range: ignored
     QCOMPARE(list.keyAt(1), QStringLiteral("20q"));
     m.clear();
     QCOMPARE(selectedRowIndex(list), -1);
+}
+
+void TestTapeList::rowFilter_positionsCountShownRows()
+{
+    TapeList list(mainListHeaders());
+    TapeListModel &m = *list.tapeModel();
+    QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const QStringList labels{"jazz one", "bach", "Jazz two", "organ", "jazz three"};
+    for (int i = 0; i < labels.size(); ++i)
+        m.addRow(tape(QStringLiteral("T%1").arg(i + 1), labels[i]), i + 1, RowForm::Added);
+    QSignalSpy resets(&m, &QAbstractItemModel::modelReset);
+    m.setRowFilter([](const ListedTape &, QByteArrayView label) {
+        return QByteArray(label.data(), label.size()).toLower().contains("jazz");
+    });
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(records(m), (QList<int>{1, 3, 5}));
+    QCOMPARE(m.allCount(), 5);
+    QCOMPARE(m.findRecord(2), -1); // hidden rows are not found
+    QCOMPARE(m.findRecord(5), 2);
+    QCOMPARE(m.labelBytes(1), QByteArrayView("Jazz two"));
+    // Sorting orders every row; the filter still shows the same ones.
+    m.setSorting(0, Qt::DescendingOrder, true);
+    QCOMPARE(records(m), (QList<int>{5, 3, 1}));
+    m.removeAt(1);
+    QCOMPARE(records(m), (QList<int>{5, 1}));
+    QCOMPARE(m.allCount(), 4);
+    // A tape added singly stays shown, at its sorted place.
+    m.addRow(tape(QStringLiteral("T9"), QStringLiteral("organ")), 9, RowForm::Added);
+    QCOMPARE(records(m), (QList<int>{9, 5, 1}));
+    m.clearRowFilter();
+    QCOMPARE(records(m), (QList<int>{9, 5, 4, 2, 1}));
+    // A bulk fill applies the filter again.
+    m.setRowFilter([](const ListedTape &t, QByteArrayView) { return t.recordNumber % 2 == 0; });
+    m.beginBulk();
+    m.clear();
+    for (int i = 1; i <= 6; ++i)
+        m.appendBulk(encodeTapeRecord(tape(QStringLiteral("N%1").arg(i))).constData(), i, RowForm::Added);
+    m.endBulk();
+    QCOMPARE(records(m), (QList<int>{6, 4, 2}));
+}
+
+void TestTapeList::rowFilter_keepsSelectedTapeWhereShown()
+{
+    TapeList list(mainListHeaders());
+    TapeListModel &m = *list.tapeModel();
+    for (int i = 1; i <= 6; ++i)
+        m.addRow(tape(QStringLiteral("T%1").arg(i)), i, RowForm::Added);
+    list.selectRow(3); // record 4
+    list.setRowFilter([](const ListedTape &t, QByteArrayView) { return t.recordNumber >= 3; });
+    QCOMPARE(list.selectedRow(), 1);
+    QCOMPARE(list.recordAt(list.selectedRow()), 4);
+    list.setRowFilter([](const ListedTape &t, QByteArrayView) { return t.recordNumber != 4; });
+    QCOMPARE(list.selectedRow(), -1); // the tape is no longer shown
+    list.selectRow(0);
+    list.clearRowFilter();
+    QCOMPARE(list.recordAt(list.selectedRow()), 1);
 }
 
 QTEST_MAIN(TestTapeList)

@@ -55,8 +55,6 @@ private slots:
     void masks();
     void globalLogic_data();
     void globalLogic();
-    void rowBuilder_sameAsAddedRow_data();
-    void rowBuilder_sameAsAddedRow();
 };
 
 void TestSearchCriteria::indexPattern_data()
@@ -423,65 +421,6 @@ void TestSearchCriteria::globalLogic()
     for (const TapeRecord &t : tapes)
         got += m.matches(t) ? QLatin1Char('1') : QLatin1Char('0');
     QCOMPARE(got, expected);
-}
-
-void TestSearchCriteria::rowBuilder_sameAsAddedRow_data()
-{
-    QTest::addColumn<QString>("length");
-    QTest::addColumn<float>("time");
-    QTest::addColumn<int>("reel");
-    QTest::addColumn<int>("speed");
-    QTest::addColumn<QString>("label");
-    const QString cafe = QStringLiteral("Caf\u00e9 session");
-    QTest::newRow("usual") << "1800" << 90.0f << 1 << 1 << cafe;
-    QTest::newRow("short length padded") << "600" << 45.0f << 0 << 2 << cafe;
-    QTest::newRow("five digits") << "12345" << 133.3333f << 2 << 5 << cafe;
-    QTest::newRow("not a number") << "abc" << 0.0f << 3 << 4 << cafe;
-    QTest::newRow("empty") << "" << 0.0f << -1 << -1 << QString();
-    QTest::newRow("half to even") << "2.5" << 44.5f << 1 << 0 << cafe;
-    QTest::newRow("negative") << "-300" << -12.0f << 1 << 3 << cafe;
-    QTest::newRow("big time") << "1800" << 123456.0f << 1 << 1 << cafe;
-    QTest::newRow("rounds to zero") << "0.4" << 0.2f << 1 << 1 << cafe;
-    // Long labels: blocks of plain ASCII and blocks with bytes above 0x7F.
-    QTest::newRow("long ascii") << "1800" << 90.0f << 1 << 1 << QStringLiteral("Live at the Albert Hall, BBC Radio 3");
-    QTest::newRow("code page block")
-        << "1800" << 90.0f << 1 << 1
-        << QStringLiteral("0123456789abcdef\u20ac\u201cOeuvre\u201d \u0152 \u017e\u00ff 0123456789abcdefX");
-    QTest::newRow("full width") << "1800" << 90.0f << 1 << 1 << QString(LabelWidth, QLatin1Char('w'));
-}
-
-void TestSearchCriteria::rowBuilder_sameAsAddedRow()
-{
-    QFETCH(QString, length);
-    QFETCH(float, time);
-    QFETCH(int, reel);
-    QFETCH(int, speed);
-    QFETCH(QString, label);
-    TapeRecord r = tape(QStringLiteral("IDX-1"));
-    r.label = label;
-    r.length = length;
-    r.runningTime = time;
-    r.reelDiameter = int16_t(reel);
-    r.speed = int16_t(speed);
-    RowBuilder builder;
-    const QByteArray image = encodeTapeRecord(r);
-    const TapeRow want = addedRow(decodeTapeRecord(image), 12);
-    for (int twice = 0; twice < 2; ++twice) { // the second time from the caches
-        const TapeRow got = builder.build(image.constData(), 12);
-        QCOMPARE(got.recordNumber, want.recordNumber);
-        for (size_t c = 0; c < 6; ++c)
-            QCOMPARE(got.texts[c], want.texts[c]);
-    }
-    // Written over a row that held longer texts, and over one that held shorter.
-    TapeRecord other = tape(QStringLiteral("ABCDEFGHIJKLMNOP"));
-    for (const QString &previous : {QString(LabelWidth, QLatin1Char('x')), QStringLiteral("y")}) {
-        other.label = previous;
-        TapeRow reused = builder.build(encodeTapeRecord(other).constData(), 3);
-        builder.buildInto(image.constData(), 12, reused);
-        QCOMPARE(reused.recordNumber, 12);
-        for (size_t c = 0; c < 6; ++c)
-            QCOMPARE(reused.texts[c], want.texts[c]);
-    }
 }
 
 QTEST_MAIN(TestSearchCriteria)

@@ -59,6 +59,8 @@ private slots:
     void engine_cancelKeepsRowsFoundSoFar();
     void engine_cancelWithNoneFound_reportsNoMatches();
     void engine_readFailure_retryThenCancelKeepsRows();
+    void engine_longStore_data();
+    void engine_longStore();
     void engine_allDeleted_changesNothing();
     void engine_refill_rowsAsAddedAndOldCopiesUntouched_data();
     void engine_refill_rowsAsAddedAndOldCopiesUntouched();
@@ -382,6 +384,58 @@ void TestSearchDialog::engine_readFailure_retryThenCancelKeepsRows()
         QVERIFY(b.text.contains(QLatin1String("\r\nError #")));
     }
     QCOMPARE(s.resultWord, QString());
+}
+
+void TestSearchDialog::engine_longStore_data()
+{
+    // Long enough for the records to be read in several parts at once.
+    QTest::addColumn<QString>("how");
+    QTest::newRow("whole") << "whole";
+    QTest::newRow("comments") << "comments";
+    QTest::newRow("cancel") << "cancel";
+    QTest::newRow("read failure") << "failure";
+}
+
+void TestSearchDialog::engine_longStore()
+{
+    QFETCH(QString, how);
+    EntryFixture f;
+    // Tape n has index "T<n>" and, when n is a multiple of 3, the comment "dropout";
+    // every seventh tape is deleted.
+    constexpr int Count = 9000;
+    for (int n = 1; n <= Count; ++n) {
+        TapeRecord t = sampleTape(QStringLiteral("T%1").arg(n));
+        t.comments = n % 3 == 0 ? QStringLiteral("hiss and dropout") : QStringLiteral("clean");
+        f.add(t);
+    }
+    for (int n = 7; n <= Count; n += 7)
+        QVERIFY(f.store.deleteRecord(n).ok());
+    int last = Count;
+    if (how == QLatin1String("cancel")) {
+        cancelAtPercent(50);
+        last = 4500; // the bar reaches 50% at record 4500
+    } else if (how == QLatin1String("failure")) {
+        f.truncateData(6000);
+        f.prompter.answer(PromptAnswer::Cancel);
+        last = 6000;
+    }
+    const bool comments = how == QLatin1String("comments");
+    QList<int32_t> expected;
+    for (int n = 1; n <= last; ++n)
+        if (n % 7 != 0 && (!comments || n % 3 == 0) && QString::number(n).endsWith(QLatin1Char('5')))
+            expected << n;
+
+    SearchDialog s(*f.ctx, &f.list);
+    s.indexCriterion->setChecked(true);
+    s.indexPatternEdit->setText(QStringLiteral("T*5"));
+    if (comments) {
+        s.commentsCriterion->setChecked(true);
+        s.commentsKeywordsEdit->setText(QStringLiteral("DROPOUT"));
+    }
+    s.customSearch();
+    QCOMPARE(listed(f.list), expected);
+    QCOMPARE(f.prompter.count(ShownPrompt::Message), how == QLatin1String("failure") ? 1 : 0);
+    QCOMPARE(f.list.textAt(0, 0), QStringLiteral("T%1").arg(expected.first()));
 }
 
 void TestSearchDialog::engine_allDeleted_changesNothing()

@@ -119,10 +119,9 @@ struct Fixture {
     }
     void listRecord(int32_t n)
     {
-        TapeRow r;
-        r.recordNumber = n;
-        r.texts[0] = rowKey(n);
-        rows.addRow(r);
+        TapeRecord r;
+        r.indexNumber = rowKey(n);
+        rows.addRow(r, n, RowForm::Added);
     }
     ExportSupport writer(const QVector<int> &columns)
     {

@@ -251,16 +251,24 @@ private slots:
         env.w->show();
         QVERIFY(QTest::qWaitForWindowExposed(env.w.get()));
         env.w->sortAfterLoadAll();
-        QCOMPARE(env.column(0), (QStringList{"10", "2", "9"}));
+        QHeaderView *header = env.w->tapeList->header();
+        QCOMPARE(env.column(0), (QStringList{"2", "9", "10"}));
         env.clickHeader(0);
-        QCOMPARE(env.column(0), (QStringList{"9", "2", "10"}));
+        QCOMPARE(env.column(0), (QStringList{"10", "9", "2"}));
+        QVERIFY(header->isSortIndicatorShown());
+        QCOMPARE(header->sortIndicatorSection(), 0);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
         env.clickHeader(5);
         QCOMPARE(env.column(5), (QStringList{"alpha", "beta", "gamma"}));
+        QCOMPARE(header->sortIndicatorSection(), 5);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
         env.clickHeader(5);
         QCOMPARE(env.column(5), (QStringList{"gamma", "beta", "alpha"}));
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
         // A new column always starts ascending.
         env.clickHeader(0);
-        QCOMPARE(env.column(0), (QStringList{"10", "2", "9"}));
+        QCOMPARE(env.column(0), (QStringList{"2", "9", "10"}));
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
     }
 
     void sortAfterSearch_data()
@@ -269,10 +277,10 @@ private slots:
         QTest::addColumn<bool>("sortedBefore");
         QTest::addColumn<QStringList>("order");
         QTest::addColumn<bool>("sortedAfter");
-        QTest::newRow("auto sort") << true << false << QStringList{"10", "2", "9"} << true;
+        QTest::newRow("auto sort") << true << false << QStringList{"2", "9", "10"} << true;
         QTest::newRow("no auto sort, unsorted list keeps fill order")
             << false << false << QStringList{"9", "10", "2"} << false;
-        QTest::newRow("no auto sort, sorted list goes descending") << false << true << QStringList{"9", "2", "10"}
+        QTest::newRow("no auto sort, sorted list goes descending") << false << true << QStringList{"10", "9", "2"}
                                                                    << true;
     }
     void sortAfterSearch()

@@ -4,6 +4,7 @@
 #include "platform/scriptedprompter.h"
 #include "platform/settings.h"
 #include "shell/aboutbox.h"
+#include "shell/deletedtapeswindow.h"
 #include "shell/mainwindow.h"
 #include "shell/singleinstance.h"
 #include "store/recordstore.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -53,6 +55,18 @@ struct Env {
         return all;
     }
 };
+
+// Bytes this process has read through system calls so far.
+qint64 bytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
 
 int32_t countIn(const QString &data, int16_t kind)
 {
@@ -217,14 +231,68 @@ private slots:
         QVERIFY(w->startUp());
         QVERIFY(!w->startUpFailed());
         QCOMPARE(w->tapeList->count(), 3);
-        QCOMPARE(w->tapeList->textAt(0, 0), QStringLiteral("10"));
-        QCOMPARE(w->tapeList->textAt(1, 0), QStringLiteral("2"));
-        QCOMPARE(w->tapeList->textAt(2, 0), QStringLiteral("9"));
+        QCOMPARE(w->tapeList->textAt(0, 0), QStringLiteral("2"));
+        QCOMPARE(w->tapeList->textAt(1, 0), QStringLiteral("9"));
+        QCOMPARE(w->tapeList->textAt(2, 0), QStringLiteral("10"));
         QCOMPARE(w->panelSearch->text(), QStringLiteral("3 tapes found"));
         QCOMPARE(w->panelCount->text(), QStringLiteral("3/4"));
         QCOMPARE(w->panelFrag->text(), QStringLiteral("25% Fragmented"));
         QVERIFY(w->exportAction->isEnabled());
         QVERIFY(!w->viewAction->isEnabled());
+    }
+
+    void largeCatalogue_onePassAndBulkFills()
+    {
+        // 10,000 tapes, every fifth deleted; index numbers count down.
+        Env env;
+        QVERIFY(QDir().mkpath(env.data()));
+        {
+            RecordStore store;
+            QVERIFY(store.initialize(TapeRecordLength, env.data(), QStringLiteral("ReelData")).ok());
+            QVERIFY(store.open().ok());
+            TapeRecord t = testTape(QString());
+            for (int i = 1; i <= 10000; ++i) {
+                t.indexNumber = QStringLiteral("R%1").arg(10001 - i);
+                int32_t n = 0;
+                QVERIFY(store.addRecord(encodeTapeRecord(t), n).ok());
+            }
+            for (int i = 5; i <= 10000; i += 5)
+                QVERIFY(store.deleteRecord(i).ok());
+            QVERIFY(store.close().ok());
+        }
+        env.settings.writeBool(QStringLiteral("Settings"), QStringLiteral("LoadAllRecordsOnStartup"), true);
+        auto w = env.window();
+        w->loadDeletedWindow(false); // made now so that its list can be watched; start-up fills it
+        struct Watch {
+            QSignalSpy resets, inserts, layouts, current;
+            explicit Watch(TapeList *l)
+                : resets(l->tapeModel(), &QAbstractItemModel::modelReset),
+                  inserts(l->tapeModel(), &QAbstractItemModel::rowsInserted),
+                  layouts(l->tapeModel(), &QAbstractItemModel::layoutChanged),
+                  current(l->selectionModel(), &QItemSelectionModel::currentChanged)
+            {
+            }
+        };
+        Watch mainList(w->tapeList), deletedList(w->m_deleted->tapeList);
+        const qint64 before = bytesReadSoFar();
+        QVERIFY(w->startUp());
+        const qint64 read = bytesReadSoFar() - before;
+
+        QCOMPARE(w->tapeList->count(), 8000);
+        QCOMPARE(w->tapeList->textAt(0, 0), QStringLiteral("R2")); // sorted in natural order; R1 is deleted
+        QCOMPARE(w->tapeList->textAt(7999, 0), QStringLiteral("R10000"));
+        QCOMPARE(w->m_deleted->tapeList->count(), 2000);
+        QCOMPARE(w->m_deleted->tapeList->textAt(0, 0), QStringLiteral("R9996"));
+        // However many rows, each list is laid out and made current a few times only.
+        for (Watch *watch : {&mainList, &deletedList}) {
+            const qsizetype notes = watch->resets.count() + watch->inserts.count() + watch->layouts.count();
+            QVERIFY2(notes <= 6, qPrintable(QString::number(notes)));
+            QVERIFY2(watch->current.count() <= 3, qPrintable(QString::number(watch->current.count())));
+        }
+        // Both lists together cost less than one read of the store's files.
+        const qint64 storeBytes = QFileInfo(env.data() + QStringLiteral("/ReelData.DAT")).size()
+            + QFileInfo(env.data() + QStringLiteral("/ReelData.IDX")).size();
+        QVERIFY2(read < storeBytes, qPrintable(QStringLiteral("%1 of %2").arg(read).arg(storeBytes)));
     }
 
     void storeFailureGivenUpDuringLoadAll_disablesCommands()

@@ -465,6 +465,37 @@ private slots:
         QCOMPARE(out.message, QStringLiteral("qDBRetriveRecord() - The record number is out of range."));
     }
 
+    // The reads for scans on several threads: a record's first bytes and a
+    // run of deleted flags, straight from the files.
+    void partAndFlagReads()
+    {
+        fiveWithTwoDeleted();
+        RecordStore s;
+        open(s);
+        QVERIFY(s.storeRecord(QByteArray("wxyz12"), 3).ok());
+        char buf[RecordLen + 4] = {};
+        QVERIFY(s.retrieveRecordPart(buf, 4, 3).ok());
+        QCOMPARE(QByteArray(buf, RecordLen + 4), QByteArray("wxyz\0\0\0\0\0\0", RecordLen + 4));
+        QVERIFY(s.retrieveRecordPart(buf, RecordLen + 4, 5).ok()); // no more than a record
+        QCOMPARE(QByteArray(buf, RecordLen + 4), QByteArray("eeeeee\0\0\0\0", RecordLen + 4));
+        QCOMPARE(s.retrieveRecordPart(buf, 2, 6).number, DbErrOutOfRange);
+        QCOMPARE(s.retrieveRecordPart(buf, 2, 0).number, DbErrOutOfRange);
+
+        int16_t flags[5] = {7, 7, 7, 7, 7};
+        QVERIFY(s.retrieveDeletedFlags(flags, 1, 5).ok());
+        QCOMPARE(QList<int16_t>(flags, flags + 5), (QList<int16_t>{0, -1, 0, -1, 0}));
+        QVERIFY(s.retrieveDeletedFlags(flags, 4, 2).ok());
+        QCOMPARE(QList<int16_t>(flags, flags + 2), (QList<int16_t>{-1, 0}));
+        QCOMPARE(s.retrieveDeletedFlags(flags, 4, 3).number, DbErrOutOfRange);
+
+        // Files cut by another program: a short read, never garbage.
+        QCOMPARE(::truncate(QFile::encodeName(path(".DAT")).constData(), 3 * RecordLen + 2), 0);
+        QCOMPARE(::truncate(QFile::encodeName(path(".IDX")).constData(), 2), 0);
+        QCOMPARE(s.retrieveRecordPart(buf, RecordLen, 4).number, DbErrShortRead);
+        QVERIFY(s.retrieveRecordPart(buf, 2, 4).ok()); // the two bytes that are there
+        QCOMPARE(s.retrieveDeletedFlags(flags, 1, 2).number, DbErrShortRead);
+    }
+
     void shortReadIsAnError()
     {
         fiveWithTwoDeleted();

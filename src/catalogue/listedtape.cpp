@@ -1,0 +1,163 @@
+#include "catalogue/listedtape.h"
+
+#include "catalogue/cp1252.h"
+#include "catalogue/listrows.h"
+#include "catalogue/numbers.h"
+
+#include <QChar>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace {
+
+int16_t get16(const char *p)
+{
+    const auto *u = reinterpret_cast<const unsigned char *>(p);
+    return int16_t(uint16_t(u[0]) | (uint16_t(u[1]) << 8));
+}
+
+// The bytes of a padded field without the spaces at either end.
+QByteArrayView trimmed(const char *field, int width)
+{
+    int end = width;
+    while (end > 0 && field[end - 1] == ' ')
+        --end;
+    int begin = 0;
+    while (begin < end && field[begin] == ' ')
+        ++begin;
+    return {field + begin, end - begin};
+}
+
+// The leading number of a short field, as leadingNumber reads it; plain
+// digits, the usual length, are read without making a text.
+double fieldValue(QByteArrayView bytes)
+{
+    if (!bytes.isEmpty() && bytes.size() <= 9) {
+        int64_t v = 0;
+        qsizetype i = 0;
+        for (; i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9'; ++i)
+            v = v * 10 + (bytes[i] - '0');
+        if (i == bytes.size())
+            return double(v);
+    }
+    return leadingNumber(fromCp1252(bytes.data(), int(bytes.size())));
+}
+
+// Each byte's place in the order of case-folded characters: bytes that fold
+// alike share a rank, so comparing ranks compares the folded texts.
+struct FoldRanks {
+    std::array<uint8_t, 256> rank{};
+
+    FoldRanks()
+    {
+        std::array<char16_t, 256> folded{};
+        for (int b = 0; b < 256; ++b)
+            folded[size_t(b)] = QChar(cp1252ToUnicode(uint8_t(b))).toCaseFolded().unicode();
+        std::array<char16_t, 256> sorted = folded;
+        std::sort(sorted.begin(), sorted.end());
+        const auto last = std::unique(sorted.begin(), sorted.end());
+        for (int b = 0; b < 256; ++b)
+            rank[size_t(b)] = uint8_t(std::lower_bound(sorted.begin(), last, folded[size_t(b)]) - sorted.begin());
+    }
+};
+
+const FoldRanks &foldRanks()
+{
+    static const FoldRanks ranks;
+    return ranks;
+}
+
+} // namespace
+
+void ListedTapeBatch::add(const char *head, int32_t recordNumber, RowForm form)
+{
+    ListedTape &t = tapes.emplace_back();
+    t.recordNumber = recordNumber;
+    t.form = form;
+    t.blank = get16(head + TapeOffsets::blank);
+    t.reelDiameter = get16(head + TapeOffsets::reelDiameter);
+    std::memcpy(&t.runningTime, head + TapeOffsets::runningTime, 4);
+    t.recordingSources = uint16_t(get16(head + TapeOffsets::recordingSources));
+    t.speed = get16(head + TapeOffsets::speed);
+    t.trackFormat = get16(head + TapeOffsets::trackFormat);
+    t.tapeCondition = get16(head + TapeOffsets::tapeCondition);
+    t.audioQuality = get16(head + TapeOffsets::audioQuality);
+
+    const QByteArrayView index = trimmed(head + TapeOffsets::indexNumber, IndexNumberWidth);
+    t.indexLength = uint8_t(index.size());
+    std::memcpy(t.index, index.data(), size_t(index.size()));
+    const QByteArrayView length = trimmed(head + TapeOffsets::length, LengthWidth);
+    t.lengthTextLength = uint8_t(length.size());
+    std::memcpy(t.lengthText, length.data(), size_t(length.size()));
+    t.lengthFeet = roundToInt32(fieldValue(length));
+    const QByteArrayView label = trimmed(head + TapeOffsets::label, LabelWidth);
+    t.labelLength = uint8_t(label.size());
+    t.labelAt = uint32_t(labels.size());
+    labels.insert(labels.end(), label.begin(), label.end());
+}
+
+int compareNatural(QByteArrayView a, QByteArrayView b)
+{
+    const FoldRanks &f = foldRanks();
+    const auto *pa = reinterpret_cast<const uint8_t *>(a.data());
+    const auto *pb = reinterpret_cast<const uint8_t *>(b.data());
+    const qsizetype na = a.size(), nb = b.size();
+    auto digit = [](uint8_t c) { return c >= '0' && c <= '9'; };
+    qsizetype i = 0, j = 0;
+    while (i < na && j < nb) {
+        if (digit(pa[i]) && digit(pb[j])) {
+            // Leading zeros carry no value; then the longer run is the larger.
+            while (i < na && pa[i] == '0')
+                ++i;
+            while (j < nb && pb[j] == '0')
+                ++j;
+            qsizetype ei = i, ej = j;
+            while (ei < na && digit(pa[ei]))
+                ++ei;
+            while (ej < nb && digit(pb[ej]))
+                ++ej;
+            if (ei - i != ej - j)
+                return ei - i < ej - j ? -1 : 1;
+            for (; i < ei; ++i, ++j)
+                if (pa[i] != pb[j])
+                    return pa[i] < pb[j] ? -1 : 1;
+            continue;
+        }
+        const uint8_t ra = f.rank[pa[i]], rb = f.rank[pb[j]];
+        if (ra != rb)
+            return ra < rb ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    const qsizetype la = na - i, lb = nb - j;
+    return la == lb ? 0 : (la < lb ? -1 : 1);
+}
+
+QString listedText(const ListedTape &t, QByteArrayView label, int column)
+{
+    static const QString none = QStringLiteral("---");
+    const bool added = t.form == RowForm::Added;
+    switch (column) {
+    case 0:
+        return fromCp1252(t.index, t.indexLength);
+    case 1:
+        return reelDiameterText(t.reelDiameter);
+    case 2:
+        if (added)
+            return t.lengthFeet != 0 ? rightJustifyNum(4, t.lengthFeet) : none;
+        return t.lengthTextLength == 0 ? none : fromCp1252(t.lengthText, t.lengthTextLength);
+    case 3:
+        return speedText(t.speed);
+    case 4:
+        if (t.runningTime == 0.0f)
+            return none;
+        return (added ? rightJustifyNum(3, roundToInt32(t.runningTime)) : QString::number(roundToInt32(t.runningTime)))
+            + QStringLiteral(" min");
+    case 5:
+        return fromCp1252(label.data(), int(label.size()));
+    default:
+        return {};
+    }
+}

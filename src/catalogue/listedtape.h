@@ -1,0 +1,66 @@
+#pragma once
+// What a list keeps of one tape: the record number, the fixed fields of the
+// record head decoded, and the Index#, Label and Length as the file's bytes.
+// A row's texts are made from these when they are shown.
+#include "catalogue/taperecord.h"
+
+#include <QByteArrayView>
+
+#include <cstdint>
+#include <vector>
+
+// Bytes of a record before its comments: all a list needs of a tape.
+constexpr int TapeHeadBytes = TapeOffsets::comments;
+
+// How a row's Length and Time read: padded numbers (a search and the editor's
+// add list them so) or the short forms (an update and the deleted-tapes list).
+enum class RowForm : uint8_t { Added, Updated };
+
+struct ListedTape {
+    int32_t recordNumber = 0;
+    int32_t lengthFeet = 0;   // leading number of the length, rounded; 0 when none
+    float runningTime = 0.0f; // minutes; 0 when none
+    int16_t blank = 0;
+    int16_t reelDiameter = -1;
+    uint16_t recordingSources = 0;
+    int16_t speed = -1;
+    int16_t trackFormat = -1;
+    int16_t tapeCondition = -1;
+    int16_t audioQuality = -1;
+    RowForm form = RowForm::Added;
+    uint8_t indexLength = 0;
+    uint8_t lengthTextLength = 0;
+    uint8_t labelLength = 0;
+    char index[IndexNumberWidth];  // Windows-1252, spaces trimmed
+    char lengthText[LengthWidth];  // as typed, spaces trimmed
+    uint32_t labelAt = 0;          // where the label's bytes start in the list's label store
+
+    QByteArrayView indexBytes() const { return {index, indexLength}; }
+    QByteArrayView lengthBytes() const { return {lengthText, lengthTextLength}; }
+    // True when the Length column shows "---".
+    bool noLength() const { return form == RowForm::Added ? lengthFeet == 0 : lengthTextLength == 0; }
+};
+
+// Tapes decoded from record heads, with their labels' bytes in one buffer.
+// A scan fills one per thread; the list takes them over whole.
+struct ListedTapeBatch {
+    std::vector<ListedTape> tapes;
+    std::vector<char> labels;
+
+    // head: at least TapeHeadBytes of a record image.
+    void add(const char *head, int32_t recordNumber, RowForm form);
+    void clear()
+    {
+        tapes.clear();
+        labels.clear();
+    }
+    QByteArrayView labelBytes(const ListedTape &t) const { return {labels.data() + t.labelAt, t.labelLength}; }
+};
+
+// Case-insensitive natural order of two Windows-1252 texts: runs of digits
+// compare by value ("R2" before "R10"), other characters by their case-folded
+// character. Negative, zero or positive.
+int compareNatural(QByteArrayView a, QByteArrayView b);
+
+// The texts of a listed tape's six columns.
+QString listedText(const ListedTape &tape, QByteArrayView label, int column);
