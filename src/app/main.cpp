@@ -1,3 +1,4 @@
+#include "i18n/translations.h"
 #include "platform/appfolder.h"
 #include "platform/qtprompter.h"
 #include "platform/settings.h"
@@ -54,6 +55,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(versionLine());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/vondle-256.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vondle.Vondle"));
+    installTranslations(app, QLocale(), translationFolders(QCoreApplication::applicationDirPath()));
 
     QtPrompter prompter;
     Settings settings;

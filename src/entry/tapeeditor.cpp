@@ -243,7 +243,7 @@ void TapeEditor::buildUi()
     commentsEdit->setMinimumHeight(15);
     auto *commentsCaption = new QLabel(tr("Co&mments:"), this);
     commentsCaption->setBuddy(commentsEdit);
-    commentsSizeLabel = new QLabel(QStringLiteral("0000b"), this);
+    commentsSizeLabel = new QLabel(tr("%1b").arg(0, 4, 10, QLatin1Char(u'0')), this);
     commentsSizeLabel->setObjectName(QStringLiteral("commentsSizeLabel"));
     pageBreakButton = new QPushButton(tr("Page Break"), this);
     pageBreakButton->setObjectName(QStringLiteral("pageBreakButton"));
@@ -483,7 +483,7 @@ void TapeEditor::onPageBreak()
 void TapeEditor::updateCommentSize()
 {
     const int n = LimitedPlainTextEdit::storedLength(commentsEdit->toPlainText());
-    commentsSizeLabel->setText(QStringLiteral("%1b").arg(n, 4, 10, QLatin1Char('0')));
+    commentsSizeLabel->setText(tr("%1b").arg(n, 4, 10, QLatin1Char('0')));
 }
 
 bool TapeEditor::confirmClose()

@@ -110,7 +110,7 @@ QString sizePanelText(qint64 bytes, const QLocale &locale)
     whole += locale.decimalPoint();
     if (tenths % 10 != 0)
         whole += QString::number(tenths % 10);
-    return whole + QLatin1Char('K');
+    return QCoreApplication::translate("MainWindow", "%1K").arg(whole);
 }
 
 QString searchPanelText(int found)

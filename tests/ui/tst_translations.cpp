@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program follows a translation, and every text its windows show the user
+// comes through the translator and is in the build's translation template.
+#include "i18n/translations.h"
+#include "windowset.h"
+#include "windowtexts.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QSet>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+// Answers every lookup with the text between marks and remembers what was asked.
+class MarkingTranslator : public QTranslator {
+public:
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override
+    {
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        asked.insert({QString::fromUtf8(context), QString::fromUtf8(sourceText)});
+        return u'\u27E6' + QString::fromUtf8(sourceText) + u'\u27E7';
+    }
+    bool isEmpty() const override { return false; }
+
+    mutable QSet<std::pair<QString, QString>> asked;
+};
+
+void removeTranslators()
+{
+    for (QTranslator *t : qApp->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+}
+
+// The text of a <source> element; lupdate writes a control character as <byte value="xd"/>.
+QString sourceText(QXmlStreamReader &xml)
+{
+    QString text;
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::Characters)
+            text += xml.text();
+        else if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("byte"))
+            text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toInt(nullptr, 16));
+        else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("source"))
+            break;
+    }
+    return text;
+}
+
+// (context, source text) of every message in a .ts file.
+QSet<std::pair<QString, QString>> messagesOf(const QString &tsFile)
+{
+    QSet<std::pair<QString, QString>> out;
+    QFile f(tsFile);
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    QXmlStreamReader xml(&f);
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            out.insert({context, sourceText(xml)});
+    }
+    return out;
+}
+
+bool hasLetter(const QString &s)
+{
+    for (QChar c : s)
+        if (c.isLetter())
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { removeTranslators(); }
+    void loadsTheTranslationOfTheLocale_data();
+    void loadsTheTranslationOfTheLocale();
+    void windowTextsFollowTheTranslation_data();
+    void windowTextsFollowTheTranslation();
+    void everyShownTextIsTranslated_data();
+    void everyShownTextIsTranslated();
+};
+
+void TestTranslations::loadsTheTranslationOfTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("addCaption");
+    QTest::newRow("German in Germany") << "de_DE" << true << QString::fromUtf8("&Hinzufügen");
+    QTest::newRow("German in Austria") << "de_AT" << true << QString::fromUtf8("&Hinzufügen");
+    QTest::newRow("French: none") << "fr_FR" << false << "&Add";
+    QTest::newRow("English: none") << "en_US" << false << "&Add";
+}
+
+void TestTranslations::loadsTheTranslationOfTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, loaded);
+    QFETCH(QString, addCaption);
+    // The first folder has none; the second has the German one under the program's file name.
+    QTemporaryDir empty, folder;
+    QVERIFY(QFile::copy(QStringLiteral(VONDLE_SAMPLE_QM), folder.filePath(QStringLiteral("vondle_de.qm"))));
+    const QStringList files = installTranslations(*qApp, QLocale(locale), {empty.filePath(QStringLiteral("none")), folder.path()});
+    QCOMPARE(files.contains(folder.filePath(QStringLiteral("vondle_de.qm"))), loaded);
+
+    WindowSet set;
+    QVERIFY(set.started);
+    QCOMPARE(set.main->addButton->text(), addCaption);
+}
+
+void TestTranslations::windowTextsFollowTheTranslation_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control"); // empty: the window's title
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("menu") << "main" << "fileMenu" << "&Datei";
+    QTest::newRow("button") << "main" << "addButton" << QString::fromUtf8("&Hinzufügen");
+    QTest::newRow("list column") << "main" << "tapeList" << "Beschriftung";
+    QTest::newRow("window title") << "addTape" << "" << QString::fromUtf8("Band hinzufügen");
+    QTest::newRow("dialog button") << "search" << "searchButton" << "&Suchen";
+    QTest::newRow("about text") << "about" << "descriptionLabel"
+                                << QString::fromUtf8("Ein Katalog für eine private Sammlung von Tonbändern.");
+    // Not in the translation: stays English.
+    QTest::newRow("untranslated") << "main" << "viewButton" << "&View";
+}
+
+void TestTranslations::windowTextsFollowTheTranslation()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, expected);
+    auto *t = new QTranslator(qApp);
+    QVERIFY(t->load(QStringLiteral(VONDLE_SAMPLE_QM)));
+    QCoreApplication::installTranslator(t);
+
+    WindowSet set;
+    QWidget *w = set.open(window);
+    QVERIFY(w);
+    QString shown;
+    if (control.isEmpty()) {
+        shown = w->windowTitle();
+    } else if (auto *m = w->findChild<QMenu *>(control)) {
+        shown = m->title();
+    } else if (auto *b = w->findChild<QAbstractButton *>(control)) {
+        shown = b->text();
+    } else if (auto *l = w->findChild<QLabel *>(control)) {
+        shown = l->text();
+    } else if (auto *v = w->findChild<QAbstractItemView *>(control)) {
+        shown = v->model()->headerData(5, Qt::Horizontal).toString();
+    }
+    QCOMPARE(shown, expected);
+}
+
+void TestTranslations::everyShownTextIsTranslated_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const QString &name : WindowSet::names())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TestTranslations::everyShownTextIsTranslated()
+{
+    QFETCH(QString, window);
+    auto *marking = new MarkingTranslator;
+    marking->setParent(qApp);
+    QCoreApplication::installTranslator(marking);
+
+    WindowSet set;
+    QVERIFY(set.started);
+    QWidget *w = set.open(window);
+    QVERIFY(w);
+    QStringList untranslated;
+    for (const ShownText &s : shownTexts(w)) {
+        // The product's name and texts without words (numbers, "---") are the same in every
+        // language; the style presets are named by the user (the built-in one's name is stored too).
+        if (!hasLetter(s.text) || s.text == QLatin1String("Vondle") || s.where == QLatin1String("presetCombo")
+            || s.text.contains(u'\u27E6'))
+            continue;
+        untranslated << s.where + QLatin1String(": ") + s.text;
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1String("; "))));
+
+    // Every text the program asked for is in the template lupdate made of the
+    // sources, so translators get to see it (Qt's own texts aside).
+    const auto inTemplate = messagesOf(QStringLiteral(VONDLE_TRANSLATION_TEMPLATE));
+    QVERIFY(!inTemplate.isEmpty());
+    QStringList missing;
+    for (const auto &m : std::as_const(marking->asked)) {
+        const bool qtsOwn = m.first.size() > 1 && m.first.at(0) == u'Q' && m.first.at(1).isUpper();
+        if (!qtsOwn && !inTemplate.contains(m))
+            missing << m.first + QLatin1String(": ") + m.second;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String("; "))));
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Every window of the program, opened over a small catalogue, for the tests
+// that walk all of them (translation, accessibility, screenshots).
+#include "catalogue/listrows.h"
+#include "catalogue/tapelist.h"
+#include "entry/searchdialog.h"
+#include "entry/searchlistingprinter.h"
+#include "entry/tapeeditor.h"
+#include "export/exportdialog.h"
+#include "export/styledialog.h"
+#include "platform/appfolder.h"
+#include "platform/printerdevice.h"
+#include "platform/scriptedprompter.h"
+#include "platform/settings.h"
+#include "prefs/autofilltextdialog.h"
+#include "prefs/descriptiondialogs.h"
+#include "prefs/preferencesdialog.h"
+#include "prefs/tooleditordialog.h"
+#include "shell/aboutbox.h"
+#include "shell/deletedtapeswindow.h"
+#include "shell/mainwindow.h"
+#include "testutil.h"
+#include "viewing/printpreviewwindow.h"
+#include "viewing/tapeviewer.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class WindowSet {
+    // Before the windows, which use them until they are gone.
+    QTemporaryDir m_program;
+    QTemporaryDir m_conf;
+    Settings m_settings{m_conf.filePath(QStringLiteral("vondle.ini"))};
+
+public:
+    WindowSet()
+    {
+        TapeRecord a = testTape(QStringLiteral("A-001"), QStringLiteral("Radio concerts"));
+        a.comments = QStringLiteral("Recorded off the air.");
+        TapeRecord b = testTape(QStringLiteral("B-002"), QStringLiteral("Organ music"));
+        TapeRecord c = testTape(QStringLiteral("C-003"), QStringLiteral("Old dance band"));
+        error = buildTestStore(m_program.path(), {a, b, c}, {3});
+        m_settings.writeBool(QStringLiteral("Settings"), QStringLiteral("LoadAllRecordsOnStartup"), true);
+        main = std::make_unique<MainWindow>(prompter, m_settings, AppFolder(m_program.path()), QStringList());
+        started = main->startUp();
+        main->show();
+    }
+
+    // The windows by name, in the order a tour of the program meets them.
+    static QStringList names()
+    {
+        return {QStringLiteral("main"),       QStringLiteral("about"),        QStringLiteral("addTape"),
+                QStringLiteral("editTape"),   QStringLiteral("search"),       QStringLiteral("progress"),
+                QStringLiteral("viewer"),     QStringLiteral("printPreview"), QStringLiteral("deletedTapes"),
+                QStringLiteral("export"),     QStringLiteral("htmlStyle"),    QStringLiteral("preferences"),
+                QStringLiteral("toolEditor"), QStringLiteral("grades"),       QStringLiteral("trackFormats"),
+                QStringLiteral("autoFill")};
+    }
+
+    // Opens the named window (shown, not modal) and returns it; it lives as long as the set.
+    QWidget *open(const QString &name)
+    {
+        QWidget *w = make(name);
+        if (!w)
+            return nullptr;
+        w->show();
+        QApplication::processEvents();
+        return w;
+    }
+
+    ScriptedPrompter prompter;
+    FakePrinterDevice printer;
+    std::unique_ptr<MainWindow> main;
+    QString error;
+    bool started = false;
+
+private:
+    std::vector<std::unique_ptr<QWidget>> m_windows; // closed before the main window
+
+    template <class W> W *keep(std::unique_ptr<W> w)
+    {
+        W *raw = w.get();
+        m_windows.push_back(std::move(w));
+        return raw;
+    }
+
+    QWidget *make(const QString &name)
+    {
+        AppContext &ctx = main->context();
+        if (name == QLatin1String("main"))
+            return main.get();
+        if (name == QLatin1String("about"))
+            return keep(std::make_unique<AboutBox>(main->versionMod(), main->appDate()));
+        if (name == QLatin1String("addTape") || name == QLatin1String("editTape")) {
+            auto e = std::make_unique<TapeEditor>(ctx, main->tapeList);
+            e->mode = name == QLatin1String("addTape") ? QStringLiteral("ADD") : QStringLiteral("EDIT");
+            e->setCurRecKey(1);
+            return keep(std::move(e));
+        }
+        if (name == QLatin1String("search"))
+            return keep(std::make_unique<SearchDialog>(ctx, main->tapeList));
+        if (name == QLatin1String("progress"))
+            return keep(std::make_unique<SearchListingPrinter>());
+        if (name == QLatin1String("viewer")) {
+            auto v = std::make_unique<TapeViewer>(ctx, main->tapeList);
+            v->setCurRecKey(1);
+            v->setCurRecIdx(1);
+            return keep(std::move(v));
+        }
+        if (name == QLatin1String("printPreview")) {
+            auto p = std::make_unique<PrintPreviewWindow>(nullptr, &printer);
+            p->previewBodyText = QStringLiteral("        Index#: A-001\r\n         Label: Radio concerts\r\n\fside B");
+            return keep(std::move(p));
+        }
+        if (name == QLatin1String("deletedTapes"))
+            return keep(std::make_unique<DeletedTapesWindow>(ctx, main->tapeList));
+        if (name == QLatin1String("export"))
+            return keep(std::make_unique<ExportDialog>(main->settings()));
+        if (name == QLatin1String("htmlStyle"))
+            return keep(std::make_unique<StyleDialog>(main->presets(), prompter));
+        if (name == QLatin1String("preferences"))
+            return keep(std::make_unique<PreferencesDialog>(ctx));
+        if (name == QLatin1String("toolEditor"))
+            return keep(std::make_unique<ToolEditorDialog>(prompter));
+        if (name == QLatin1String("grades"))
+            return keep(std::make_unique<GradeDescriptionsDialog>());
+        if (name == QLatin1String("trackFormats"))
+            return keep(std::make_unique<TrackFormatDescriptionsDialog>());
+        if (name == QLatin1String("autoFill"))
+            return keep(std::make_unique<AutoFillTextDialog>());
+        return nullptr;
+    }
+
+};
