@@ -38,6 +38,10 @@ AboutBox::AboutBox(const QString &versionMod, const QString &appDate, QWidget *p
                                      + QStringLiteral("1.2") + QStringLiteral("       ") + QStringLiteral("2/27/2000"));
     disclaimerLabel = label("disclaimerLabel", tr(VersionInfo::legalNotice));
     disclaimerLabel->setWordWrap(true);
+    licenceLabel = label("licenceLabel", tr("Vondle is free software: you may share and change it under the terms of the "
+                                            "GNU General Public License, version 3 or any later version "
+                                            "(GPL-3.0-or-later)."));
+    licenceLabel->setWordWrap(true);
 
     auto *rule = new QFrame(this);
     rule->setFrameShape(QFrame::HLine);
@@ -56,6 +60,7 @@ AboutBox::AboutBox(const QString &versionMod, const QString &appDate, QWidget *p
     layout->addSpacing(versionLabel->fontMetrics().height() / 2);
     layout->addWidget(descriptionLabel);
     layout->addWidget(otherLabel);
+    layout->addWidget(licenceLabel);
     layout->addSpacing(versionLabel->fontMetrics().height() / 2);
     layout->addWidget(rule);
     auto *bottom = new QHBoxLayout;

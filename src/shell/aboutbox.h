@@ -30,5 +30,6 @@ public:
     QLabel *descriptionLabel = nullptr;
     QLabel *otherLabel = nullptr;
     QLabel *disclaimerLabel = nullptr;
+    QLabel *licenceLabel = nullptr;
     QPushButton *okButton = nullptr;
 };

@@ -480,7 +480,7 @@ private slots:
         auto w = env.window();
         QVERIFY(w->startUp());
         w->show();
-        QString title, version, other, name;
+        QString title, version, other, name, licence;
         bool ok = false;
         QTimer::singleShot(0, this, [&] {
             auto *box = qobject_cast<AboutBox *>(QApplication::activeModalWidget());
@@ -490,6 +490,7 @@ private slots:
             name = box->titleLabel->text();
             version = box->versionLabel->text();
             other = box->otherLabel->text();
+            licence = box->licenceLabel->text();
             ok = box->okButton->isDefault() && !box->descriptionLabel->text().isEmpty()
                 && !box->disclaimerLabel->text().isEmpty();
             QTest::mouseClick(box->okButton, Qt::LeftButton);
@@ -499,6 +500,8 @@ private slots:
         QCOMPARE(name, QStringLiteral("Vondle"));
         QCOMPARE(version, QStringLiteral("Version 0.9.29f     4/07/2012"));
         QCOMPARE(other, QStringLiteral("Quarn's Database API       Version 1.2       2/27/2000"));
+        QCOMPARE(licence, QStringLiteral("Vondle is free software: you may share and change it under the terms of the GNU "
+                                         "General Public License, version 3 or any later version (GPL-3.0-or-later)."));
         QVERIFY(ok);
         QCOMPARE(w->appDate(), QStringLiteral("4/07/2012"));
         QCOMPARE(w->versionMod(), QStringLiteral("f"));
