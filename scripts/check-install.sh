@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Installs Vondle into a scratch folder and builds its Debian package, then
 # checks both: the launcher and the metainfo pass their validators, the icons
-# have their sizes, the files installed are exactly the expected ones and the
-# package declares the libraries the program needs.
+# have their sizes, the files installed are exactly the expected ones, the
+# package declares the libraries the program needs and lintian finds no error
+# and no warning in it.
 # Usage: scripts/check-install.sh [build folder]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
-app_id=org.vondle.Vondle
+app_id=org.vondle.vondle
 
 fail() { echo "check-install: $*" >&2; exit 1; }
-for tool in desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps file; do
+for tool in desktop-file-validate appstreamcli dpkg-deb dpkg-shlibdeps file lintian; do
   command -v "$tool" >/dev/null || fail "$tool is missing (run scripts/install-deps.sh)"
 done
 
@@ -32,13 +33,22 @@ cat >"$expected" <<EOF
 bin/vondle
 share/applications/$app_id.desktop
 share/doc/vondle/README.md
+share/doc/vondle/changelog.gz
+share/doc/vondle/copyright
 share/icons/hicolor/128x128/apps/$app_id.png
 share/icons/hicolor/256x256/apps/$app_id.png
 share/icons/hicolor/48x48/apps/$app_id.png
 share/icons/hicolor/64x64/apps/$app_id.png
 share/icons/hicolor/scalable/apps/$app_id.svg
+share/lintian/overrides/vondle
+share/man/man1/vondle.1.gz
 share/metainfo/$app_id.metainfo.xml
 EOF
+# The translations compiled from translations/vondle_*.ts.
+for ts in translations/vondle_*.ts; do
+  [ -e "$ts" ] && echo "share/vondle/translations/$(basename "${ts%.ts}").qm" >>"$expected"
+done
+LC_ALL=C sort -o "$expected" "$expected"
 
 echo "== installed files"
 (cd "$root/usr" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort) >"$stage/installed"
@@ -55,6 +65,13 @@ grep -qx "Icon=$app_id" "$desktop" || fail "the launcher's icon is not $app_id"
 echo "== metainfo"
 # validate-tree also checks the metainfo against the installed launcher.
 appstreamcli validate-tree --no-net "$root/usr" || fail "appstreamcli validate-tree failed"
+metainfo="$root/usr/share/metainfo/$app_id.metainfo.xml"
+out="$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1)" \
+  || { echo "$out"; fail "appstreamcli validate --pedantic failed"; }
+if echo "$out" | grep -q '^[EWIP]:'; then echo "$out"; fail "appstreamcli validate --pedantic reported problems"; fi
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "the metainfo names no licence"
+project_version="$(sed -n 's/^project(Vondle VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
+grep -q "<release version=\"$project_version\"" "$metainfo" || fail "the metainfo has no release $project_version"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
   "$root/usr/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo does not name the launcher"
 
@@ -90,4 +107,10 @@ done
 version="$(dpkg-deb -f "$deb" Version)"
 "$root/usr/bin/vondle" --version | grep -qF " $version" \
   || fail "the installed program does not report the package's version $version"
+
+echo "== lintian"
+# Errors and warnings fail; info lines kept are explained in the README.
+lint="$(lintian --pedantic --display-info "$deb" 2>/dev/null)" || true
+echo "${lint:-(no tags)}"
+if echo "$lint" | grep -q '^[EW]:'; then fail "lintian reported errors or warnings"; fi
 echo "check-install: all checks passed ($deb)"

@@ -54,7 +54,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Vondle"));
     QApplication::setApplicationVersion(versionLine());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/vondle-256.png")));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.vondle.Vondle"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vondle.vondle"));
     installTranslations(app, QLocale(), translationFolders(QCoreApplication::applicationDirPath()));
 
     QtPrompter prompter;

@@ -37,8 +37,10 @@ void crashPoint(const void *buf, int fd, size_t n, off_t offset)
     CrashHook &h = hook();
     if (h.at <= 0 || ++h.count != h.at)
         return;
-    if (h.tear && buf && n > 512)
-        (void)::pwrite(fd, buf, n / 2, offset);
+    if (h.tear && buf && n > 512) {
+        // A torn write: whatever part of it lands is the point.
+        [[maybe_unused]] const ssize_t torn = ::pwrite(fd, buf, n / 2, offset);
+    }
     ::_exit(86);
 }
 

@@ -62,7 +62,7 @@ void TestAppFolder::programFolderChoice()
         const QString apps = root.path() + QStringLiteral("/usr/share/applications");
         QVERIFY(QDir().mkpath(apps));
         const QString launcher = layout == QLatin1String("installed")
-                ? QStringLiteral("org.vondle.Vondle.desktop")
+                ? QStringLiteral("org.vondle.vondle.desktop")
                 : QStringLiteral("org.example.Other.desktop");
         if (layout != QLatin1String("portable")) {
             QFile f(apps + QLatin1Char('/') + launcher);
