@@ -40,11 +40,22 @@ class WindowSet {
 public:
     WindowSet()
     {
-        TapeRecord a = testTape(QStringLiteral("A-001"), QStringLiteral("Radio concerts"));
-        a.comments = QStringLiteral("Recorded off the air.");
-        TapeRecord b = testTape(QStringLiteral("B-002"), QStringLiteral("Organ music"));
-        TapeRecord c = testTape(QStringLiteral("C-003"), QStringLiteral("Old dance band"));
-        error = buildTestStore(m_program.path(), {a, b, c}, {3});
+        TapeRecord a = testTape(QStringLiteral("A-001"), QStringLiteral("Radio concerts, winter 1962"));
+        a.comments = QStringLiteral("Recorded off the air.\r\nSide two starts at 23 minutes.");
+        a.recordingSources = 1;
+        TapeRecord b = testTape(QStringLiteral("A-002"), QStringLiteral("Organ music"));
+        b.reelDiameter = 0;
+        b.length = QStringLiteral("3600");
+        b.speed = 2;
+        b.runningTime = 90.0f;
+        TapeRecord c = testTape(QStringLiteral("B-001"), QStringLiteral("Old dance band"));
+        c.recordingSources = 4;
+        TapeRecord d = testTape(QStringLiteral("B-002"), QStringLiteral("Field recordings: birds"));
+        d.speed = 0;
+        d.trackFormat = 1;
+        d.runningTime = 180.0f;
+        TapeRecord e = testTape(QStringLiteral("C-001"), QStringLiteral("Blank"));
+        error = buildTestStore(m_program.path(), {a, b, c, d, e}, {5});
         m_settings.writeBool(QStringLiteral("Settings"), QStringLiteral("LoadAllRecordsOnStartup"), true);
         main = std::make_unique<MainWindow>(prompter, m_settings, AppFolder(m_program.path()), QStringList());
         started = main->startUp();
