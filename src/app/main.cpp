@@ -3,6 +3,7 @@
 #include "platform/qtprompter.h"
 #include "platform/settings.h"
 #include "shell/aboutbox.h"
+#include "shell/accessibility.h"
 #include "shell/mainwindow.h"
 #include "shell/singleinstance.h"
 
@@ -56,6 +57,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/vondle-256.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vondle.vondle"));
     installTranslations(app, QLocale(), translationFolders(QCoreApplication::applicationDirPath()));
+    installAccessibility();
 
     QtPrompter prompter;
     Settings settings;

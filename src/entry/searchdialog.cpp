@@ -118,6 +118,12 @@ void SearchDialog::buildUi()
     timeSearchEdit->setText(QStringLiteral("90"));
     minutesLabel = new QLabel(tr("minutes"), this);
     minutesLabel->setObjectName(QStringLiteral("minutesLabel"));
+    // The check boxes are these fields' captions; a check box is no buddy, so they are named after it.
+    indexPatternEdit->setAccessibleName(plainCaption(indexCriterion->text()));
+    labelKeywordsEdit->setAccessibleName(plainCaption(labelCriterion->text()));
+    commentsKeywordsEdit->setAccessibleName(plainCaption(commentsCriterion->text()));
+    lengthSearchCombo->setAccessibleName(plainCaption(lengthCriterion->text()));
+    timeSearchEdit->setAccessibleName(plainCaption(timeCriterion->text()));
 
     const QStringList approxExact{tr("Approx"), tr("Exactly")};
     auto *lenOpts = new QWidget(this);

@@ -242,6 +242,10 @@ void StyleDialog::buildForm()
     top->addLayout(tableRow, 1, 1);
     captionLabels[0]->setBuddy(presetCombo);
     captionLabels[9]->setBuddy(cellPaddingSpin);
+    captionLabels[6]->setBuddy(textColorSwatch);
+    captionLabels[7]->setBuddy(borderColorSwatch);
+    // The spin box's own field is what takes the focus.
+    cellPaddingEdit->setAccessibleName(captionLabels[9]->text());
 
     // The sample.
     sampleGroup = new QGroupBox(tr("HTML Table Format: "), this);
@@ -297,6 +301,7 @@ void StyleDialog::buildForm()
     cellGrid->addWidget(backgroundColorSwatch, 0, 4);
     cellGrid->setColumnStretch(5, 1);
     captionLabels[8]->setBuddy(verticalAlignCombo);
+    captionLabels[5]->setBuddy(backgroundColorSwatch);
 
     auto *layoutFrame = new QVBoxLayout(sampleGroup);
     layoutFrame->addWidget(tableFrame, 0, Qt::AlignLeft);

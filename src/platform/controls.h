@@ -20,6 +20,19 @@ inline QPushButton *namedButton(QWidget *parent, const QString &name, const QStr
     return b;
 }
 
+// A caption as a screen reader says it: without the mnemonic's "&" ("&&" is one "&").
+inline QString plainCaption(const QString &caption)
+{
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&') && ++i >= caption.size())
+            break;
+        out += caption.at(i);
+    }
+    return out;
+}
+
 // A control array: one control per caption, named "<name>_<index>".
 template <class Control>
 QVector<Control *> namedControlArray(const QString &name, const QStringList &captions, QWidget *parent)

@@ -150,8 +150,9 @@ AutoFillTextDialog::AutoFillTextDialog(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("autoFillTextDialog"));
+    setWindowTitle(tr("Auto fill text"));
 
-    messageLabel = new QLabel(this);
+    messageLabel = new QLabel(tr("Enter the text that you want automaticaly entered into the Comments field."), this);
     messageLabel->setObjectName(QStringLiteral("messageLabel"));
     messageLabel->setWordWrap(true);
 
@@ -209,8 +210,6 @@ void AutoFillTextDialog::keyPressEvent(QKeyEvent *event)
 bool editAutoFillText(Options &options, const AppFolder &folder, Prompter &prompter, QWidget *parent)
 {
     AutoFillTextDialog dlg(parent);
-    dlg.messageLabel->setText(AutoFillTextDialog::tr("Enter the text that you want automaticaly entered into the Comments field."));
-    dlg.setWindowTitle(AutoFillTextDialog::tr("Auto fill text"));
     dlg.textEdit->setText(options.autoFillText);
     dlg.exec();
     if (dlg.resultWord != QLatin1String("OK"))

@@ -46,6 +46,7 @@ PreferencesDialog::PreferencesDialog(AppContext &context, QWidget *parent)
 
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("tabs"));
+    tabs->setAccessibleName(tr("Preferences"));
     tabs->addTab(buildGeneralTab(), tr("General"));
     tabs->addTab(buildToolsTab(), tr("Tools"));
     tabs->addTab(buildReportTab(), tr("Report"));

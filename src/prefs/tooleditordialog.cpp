@@ -31,8 +31,12 @@ ToolEditorDialog::ToolEditorDialog(Prompter &prompter, QWidget *parent)
     pathRow->addWidget(browseButton);
 
     auto *form = new QFormLayout;
-    form->addRow(new QLabel(tr("Tool Name:"), this), nameEdit);
-    form->addRow(new QLabel(tr("Program path:"), this), pathRow);
+    auto *nameCaption = new QLabel(tr("Tool Name:"), this);
+    nameCaption->setBuddy(nameEdit);
+    auto *pathCaption = new QLabel(tr("Program path:"), this);
+    pathCaption->setBuddy(pathEdit);
+    form->addRow(nameCaption, nameEdit);
+    form->addRow(pathCaption, pathRow);
 
     auto *box = new QDialogButtonBox(this);
     okButton = box->addButton(tr("OK"), QDialogButtonBox::AcceptRole);

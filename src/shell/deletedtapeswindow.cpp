@@ -26,6 +26,7 @@ DeletedTapesWindow::DeletedTapesWindow(AppContext &ctx, TapeList *mainList, QWid
     auto *layout = new QVBoxLayout(this);
     tapeList = new TapeList(deletedListHeaders(), this);
     tapeList->setObjectName(QStringLiteral("tapeList"));
+    tapeList->setAccessibleName(tr("Tapes marked as deleted"));
     layout->addWidget(tapeList, 1);
 
     auto *row = new QHBoxLayout;

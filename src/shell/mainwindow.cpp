@@ -234,6 +234,7 @@ void MainWindow::buildUi()
     body->addLayout(buttons);
     tapeList = new TapeList(mainListHeaders(), central);
     tapeList->setObjectName(QStringLiteral("tapeList"));
+    tapeList->setAccessibleName(tr("Tapes"));
     body->addWidget(tapeList, 1);
     layout->addLayout(body, 1);
     setCentralWidget(central);

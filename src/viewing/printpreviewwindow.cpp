@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "viewing/pagelayout.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -79,6 +80,7 @@ private:
 
 // Shows the current page at minus the scroll values.
 class PreviewPageView : public QWidget {
+    Q_OBJECT
 public:
     explicit PreviewPageView(PrintPreviewWindow *owner) : QWidget(owner), m_owner(owner)
     {
@@ -110,8 +112,41 @@ protected:
     }
 
 private:
+    friend class PageViewAccessible;
     PrintPreviewWindow *m_owner;
 };
+
+// A screen reader meets the page as a picture named by its number.
+class PageViewAccessible : public QAccessibleWidget {
+public:
+    explicit PageViewAccessible(PreviewPageView *view) : QAccessibleWidget(view, QAccessible::Graphic) {}
+    QString text(QAccessible::Text t) const override
+    {
+        const PrintPreviewWindow *owner = static_cast<PreviewPageView *>(widget())->m_owner;
+        switch (t) {
+        case QAccessible::Name:
+            return owner->statusText();
+        case QAccessible::Description:
+            return PrintPreviewWindow::tr("The page as it will be printed");
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+};
+
+QAccessibleInterface *previewAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("PreviewPageView"))
+        if (auto *v = qobject_cast<PreviewPageView *>(object))
+            return new PageViewAccessible(v);
+    return nullptr;
+}
 
 PrintPreviewWindow::PrintPreviewWindow(QWidget *parent, PrinterDevice *metrics) : QDialog(parent), m_metrics(metrics)
 {
@@ -145,6 +180,8 @@ PrintPreviewWindow::PrintPreviewWindow(QWidget *parent, PrinterDevice *metrics) 
     horizontalScroll->setObjectName(QStringLiteral("horizontalScroll"));
     verticalScroll = new QScrollBar(Qt::Vertical, this);
     verticalScroll->setObjectName(QStringLiteral("verticalScroll"));
+    horizontalScroll->setAccessibleName(tr("Scroll the page sideways"));
+    verticalScroll->setAccessibleName(tr("Scroll the page up and down"));
     for (QScrollBar *s : {horizontalScroll, verticalScroll}) {
         s->setSingleStep(120);
         s->setPageStep(1000);
@@ -276,3 +313,5 @@ void PrintPreviewWindow::resizeEvent(QResizeEvent *event)
     QDialog::resizeEvent(event);
     updateScrollRanges();
 }
+
+#include "printpreviewwindow.moc"

@@ -12,11 +12,15 @@
 #include <vector>
 
 class PrinterDevice;
+class QAccessibleInterface;
 class QLabel;
 class QPushButton;
 class QScrollBar;
 class QStatusBar;
 class PreviewPageView;
+
+// Gives the page view its accessible interface; for QAccessible::installFactory.
+QAccessibleInterface *previewAccessibleFactory(const QString &className, QObject *object);
 
 class PrintPreviewWindow : public QDialog {
     Q_OBJECT

@@ -124,6 +124,7 @@ TapeViewer::TapeViewer(AppContext &ctx, TapeList *sourceList, QWidget *parent)
 
     textView = new QPlainTextEdit(this);
     textView->setObjectName(QStringLiteral("textView"));
+    textView->setAccessibleName(tr("Tape description"));
     textView->setReadOnly(true);
     textView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     textView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
