@@ -90,6 +90,7 @@ private slots:
     void cleanup() { removeTranslators(); }
     void loadsTheTranslationOfTheLocale_data();
     void loadsTheTranslationOfTheLocale();
+    void shippedTranslationFoundBesideTheProgram();
     void windowTextsFollowTheTranslation_data();
     void windowTextsFollowTheTranslation();
     void everyShownTextIsTranslated_data();
@@ -121,6 +122,19 @@ void TestTranslations::loadsTheTranslationOfTheLocale()
     WindowSet set;
     QVERIFY(set.started);
     QCOMPARE(set.main->addButton->text(), addCaption);
+}
+
+void TestTranslations::shippedTranslationFoundBesideTheProgram()
+{
+    // The build puts the compiled translations where a program run from its
+    // build folder looks first.
+    const QStringList files =
+        installTranslations(*qApp, QLocale(QStringLiteral("de_DE")), translationFolders(QStringLiteral(VONDLE_PROGRAM_DIR)));
+    QVERIFY(!files.isEmpty());
+    QCOMPARE(files.first(), QStringLiteral(VONDLE_PROGRAM_DIR "/translations/vondle_de.qm"));
+    WindowSet set;
+    QCOMPARE(set.main->fileMenu->title(), QStringLiteral("&Datei"));
+    QCOMPARE(set.main->windowTitle(), QStringLiteral("Vondle - Vondle"));
 }
 
 void TestTranslations::windowTextsFollowTheTranslation_data()
