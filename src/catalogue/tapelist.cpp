@@ -2,7 +2,6 @@
 
 #include "catalogue/numbers.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 
@@ -437,7 +436,38 @@ void TapeListModel::setSorting(int column, Qt::SortOrder order, bool on)
 TapeList::TapeList(const QStringList &headers, QWidget *parent)
     : QTreeView(parent), m_model(new TapeListModel(headers, this))
 {
+    // These run ahead of the selection model's own handlers (connected in
+    // setModel()), which move the selection in the middle of a change; the
+    // handlers of the finished change run after them.
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeInserted, this, &TapeList::beginRowChange);
+    connect(m_model, &QAbstractItemModel::layoutAboutToBeChanged, this, &TapeList::beginRowChange);
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, &TapeList::beginRowChange);
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex &, int first, int last) {
+        beginRowChange();
+        const int sel = selectedRow();
+        m_reselect = (sel >= first && sel <= last) ? first : -1;
+    });
     setModel(m_model);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &TapeList::endRowChange);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &TapeList::endRowChange);
+    // Removing the selected row selects the one that takes its place, as a list view does.
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] {
+        if (m_reselect >= 0 && count() > 0)
+            selectRow(qMin(m_reselect, count() - 1));
+        else if (m_reselect >= 0)
+            selectRow(-1);
+        m_reselect = -1;
+        endRowChange();
+    });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        if (!m_model->inBulk() && m_pendingSelection >= 0) {
+            const int p = m_pendingSelection;
+            m_pendingSelection = -1;
+            selectRow(qMin(p, count() - 1));
+        }
+        endRowChange();
+    });
+
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
@@ -453,25 +483,29 @@ TapeList::TapeList(const QStringList &headers, QWidget *parent)
         setColumnWidth(c, w[c]);
     connect(header(), &QHeaderView::sectionClicked, this, &TapeList::columnClicked);
     connect(m_model, &TapeListModel::sortingChanged, this, &TapeList::updateSortIndicator);
-    // Removing the selected row selects the one that takes its place, as a list view does.
-    connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex &, int first, int last) {
-        const int sel = selectedRow();
-        m_reselect = (sel >= first && sel <= last) ? first : -1;
-    });
-    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] {
-        if (m_reselect >= 0 && count() > 0)
-            selectRow(qMin(m_reselect, count() - 1));
-        else if (m_reselect >= 0)
-            selectRow(-1);
-        m_reselect = -1;
-    });
-    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
-        if (!m_model->inBulk() && m_pendingSelection >= 0) {
-            const int p = m_pendingSelection;
-            m_pendingSelection = -1;
-            selectRow(qMin(p, count() - 1));
-        }
-    });
+    // Clicks, keys and the program's own selections all move the highlight.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TapeList::noteHighlight);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &TapeList::noteHighlight);
+}
+
+void TapeList::endRowChange()
+{
+    if (m_rowChange > 0)
+        --m_rowChange;
+    noteHighlight();
+}
+
+void TapeList::noteHighlight()
+{
+    if (m_rowChange > 0)
+        return;
+    const int pos = selectedRow();
+    const int32_t record = pos >= 0 && pos < count() ? recordAt(pos) : 0;
+    if (pos == m_shownRow && record == m_shownRecord)
+        return;
+    m_shownRow = pos;
+    m_shownRecord = record;
+    emit highlightChanged();
 }
 
 void TapeList::updateSortIndicator()
@@ -496,7 +530,7 @@ void TapeList::selectRow(int pos)
         m_pendingSelection = pos;
         return;
     }
-    m_programmatic = true;
+    beginRowChange();
     if (pos < 0 || pos >= count()) {
         selectionModel()->clear();
     } else {
@@ -504,21 +538,12 @@ void TapeList::selectRow(int pos)
         selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         scrollTo(idx);
     }
-    m_programmatic = false;
+    endRowChange();
 }
 
 QString TapeList::keyAt(int pos) const
 {
     return QString::number(recordAt(pos)) + QLatin1Char('q');
-}
-
-void TapeList::currentChanged(const QModelIndex &current, const QModelIndex &previous)
-{
-    QTreeView::currentChanged(current, previous);
-    // Keyboard moves count as clicks, as in a list view.
-    if (!m_programmatic && current.isValid() && current.row() != previous.row() && hasFocus()
-        && !(QApplication::mouseButtons() & Qt::LeftButton))
-        emit itemClicked(current.row());
 }
 
 void TapeList::mouseReleaseEvent(QMouseEvent *event)
@@ -550,8 +575,11 @@ void TapeList::setRowFilter(TapeListModel::RowFilter filter)
 {
     const int sel = selectedRow();
     const int32_t record = sel >= 0 && sel < count() ? recordAt(sel) : 0;
+    // One report of the highlight, once the tape is selected again (or is hidden).
+    beginRowChange();
     m_model->setRowFilter(std::move(filter));
     reselectRecord(record);
+    endRowChange();
 }
 
 void TapeList::clearRowFilter()

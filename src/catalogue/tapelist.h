@@ -121,7 +121,7 @@ public:
     int count() const { return m_model->count(); }
     // Selected row, 0-based, or -1.
     int selectedRow() const;
-    // Selects a row without it counting as the user's click (-1 clears).
+    // Selects and highlights a row (-1 clears); scrolls it into view.
     void selectRow(int pos);
     int32_t recordAt(int pos) const { return m_model->recordAt(pos); }
     QString keyAt(int pos) const;
@@ -131,22 +131,30 @@ public:
     void clearRowFilter();
 
 signals:
+    // The highlighted row (selectedRow()) is another one now, or none: sent
+    // once a change of the rows has settled, never from the middle of it.
+    void highlightChanged();
     void itemClicked(int pos);
     void itemDoubleClicked(int pos);
     void columnClicked(int column);
     void rightReleased(const QPoint &globalPos);
 
 protected:
-    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     void updateSortIndicator();
     void reselectRecord(int32_t recordNumber);
+    // Sends highlightChanged() when the highlighted row or its record moved.
+    void noteHighlight();
+    void beginRowChange() { ++m_rowChange; }
+    void endRowChange();
 
     TapeListModel *m_model;
-    bool m_programmatic = false;
     int m_pendingSelection = -1;
     int m_reselect = -1;
+    int m_rowChange = 0;        // model changes under way
+    int m_shownRow = -1;        // the highlight last reported
+    int32_t m_shownRecord = 0;
 };

@@ -48,6 +48,7 @@ DeletedTapesWindow::DeletedTapesWindow(AppContext &ctx, TapeList *mainList, QWid
     undeleteButton->setEnabled(false);
     helpButton->setEnabled(false);
 
+    connect(tapeList, &TapeList::highlightChanged, this, &DeletedTapesWindow::onHighlightChanged);
     connect(tapeList, &TapeList::itemClicked, this, &DeletedTapesWindow::onItemClick);
     connect(tapeList, &TapeList::itemDoubleClicked, this, [this](int pos) {
         onItemClick(pos);
@@ -94,25 +95,29 @@ void DeletedTapesWindow::onItemClick(int pos)
 {
     if (pos < 0 || pos >= tapeList->count())
         return;
-    selectedKey = tapeList->recordAt(pos);
-    selectedIndex = pos + 1;
-    undeleteButton->setEnabled(true);
-    viewButton->setEnabled(true);
-    statusLabel->setText(tr("Item ") + QString::number(selectedIndex) + tr(", Key ")
-                       + QString::number(selectedKey));
+    if (tapeList->selectedRow() != pos)
+        tapeList->selectRow(pos);
+    onHighlightChanged();
+}
+
+void DeletedTapesWindow::onHighlightChanged()
+{
+    const int pos = tapeList->selectedRow();
+    selectedKey = pos < 0 ? 0 : tapeList->recordAt(pos);
+    selectedIndex = pos < 0 ? 0 : pos + 1;
+    undeleteButton->setEnabled(pos >= 0);
+    viewButton->setEnabled(pos >= 0);
+    statusLabel->setText(pos < 0 ? QString()
+                                 : tr("Item ") + QString::number(selectedIndex) + tr(", Key ")
+                                       + QString::number(selectedKey));
 }
 
 void DeletedTapesWindow::onColumnClick(int column)
 {
     TapeListModel *m = tapeList->tapeModel();
     const Qt::SortOrder reversed = m->sortOrder() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-    // The clicked row stays the current one wherever the sort moves it.
+    // The highlighted row stays the current one wherever the sort moves it.
     m->setSorting(column, reversed, true);
-    if (selectedKey != 0) {
-        const int pos = m->findRecord(selectedKey);
-        if (pos >= 0)
-            selectedIndex = pos + 1;
-    }
 }
 
 void DeletedTapesWindow::onView()
@@ -141,16 +146,8 @@ void DeletedTapesWindow::onUndelete()
         return;
     if (m_mainList)
         addMainListRow(*m_mainList, record, key);
-    // The row is found by its record, as the list may have been re-sorted since the click.
     tapeList->tapeModel()->removeAt(tapeList->tapeModel()->findRecord(key));
-    const int k = selectedRowIndex(*tapeList);
-    selectedKey = k == -1 ? 0 : tapeList->recordAt(k - 1);
-    selectedIndex = k;
-    if (tapeList->count() == 0 || k == -1) {
-        viewButton->setEnabled(false);
-        undeleteButton->setEnabled(false);
-    }
-    statusLabel->setText(QString());
+    onHighlightChanged();
 }
 
 void DeletedTapesWindow::closeEvent(QCloseEvent *event)

@@ -27,6 +27,8 @@ public:
 
 public slots:
     void onItemClick(int pos);
+    // The highlighted row is this window's current tape.
+    void onHighlightChanged();
     void onColumnClick(int column);
     void onView();
     void onUndelete();

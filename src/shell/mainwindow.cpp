@@ -276,6 +276,7 @@ void MainWindow::buildUi()
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
     connect(aboutAction, &QAction::triggered, this, &MainWindow::onAbout);
 
+    connect(tapeList, &TapeList::highlightChanged, this, &MainWindow::onHighlightChanged);
     connect(tapeList, &TapeList::itemClicked, this, &MainWindow::onItemClick);
     connect(tapeList, &TapeList::itemDoubleClicked, this, &MainWindow::onItemDoubleClick);
     connect(tapeList, &TapeList::columnClicked, this, &MainWindow::onColumnClick);
@@ -372,8 +373,9 @@ void MainWindow::showSearchResult()
 {
     const int n = tapeList->count();
     panelSearch->setText(searchPanelText(n));
-    selectedKey = 0;
-    setTapeCommandsEnabled(false);
+    // A refill leaves no current tape, so no row stays highlighted either.
+    tapeList->selectRow(-1);
+    onHighlightChanged();
     setExportEnabled(n > 0);
 }
 
@@ -433,9 +435,24 @@ void MainWindow::onItemClick(int pos)
 {
     if (pos < 0 || pos >= tapeList->count())
         return;
-    selectedKey = recordNumberFromKey(tapeList->keyAt(pos));
+    if (tapeList->selectedRow() != pos)
+        tapeList->selectRow(pos);
+    // A click on the row already current reads its status afresh.
+    onHighlightChanged();
+}
+
+void MainWindow::onHighlightChanged()
+{
+    const int pos = tapeList->selectedRow();
+    if (pos < 0) {
+        selectedKey = 0;
+        selectedIndex = 0;
+        setTapeCommandsEnabled(false);
+        panelItem->setText(itemPanelText(false, 0, 0));
+        return;
+    }
+    selectedKey = tapeList->recordAt(pos);
     selectedIndex = pos + 1;
-    QCoreApplication::processEvents();
     setTapeCommandsEnabled(true);
     int16_t deleted = 0, modified = 0;
     if (!m_store.retrieveStatus(deleted, modified, selectedKey).ok())

@@ -122,7 +122,9 @@ public slots:
     void onToolOptions();// mainwindow_prefs.cpp
     void onTool(int k);  // mainwindow_prefs.cpp: tool item k (0-based)
     void onAbout();      // mainwindow.cpp
-    void onItemClick(int pos);        // list row made current (click or keyboard), 0-based
+    void onItemClick(int pos);        // list row clicked, 0-based
+    // The highlighted row is the current tape: the commands and the item panel follow it.
+    void onHighlightChanged();
     void onItemDoubleClick(int pos);
     void onColumnClick(int column);
 

@@ -52,12 +52,8 @@ void MainWindow::onDelete()
     // The row is found by its record: a sort since the click may have moved it.
     TapeListModel *model = tapeList->tapeModel();
     model->removeAt(model->findRecord(key));
-
-    const int k = selectedRowIndex(*tapeList);
-    selectedKey = k == -1 ? 0 : tapeList->recordAt(k - 1);
-    selectedIndex = k;
-    if (tapeList->count() == 0 || k == -1)
-        setTapeCommandsEnabled(false);
+    // The row that takes its place is highlighted, and so current (or none is).
+    onHighlightChanged();
     setExportEnabled(tapeList->count() > 0);
     updateStatusCounts();
 }

@@ -101,6 +101,7 @@ private slots:
     void deleteLoadsAnUnloadedWindowOnce();
     void emptyWindow();
     void undeleteRoundTrip();
+    void undeletedTapeIsTheOneCommandsActOn();
     void reopenKeepsRowsAndSelection();
     void doubleClickOpensTheDeletedView();
     void columnClickReversesEveryTime();
@@ -141,6 +142,8 @@ void TestDeletedTapesWindow::deleteMakesTheNextRowCurrent()
     QCOMPARE(env.column0(env.list()), (QStringList{"101", "103"}));
     QCOMPARE(env.main->selectedKey, 3);
     QCOMPARE(env.main->selectedIndex, 2);
+    QCOMPARE(env.list()->selectedRow(), 1);
+    QCOMPARE(env.main->panelItem->text(), QStringLiteral("*  Item 2, Key 3"));
     QVERIFY(env.main->deleteAction->isEnabled());
     QVERIFY(env.main->exportAction->isEnabled());
     QCOMPARE(env.main->panelCount->text(), QStringLiteral("2/3"));
@@ -211,12 +214,14 @@ void TestDeletedTapesWindow::undeleteRoundTrip()
         QVERIFY(w.viewButton->isEnabled() && w.undeleteButton->isEnabled());
         w.undeleteButton->click();
         QCOMPARE(env.column0(w.tapeList), QStringList{"101"});
+        QCOMPARE(w.tapeList->selectedRow(), 0);
         QCOMPARE(w.selectedKey, 1);
-        QCOMPARE(w.statusLabel->text(), QString());
-        // Back in the main list, selected there but not the current tape.
+        QCOMPARE(w.statusLabel->text(), QStringLiteral("Item 1, Key 1"));
+        // Back in the main list, highlighted there and the current tape.
         QCOMPARE(env.list()->count(), 2);
         QCOMPARE(env.list()->recordAt(env.list()->selectedRow()), 3);
-        QCOMPARE(env.main->selectedKey, 2);
+        QCOMPARE(env.main->selectedKey, 3);
+        QVERIFY(env.main->viewAction->isEnabled());
         w.undeleteButton->click();
         QCOMPARE(w.tapeList->count(), 0);
         QVERIFY(!w.viewButton->isEnabled() && !w.undeleteButton->isEnabled());
@@ -228,6 +233,36 @@ void TestDeletedTapesWindow::undeleteRoundTrip()
     QCOMPARE(env.main->panelFrag->text(), QStringLiteral("0% Fragmented"));
     QVERIFY(env.main->exportAction->isEnabled());
     QCOMPARE(env.main->store().recordCount(Deleted), 0);
+}
+
+void TestDeletedTapesWindow::undeletedTapeIsTheOneCommandsActOn()
+{
+    Env env({testTape("B-1", "first"), testTape("b-2", "second")}, {1});
+    QCOMPARE(env.column0(env.list()), QStringList{"b-2"});
+    clickRow(env.list(), 0);
+    whileUndeleteShows(env, [&](DeletedTapesWindow &w) {
+        QCOMPARE(w.tapeList->selectedRow(), 0); // the only row, highlighted when listed
+        QCOMPARE(w.selectedKey, 1);
+        QVERIFY(w.undeleteButton->isEnabled());
+        w.undeleteButton->click();
+    });
+    QCOMPARE(env.column0(env.list()), (QStringList{"B-1", "b-2"}));
+    QCOMPARE(env.list()->selectedRow(), 0);
+
+    QString caption;
+    QTimer::singleShot(0, env.main.get(), [&] {
+        if (auto *v = qobject_cast<TapeViewer *>(QApplication::activeModalWidget())) {
+            caption = v->windowTitle();
+            v->cancelButton->click();
+        }
+    });
+    env.list()->setFocus();
+    QTest::keyClick(env.list(), Qt::Key_Return);
+    QCOMPARE(caption, QStringLiteral("View - B-1 : first"));
+
+    env.main->deleteAction->trigger();
+    QCOMPARE(env.column0(env.list()), QStringList{"b-2"});
+    QCOMPARE(env.column0(env.deletedList()), QStringList{"B-1"});
 }
 
 void TestDeletedTapesWindow::reopenKeepsRowsAndSelection()

@@ -221,9 +221,6 @@ private slots:
         Env env({testTape("A"), testTape("B"), testTape("C")}, {}, purged);
         QCOMPARE(env.error, QString());
         env.listRecords(3);
-        // A row added by the program is selected but is not the current tape.
-        QCOMPARE(env.w->selectedKey, 0);
-        QVERIFY(!env.w->viewAction->isEnabled());
         env.w->show();
         QVERIFY(QTest::qWaitForWindowExposed(env.w.get()));
 
@@ -241,6 +238,54 @@ private slots:
         QTest::keyClick(env.w->tapeList, Qt::Key_Down);
         QCOMPARE(env.w->selectedKey, 3);
         QCOMPARE(env.w->panelItem->text(), mark + QStringLiteral("Item 3, Key 3"));
+    }
+
+    // Whatever put the highlight where it is, the highlighted row is the tape
+    // that View, Edit, Delete and Enter act on, and the item panel names it.
+    void highlight_isTheCurrentTape_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("a row added by the program") << "add" << 2 << 3 << "*  Item 3, Key 3";
+        QTest::newRow("load all") << "loadAll" << -1 << 0 << "   Item 0, Key 0";
+        QTest::newRow("a sort moves the clicked row") << "sort" << 2 << 1 << "*  Item 3, Key 1";
+        QTest::newRow("selection cleared") << "clear" << -1 << 0 << "   Item 0, Key 0";
+        QTest::newRow("keyboard") << "down" << 1 << 2 << "*  Item 2, Key 2";
+    }
+    void highlight_isTheCurrentTape()
+    {
+        QFETCH(QString, step);
+        QFETCH(int, row);
+        QFETCH(int, key);
+        QFETCH(QString, panel);
+        Env env({testTape("1"), testTape("2"), testTape("3")});
+        env.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(env.w.get()));
+        env.listRecords(3);
+        if (step != QLatin1String("add"))
+            env.clickRow(0);
+        if (step == QLatin1String("loadAll"))
+            env.w->loadAllButton->click();
+        else if (step == QLatin1String("sort"))
+            env.clickHeader(0);
+        else if (step == QLatin1String("clear"))
+            env.w->tapeList->selectionModel()->clearSelection();
+        else if (step == QLatin1String("down"))
+            QTest::keyClick(env.w->tapeList, Qt::Key_Down);
+
+        QCOMPARE(env.w->tapeList->selectedRow(), row);
+        QCOMPARE(env.w->selectedKey, key);
+        QCOMPARE(env.w->selectedIndex, row + 1);
+        QCOMPARE(env.w->panelItem->text(), panel);
+        for (QAction *a : {env.w->viewAction, env.w->editAction, env.w->deleteAction})
+            QCOMPARE(a->isEnabled(), row >= 0);
+        QCOMPARE(env.w->viewButton->isEnabled(), row >= 0);
+        ModalCloser closer;
+        env.w->tapeList->setFocus();
+        QTest::keyClick(env.w->tapeList, Qt::Key_Return);
+        QCOMPARE(closer.seen, row >= 0 ? QStringList{"tapeViewer"} : QStringList());
     }
 
     void columnClicks_sortAsTheMainList()
@@ -377,6 +422,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(env.w.get()));
         if (current)
             env.clickRow(0);
+        else
+            env.w->tapeList->selectRow(-1);
         ModalCloser closer;
         env.w->tapeList->setFocus();
         QTest::keyClick(env.w->tapeList, Qt::Key_Return);
