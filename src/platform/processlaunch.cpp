@@ -1,6 +1,7 @@
 #include "platform/processlaunch.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -32,10 +33,17 @@ int checkProgram(const QString &program)
 
 LaunchResult launchDetached(const QString &commandLine)
 {
-    QStringList args = QProcess::splitCommand(commandLine);
-    if (args.isEmpty() || args.first().isEmpty())
-        return failure(ENOENT);
-    QString program = args.takeFirst();
+    // A path picked with Browse may hold blanks: a file of that name runs as is.
+    QStringList args;
+    QString program;
+    if (QFileInfo(commandLine).isFile()) {
+        program = QFileInfo(commandLine).absoluteFilePath();
+    } else {
+        args = QProcess::splitCommand(commandLine);
+        if (args.isEmpty() || args.first().isEmpty())
+            return failure(ENOENT);
+        program = args.takeFirst();
+    }
     if (!program.contains(QLatin1Char('/'))) {
         const QString found = QStandardPaths::findExecutable(program);
         if (found.isEmpty())

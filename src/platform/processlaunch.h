@@ -9,7 +9,8 @@ struct LaunchResult {
     bool ok() const { return number == 0; }
 };
 
-// The command line is split the way a shell would split it (QProcess::splitCommand:
+// A command line that names an existing file runs that file, without arguments
+// (a path picked with Browse may hold blanks). Any other command line is split the way a shell would split it (QProcess::splitCommand:
 // blanks separate words, double quotes group them, tripled quotes stand for one
 // literal quote). The first word is the program: a word holding "/" names a file,
 // any other word is looked up in PATH. Missing or unusable programs are found

@@ -72,7 +72,11 @@ void ToolEditorDialog::browse()
 {
     OpenFileRequest request;
     request.filters = {tr("All Files|*.*"), tr("Program Files (EXE)|*.exe")};
+#ifdef Q_OS_WIN
     request.selectedFilter = 1;
+#else
+    request.selectedFilter = 0; // programs here rarely end in .exe
+#endif
     const QString file = m_prompter.openFileName(this, request);
     if (file.isEmpty())
         return;

@@ -344,7 +344,7 @@ void TestPreferencesDialog::editorBrowse()
     QTest::mouseClick(e.browseButton, Qt::LeftButton);
     QCOMPARE(prompter.count(ShownPrompt::OpenFile), 1);
     QCOMPARE(prompter.last().open.filters, (QStringList{"All Files|*.*", "Program Files (EXE)|*.exe"}));
-    QCOMPARE(prompter.last().open.selectedFilter, 1);
+    QCOMPARE(prompter.last().open.selectedFilter, 0); // "All Files": Linux programs have no .exe
     QCOMPARE(e.nameEdit->text(), "typed");
     QCOMPARE(e.pathEdit->text(), "typed path");
 

@@ -10,6 +10,7 @@
 #include "shell/mainwindow.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -88,6 +89,7 @@ private slots:
     void failedStart_showsToolError_data();
     void failedStart_showsToolError();
     void toolStartsEveryTime_withItsArguments();
+    void browsedPathWithBlanks_runsThatFile();
 };
 
 void TestTools::initTestCase()
@@ -197,6 +199,34 @@ void TestTools::toolStartsEveryTime_withItsArguments()
     QTRY_COMPARE_WITH_TIMEOUT(lines(out).size(), 2, 20000);
     QCOMPARE(lines(out), (QStringList{"two words|x", "two words|x"}));
     QVERIFY(env.prompter.shown.isEmpty());
+}
+
+void TestTools::browsedPathWithBlanks_runsThatFile()
+{
+    Env env;
+    QVERIFY(QDir(env.dir.path()).mkpath(QStringLiteral("my tools")));
+    const QString out = env.dir.filePath(QStringLiteral("ran.txt"));
+    const QString script = env.writeScript(QStringLiteral("my tools/tape deck.sh"),
+                                           "#!/bin/sh\necho \"ran $#\" >> '" + QFile::encodeName(out) + "'\n");
+    QVERIFY(!script.isEmpty());
+    // Picked in the tool editor with Browse, then started from the Tools menu.
+    env.prompter.answerFile(script);
+    bool browsed = false;
+    whenModal<PreferencesDialog>([&](PreferencesDialog *d) {
+        whenModal<ToolEditorDialog>([&](ToolEditorDialog *e) {
+            QTest::mouseClick(e->browseButton, Qt::LeftButton);
+            browsed = e->pathEdit->text() == script;
+            QTest::mouseClick(e->okButton, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->addToolButton, Qt::LeftButton);
+        QTest::mouseClick(d->okButton, Qt::LeftButton);
+    });
+    env.main->toolOptionsAction->trigger();
+    QVERIFY(browsed);
+    QCOMPARE(env.main->toolActions.size(), 1);
+    env.main->toolActions[0]->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(lines(out), QStringList{"ran 0"}, 20000);
+    QCOMPARE(env.prompter.count(ShownPrompt::Message), 0);
 }
 
 QTEST_MAIN(TestTools)
