@@ -15,6 +15,7 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <sys/stat.h>
 
 bool runPrintJob(PrinterDevice &device, const PrintJobText &job, const PrintJobProgress &progress)
 {
@@ -131,8 +132,21 @@ void printDescription(Prompter &prompter, QWidget *parent, const ViewerPrintRequ
         return;
     }
     if (partial && finished) {
+        // The temporary file is private (0600); the PDF gets what any new file
+        // gets under the umask, or keeps the mode of the file it replaces.
+        const QByteArray to = QFile::encodeName(target);
+        struct stat st {};
+        mode_t mode = 0;
+        if (::stat(to.constData(), &st) == 0) {
+            mode = st.st_mode & 07777;
+        } else {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            mode = 0666 & ~mask;
+        }
+        ::chmod(QFile::encodeName(partial->fileName()).constData(), mode);
         // rename() replaces an existing file in one step.
-        if (std::rename(QFile::encodeName(partial->fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
+        if (std::rename(QFile::encodeName(partial->fileName()).constData(), to.constData()) != 0) {
             prompter.message(parent, QString(),
                              QCoreApplication::translate("PrintJob", "The description could not be written to the PDF file.\r\n") + target,
                              PromptIcon::Critical, PromptButtons::Ok);

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 PrintJobText jobText(const QString &text)
@@ -59,6 +61,8 @@ private slots:
     void realDocumentAsPdf();
     void noPrinterSavesPdf();
     void noPrinterCancelledSaveWritesNothing();
+    void noPrinterPdf_getsTheUsualPermissions_data();
+    void noPrinterPdf_getsTheUsualPermissions();
 };
 
 
@@ -245,6 +249,47 @@ void TestPrintJob::noPrinterCancelledSaveWritesNothing()
     QCOMPARE(prompter.count(ShownPrompt::SaveFile), 1);
     QVERIFY(!dialogShown);
     QCOMPARE(prompter.count(ShownPrompt::Message), 0);
+}
+
+void TestPrintJob::noPrinterPdf_getsTheUsualPermissions_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("existing"); // mode of a file already there, or -1
+    QTest::addColumn<int>("mode");
+    QTest::newRow("new file, umask 022") << 0022 << -1 << 0644;
+    QTest::newRow("new file, umask 002") << 0002 << -1 << 0664;
+    QTest::newRow("new file, umask 077") << 0077 << -1 << 0600;
+    QTest::newRow("overwritten file keeps its mode") << 0022 << 0640 << 0640;
+}
+
+void TestPrintJob::noPrinterPdf_getsTheUsualPermissions()
+{
+    if (printerInstalled())
+        QSKIP("a printer is installed");
+    QFETCH(int, mask);
+    QFETCH(int, existing);
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.pdf"));
+    const QByteArray name = QFile::encodeName(path);
+    if (existing >= 0) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.close();
+        QCOMPARE(::chmod(name.constData(), mode_t(existing)), 0);
+    }
+    ScriptedPrompter prompter;
+    prompter.answerFile(path);
+    ViewerPrintRequest r;
+    r.printText = description;
+    const mode_t before = ::umask(mode_t(mask));
+    printDescription(prompter, nullptr, r);
+    ::umask(before);
+    QCOMPARE(prompter.count(ShownPrompt::Message), 0);
+    struct stat st {};
+    QCOMPARE(::stat(name.constData(), &st), 0);
+    QVERIFY(st.st_size > 0);
+    QCOMPARE(int(st.st_mode & 07777), mode);
 }
 
 QTEST_MAIN(TestPrintJob)
