@@ -366,7 +366,11 @@ void MainWindow::updateStatusCounts()
     const int32_t total = m_store.recordCount(Total);
     panelCount->setText(countPanelText(live, total));
     panelFrag->setText(fragPanelText(live, total));
-    panelSize->setText(sizePanelText(m_store.fileSize(), QLocale()));
+    // The store's own 32-bit figure stops at 2 GiB; the panel adds up the files itself.
+    qint64 bytes = 0;
+    for (const QString &path : {m_store.infoPath(), m_store.indexPath(), m_store.dataPath()})
+        bytes += QFileInfo(path).size();
+    panelSize->setText(sizePanelText(bytes, QLocale()));
 }
 
 void MainWindow::showSearchResult()

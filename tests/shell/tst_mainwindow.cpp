@@ -181,6 +181,27 @@ private slots:
         QCOMPARE(env.w->statusBar()->objectName(), QStringLiteral("statusLine"));
     }
 
+    void sizePanel_showsStoresPast2GiB()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QTemporaryDir program;
+        QCOMPARE(buildTestStore(program.path(), {testTape("1")}), QString());
+        qint64 others = 0;
+        for (const char *ext : {".INF", ".IDX"})
+            others += QFileInfo(program.filePath(QStringLiteral("data/ReelData") + QLatin1String(ext))).size();
+        // Sparse: the data file claims the space without using it.
+        QFile data(program.filePath(QStringLiteral("data/ReelData.DAT")));
+        QVERIFY(data.resize(Q_INT64_C(3000000000) - others));
+        QTemporaryDir conf;
+        ScriptedPrompter prompter;
+        Settings settings{conf.filePath(QStringLiteral("vondle.ini"))};
+        settings.writeBool(QStringLiteral("Settings"), QStringLiteral("LoadAllRecordsOnStartup"), false);
+        MainWindow w(prompter, settings, AppFolder(program.path()), QStringList());
+        QVERIFY(w.startUp());
+        QCOMPARE(w.panelSize->text(), QStringLiteral("3,000,000.K"));
+        QLocale::setDefault(QLocale::system());
+    }
+
     void searchResult_data()
     {
         QTest::addColumn<int>("rows");
