@@ -151,10 +151,7 @@ QString listedText(const ListedTape &t, QByteArrayView label, int column)
     case 3:
         return speedText(t.speed);
     case 4:
-        if (t.runningTime == 0.0f)
-            return none;
-        return (added ? rightJustifyNum(3, roundToInt32(t.runningTime)) : QString::number(roundToInt32(t.runningTime)))
-            + QStringLiteral(" min");
+        return listTimeText(t.runningTime, added ? 3 : 0);
     case 5:
         return fromCp1252(label.data(), int(label.size()));
     default:

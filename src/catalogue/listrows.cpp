@@ -3,6 +3,8 @@
 #include "catalogue/numbers.h"
 
 #include <QCoreApplication>
+
+#include <cmath>
 #include <limits>
 
 QStringList mainListHeaders()
@@ -23,6 +25,16 @@ QString rightJustifyNum(int32_t width, int32_t value)
     if (width > s.size())
         s = QString(width - s.size(), QLatin1Char(' ')) + s;
     return s;
+}
+
+QString listTimeText(float minutes, int32_t width)
+{
+    if (minutes == 0.0f)
+        return QStringLiteral("---");
+    const double whole = roundHalfEven(double(minutes));
+    if (!(std::fabs(whole) < 1e7)) // NaN too
+        return generalNumber(whole, localeDecimalSeparator()) + QStringLiteral(" min");
+    return rightJustifyNum(width, int32_t(whole)) + QStringLiteral(" min");
 }
 
 QString rowKey(int32_t recordNumber)
@@ -52,9 +64,7 @@ TapeRow addedRow(const TapeRecord &record, int32_t n)
     row.texts[1] = reelDiameterText(record.reelDiameter);
     row.texts[2] = length != 0 ? rightJustifyNum(4, length) : QStringLiteral("---");
     row.texts[3] = speedText(record.speed);
-    row.texts[4] = record.runningTime != 0.0f
-        ? rightJustifyNum(3, roundToInt32(record.runningTime)) + QStringLiteral(" min")
-        : QStringLiteral("---");
+    row.texts[4] = listTimeText(record.runningTime, 3);
     row.texts[5] = trimSpaces(record.label);
     return row;
 }
@@ -68,9 +78,7 @@ TapeRow updatedRow(const TapeRecord &record, int32_t n)
     row.texts[1] = reelDiameterText(record.reelDiameter);
     row.texts[2] = length.isEmpty() ? QStringLiteral("---") : length;
     row.texts[3] = speedText(record.speed);
-    row.texts[4] = record.runningTime != 0.0f
-        ? QString::number(roundToInt32(record.runningTime)) + QStringLiteral(" min")
-        : QStringLiteral("---");
+    row.texts[4] = listTimeText(record.runningTime, 0);
     row.texts[5] = trimSpaces(record.label);
     return row;
 }

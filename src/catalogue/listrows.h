@@ -8,6 +8,10 @@ QStringList mainListHeaders();
 QStringList deletedListHeaders();
 
 QString rightJustifyNum(int32_t width, int32_t value);
+// A running time's text in the lists: the nonzero minutes rounded to whole,
+// right-justified to width, then " min"; past seven digits the general
+// number's exponent form. Exactly 0 gives "---".
+QString listTimeText(float minutes, int32_t width);
 // Key of a record: its number followed by "q" (record 12 has the key 12q).
 QString rowKey(int32_t recordNumber);
 // The leading decimal number of a key (12q gives 12; no digits give 0).

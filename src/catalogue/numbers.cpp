@@ -69,13 +69,16 @@ QString generalNumber(double v, QChar decimalSeparator)
 {
     if (!std::isfinite(v))
         return QStringLiteral("0");
-    QString s;
-    if (std::fabs(v) >= 1e7)
-        s = QString::number(v, 'f', 0);
-    else
-        s = QString::number(v, 'g', 7);
-    if (s.contains(QLatin1Char('e'))) // tiny values: plain decimals, trailing zeros cut
-        s = QString::number(v, 'f', 10);
+    // Seven significant digits; a number that needs more places before or
+    // after the point takes the exponent form "1.234568E+07", "1E-11".
+    QString s = QString::number(v, 'g', 7);
+    const qsizetype e = s.indexOf(QLatin1Char('e'));
+    QString exponent;
+    if (e >= 0) {
+        exponent = s.mid(e);
+        exponent[0] = QLatin1Char('E');
+        s.truncate(e);
+    }
     if (s.contains(QLatin1Char('.'))) {
         while (s.endsWith(QLatin1Char('0')))
             s.chop(1);
@@ -86,7 +89,7 @@ QString generalNumber(double v, QChar decimalSeparator)
         s = QStringLiteral("0");
     if (decimalSeparator != QLatin1Char('.'))
         s.replace(QLatin1Char('.'), decimalSeparator);
-    return s;
+    return s + exponent;
 }
 
 QChar localeDecimalSeparator()

@@ -12,7 +12,8 @@ double leadingNumber(const QString &text);
 double roundHalfEven(double v);
 // roundHalfEven, saturated to the 32-bit range (NaN gives the lowest value).
 int32_t roundToInt32(double v);
-// General number format: up to 7 significant digits, no trailing zeros, no grouping.
+// General number format: up to 7 significant digits, no trailing zeros, no grouping;
+// the exponent form ("1.234568E+07") where seven digits do not reach.
 QString generalNumber(double v, QChar decimalSeparator = QLatin1Char('.'));
 // The user's locale decimal separator.
 QChar localeDecimalSeparator();

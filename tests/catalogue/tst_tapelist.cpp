@@ -148,6 +148,8 @@ void TestTapeList::rowTexts_areThoseOfTheRowForms_data()
     QTest::newRow("negative") << "-300" << -12.0f << 1 << 3 << cafe;
     QTest::newRow("big time") << "1800" << 123456.0f << 1 << 1 << cafe;
     QTest::newRow("rounds to zero") << "0.4" << 0.2f << 1 << 1 << cafe;
+    QTest::newRow("eight digit time") << "1800" << 12345678.0f << 1 << 1 << cafe;
+    QTest::newRow("huge time") << "1800" << -3e38f << 1 << 1 << cafe;
     QTest::newRow("code page")
         << "1800" << 90.0f << 1 << 1
         << QStringLiteral("0123456789abcdef\u20ac\u201cOeuvre\u201d \u0152 \u017e\u00ff 0123456789abcdefX");

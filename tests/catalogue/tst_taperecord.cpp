@@ -97,6 +97,13 @@ void TestTapeRecord::generalNumber_data()
     QTest::newRow("third") << double(float(2500 * 12 / 3.75 / 60)) << QStringLiteral("133.3333");
     QTest::newRow("half") << 22.5 << QStringLiteral("22.5");
     QTest::newRow("zero") << 0.0 << QStringLiteral("0");
+    QTest::newRow("seven digits") << 9999999.0 << QStringLiteral("9999999");
+    QTest::newRow("ten million") << 1e7 << QStringLiteral("1E+07");
+    QTest::newRow("eight digits") << 12345678.0 << QStringLiteral("1.234568E+07");
+    QTest::newRow("largest single") << double(3e38f) << QStringLiteral("3E+38");
+    QTest::newRow("tiny") << double(1e-11f) << QStringLiteral("1E-11");
+    QTest::newRow("small") << 0.0001 << QStringLiteral("0.0001");
+    QTest::newRow("negative eight digits") << -12345678.0 << QStringLiteral("-1.234568E+07");
 }
 
 void TestTapeRecord::generalNumber()
@@ -142,6 +149,15 @@ void TestTapeRecord::rows()
     QCOMPARE(updatedRow(r, 7).texts[2], QStringLiteral("abc"));
     r.length = QStringLiteral("12345");
     QCOMPARE(addedRow(r, 7).texts[2], QStringLiteral("12345"));
+    r.runningTime = 12345678.0f;
+    QCOMPARE(addedRow(r, 7).texts[4], QStringLiteral("1.234568E+07 min"));
+    QCOMPARE(updatedRow(r, 7).texts[4], QStringLiteral("1.234568E+07 min"));
+    r.runningTime = 3e38f;
+    QCOMPARE(addedRow(r, 7).texts[4], QStringLiteral("3E+38 min"));
+    r.runningTime = 9999999.0f;
+    QCOMPARE(addedRow(r, 7).texts[4], QStringLiteral("9999999 min"));
+    r.runningTime = 1e-11f; // only exactly 0 is no time
+    QCOMPARE(addedRow(r, 7).texts[4], QStringLiteral("  0 min"));
     r.runningTime = 0;
     QCOMPARE(addedRow(r, 7).texts[4], QStringLiteral("---"));
     QCOMPARE(rowKey(12), QStringLiteral("12q"));

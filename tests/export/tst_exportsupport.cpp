@@ -259,6 +259,10 @@ private slots:
         QTest::newRow("single precision noise") << 22.1f << "." << "22.1 min";
         QTest::newRow("seven digits") << 1234.567f << "." << "1234.567 min";
         QTest::newRow("negative") << -3.0f << "." << "-3 min";
+        QTest::newRow("eight digits") << 12345678.0f << "." << "1.234568E+07 min";
+        QTest::newRow("eight digits, comma locale") << 12345678.0f << "," << "1,234568E+07 min";
+        QTest::newRow("largest single") << 3e38f << "." << "3E+38 min";
+        QTest::newRow("tiny") << 1e-11f << "." << "1E-11 min";
     }
     void runningTime()
     {

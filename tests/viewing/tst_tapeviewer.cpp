@@ -121,6 +121,12 @@ void TestTapeViewer::description_data()
     QTest::newRow("no sources, zero time, blank comments")
         << bare << head + "          Time: ---\r\n" + grades + "        Source: ---\r\n      Comments: ---";
 
+    TapeRecord long8 = base;
+    long8.runningTime = 12345678.0f;
+    long8.comments = QStringLiteral("x");
+    QTest::newRow("eight digit time")
+        << long8 << head + "          Time: 1.234568E+07 minutes\r\n" + grades + "        Source: ---\r\n      Comments:\r\n\r\nx";
+
     TapeRecord whole = base;
     whole.comments = QStringLiteral("   indented  ");
     QTest::newRow("comments lose surrounding spaces")
