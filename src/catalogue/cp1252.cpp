@@ -43,6 +43,20 @@ inline char encodeChar(char16_t u)
 
 } // namespace
 
+char32_t firstOutsideCp1252(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            return QChar::surrogateToUcs4(c, text.at(i + 1));
+        if (c.isSurrogate())
+            return c.unicode();
+        if (encodeChar(c.unicode()) == '?' && c != QLatin1Char('?'))
+            return c.unicode();
+    }
+    return 0;
+}
+
 char16_t cp1252ToUnicode(unsigned char b)
 {
     return tables().toUnicode[b];

@@ -1,5 +1,12 @@
 #include "entry/limitededits.h"
 
+#include "catalogue/cp1252.h"
+#include "platform/prompter.h"
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QValidator>
+
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -11,6 +18,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace {
 
 bool passesFullBox(QChar c)
@@ -19,7 +28,50 @@ bool passesFullBox(QChar c)
     return u == 8 || u == 12 || u == 13 || u == 39 || u == 127;
 }
 
+void tellRefused(Prompter &prompter, QWidget *parent, char32_t character)
+{
+    prompter.beep();
+    prompter.message(parent, QString(), outsideCodePageText(character), PromptIcon::Warning, PromptButtons::Ok);
+}
+
+// Turns down any change that brings in a character outside the code page and
+// remembers it, so the rejection can name it.
+class CodePageValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        m_refused = firstOutsideCp1252(input);
+        return m_refused == 0 ? Acceptable : Invalid;
+    }
+    // The character last refused, once.
+    char32_t takeRefused() const { return std::exchange(m_refused, 0); }
+
+private:
+    mutable char32_t m_refused = 0;
+};
+
 } // namespace
+
+QString outsideCodePageText(char32_t character)
+{
+    const QString hex = QString::number(uint(character), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    return QCoreApplication::translate("LimitedEdits", "The catalogue cannot store the character \"%1\" (U+%2).")
+        .arg(QString::fromUcs4(&character, 1), hex);
+}
+
+void refuseOutsideCodePage(QLineEdit *edit, Prompter &prompter)
+{
+    auto *validator = new CodePageValidator(edit);
+    edit->setValidator(validator);
+    QObject::connect(edit, &QLineEdit::inputRejected, edit, [edit, validator, &prompter] {
+        // Also sent for a full box; only a refused character is reported.
+        const char32_t c = validator->takeRefused();
+        if (c == 0)
+            return;
+        tellRefused(prompter, edit->window(), c);
+    });
+}
 
 LimitedLineEdit::LimitedLineEdit(QWidget *parent) : QLineEdit(parent) {}
 
@@ -134,8 +186,30 @@ int LimitedPlainTextEdit::room() const
     return qMax(0, m_max - used);
 }
 
+bool LimitedPlainTextEdit::refuses(const QString &text)
+{
+    if (!m_prompter)
+        return false;
+    const char32_t c = firstOutsideCp1252(text);
+    if (c == 0)
+        return false;
+    tellRefused(*m_prompter, window(), c);
+    return true;
+}
+
+void LimitedPlainTextEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (refuses(event->commitString()))
+        event->setCommitString(QString());
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
 void LimitedPlainTextEdit::keyPressEvent(QKeyEvent *event)
 {
+    if (!event->matches(QKeySequence::Paste) && refuses(event->text())) {
+        event->accept();
+        return;
+    }
     QString text = event->text();
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         text = QStringLiteral("\n");
@@ -153,6 +227,8 @@ void LimitedPlainTextEdit::insertFromMimeData(const QMimeData *source)
     if (!source || !source->hasText())
         return;
     QString text = source->text();
+    if (refuses(text))
+        return;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const int r = room();

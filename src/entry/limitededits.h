@@ -7,6 +7,14 @@
 #include <QPlainTextEdit>
 
 class QComboBox;
+class Prompter;
+
+// Text the catalogue cannot store is refused where it is typed, pasted or
+// dropped: a beep and a message naming the character, and the box keeps what
+// it had. Works for any line edit (a validator, so every way in is covered).
+void refuseOutsideCodePage(QLineEdit *edit, Prompter &prompter);
+// The message for one refused character ("ř" is U+0159).
+QString outsideCodePageText(char32_t character);
 
 class LimitedLineEdit : public QLineEdit {
     Q_OBJECT
@@ -43,6 +51,8 @@ public:
     explicit LimitedPlainTextEdit(QWidget *parent = nullptr);
 
     void setMaxLength(int n) { m_max = n; }
+    // With a prompter, characters the catalogue cannot store are refused.
+    void refuseOutsideCodePage(Prompter &prompter) { m_prompter = &prompter; }
     int maxLength() const { return m_max; }
     // The text with CR LF line breaks, and its length.
     QString storedText() const;
@@ -52,9 +62,13 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
     int room() const;
+    // True (after telling the user) when text holds a character the catalogue cannot store.
+    bool refuses(const QString &text);
 
     int m_max = 0;
+    Prompter *m_prompter = nullptr;
 };

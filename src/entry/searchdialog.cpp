@@ -82,6 +82,10 @@ SearchDialog::SearchDialog(AppContext &ctx, TapeList *mainList, QWidget *parent)
     setWindowTitle(tr("Search"));
     setModal(true);
     buildUi();
+    // The catalogue holds no other characters, so none could ever match.
+    for (QLineEdit *edit : {indexPatternEdit, labelKeywordsEdit, commentsKeywordsEdit, lengthSearchCombo->lineEdit(),
+                            timeSearchEdit})
+        refuseOutsideCodePage(edit, m_ctx.prompter);
 }
 
 void SearchDialog::buildUi()

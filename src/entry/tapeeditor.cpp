@@ -103,6 +103,11 @@ TapeEditor::TapeEditor(AppContext &ctx, TapeList *mainList, QWidget *parent)
     setModal(true);
     setSizeGripEnabled(true);
     buildUi();
+    // What the boxes show is what is stored: no character is turned into "?".
+    for (QLineEdit *edit : {static_cast<QLineEdit *>(indexEdit), labelEdit, lengthCombo->lineEdit(),
+                            static_cast<QLineEdit *>(timeEdit)})
+        refuseOutsideCodePage(edit, m_ctx.prompter);
+    commentsEdit->refuseOutsideCodePage(m_ctx.prompter);
 }
 
 void TapeEditor::buildUi()

@@ -75,6 +75,8 @@ private slots:
     void keyFilters_data();
     void keyFilters();
     void comments_lengthLabelAndLimit();
+    void unstorableCharacters_refusedWhereTypedOrPasted_data();
+    void unstorableCharacters_refusedWhereTypedOrPasted();
     void add_emptyIndexRefusedYellowUntilFocusLeaves();
     void add_storesListsAndResets();
     void add_storeFailure_keepsForm();
@@ -349,6 +351,72 @@ void TestTapeEditor::comments_lengthLabelAndLimit()
     QGuiApplication::clipboard()->setText(QString(200, QLatin1Char('L')));
     form->labelEdit->paste();
     QCOMPARE(form->labelEdit->text().size(), qsizetype(LabelWidth));
+}
+
+void TestTapeEditor::unstorableCharacters_refusedWhereTypedOrPasted_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("message");
+    const QString ch = QStringLiteral("The catalogue cannot store the character \"%1\" (U+%2).");
+    QTest::newRow("label typed") << "labelEdit" << false << QStringLiteral("Dvo\u0159\u00e1k")
+                                 << QStringLiteral("Dvo\u00e1k") << ch.arg(QStringLiteral("\u0159"), "0159");
+    QTest::newRow("label pasted") << "labelEdit" << true << QStringLiteral("\u0141\u00f3d\u017a") << QString()
+                                  << ch.arg(QStringLiteral("\u0141"), "0141");
+    QTest::newRow("label pasted, beyond U+FFFF") << "labelEdit" << true << QStringLiteral("a\U0001F600b") << QString()
+                                                 << ch.arg(QStringLiteral("\U0001F600"), "1F600");
+    QTest::newRow("index typed, euro sign kept") << "indexEdit" << false << QStringLiteral("a\u20ac\u0142")
+                                                 << QStringLiteral("A\u20ac") << ch.arg(QStringLiteral("\u0142"), "0142");
+    QTest::newRow("comments typed") << "commentsEdit" << false << QStringLiteral("Dvo\u0159\u00e1k")
+                                    << QStringLiteral("Dvo\u00e1k") << ch.arg(QStringLiteral("\u0159"), "0159");
+    QTest::newRow("comments pasted") << "commentsEdit" << true << QStringLiteral("x \u0141\u00f3d\u017a") << QString()
+                                     << ch.arg(QStringLiteral("\u0141"), "0141");
+}
+
+void TestTapeEditor::unstorableCharacters_refusedWhereTypedOrPasted()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, pasted);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+    QFETCH(QString, message);
+    EntryFixture f;
+    auto form = openAdd(f);
+    if (box != QLatin1String("indexEdit"))
+        form->indexEdit->setText(QStringLiteral("T1"));
+    QWidget *edit = form->findChild<QWidget *>(box);
+    QVERIFY(edit);
+    edit->setFocus();
+    if (pasted) {
+        QGuiApplication::clipboard()->setText(input);
+        QTest::keySequence(edit, QKeySequence::Paste);
+    } else {
+        // One key per character, as a keyboard layout with them would send.
+        for (const QChar c : input)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    auto text = [&] {
+        if (auto *line = qobject_cast<QLineEdit *>(edit))
+            return line->text();
+        return form->commentsEdit->toPlainText();
+    };
+    QCOMPARE(text(), shown);
+    QCOMPARE(f.prompter.count(ShownPrompt::Beep), 1);
+    QCOMPARE(f.prompter.count(ShownPrompt::Message), 1);
+    QCOMPARE(f.prompter.last().text, message);
+    QCOMPARE(f.prompter.last().icon, PromptIcon::Warning);
+
+    // What is stored is what the box showed.
+    const QString before = text();
+    form->addButton->click();
+    QCOMPARE(f.store.recordCount(Total), 1);
+    const TapeRecord r = f.read(1);
+    const QString stored = box == QLatin1String("labelEdit") ? r.label
+        : box == QLatin1String("indexEdit")                  ? r.indexNumber
+                                                             : r.comments;
+    QCOMPARE(stored, before);
 }
 
 void TestTapeEditor::add_emptyIndexRefusedYellowUntilFocusLeaves()
