@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QApplication>
 #include <QPalette>
+#include <QRadioButton>
 #include <QWidget>
 
 QStringList speedCaptions()
@@ -47,4 +48,25 @@ void setBoxBackground(QWidget *box, bool enabledLook)
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         p.setColor(group, QPalette::Base, c);
     box->setPalette(p);
+}
+
+void setTabChain(const QList<QWidget *> &widgets)
+{
+    for (qsizetype i = 1; i < widgets.size(); ++i)
+        QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+}
+
+void tabToChosenOption(const QVector<QRadioButton *> &options)
+{
+    auto update = [options] {
+        QRadioButton *target = options.value(0);
+        for (QRadioButton *o : options)
+            if (o->isChecked())
+                target = o;
+        for (QRadioButton *o : options)
+            o->setFocusPolicy(o == target ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    for (QRadioButton *o : options)
+        QObject::connect(o, &QRadioButton::toggled, o, update);
+    update();
 }

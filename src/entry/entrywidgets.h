@@ -1,7 +1,10 @@
 #pragma once
 // Captions and small widget helpers shared by the add/edit and search windows.
+#include <QList>
 #include <QStringList>
+#include <QVector>
 
+class QRadioButton;
 class QWidget;
 
 QStringList speedCaptions();       // "1 7/8 ips" … "15/16 ips", by speed code
@@ -13,3 +16,9 @@ QStringList sourceCaptions();      // the twelve sources, by bit
 // A text box shows the normal window background while enabled and the
 // button-face colour while disabled.
 void setBoxBackground(QWidget *box, bool enabledLook);
+
+// Tab goes through the widgets in the order given: the order they are seen in.
+void setTabChain(const QList<QWidget *> &widgets);
+// Tab into the group lands on its chosen option (the first while none is);
+// the arrow keys move between the options.
+void tabToChosenOption(const QVector<QRadioButton *> &options);

@@ -237,6 +237,36 @@ void SearchDialog::buildUi()
     main->addLayout(bottom);
     main->setSizeConstraint(QLayout::SetFixedSize);
 
+    // Tab follows the window as it is read: each criterion, then what it governs.
+    QList<QWidget *> chain;
+    auto add = [&chain](auto *first, const auto &rest) {
+        chain << first;
+        for (auto *w : rest)
+            chain << w;
+    };
+    auto options = [&chain](const QVector<QRadioButton *> &opts) {
+        tabToChosenOption(opts);
+        for (QRadioButton *o : opts)
+            chain << o;
+    };
+    chain << indexCriterion << indexPatternEdit << labelCriterion << labelKeywordsEdit << commentsCriterion
+          << commentsKeywordsEdit << lengthCriterion;
+    options(lengthModeOptions);
+    chain << lengthSearchCombo << timeCriterion;
+    options(timeModeOptions);
+    chain << timeSearchEdit;
+    add(speedCriterion, speedChecks);
+    add(reelSizeCriterion, reelSizeChecks);
+    add(qualityCriterion, qualityChecks);
+    add(conditionCriterion, conditionChecks);
+    add(trackFormatCriterion, trackFormatChecks);
+    add(sourceCriterion, searchSourceChecks);
+    options(sourceLogicOptions);
+    chain << blankCriterion;
+    options(globalLogicOptions);
+    chain << searchButton << resetButton << cancelButton << helpButton;
+    setTabChain(chain);
+
     for (QCheckBox *box : {indexCriterion, labelCriterion, commentsCriterion, lengthCriterion, timeCriterion, reelSizeCriterion, speedCriterion,
                            qualityCriterion, conditionCriterion, trackFormatCriterion, sourceCriterion, blankCriterion}) {
         connect(box, &QCheckBox::toggled, this, [this, box] { onCriterionToggled(box); });

@@ -286,6 +286,24 @@ void TapeEditor::buildUi()
     setMinimumSize(main->minimumSize().expandedTo(QSize(MinWidthPx, MinHeightPx)));
     resize(minimumSize().expandedTo(sizeHint()));
 
+    // Tab follows the form as it is read: row by row, each frame's controls in turn.
+    QList<QWidget *> chain{indexEdit, blankCheck, labelEdit, lengthCombo};
+    auto options = [&chain](const QVector<QRadioButton *> &opts) {
+        tabToChosenOption(opts);
+        for (QRadioButton *o : opts)
+            chain << o;
+    };
+    options(speedOptions);
+    options(reelSizeOptions);
+    for (QCheckBox *b : sourceChecks)
+        chain << b;
+    chain << timeEdit << calculateTimeButton;
+    options(trackFormatOptions);
+    options(conditionOptions);
+    options(qualityOptions);
+    chain << pageBreakButton << commentsEdit << addButton << saveButton << resetButton << exitButton << helpButton;
+    setTabChain(chain);
+
     // Behaviour.
     connect(blankCheck, &QCheckBox::toggled, this, &TapeEditor::onBlankChanged);
     connect(calculateTimeButton, &QPushButton::clicked, this, &TapeEditor::onCalculate);

@@ -66,6 +66,7 @@ private slots:
     void engine_refill_rowsAsAddedAndOldCopiesUntouched();
     void loadAll_keepsStarForNextSearch();
     void modalShowing_endsWhenSearchOrCancelHides();
+    void tab_startsAtTheTopAndFollowsTheWindow();
 };
 
 void TestSearchDialog::searchButton_enabledByAnyCriterion_data()
@@ -558,6 +559,42 @@ void TestSearchDialog::modalShowing_endsWhenSearchOrCancelHides()
         QVERIFY(!s.isVisible());
     }
     QCOMPARE(listed(f.list), QList<int32_t>({1}));
+}
+
+void TestSearchDialog::tab_startsAtTheTopAndFollowsTheWindow()
+{
+    EntryFixture f;
+    SearchDialog s(*f.ctx, &f.list);
+    s.show();
+    s.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s));
+    QCOMPARE(QApplication::focusWidget(), s.indexCriterion);
+    for (QCheckBox *c : {s.indexCriterion, s.lengthCriterion, s.speedCriterion, s.sourceCriterion})
+        c->click();
+    s.lengthModeOptions[0]->click();
+    s.sourceLogicOptions[2]->click();
+    s.indexCriterion->setFocus();
+    QStringList expected{"indexCriterion", "indexPatternEdit", "labelCriterion", "commentsCriterion",
+                         "lengthCriterion", "lengthModeOptions_0", "lengthSearchCombo", "timeCriterion",
+                         "speedCriterion"};
+    for (int i = 0; i < 6; ++i)
+        expected << QStringLiteral("speedChecks_%1").arg(i);
+    expected << "reelSizeCriterion" << "qualityCriterion" << "conditionCriterion" << "trackFormatCriterion"
+             << "sourceCriterion";
+    for (int i = 0; i < 12; ++i)
+        expected << QStringLiteral("searchSourceChecks_%1").arg(i);
+    expected << "sourceLogicOptions_2" << "blankCriterion" << "globalLogicOptions_0" << "searchButton"
+             << "resetButton" << "cancelButton" << "indexCriterion";
+    QStringList seen;
+    for (int i = 0; i < expected.size(); ++i) {
+        QWidget *w = QApplication::focusWidget();
+        QVERIFY(w);
+        if (auto *combo = qobject_cast<QComboBox *>(w->parentWidget()))
+            w = combo;
+        seen << w->objectName();
+        QTest::keyClick(w, Qt::Key_Tab);
+    }
+    QCOMPARE(seen, expected);
 }
 
 QTEST_MAIN(TestSearchDialog)

@@ -89,6 +89,7 @@ private slots:
     void close_asksOnlyWhenModified();
     void closeBox_asksAndNoKeepsOpen();
     void minimumSize_kept();
+    void tab_followsTheFormAndLandsOnChosenOptions();
 };
 
 void TestTapeEditor::calculate_data()
@@ -722,6 +723,32 @@ void TestTapeEditor::minimumSize_kept()
     form->resize(form->width() + 200, form->height() + 200);
     QApplication::processEvents();
     QVERIFY(form->commentsEdit->height() > before);
+}
+
+void TestTapeEditor::tab_followsTheFormAndLandsOnChosenOptions()
+{
+    EntryFixture f;
+    auto form = openAdd(f);
+    form->speedOptions[2]->click();
+    form->reelSizeOptions[0]->click();
+    form->indexEdit->setFocus();
+    QStringList seen;
+    for (int i = 0; i < 32; ++i) {
+        QWidget *w = QApplication::focusWidget();
+        QVERIFY(w);
+        if (auto *combo = qobject_cast<QComboBox *>(w->parentWidget()))
+            w = combo;
+        seen << w->objectName();
+        QTest::keyClick(w, Qt::Key_Tab);
+    }
+    QCOMPARE(seen, (QStringList{"indexEdit", "blankCheck", "labelEdit", "lengthCombo", "speedOptions_2",
+                                "reelSizeOptions_0", "sourceChecks_0", "sourceChecks_1", "sourceChecks_2",
+                                "sourceChecks_3", "sourceChecks_4", "sourceChecks_5", "sourceChecks_6",
+                                "sourceChecks_7", "sourceChecks_8", "sourceChecks_9", "sourceChecks_10",
+                                "sourceChecks_11", "timeEdit", "calculateTimeButton", "trackFormatOptions_3",
+                                "conditionOptions_1", "qualityOptions_1", "pageBreakButton", "commentsEdit",
+                                "addButton", "resetButton", "exitButton", "indexEdit", "blankCheck", "labelEdit",
+                                "lengthCombo"}));
 }
 
 QTEST_MAIN(TestTapeEditor)
