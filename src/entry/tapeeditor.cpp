@@ -320,11 +320,16 @@ void TapeEditor::buildUi()
     connect(commentsEdit, &QPlainTextEdit::textChanged, this, &TapeEditor::markModified);
     // Typing in the length box counts; picking from its list does not.
     connect(lengthCombo->lineEdit(), &QLineEdit::textEdited, this, &TapeEditor::markModified);
+    // A click counts even on the chosen option; any change counts however it
+    // was made (keys, the Blank box's own changes, the Blank tick itself).
     for (const auto *group : {&speedOptions, &reelSizeOptions, &conditionOptions, &qualityOptions, &trackFormatOptions})
-        for (QRadioButton *o : *group)
+        for (QRadioButton *o : *group) {
             connect(o, &QRadioButton::clicked, this, &TapeEditor::markModified);
+            connect(o, &QRadioButton::toggled, this, &TapeEditor::markModified);
+        }
     for (QCheckBox *b : sourceChecks)
-        connect(b, &QCheckBox::clicked, this, &TapeEditor::markModified);
+        connect(b, &QCheckBox::toggled, this, &TapeEditor::markModified);
+    connect(blankCheck, &QCheckBox::toggled, this, &TapeEditor::markModified);
 }
 
 void TapeEditor::setFormModified(bool on)

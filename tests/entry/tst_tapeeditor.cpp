@@ -592,6 +592,9 @@ void TestTapeEditor::modified_setByEditsInEditMode_data()
     for (const char *a : {"index", "label", "time", "comments", "typed length", "speed", "reel", "condition",
                           "quality", "track", "source", "blank"})
         QTest::newRow(a) << QString::fromLatin1(a) << true;
+    for (const char *a : {"speed by arrow key", "track by arrow key", "source by space bar", "blank by space bar",
+                          "blank on a blank label"})
+        QTest::newRow(a) << QString::fromLatin1(a) << true;
     QTest::newRow("picked length") << "picked length" << false;
     QTest::newRow("calculate same text") << "calculate same" << false;
 }
@@ -603,6 +606,17 @@ void TestTapeEditor::modified_setByEditsInEditMode()
     EntryFixture f;
     TapeRecord r = sampleTape(QStringLiteral("M1"));
     r.runningTime = 384;
+    if (action == QLatin1String("blank on a blank label")) {
+        // The other boxes already read as a blank tape's: only the tick changes.
+        r.label = QStringLiteral("* BLANK *");
+        r.speed = 4;
+        r.trackFormat = 4;
+        r.runningTime = 0;
+        r.recordingSources = 0;
+    } else if (action == QLatin1String("calculate same")) {
+        r.speed = 0;
+        r.length = QStringLiteral("3600");
+    }
     f.add(r);
     auto form = openEdit(f, 1);
     QVERIFY(!form->modifiedLabel->isVisible());
@@ -632,12 +646,27 @@ void TestTapeEditor::modified_setByEditsInEditMode()
         form->sourceChecks[9]->click();
     else if (action == QLatin1String("blank"))
         form->blankCheck->click(); // through the label and time it changes
-    else if (action == QLatin1String("calculate same")) {
-        form->speedOptions[0]->setChecked(true);
-        form->lengthCombo->setEditText(QStringLiteral("3600"));
-        QVERIFY(!form->formModified());
-        form->calculateTimeButton->click(); // 3600 ft at 1 7/8 ips is the 384 already shown
+    else if (action == QLatin1String("speed by arrow key")) {
+        form->speedOptions[1]->setFocus();
+        QTest::keyClick(form->speedOptions[1], Qt::Key_Down);
+        QVERIFY(form->speedOptions[2]->isChecked());
+    } else if (action == QLatin1String("track by arrow key")) {
+        form->trackFormatOptions[3]->setFocus();
+        QTest::keyClick(form->trackFormatOptions[3], Qt::Key_Up);
+        QVERIFY(form->trackFormatOptions[2]->isChecked());
+    } else if (action == QLatin1String("source by space bar")) {
+        form->sourceChecks[4]->setFocus();
+        QTest::keyClick(form->sourceChecks[4], Qt::Key_Space);
+        QVERIFY(form->sourceChecks[4]->isChecked());
+    } else if (action == QLatin1String("blank by space bar")) {
+        form->blankCheck->setFocus();
+        QTest::keyClick(form->blankCheck, Qt::Key_Space);
+        QVERIFY(form->blankCheck->isChecked());
+    } else if (action == QLatin1String("blank on a blank label")) {
+        form->blankCheck->click();
     }
+    else if (action == QLatin1String("calculate same"))
+        form->calculateTimeButton->click(); // 3600 ft at 1 7/8 ips is the 384 already shown
     QCOMPARE(form->formModified(), modified);
     QCOMPARE(form->modifiedLabel->isVisible(), modified);
 }
