@@ -10,8 +10,8 @@
 #include "prefs/options.h"
 #include "viewing/printpreviewwindow.h"
 
-#include <QCoreApplication>
 #include <QAction>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
@@ -50,6 +50,25 @@ QString tapeDescription(const TapeRecord &record, const Options &options)
     else
         s += QCoreApplication::translate("TapeViewer", "      Comments:") + crlf + crlf + comments;
     return s;
+}
+
+QString viewerText(const QString &description)
+{
+    const QString mark = QCoreApplication::translate("TapeViewer", "- - - - - - - - - - Page Break - - - - - - - - - -");
+    QString out;
+    out.reserve(description.size());
+    for (const QChar c : description) {
+        if (c == QLatin1Char('\r'))
+            continue;
+        if (c == QChar(0x0C)) {
+            if (!out.isEmpty() && !out.endsWith(QLatin1Char('\n')))
+                out += QLatin1Char('\n');
+            out += mark + QLatin1Char('\n');
+            continue;
+        }
+        out += c;
+    }
+    return out;
 }
 
 namespace {
@@ -239,11 +258,9 @@ void TapeViewer::showTape()
             return;
     }
     const QString text = tapeDescription(record, m_ctx.options);
-    // The control shows line breaks; the description itself keeps its CR LF.
+    // The control shows the layout; the description itself keeps its CR LF and marks.
     m_description = text;
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    textView->setPlainText(shown);
+    textView->setPlainText(viewerText(text));
     setWindowTitle((displayType == 1 ? tr("View Deleted - ") : tr("View - "))
                    + trimSpaces(record.indexNumber) + QStringLiteral(" : ") + trimSpaces(record.label));
 }

@@ -22,6 +22,10 @@ class QPlainTextEdit;
 
 // The description: one labelled line per field, lines joined by CR LF.
 QString tapeDescription(const TapeRecord &record, const Options &options);
+// The description as the viewer shows it, laid out as the preview and the
+// print do: CR LF and LF break lines, a lone CR is nothing, and a form feed
+// shows as a marked line where the page breaks.
+QString viewerText(const QString &description);
 
 // What the viewer hands to the print job.
 struct ViewerPrintRequest {

@@ -76,6 +76,8 @@ private slots:
     void customGradeAndTrackTexts();
     void showsTapeAndCaption();
     void pageBreakShownInTheText();
+    void viewerText_showsThePrintedLayout_data();
+    void viewerText_showsThePrintedLayout();
     void navigation();
     void navigationWithOneRow();
     void altKeysActWhateverHasFocus();
@@ -212,8 +214,29 @@ void TestTapeViewer::pageBreakShownInTheText()
     t.comments = QStringLiteral("side A\r\n\fside B");
     Fixture f({t});
     auto v = openViewer(f, 1, 1);
-    QVERIFY(v->textView->toPlainText().contains(QStringLiteral("side A\n\fside B")));
+    QVERIFY(v->textView->toPlainText().endsWith(
+        QStringLiteral("side A\n- - - - - - - - - - Page Break - - - - - - - - - -\nside B")));
     QVERIFY(v->printRequest().printText.endsWith(QStringLiteral("side A\r\n\fside B")));
+}
+
+void TestTapeViewer::viewerText_showsThePrintedLayout_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("shown");
+    const QString mark = QStringLiteral("- - - - - - - - - - Page Break - - - - - - - - - -");
+    QTest::newRow("CR LF") << "one\r\ntwo" << "one\ntwo";
+    QTest::newRow("LF") << "one\ntwo" << "one\ntwo";
+    QTest::newRow("lone CR is no break") << "one\rtwo" << "onetwo";
+    QTest::newRow("break at a line start") << "A\r\n\fB" << "A\n" + mark + "\nB";
+    QTest::newRow("break inside a line") << "A\fB" << "A\n" + mark + "\nB";
+    QTest::newRow("two breaks") << "\f\f" << mark + "\n" + mark + "\n";
+}
+
+void TestTapeViewer::viewerText_showsThePrintedLayout()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, shown);
+    QCOMPARE(viewerText(description), shown);
 }
 
 void TestTapeViewer::navigation()
