@@ -80,12 +80,28 @@ void QtPrompter::beep()
     QApplication::beep();
 }
 
+QString fileDialogFilter(const QString &description, const QString &pattern)
+{
+    QString text = description.trimmed();
+    if (text.endsWith(QLatin1Char(')'))) {
+        const qsizetype open = text.lastIndexOf(QLatin1Char('('));
+        if (open > 0)
+            text = text.left(open).trimmed();
+    }
+#ifdef Q_OS_WIN
+    const QString patterns = pattern;
+#else
+    const QString patterns = pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern;
+#endif
+    return text + QStringLiteral(" (") + patterns + QLatin1Char(')');
+}
+
 QString QtPrompter::saveFileName(QWidget *parent, const SaveFileRequest &request)
 {
     QFileDialog::Options opts;
     if (!request.confirmOverwrite)
         opts |= QFileDialog::DontConfirmOverwrite;
-    const QString filter = request.filterDescription + QStringLiteral(" (") + request.filterPattern + QStringLiteral(")");
+    const QString filter = fileDialogFilter(request.filterDescription, request.filterPattern);
     return QFileDialog::getSaveFileName(parent, QString(), request.initialName, filter, nullptr, opts);
 }
 
@@ -94,7 +110,7 @@ QString QtPrompter::openFileName(QWidget *parent, const OpenFileRequest &request
     QStringList filters;
     for (const QString &f : request.filters) {
         const int bar = f.indexOf(QLatin1Char('|'));
-        filters << (bar < 0 ? f : f.left(bar) + QStringLiteral(" (") + f.mid(bar + 1) + QStringLiteral(")"));
+        filters << (bar < 0 ? f : fileDialogFilter(f.left(bar), f.mid(bar + 1)));
     }
     QString selected = filters.value(request.selectedFilter);
     return QFileDialog::getOpenFileName(parent, QString(), QString(), filters.join(QStringLiteral(";;")), &selected);

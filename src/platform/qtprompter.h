@@ -1,6 +1,13 @@
 #pragma once
 #include "platform/prompter.h"
 
+#include <QString>
+
+// A file dialog's filter: the description without a trailing "(...)" of its
+// own (the dialog shows the patterns there), then the patterns in brackets.
+// "*.*" stands for every file: "*" where names need no dot.
+QString fileDialogFilter(const QString &description, const QString &pattern);
+
 class QtPrompter : public Prompter {
 public:
     PromptAnswer message(QWidget *parent, const QString &title, const QString &text,
