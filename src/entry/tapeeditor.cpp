@@ -271,7 +271,11 @@ void TapeEditor::buildUi()
     helpButton = button(QStringLiteral("helpButton"), tr("Help"));
     helpButton->setEnabled(false);
     saveButton->hide();
+    statusLabel = new QLabel(this);
+    statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    statusLabel->setTextFormat(Qt::PlainText);
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(statusLabel);
     buttons->addStretch(1);
     for (QPushButton *b : {addButton, saveButton, resetButton, exitButton, helpButton})
         buttons->addWidget(b);
@@ -456,9 +460,12 @@ void TapeEditor::onAdd()
 {
     if (indexEdit->text().isEmpty()) {
         m_ctx.prompter.beep();
+        // Dark text on the yellow, whatever the theme's text colour.
         QPalette p = indexEdit->palette();
         p.setColor(QPalette::Base, QColor(255, 255, 0));
+        p.setColor(QPalette::Text, QColor(0, 0, 0));
         indexEdit->setPalette(p);
+        statusLabel->setText(tr("A tape needs an Index# to be added."));
         indexEdit->setFocus();
         return;
     }
@@ -563,7 +570,9 @@ void TapeEditor::closeEvent(QCloseEvent *event)
 bool TapeEditor::eventFilter(QObject *watched, QEvent *event)
 {
     // The yellow of a refused empty index lasts until the box loses the focus.
-    if (watched == indexEdit && event->type() == QEvent::FocusOut)
+    if (watched == indexEdit && event->type() == QEvent::FocusOut) {
         indexEdit->setPalette(QPalette());
+        statusLabel->clear();
+    }
     return QDialog::eventFilter(watched, event);
 }

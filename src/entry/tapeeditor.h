@@ -49,6 +49,8 @@ public:
     LimitedPlainTextEdit *commentsEdit = nullptr;
     QLabel *commentsSizeLabel = nullptr;
     QLabel *modifiedLabel = nullptr;
+    // Says what a refused Add is missing.
+    QLabel *statusLabel = nullptr;
     QPushButton *pageBreakButton = nullptr, *addButton = nullptr, *saveButton = nullptr, *resetButton = nullptr,
                 *exitButton = nullptr, *helpButton = nullptr;
 

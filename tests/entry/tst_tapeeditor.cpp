@@ -422,6 +422,12 @@ void TestTapeEditor::unstorableCharacters_refusedWhereTypedOrPasted()
 
 void TestTapeEditor::add_emptyIndexRefusedYellowUntilFocusLeaves()
 {
+    // A dark theme: light text that would vanish on the yellow.
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(240, 240, 240));
+    QApplication::setPalette(dark);
     EntryFixture f;
     auto form = openAdd(f);
     QApplication::setActiveWindow(form.get());
@@ -430,9 +436,14 @@ void TestTapeEditor::add_emptyIndexRefusedYellowUntilFocusLeaves()
     QCOMPARE(f.prompter.count(ShownPrompt::Beep), 1);
     QCOMPARE(f.store.recordCount(Total), 0);
     QCOMPARE(form->indexEdit->palette().color(QPalette::Base), QColor(255, 255, 0));
+    QCOMPARE(form->indexEdit->palette().color(QPalette::Text), QColor(0, 0, 0));
+    QCOMPARE(form->statusLabel->text(), QStringLiteral("A tape needs an Index# to be added."));
     QCOMPARE(QApplication::focusWidget(), form->indexEdit);
     form->labelEdit->setFocus();
-    QVERIFY(form->indexEdit->palette().color(QPalette::Base) != QColor(255, 255, 0));
+    QCOMPARE(form->indexEdit->palette().color(QPalette::Base), QColor(30, 30, 30));
+    QCOMPARE(form->indexEdit->palette().color(QPalette::Text), QColor(240, 240, 240));
+    QCOMPARE(form->statusLabel->text(), QString());
+    QApplication::setPalette(before);
 
     // An index of spaces passes the check and is stored empty.
     form->indexEdit->setText(QStringLiteral("   "));
