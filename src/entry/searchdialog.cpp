@@ -7,6 +7,7 @@
 #include "entry/limitededits.h"
 #include "entry/searchengine.h"
 #include "platform/prompter.h"
+#include "platform/windowplacement.h"
 #include "prefs/appcontext.h"
 #include "store/recordstore.h"
 
@@ -21,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -231,11 +234,27 @@ void SearchDialog::buildUi()
     bottom->addWidget(cancelButton);
     bottom->addWidget(helpButton);
 
+    // The criteria scroll where the screen is too small for them; the buttons stay in view.
+    auto *body = new QWidget;
+    body->setObjectName(QStringLiteral("formBody"));
+    auto *bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->addWidget(texts);
+    bodyLayout->addLayout(codes);
+    formScroll = new QScrollArea(this);
+    formScroll->setObjectName(QStringLiteral("formScroll"));
+    formScroll->setFrameShape(QFrame::NoFrame);
+    formScroll->setFocusPolicy(Qt::NoFocus);
+    formScroll->setWidgetResizable(true);
+    formScroll->setWidget(body);
     auto *main = new QVBoxLayout(this);
-    main->addWidget(texts);
-    main->addLayout(codes);
+    main->addWidget(formScroll, 1);
     main->addLayout(bottom);
-    main->setSizeConstraint(QLayout::SetFixedSize);
+    // A fixed size: that of the whole form, as long as the screen has room for it.
+    const QMargins m = main->contentsMargins();
+    const QSize form = bodyLayout->sizeHint();
+    setFixedSize(qMax(form.width(), bottom->sizeHint().width()) + m.left() + m.right(),
+                 form.height() + main->spacing() + bottom->sizeHint().height() + m.top() + m.bottom());
 
     // Tab follows the window as it is read: each criterion, then what it governs.
     QList<QWidget *> chain;
@@ -275,6 +294,17 @@ void SearchDialog::buildUi()
     connect(searchButton, &QPushButton::clicked, this, &SearchDialog::onSearchClicked);
     connect(resetButton, &QPushButton::clicked, this, &SearchDialog::resetForm);
     connect(cancelButton, &QPushButton::clicked, this, &SearchDialog::onCancelClicked);
+}
+
+void SearchDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    fitIntoAvailableScreen(this);
+    // The first showing starts at the top; later ones where the user left off.
+    if (!focusWidget())
+        indexCriterion->setFocus();
 }
 
 void SearchDialog::onCriterionToggled(QCheckBox *box)

@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class TapeList;
 class SearchListingPrinter;
 
@@ -48,9 +49,11 @@ public:
     QVector<QRadioButton *> lengthModeOptions, timeModeOptions, sourceLogicOptions, globalLogicOptions;
     QVector<QCheckBox *> reelSizeChecks, speedChecks, qualityChecks, conditionChecks, trackFormatChecks, searchSourceChecks;
     QGroupBox *sourceLogicGroup = nullptr;
+    QScrollArea *formScroll = nullptr;
     QPushButton *searchButton = nullptr, *resetButton = nullptr, *cancelButton = nullptr, *helpButton = nullptr;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
 

@@ -9,6 +9,7 @@
 #include "entry/limitededits.h"
 #include "platform/controls.h"
 #include "platform/prompter.h"
+#include "platform/windowplacement.h"
 #include "prefs/appcontext.h"
 #include "prefs/options.h"
 
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -280,15 +282,33 @@ void TapeEditor::buildUi()
     for (QPushButton *b : {addButton, saveButton, resetButton, exitButton, helpButton})
         buttons->addWidget(b);
 
+    // The form scrolls where the screen is too small for it; the buttons stay in view.
+    auto *body = new QWidget;
+    body->setObjectName(QStringLiteral("formBody"));
+    auto *bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->addLayout(top);
+    bodyLayout->addLayout(frames);
+    bodyLayout->addLayout(commentsBar);
+    bodyLayout->addWidget(commentsEdit, 1);
+    formScroll = new QScrollArea(this);
+    formScroll->setObjectName(QStringLiteral("formScroll"));
+    formScroll->setFrameShape(QFrame::NoFrame);
+    formScroll->setFocusPolicy(Qt::NoFocus);
+    formScroll->setWidgetResizable(true);
+    formScroll->setWidget(body);
     auto *main = new QVBoxLayout(this);
-    main->addLayout(top);
-    main->addLayout(frames);
-    main->addLayout(commentsBar);
-    main->addWidget(commentsEdit, 1);
+    main->addWidget(formScroll, 1);
     main->addLayout(buttons);
 
-    setMinimumSize(main->minimumSize().expandedTo(QSize(MinWidthPx, MinHeightPx)));
-    resize(minimumSize().expandedTo(sizeHint()));
+    // The sizes the form would have without the scroll area.
+    const QMargins m = main->contentsMargins();
+    auto whole = [&](const QSize &form) {
+        return QSize(qMax(form.width(), buttons->sizeHint().width()) + m.left() + m.right(),
+                     form.height() + main->spacing() + buttons->sizeHint().height() + m.top() + m.bottom());
+    };
+    setMinimumSize(whole(bodyLayout->minimumSize()).expandedTo(QSize(MinWidthPx, MinHeightPx)));
+    resize(minimumSize().expandedTo(whole(bodyLayout->sizeHint())));
 
     // Tab follows the form as it is read: row by row, each frame's controls in turn.
     QList<QWidget *> chain{indexEdit, blankCheck, labelEdit, lengthCombo};
@@ -353,6 +373,7 @@ void TapeEditor::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
+    fitIntoAvailableScreen(this);
     if (mode == QLatin1String("EDIT")) {
         addButton->hide();
         resetButton->hide();

@@ -9,6 +9,7 @@
 struct AppContext;
 class LimitedLineEdit;
 class LimitedPlainTextEdit;
+class QScrollArea;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -51,6 +52,7 @@ public:
     QLabel *modifiedLabel = nullptr;
     // Says what a refused Add is missing.
     QLabel *statusLabel = nullptr;
+    QScrollArea *formScroll = nullptr;
     QPushButton *pageBreakButton = nullptr, *addButton = nullptr, *saveButton = nullptr, *resetButton = nullptr,
                 *exitButton = nullptr, *helpButton = nullptr;
 

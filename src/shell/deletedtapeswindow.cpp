@@ -5,6 +5,7 @@
 #include "catalogue/tapelist.h"
 #include "catalogue/tapestore.h"
 #include "platform/controls.h"
+#include "platform/windowplacement.h"
 #include "prefs/appcontext.h"
 #include "store/recordstore.h"
 #include "viewing/tapeviewer.h"
@@ -13,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 DeletedTapesWindow::DeletedTapesWindow(AppContext &ctx, TapeList *mainList, QWidget *parent)
@@ -148,6 +150,13 @@ void DeletedTapesWindow::onUndelete()
         addMainListRow(*m_mainList, record, key);
     tapeList->tapeModel()->removeAt(tapeList->tapeModel()->findRecord(key));
     onHighlightChanged();
+}
+
+void DeletedTapesWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        fitIntoAvailableScreen(this);
 }
 
 void DeletedTapesWindow::closeEvent(QCloseEvent *event)

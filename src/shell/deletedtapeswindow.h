@@ -34,6 +34,7 @@ public slots:
     void onUndelete();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -1,0 +1,11 @@
+#pragma once
+// Keeping windows on the screen: at a large scale or on a small screen a
+// window laid out for a desktop may be taller than the screen itself.
+class QWidget;
+
+// Fits a top-level window, frame included, into the available area of its
+// screen (the screen less panels and docks): a window larger than that area
+// is made smaller, lowering its minimum (and a fixed maximum) where it must,
+// and a window that reaches past an edge is moved in. Before the window is
+// mapped its frame is taken to be that of its parent window.
+void fitIntoAvailableScreen(QWidget *window);
