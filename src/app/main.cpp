@@ -4,6 +4,7 @@
 #include "platform/settings.h"
 #include "shell/aboutbox.h"
 #include "shell/accessibility.h"
+#include "shell/commandline.h"
 #include "shell/mainwindow.h"
 #include "shell/singleinstance.h"
 
@@ -11,7 +12,6 @@
 #include <QIcon>
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 QString versionLine()
@@ -21,34 +21,28 @@ QString versionLine()
         + QStringLiteral("f");
 }
 
-// Answered before anything else starts (no display needed).
-bool printInfo(int argc, char *argv[])
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("%s\n", qPrintable(versionLine()));
-            return true;
-        }
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("Usage: vondle [/PURGE | --purge | --help | --version]\n"
-                        "\n"
-                        "A catalogue for a private collection of open-reel audio tapes.\n"
-                        "\n"
-                        "  /PURGE, --purge  remove the tapes marked as deleted from the catalogue, then end\n"
-                        "                   (any letter case; only when it is the sole argument)\n"
-                        "  --help           show this text and end\n"
-                        "  --version        show the version and end\n");
-            return true;
-        }
-    }
-    return false;
-}
 }
 
 int main(int argc, char *argv[])
 {
-    if (printInfo(argc, argv))
+    QStringList raw;
+    for (int i = 1; i < argc; ++i)
+        raw << QString::fromLocal8Bit(argv[i]);
+    // Help and version need no display. Qt's own options (-platform, -style)
+    // are only known once the application has taken them off the list.
+    const CommandLine early = readCommandLine(raw);
+    if (early.action == CommandLine::Action::ShowHelp) {
+        std::fputs(qPrintable(commandLineHelp()), stdout);
         return 0;
+    }
+    if (early.action == CommandLine::Action::ShowVersion) {
+        std::printf("%s\n", qPrintable(versionLine()));
+        return 0;
+    }
+    if (!displayNamed(raw)) {
+        std::fputs(qPrintable(noDisplayMessage(early.purge)), stderr);
+        return NoDisplayExitCode;
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vondle"));
@@ -58,6 +52,11 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vondle.vondle"));
     installTranslations(app, QLocale(), translationFolders(QCoreApplication::applicationDirPath()));
     installAccessibility();
+    const CommandLine line = readCommandLine(QApplication::arguments().mid(1));
+    if (line.action == CommandLine::Action::Refuse) {
+        std::fputs(qPrintable(line.message), stderr);
+        return line.exitCode;
+    }
 
     QtPrompter prompter;
     Settings settings;

@@ -1,0 +1,97 @@
+// The command line: help, version, unknown options and the purge switch,
+// read by the parser and by the program itself.
+#include "shell/commandline.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QtTest>
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void read_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("purge");
+        const int run = int(CommandLine::Action::Run), help = int(CommandLine::Action::ShowHelp),
+                  version = int(CommandLine::Action::ShowVersion), refuse = int(CommandLine::Action::Refuse);
+        QTest::newRow("nothing") << QStringList() << run << 0 << false;
+        QTest::newRow("-h") << QStringList{"-h"} << help << 0 << false;
+        QTest::newRow("--help") << QStringList{"--help"} << help << 0 << false;
+        QTest::newRow("-v") << QStringList{"-v"} << version << 0 << false;
+        QTest::newRow("--version") << QStringList{"--version"} << version << 0 << false;
+        QTest::newRow("help wins over an unknown option") << QStringList{"--bogus", "-h"} << help << 0 << false;
+        QTest::newRow("unknown long option") << QStringList{"--bogus"} << refuse << 2 << false;
+        QTest::newRow("unknown short option") << QStringList{"-x"} << refuse << 2 << false;
+        QTest::newRow("/PURGE") << QStringList{"/PURGE"} << run << 0 << true;
+        QTest::newRow("/purge") << QStringList{"/purge"} << run << 0 << true;
+        QTest::newRow("/Purge") << QStringList{"/Purge"} << run << 0 << true;
+        QTest::newRow("--purge") << QStringList{"--purge"} << run << 0 << true;
+        QTest::newRow("--PURGE") << QStringList{"--PURGE"} << run << 0 << true;
+        QTest::newRow("switch and more is no purge") << QStringList{"/PURGE", "now"} << run << 0 << false;
+    }
+    void read()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, action);
+        QFETCH(int, exitCode);
+        QFETCH(bool, purge);
+        const CommandLine line = readCommandLine(args);
+        QCOMPARE(int(line.action), action);
+        QCOMPARE(line.exitCode, exitCode);
+        QCOMPARE(line.purge, purge);
+        QCOMPARE(line.message.isEmpty(), action != int(CommandLine::Action::Refuse));
+    }
+
+    // The program itself: what it writes and the status it ends with.
+    void program_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("display");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("-h") << QStringList{"-h"} << false << 0 << "Usage: vondle [" << "";
+        QTest::newRow("-v") << QStringList{"-v"} << false << 0 << "Vondle " << "";
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << true << 2 << ""
+                                        << "vondle: Unknown option 'bogus'.\nTry 'vondle --help'";
+        QTest::newRow("purge without a display") << QStringList{"--purge"} << false << 3 << ""
+                                                 << "vondle: the purge asks before it removes anything";
+        QTest::newRow("/PURGE without a display") << QStringList{"/purge"} << false << 3 << ""
+                                                  << "vondle: the purge asks before it removes anything";
+    }
+    void program()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, display);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(name));
+        if (display)
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(VONDLE_PROGRAM), args);
+        QVERIFY(p.waitForStarted());
+        if (!p.waitForFinished(20000)) {
+            p.kill();
+            p.waitForFinished();
+            QFAIL("the program did not end");
+        }
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), status);
+        // Qt may add notes of its own to standard error.
+        const QString stdOut = QString::fromLocal8Bit(p.readAllStandardOutput());
+        const QString stdErr = QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(out.isEmpty() ? stdOut.isEmpty() : stdOut.startsWith(out), qPrintable(stdOut));
+        QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.contains(err), qPrintable(stdErr));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
