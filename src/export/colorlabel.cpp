@@ -191,10 +191,6 @@ void ColorLabel::paintEvent(QPaintEvent *)
     p.fillRect(all, colorFromRef(m_borderColor));
     p.fillRect(all.adjusted(1, 1, -1, -1), colorFromRef(m_bgColor));
 
-    p.setFont(m_labelFont);
-    p.setPen(colorFromRef(m_textColor));
-    p.drawText(captionRect(), Qt::AlignCenter | Qt::TextSingleLine, m_caption);
-
     if (m_selection) {
         const QColor hl = palette().color(QPalette::Active, QPalette::Highlight);
         const int t = qMin(3, qMin(all.width(), all.height()) / 2);
@@ -203,6 +199,11 @@ void ColorLabel::paintEvent(QPaintEvent *)
         p.fillRect(QRect(0, t, t, all.height() - 2 * t), hl);
         p.fillRect(QRect(all.width() - t, t, t, all.height() - 2 * t), hl);
     }
+
+    // Drawn last: a caption close to the edge stays readable over the frame.
+    p.setFont(m_labelFont);
+    p.setPen(colorFromRef(m_textColor));
+    p.drawText(captionRect(), Qt::AlignCenter | Qt::TextSingleLine, m_caption);
 }
 
 void ColorLabel::mousePressEvent(QMouseEvent *event)

@@ -368,6 +368,18 @@ void StyleDialog::layoutSample()
     selectionFrame->setGeometry(x0 - 1, y0 - 1, sampleWidth() + 2, SampleHeight + 2);
     selectionFrame->lower();
     tableFrame->setFixedSize(x0 + sampleWidth() + 3, y0 + SampleHeight + 2);
+    placeRowTitles();
+}
+
+void StyleDialog::placeRowTitles()
+{
+    for (int r = 0; r < 3; ++r) {
+        QLabel *title = captionLabels[r + 2];
+        const ColorLabel *first = cell(r, 0);
+        const int h = title->sizeHint().height();
+        const int middle = first->y() + first->captionRect().center().y();
+        title->setGeometry(0, middle - h / 2, title->width(), h);
+    }
 }
 
 ColorLabel *StyleDialog::cell(int row, int column) const
@@ -602,6 +614,7 @@ void StyleDialog::onVerticalAlignChosen(int code)
         row1Cells[size_t(selectedColumn)]->setVerticalAlignment(code);
         row2Cells[size_t(selectedColumn)]->setVerticalAlignment(code);
     }
+    placeRowTitles();
     if (!updating)
         changesPending = true;
 }
@@ -611,6 +624,7 @@ void StyleDialog::onCellPaddingChanged(int value)
     for (int r = 0; r < 3; ++r)
         for (int i = 0; i < Columns; ++i)
             cell(r, i)->setCellPadding(int16_t(value));
+    placeRowTitles();
     if (!updating)
         changesPending = true;
 }

@@ -115,6 +115,8 @@ public slots:
 private:
     void buildForm();
     void layoutSample();
+    // Each row title sits level with the text of its row's first cell.
+    void placeRowTitles();
     void savePreset();
     void selectPresetEntry(int index);
     void onPresetChosen(int index);

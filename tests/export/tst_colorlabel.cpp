@@ -15,6 +15,7 @@ private slots:
     void placesCaptionInCell();
     void colourAndSelectionChanges_doNotMoveCaption();
     void paintsBorderFillCaptionAndSelection();
+    void selection_leavesACaptionAtTheEdgeReadable();
     void cellPadding_readsPixelsStoresTwips_data();
     void cellPadding_readsPixelsStoresTwips();
     void state_storesOnlyNonDefaults();
@@ -197,6 +198,27 @@ void TestColorLabel::paintsBorderFillCaptionAndSelection()
     cell.setSelection(false);
     img = cell.grab().toImage();
     QCOMPARE(QColor(img.pixel(2, 2)), bg);
+}
+
+void TestColorLabel::selection_leavesACaptionAtTheEdgeReadable()
+{
+    ColorLabel cell(QStringLiteral("headerCells_0"));
+    cell.resize(41, 25);
+    cell.setCaption(QStringLiteral("Index"));
+    cell.setAlignment(1); // left, 1 pixel in: the "I" lies on the 3-pixel frame
+    cell.setCellPadding(1);
+    cell.setTextColor(0x000000);
+    cell.setBackgroundColor(0xFFFFFF);
+    cell.setSelection(true);
+    QImage img = cell.grab().toImage();
+    img.setDevicePixelRatio(1);
+    const QRect cap = cell.captionRect();
+    QCOMPARE(cap.x(), 1);
+    bool ink = false;
+    for (int y = cap.top(); y <= cap.bottom(); ++y)
+        for (int x = 0; x < 3; ++x)
+            ink = ink || QColor(img.pixel(x, y)).lightness() < 60;
+    QVERIFY(ink);
 }
 
 void TestColorLabel::cellPadding_readsPixelsStoresTwips_data()

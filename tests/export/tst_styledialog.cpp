@@ -102,6 +102,7 @@ private slots:
     void open_presetCurrent_selectsItsEntry();
     void open_currentStyleNotInList_stillShowsIt();
     void sample_captionsAndGrid();
+    void sample_rowTitlesLevelWithTheirText();
     void choosePreset_withoutChanges_noQuestion();
     void choosePreset_withChanges_asks_data();
     void choosePreset_withChanges_asks();
@@ -246,6 +247,26 @@ void TestStyleDialog::sample_captionsAndGrid()
         }
     const QRect all = d->cell(0, 0)->geometry().united(d->cell(2, 9)->geometry());
     QCOMPARE(d->selectionFrame->geometry(), all.adjusted(-1, -1, 1, 1));
+}
+
+void TestStyleDialog::sample_rowTitlesLevelWithTheirText()
+{
+    auto d = open();
+    auto check = [&] {
+        for (int r = 0; r < 3; ++r) {
+            const QLabel *title = d->captionLabels[r + 2];
+            const ColorLabel *first = d->cell(r, 0);
+            const int text = first->y() + first->captionRect().center().y();
+            QVERIFY2(qAbs(title->geometry().center().y() - text) <= 1,
+                     qPrintable(QStringLiteral("row %1: title %2, text %3").arg(r).arg(title->geometry().center().y()).arg(text)));
+        }
+    };
+    check(); // the default: header text at the bottom, rows' at the top
+    QTest::mouseClick(d->cell(1, 0), Qt::LeftButton);
+    d->verticalAlignCombo->setCurrentIndex(2);
+    check();
+    d->cellPaddingSpin->setValue(6);
+    check();
 }
 
 void TestStyleDialog::choosePreset_withoutChanges_noQuestion()
