@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -253,8 +254,9 @@ void SearchDialog::buildUi()
     // A fixed size: that of the whole form, as long as the screen has room for it.
     const QMargins m = main->contentsMargins();
     const QSize form = bodyLayout->sizeHint();
-    setFixedSize(qMax(form.width(), bottom->sizeHint().width()) + m.left() + m.right(),
-                 form.height() + main->spacing() + bottom->sizeHint().height() + m.top() + m.bottom());
+    m_wholeSize = QSize(qMax(form.width(), bottom->sizeHint().width()) + m.left() + m.right(),
+                        form.height() + main->spacing() + bottom->sizeHint().height() + m.top() + m.bottom());
+    setFixedSize(m_wholeSize);
 
     // Tab follows the window as it is read: each criterion, then what it governs.
     QList<QWidget *> chain;
@@ -301,7 +303,13 @@ void SearchDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
+    setFixedSize(m_wholeSize);
     fitIntoAvailableScreen(this);
+    if (height() < m_wholeSize.height()) {
+        // The criteria scroll: their scroll bar takes its width beside them, not from them.
+        setFixedSize(m_wholeSize.width() + formScroll->verticalScrollBar()->sizeHint().width(), height());
+        fitIntoAvailableScreen(this);
+    }
     // The first showing starts at the top; later ones where the user left off.
     if (!focusWidget())
         indexCriterion->setFocus();

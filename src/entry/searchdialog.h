@@ -4,6 +4,7 @@
 #include "entry/searchcriteria.h"
 
 #include <QDialog>
+#include <QSize>
 #include <QVector>
 
 struct AppContext;
@@ -65,6 +66,7 @@ private:
     void runProgressDialog(DeletedRowsSink *deletedRows = nullptr);
 
     AppContext &m_ctx;
+    QSize m_wholeSize; // the window with every criterion in view
     TapeList *m_mainList;
     bool m_unloading = false;
 };

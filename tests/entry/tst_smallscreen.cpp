@@ -76,6 +76,9 @@ private slots:
             QVERIFY2(inside(b), qPrintable(b->objectName()));
         // The form scrolls, and a control reached with the keyboard is brought into view.
         QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        // Where the screen is wide enough the form only scrolls up and down.
+        if (d->frameGeometry().width() < avail.width())
+            QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
         QVERIFY(!shown(last, scroll));
         if (auto *box = qobject_cast<QCheckBox *>(last))
             box->setEnabled(true);
