@@ -792,6 +792,8 @@ int RecordStore::writeEditJournal(int32_t n, const char *image)
         r = fileio::syncFile(m_journalFd);
     if (r == 0)
         m_journalRecord = n;
+    else
+        fileio::truncateFile(m_journalFd, 0); // an edit reported as failed never comes back
     return r;
 }
 

@@ -718,6 +718,44 @@ private slots:
         QVERIFY(!dbErrorDescription(ENOSPC).isEmpty());
     }
 
+    // An edit that fails reports which file failed; before the journal is
+    // whole the record is untouched, after it the next open completes it.
+    void editFailure_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<char>("afterReopen");
+        QTest::newRow("journal write") << QStringLiteral("write ReelData.JNL") << int(ENOSPC) << QStringLiteral(".JNL") << 'b';
+        QTest::newRow("journal sync") << QStringLiteral("sync ReelData.JNL") << int(EIO) << QStringLiteral(".JNL") << 'b';
+        QTest::newRow("record write") << QStringLiteral("write ReelData.DAT") << int(ENOSPC) << QStringLiteral(".DAT") << 'x';
+        QTest::newRow("record sync") << QStringLiteral("sync ReelData.DAT") << int(EIO) << QStringLiteral(".DAT") << 'x';
+    }
+    void editFailure()
+    {
+        QFETCH(QString, step);
+        QFETCH(int, code);
+        QFETCH(QString, file);
+        QFETCH(char, afterReopen);
+        fiveWithTwoDeleted();
+        {
+            RecordStore s;
+            open(s);
+            FileSteps disk;
+            disk.fail(step, code);
+            const DbResult r = s.storeRecord(rec('x'), 2);
+            QCOMPARE(int(r.number), code);
+            QCOMPARE(r.message, QStringLiteral("Error in qDBStoreRecord() with file: ") + folder() + QStringLiteral("/ReelData") + file);
+            if (afterReopen == 'b')
+                QCOMPARE(readAll(path(".DAT")).mid(RecordLen, RecordLen), rec('b'));
+        } // the store ends unclosed, as when the program is stopped
+        RecordStore again;
+        open(again);
+        QByteArray got;
+        QVERIFY(again.retrieveRecord(got, 2).ok());
+        QCOMPARE(got, rec(afterReopen));
+    }
+
     void purgeRenumbersSurvivors()
     {
         fiveWithTwoDeleted();
