@@ -3,7 +3,6 @@
 #include "catalogue/cp1252.h"
 #include "platform/appfolder.h"
 #include "platform/prompter.h"
-
 #include "store/safefile.h"
 
 #include <QCoreApplication>
