@@ -85,7 +85,7 @@ void Settings::rebuildShadow()
 
 Settings::~Settings()
 {
-    sync();
+    save();
     m_settings.reset();
 }
 
@@ -128,6 +128,18 @@ int Settings::keyCount(const QString &section) const
 }
 
 bool Settings::sync()
+{
+    const bool saved = save();
+    if (saved)
+        m_failureTold = false;
+    else if (m_saveFailed && !m_failureTold) {
+        m_failureTold = true;
+        m_saveFailed(m_path);
+    }
+    return saved;
+}
+
+bool Settings::save()
 {
     m_settings->sync();
     if (m_settings->status() != QSettings::NoError) {

@@ -2,6 +2,7 @@
 // The per-user settings store: application "Vondle", sections and keys, text values.
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QSettings;
@@ -25,6 +26,9 @@ public:
     // reads back as what is held; any failure leaves the old file whole and
     // gives false.
     bool sync();
+    // Called with the file's name when a save fails, once until one succeeds
+    // (the program tells the user; the values stay held and go out later).
+    void setSaveFailedHandler(std::function<void(const QString &file)> handler) { m_saveFailed = std::move(handler); }
 
     // Booleans as True/False or a number (non-zero is true); anything else gives the default.
     bool readBool(const QString &section, const QString &key, bool defaultValue) const;
@@ -37,6 +41,7 @@ public:
 
 private:
     void openShadow(const QString &file);
+    bool save();
     void rebuildShadow();
 
     // QSettings works on a private copy (a write it cannot see failing
@@ -45,4 +50,6 @@ private:
     std::unique_ptr<QSettings> m_settings;
     QString m_path;
     QByteArray m_written;
+    std::function<void(const QString &)> m_saveFailed;
+    bool m_failureTold = false;
 };

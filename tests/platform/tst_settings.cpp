@@ -58,12 +58,16 @@ private slots:
         const QByteArray before = readFile(ini);
         QCOMPARE(before, QByteArray("[Settings]\nOld=kept\n"));
         s.write(QStringLiteral("Settings"), QStringLiteral("New"), QStringLiteral("value"));
+        QStringList told;
+        s.setSaveFailedHandler([&told](const QString &file) { told << file; });
         bool saved = true;
         {
             FullDisk full;
             saved = s.sync();
+            QVERIFY(!s.sync()); // told once, not at every try
         }
         QVERIFY(!saved);
+        QCOMPARE(told, QStringList{ini});
         QCOMPARE(readFile(ini), before);
         QCOMPARE(s.read(QStringLiteral("Settings"), QStringLiteral("New"), {}), QStringLiteral("value"));
         QVERIFY(s.sync());
