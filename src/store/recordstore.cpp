@@ -385,6 +385,20 @@ DbResult RecordStore::assessDamage(const char *op, bool infoExisted)
     return {};
 }
 
+DbResult RecordStore::setBulkLoad(bool on)
+{
+    const bool was = m_bulkLoad;
+    m_bulkLoad = on;
+    if (!was || on || !m_opened)
+        return {};
+    for (auto [fd, path] : {std::pair<int, const QString *>{m_dataFd, &m_dataPath}, {m_indexFd, &m_indexPath}, {m_infoFd, &m_infoPath}}) {
+        const int r = fileio::syncFile(fd);
+        if (r != 0)
+            return fileError("qDBAddRecord", r, QString(), *path);
+    }
+    return {};
+}
+
 DbResult RecordStore::repairAndOpen()
 {
     m_repairAllowed = true;
@@ -442,6 +456,8 @@ DbResult RecordStore::close()
 {
     // A journal left in place would be rolled forward by the next open.
     int err = m_opened ? clearEditJournal() : 0;
+    if (m_bulkLoad && err == 0)
+        err = setBulkLoad(false).number;
     m_journalRecord = 0;
     for (int *fd : {&m_infoFd, &m_indexFd, &m_dataFd, &m_journalFd}) {
         if (*fd >= 0) {
@@ -543,18 +559,18 @@ DbResult RecordStore::addRecord(const QByteArray &record, int32_t &newRecordNumb
     c = writeRecord("qDBAddRecord", record, n);
     if (!c.ok())
         return c;
-    int r = fileio::syncFile(m_dataFd);
+    int r = m_bulkLoad ? 0 : fileio::syncFile(m_dataFd);
     if (r != 0)
         return fileError("qDBAddRecord", r, QString(), m_dataPath);
     r = writeIndexEntry(n, 0, -1);
-    if (r == 0)
+    if (r == 0 && !m_bulkLoad)
         r = fileio::syncFile(m_indexFd);
     if (r != 0)
         return fileError("qDBAddRecord", r, QString(), m_indexPath);
     m_totalRecords = n;
     newRecordNumber = n;
     r = writeInfoFile();
-    if (r == 0)
+    if (r == 0 && !m_bulkLoad)
         r = fileio::syncFile(m_infoFd);
     if (r != 0)
         return fileError("qDBAddRecord", r, QStringLiteral(":WriteInfoFile()"), m_infoPath);

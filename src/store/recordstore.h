@@ -73,6 +73,10 @@ public:
     // it, repairs what can be rebuilt without guessing and opens.
     DbResult repairAndOpen();
     const StoreDamage &damage() const { return m_damage; }
+    // For programs that build a whole store at once (no user waits on each
+    // add): while on, adds are not synced one by one; turning it off, and
+    // close, sync the three files once.
+    DbResult setBulkLoad(bool on);
 
     int32_t recordCount(int16_t kind) const;
     DbResult addRecord(const QByteArray &record, int32_t &newRecordNumber);
@@ -167,6 +171,7 @@ private:
     int32_t m_deletedRecords = 0;
     StoreDamage m_damage;
     bool m_repairAllowed = false;
+    bool m_bulkLoad = false;
     int m_journalFd = -1;
     int32_t m_journalRecord = 0; // the record the journal holds, 0 when none
 };

@@ -34,6 +34,8 @@ QString buildTestStore(const QString &programDir, const QList<TapeRecord> &tapes
     DbResult r = store.initialize(TapeRecordLength, data, QStringLiteral("ReelData"));
     if (r.ok())
         r = store.open();
+    if (r.ok())
+        r = store.setBulkLoad(true);
     for (qsizetype i = 0; r.ok() && i < tapes.size(); ++i) {
         int32_t n = 0;
         r = addTape(store, tapes[i], n);

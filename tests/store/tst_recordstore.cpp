@@ -945,6 +945,22 @@ private slots:
         QCOMPARE(files.steps, steps);
     }
 
+    // A store built whole is synced once, at the end.
+    void bulkLoadSyncsOnceAtTheEnd()
+    {
+        RecordStore s;
+        open(s);
+        FileSteps files;
+        QVERIFY(s.setBulkLoad(true).ok());
+        int32_t n = 0;
+        QVERIFY(s.addRecord(rec('a'), n).ok());
+        QVERIFY(s.addRecord(rec('b'), n).ok());
+        QVERIFY(s.close().ok());
+        QCOMPARE(files.steps, (QStringList{"write ReelData.DAT", "write ReelData.IDX", "write ReelData.INF",
+                                           "write ReelData.DAT", "write ReelData.IDX", "write ReelData.INF",
+                                           "sync ReelData.DAT", "sync ReelData.IDX", "sync ReelData.INF"}));
+    }
+
     // The journal of an edit the disk did not keep whole is rolled forward
     // on open; a torn journal is no edit; either way it is emptied.
     void openRollsEditForward_data()
