@@ -110,6 +110,8 @@ GeneratedStore generateStore(const QString &folder, int32_t n, uint32_t seed, do
     DbResult r = store.initialize(TapeRecordLength, folder, QStringLiteral("ReelData"));
     if (r.ok())
         r = store.open();
+    if (r.ok())
+        r = store.setBulkLoad(true); // synced once, at close
     if (!r.ok()) {
         out.error = r.message;
         return out;

@@ -807,6 +807,18 @@ Wollen Sie das wirklich?</translation>
         <source>An interrupted purge left files that do not match; nothing was changed</source>
         <translation>Ein unterbrochenes Bereinigen hat nicht zusammenpassende Dateien hinterlassen; nichts wurde geändert</translation>
     </message>
+    <message>
+        <source>The file is not a regular file (a folder, device or pipe); nothing was changed</source>
+        <translation>Die Datei ist keine gewöhnliche Datei (ein Ordner, ein Gerät oder eine Pipe); nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>The catalogue&apos;s files are damaged; nothing was changed</source>
+        <translation>Die Dateien des Katalogs sind beschädigt; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>() - The catalogue&apos;s files are damaged.  No action performed.</source>
+        <translation>() - Die Dateien des Katalogs sind beschädigt.  Nichts wurde ausgeführt.</translation>
+    </message>
 </context>
 <context>
     <name>SearchDialog</name>
@@ -967,6 +979,78 @@ Redo your search criteria and try again.</source>
     <message>
         <source>Searching database...</source>
         <translation>Durchsuche die Datenbank...</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Your preferences could not be saved to %1.<byte value="xd"/>
+The file keeps what it held; they are saved again with the next change.</source>
+        <translation>Ihre Einstellungen konnten nicht in %1 gespeichert werden.<byte value="xd"/>
+Die Datei behält ihren bisherigen Inhalt; bei der nächsten Änderung werden sie erneut gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreDamage</name>
+    <message>
+        <source>The catalogue&apos;s files are damaged. Nothing has been changed yet.</source>
+        <translation>Die Dateien des Katalogs sind beschädigt. Noch wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>the tape counts cannot be read</source>
+        <translation>die Bandzählung ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>tapes counted: %1</source>
+        <translation>gezählte Bänder: %1</translation>
+    </message>
+    <message>
+        <source>index entries: %1</source>
+        <translation>Indexeinträge: %1</translation>
+    </message>
+    <message>
+        <source>, then part of an entry</source>
+        <translation>, dann ein Teil eines Eintrags</translation>
+    </message>
+    <message>
+        <source>tapes: %1</source>
+        <translation>Bänder: %1</translation>
+    </message>
+    <message>
+        <source>, then part of a tape</source>
+        <translation>, dann ein Teil eines Bandes</translation>
+    </message>
+    <message>
+        <source>Tapes without an index entry, which the repair brings back: %1</source>
+        <translation>Bänder ohne Indexeintrag, die die Reparatur zurückholt: %1</translation>
+    </message>
+    <message>
+        <source>Index entries without tape data, which the repair removes: %1</source>
+        <translation>Indexeinträge ohne Banddaten, die die Reparatur entfernt: %1</translation>
+    </message>
+    <message>
+        <source>Tapes counted but in neither file, which cannot be recovered: %1</source>
+        <translation>Gezählte Bänder, die in keiner Datei stehen und nicht wiederherzustellen sind: %1</translation>
+    </message>
+    <message>
+        <source>Tapes in the repaired catalogue: %1</source>
+        <translation>Bänder im reparierten Katalog: %1</translation>
+    </message>
+    <message>
+        <source>Before the repair each file is copied, as found, beside it (its name ending in &quot;.damaged&quot;).</source>
+        <translation>Vor der Reparatur wird jede Datei so, wie sie vorgefunden wurde, daneben kopiert (ihr Name endet auf „.damaged“).</translation>
+    </message>
+    <message>
+        <source>Choose OK to repair now, or Cancel to leave the files as they are.</source>
+        <translation>Wählen Sie OK, um jetzt zu reparieren, oder Abbrechen, um die Dateien unverändert zu lassen.</translation>
+    </message>
+    <message>
+        <source>Damaged Catalogue</source>
+        <translation>Beschädigter Katalog</translation>
     </message>
 </context>
 <context>

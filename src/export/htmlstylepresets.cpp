@@ -2,10 +2,10 @@
 
 #include "catalogue/cp1252.h"
 #include "platform/prompter.h"
+#include "store/safefile.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <limits>
@@ -155,24 +155,24 @@ void HtmlStylePresets::loadPresets()
     presets.clear();
     currentStyle = defaultStyle();
 
-    QFile file(m_filePath);
-    // Creating the file when missing needs write access; a read-only file still loads.
-    if (!file.open(QIODevice::ReadWrite) && !file.open(QIODevice::ReadOnly))
+    // Only a regular file is read, and never more than the largest count
+    // (a signed 16-bit number) of styles plus the current one can fill.
+    QByteArray bytes;
+    const ReadResult read = readRegularFile(m_filePath, CountBytes + qint64(INT16_MAX + 1) * StyleRecordLength, bytes);
+    if (read == ReadResult::Missing) {
+        // Creating the file when missing needs write access; a read-only folder still loads.
+        QFile create(m_filePath);
+        if (create.open(QIODevice::WriteOnly))
+            create.close();
         return;
+    }
+    if (read != ReadResult::Ok || bytes.size() < CountBytes)
+        return;
+    const int n = std::max(0, int(int16_t(get16(bytes.constData()))));
 
-    // The count alone bounds what is worth reading: never more than the file holds,
-    // never more than a signed 16-bit count can name.
-    const qint64 size = file.size();
-    if (size < CountBytes)
-        return;
-    char countBytes[CountBytes];
-    if (file.read(countBytes, CountBytes) != CountBytes)
-        return;
-    const int n = std::max(0, int(int16_t(get16(countBytes))));
-
-    const qint64 available = (size - CountBytes) / StyleRecordLength;
+    const qint64 available = (bytes.size() - CountBytes) / StyleRecordLength;
     const qint64 wanted = std::min<qint64>(qint64(n) + 1, available);
-    const QByteArray body = file.read(wanted * StyleRecordLength);
+    const QByteArray body = bytes.mid(CountBytes, wanted * StyleRecordLength);
     const qint64 complete = body.size() / StyleRecordLength;
 
     const qint64 presetRecords = std::min<qint64>(n, complete);
@@ -192,9 +192,6 @@ void HtmlStylePresets::loadPresets()
 
 bool HtmlStylePresets::savePresets()
 {
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const int n = std::min<int>(int(presets.size()), MaxPresets);
     QByteArray out;
     out.reserve(CountBytes + (n + 1) * StyleRecordLength);
@@ -203,11 +200,7 @@ bool HtmlStylePresets::savePresets()
     for (int i = 0; i < n; ++i)
         out += encodeStyle(presets.at(i));
     out += encodeStyle(currentStyle);
-    if (file.write(out) != out.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return replaceFileAtomically(m_filePath, out).ok();
 }
 
 int16_t HtmlStylePresets::presetCount() const

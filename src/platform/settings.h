@@ -2,9 +2,11 @@
 // The per-user settings store: application "Vondle", sections and keys, text values.
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QSettings;
+class QTemporaryFile;
 
 class Settings {
 public:
@@ -20,7 +22,13 @@ public:
     bool contains(const QString &section, const QString &key) const;
     // Number of keys stored in a section.
     int keyCount(const QString &section) const;
-    void sync();
+    // Writes what changed. The file is replaced whole only by a copy that
+    // reads back as what is held; any failure leaves the old file whole and
+    // gives false.
+    bool sync();
+    // Called with the file's name when a save fails, once until one succeeds
+    // (the program tells the user; the values stay held and go out later).
+    void setSaveFailedHandler(std::function<void(const QString &file)> handler) { m_saveFailed = std::move(handler); }
 
     // Booleans as True/False or a number (non-zero is true); anything else gives the default.
     bool readBool(const QString &section, const QString &key, bool defaultValue) const;
@@ -32,5 +40,16 @@ public:
     QString fileName() const;
 
 private:
+    void openShadow(const QString &file);
+    bool save();
+    void rebuildShadow();
+
+    // QSettings works on a private copy (a write it cannot see failing
+    // would otherwise cut the user's file); sync checks it and moves it in.
+    std::unique_ptr<QTemporaryFile> m_shadow;
     std::unique_ptr<QSettings> m_settings;
+    QString m_path;
+    QByteArray m_written;
+    std::function<void(const QString &)> m_saveFailed;
+    bool m_failureTold = false;
 };

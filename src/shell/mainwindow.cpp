@@ -12,6 +12,7 @@
 #include "shell/deletedtapeswindow.h"
 #include "shell/purge.h"
 #include "shell/singleinstance.h"
+#include "shell/storedamage.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -293,7 +294,7 @@ DbResult MainWindow::initializeAndOpenStore()
         return m_store.initialize(TapeRecordLength, data, QStringLiteral("ReelData"));
     });
     if (r.ok())
-        r = dbRetry(m_prompter, this, [this] { return m_store.open(); });
+        r = dbRetry(m_prompter, this, [this] { return openStoreAfterDamageCheck(m_store, m_prompter, this); });
     return r;
 }
 

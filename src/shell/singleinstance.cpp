@@ -9,11 +9,30 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include <cerrno>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 const QByteArray raiseMessage = QByteArrayLiteral("raise\n");
 constexpr int ConnectWaitMs = 1000;
+
+// The process at the other end of a local socket runs as this user.
+bool peerIsSameUser(qintptr fd)
+{
+    struct ucred cred {};
+    socklen_t len = sizeof cred;
+    return fd >= 0 && ::getsockopt(int(fd), SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && len == sizeof cred
+        && cred.uid == ::getuid();
+}
+}
+
+bool SingleInstance::isPrivateFolder(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid()
+        && (st.st_mode & 077) == 0;
 }
 
 SingleInstance::SingleInstance(const QString &serverName, QObject *parent) : QObject(parent), m_name(serverName)
@@ -29,12 +48,17 @@ SingleInstance::~SingleInstance()
 QString SingleInstance::defaultServerName()
 {
     const QString uid = QString::number(::getuid());
-    // The runtime folder belongs to the user alone (mode 0700), so no one else
-    // can plant a socket under our name there.
+    // The socket lives in a folder that belongs to the user alone (mode 0700),
+    // so no one else can listen under our name first: the runtime folder, or
+    // else a folder of our own in the temporary folder.
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
+    if (!runtime.isEmpty() && isPrivateFolder(runtime))
         return runtime + QStringLiteral("/vondle-") + uid + QStringLiteral(".sock");
-    return QStringLiteral("vondle-") + uid;
+    const QString own = QDir::tempPath() + QStringLiteral("/vondle-") + uid;
+    ::mkdir(QFile::encodeName(own).constData(), 0700);
+    if (isPrivateFolder(own))
+        return own + QStringLiteral("/vondle.sock");
+    return QString(); // no safe place: run without the guard
 }
 
 void SingleInstance::setWindow(QWidget *window)
@@ -53,6 +77,11 @@ bool SingleInstance::askRunningInstance()
     socket.connectToServer(m_name);
     if (!socket.waitForConnected(ConnectWaitMs))
         return false;
+    // Only a copy run by this user hears of this start.
+    if (!peerIsSameUser(socket.socketDescriptor())) {
+        socket.abort();
+        return false;
+    }
     socket.write(raiseMessage);
     socket.waitForBytesWritten(ConnectWaitMs);
     socket.disconnectFromServer();
@@ -61,7 +90,7 @@ bool SingleInstance::askRunningInstance()
 
 bool SingleInstance::preventNewInstance()
 {
-    if (listening())
+    if (listening() || m_name.isEmpty())
         return false;
     if (!m_server) {
         m_server = new QLocalServer(this);
@@ -86,6 +115,11 @@ bool SingleInstance::preventNewInstance()
 void SingleInstance::onNewConnection()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        if (!peerIsSameUser(socket->socketDescriptor())) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         auto handle = [this, socket] {
             // Only a short, known message; anything else is dropped unread.

@@ -16,8 +16,12 @@ public:
     explicit SingleInstance(const QString &serverName = defaultServerName(), QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // A per-user socket in the user's runtime folder (falls back to a uid-tagged name).
+    // A per-user socket in a folder only the user can enter: the runtime
+    // folder, or a 0700 folder of the user's own in the temporary folder.
+    // Empty when neither is safe (the guard is then off).
     static QString defaultServerName();
+    // A folder (not a link) owned by this user that no one else may enter.
+    static bool isPrivateFolder(const QString &path);
 
     // Start-up's guard. Returns true when another copy answered and was asked to
     // come to the front: this copy must end. Otherwise this copy becomes the one

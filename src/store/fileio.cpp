@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -12,36 +11,18 @@ namespace fileio {
 
 namespace {
 
-struct CrashHook {
-    long at = 0;
-    bool tear = false;
-    long count = 0;
-    CrashHook()
-    {
-        if (const char *v = std::getenv("VONDLE_STORE_CRASH_AT"))
-            at = std::strtol(v, nullptr, 10);
-        tear = std::getenv("VONDLE_STORE_CRASH_TEAR") != nullptr;
-    }
-};
+Hook *g_hook = nullptr;
 
-CrashHook &hook()
+int before(const StepInfo &step)
 {
-    static CrashHook h;
-    return h;
+    return g_hook ? g_hook->before(step) : 0;
 }
 
 } // namespace
 
-void crashPoint(const void *buf, int fd, size_t n, off_t offset)
+void setHook(Hook *hook)
 {
-    CrashHook &h = hook();
-    if (h.at <= 0 || ++h.count != h.at)
-        return;
-    if (h.tear && buf && n > 512) {
-        // A torn write: whatever part of it lands is the point.
-        [[maybe_unused]] const ssize_t torn = ::pwrite(fd, buf, n / 2, offset);
-    }
-    ::_exit(86);
+    g_hook = hook;
 }
 
 int preadAll(int fd, void *buf, size_t n, off_t offset)
@@ -83,7 +64,8 @@ ssize_t preadSome(int fd, void *buf, size_t n, off_t offset)
 
 int pwriteAll(int fd, const void *buf, size_t n, off_t offset)
 {
-    crashPoint(buf, fd, n, offset);
+    if (const int h = before({Step::Write, fd, nullptr, nullptr, buf, n, offset}))
+        return h;
     const char *p = static_cast<const char *>(buf);
     while (n > 0) {
         const ssize_t r = ::pwrite(fd, p, n, offset);
@@ -103,12 +85,25 @@ int pwriteAll(int fd, const void *buf, size_t n, off_t offset)
 
 int openRw(const char *path, bool create, int &fd)
 {
-    if (create && !exists(path))
-        crashPoint();
+    fd = -1;
+    if (const int h = before({create && !exists(path) ? Step::Create : Step::Open, -1, path}))
+        return h;
     do {
-        fd = ::open(path, O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0644);
+        fd = ::open(path, O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (create ? O_CREAT : 0), 0644);
     } while (fd < 0 && errno == EINTR);
-    return fd < 0 ? errno : 0;
+    if (fd < 0)
+        return errno;
+    struct stat st;
+    const int err = ::fstat(fd, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : NotRegularFile;
+    if (err != 0) {
+        ::close(fd);
+        fd = -1;
+        return err;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return 0;
 }
 
 off_t fileLength(int fd)
@@ -132,13 +127,26 @@ int lockExclusive(int fd)
 
 int syncFile(int fd)
 {
-    crashPoint();
-    return ::fsync(fd) == 0 ? 0 : errno;
+    if (const int h = before({Step::Sync, fd}))
+        return h;
+    return ::fdatasync(fd) == 0 ? 0 : errno;
+}
+
+int truncateFile(int fd, off_t length)
+{
+    if (const int h = before({Step::Truncate, fd, nullptr, nullptr, nullptr, size_t(length)}))
+        return h;
+    int r;
+    do {
+        r = ::ftruncate(fd, length);
+    } while (r != 0 && errno == EINTR);
+    return r == 0 ? 0 : errno;
 }
 
 int syncFolder(const char *folder)
 {
-    crashPoint();
+    if (const int h = before({Step::SyncFolder, -1, folder}))
+        return h;
     const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return errno;
@@ -150,13 +158,15 @@ int syncFolder(const char *folder)
 
 int renameOver(const char *from, const char *to)
 {
-    crashPoint();
+    if (const int h = before({Step::Rename, -1, from, to}))
+        return h;
     return ::rename(from, to) == 0 ? 0 : errno;
 }
 
 int removeFile(const char *path)
 {
-    crashPoint();
+    if (const int h = before({Step::Remove, -1, path}))
+        return h;
     return ::unlink(path) == 0 ? 0 : errno;
 }
 
@@ -164,6 +174,14 @@ bool exists(const char *path)
 {
     struct stat st;
     return ::lstat(path, &st) == 0 || errno != ENOENT;
+}
+
+int pathIsRegular(const char *path)
+{
+    struct stat st;
+    if (::stat(path, &st) != 0)
+        return -1;
+    return S_ISREG(st.st_mode) ? 1 : 0;
 }
 
 off_t pathLength(const char *path)

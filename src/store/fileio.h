@@ -12,12 +12,16 @@ ssize_t preadSome(int fd, void *buf, size_t n, off_t offset);
 // Writes exactly n bytes at offset. Returns 0 or an errno code (ENOSPC when
 // the file system takes no more).
 int pwriteAll(int fd, const void *buf, size_t n, off_t offset);
+// Opens read-write (creating when asked) without blocking on a FIFO; only a
+// regular file is accepted, anything else gives NotRegularFile.
 int openRw(const char *path, bool create, int &fd);
+constexpr int NotRegularFile = 20006;
 off_t fileLength(int fd);
 // Exclusive, non-blocking lock on the open file: 0, EWOULDBLOCK when another
 // holder has it, or another errno (no lock support) that callers may ignore.
 int lockExclusive(int fd);
 int syncFile(int fd);
+int truncateFile(int fd, off_t length);
 int syncFolder(const char *folder);
 int renameOver(const char *from, const char *to);
 int removeFile(const char *path);
@@ -25,9 +29,30 @@ bool exists(const char *path);
 // -1 when the file cannot be examined.
 off_t pathLength(const char *path);
 
-// Test hook: when the environment variable VONDLE_STORE_CRASH_AT is k > 0,
-// the process ends with _exit(86) at the k-th changing file operation (write,
-// rename, remove, create, sync), before it takes effect; with
-// VONDLE_STORE_CRASH_TEAR set, a large write is first half done.
-void crashPoint(const void *buf = nullptr, int fd = -1, size_t n = 0, off_t offset = 0);
+// -1 when missing; otherwise whether the path leads to a regular file.
+int pathIsRegular(const char *path);
+
+// Every changing file operation (and every open), as a hook sees it before
+// it happens.
+enum class Step { Open, Create, Write, Truncate, Sync, SyncFolder, Rename, Remove };
+struct StepInfo {
+    Step step;
+    int fd = -1;                  // Write, Truncate, Sync
+    const char *path = nullptr;   // Open, Create, SyncFolder, Rename (from), Remove
+    const char *target = nullptr; // Rename (to)
+    const void *buf = nullptr;    // Write
+    size_t n = 0;                 // Write: byte count; Truncate: new length
+    off_t offset = 0;             // Write
+};
+
+// The seam through which tests record the order of durable steps, fail a
+// step (a full disk, a failing sync) or stop the process in the middle.
+class Hook {
+public:
+    virtual ~Hook() = default;
+    // 0 lets the step happen; an errno code fails it untouched.
+    virtual int before(const StepInfo &step) = 0;
+};
+// nullptr removes the hook. Not thread-safe: set it before the store is used.
+void setHook(Hook *hook);
 }

@@ -79,6 +79,10 @@ QString dbErrorDescription(int number)
     case DbErrShortRead: return QCoreApplication::translate("RecordStore", "The file ends before the record that was asked for");
     case DbErrLocked: return QCoreApplication::translate("RecordStore", "The catalogue is in use by another program");
     case DbErrPurgeDamaged: return QCoreApplication::translate("RecordStore", "An interrupted purge left files that do not match; nothing was changed");
+    case DbErrNotRegular:
+        return QCoreApplication::translate("RecordStore", "The file is not a regular file (a folder, device or pipe); nothing was changed");
+    case DbErrDamaged:
+        return QCoreApplication::translate("RecordStore", "The catalogue's files are damaged; nothing was changed");
     default: break;
     }
     return QString::fromLocal8Bit(std::strerror(number));
@@ -91,7 +95,7 @@ RecordStore::~RecordStore()
 
 void RecordStore::closeDataFiles()
 {
-    for (int *fd : {&m_indexFd, &m_dataFd}) {
+    for (int *fd : {&m_indexFd, &m_dataFd, &m_journalFd}) {
         if (*fd >= 0) {
             ::close(*fd);
             *fd = -1;
@@ -99,6 +103,7 @@ void RecordStore::closeDataFiles()
     }
     m_indexCache.clear();
     m_dataCache.clear();
+    m_journalRecord = 0;
 }
 
 void RecordStore::closeFiles()
@@ -213,6 +218,8 @@ DbResult RecordStore::open()
         m_opened = false;
         return r;
     };
+    m_damage = StoreDamage();
+    const bool infoExisted = fileio::exists(nativePath(m_infoPath).constData());
     int r = fileio::openRw(nativePath(m_infoPath).constData(), true, m_infoFd);
     if (r != 0)
         return fail(fileError("qDBOpen", r, QString(), m_infoPath));
@@ -234,9 +241,25 @@ DbResult RecordStore::open()
         return fail(fileError("qDBOpen", r, QStringLiteral(":ReadInfoFile()"), m_infoPath));
     if (r == DbErrShortRead)
         m_totalRecords = m_deletedRecords = -1;
+    const DbResult d = assessDamage("qDBOpen", infoExisted);
+    if (!d.ok()) {
+        // Nothing is left behind by a refused open, not even the empty
+        // information file it made.
+        if (!infoExisted)
+            ::unlink(nativePath(m_infoPath).constData());
+        return fail(d);
+    }
     const DbResult o = openIndexAndData("qDBOpen");
     if (!o.ok())
         return fail(o);
+    if (m_damage.found) {
+        const DbResult k = keepDamagedCopies("qDBOpen");
+        if (!k.ok())
+            return fail(k);
+    }
+    const DbResult j = rollForwardEdit("qDBOpen");
+    if (!j.ok())
+        return fail(j);
     const DbResult c = reconcileCounters("qDBOpen");
     if (!c.ok())
         return fail(c);
@@ -260,12 +283,12 @@ DbResult RecordStore::openIndexAndData(const char *op)
     return {};
 }
 
-// TotalRecords becomes the number of complete (index entry, data record)
-// pairs, DeletedRecords the number of those entries marked deleted. An add
-// that wrote both before a crash kept it from the information file therefore
-// counts: nothing of it is missing, and an add whose information write failed
-// already counted it in memory. Half an add (data without its entry) stays
-// beyond TotalRecords and is overwritten by the next add.
+// The data file says how many tapes there are: TotalRecords becomes the
+// number of whole data records, and the index is made to match, so that no
+// add can ever overwrite a record whose data exists. A data record without
+// its index entry (an add cut short, or a damaged index) comes back as a
+// live tape; entries beyond the data are dropped. DeletedRecords is
+// recounted from the index. The information file only caches the counts.
 DbResult RecordStore::reconcileCounters(const char *op)
 {
     const off_t idxLen = fileio::fileLength(m_indexFd);
@@ -274,8 +297,30 @@ DbResult RecordStore::reconcileCounters(const char *op)
         return fileError(op, errno, QString(), m_indexPath);
     if (datLen < 0)
         return fileError(op, errno, QString(), m_dataPath);
-    const qint64 pairs = qMin<qint64>(idxLen / IndexEntryBytes, datLen / m_recordLength);
-    const auto total = int32_t(qMin<qint64>(pairs, INT32_MAX));
+    const auto total = int32_t(qMin<qint64>(datLen / m_recordLength, INT32_MAX));
+    const qint64 entries = qMin<qint64>(idxLen / IndexEntryBytes, total);
+    const qint64 wantIdx = qint64(total) * IndexEntryBytes;
+    bool indexChanged = false;
+    if (idxLen != wantIdx) {
+        int r = 0;
+        if (idxLen > wantIdx)
+            r = fileio::truncateFile(m_indexFd, off_t(wantIdx));
+        std::vector<unsigned char> fresh;
+        for (qint64 i = entries; r == 0 && i < total;) {
+            const qint64 count = qMin<qint64>(total - i, qint64(ReadAheadBytes / IndexEntryBytes));
+            fresh.assign(size_t(count * IndexEntryBytes), 0);
+            for (qint64 k = 0; k < count; ++k)
+                putLe16(fresh.data() + k * IndexEntryBytes + 2, -1); // (0, -1), as an add writes it
+            r = fileio::pwriteAll(m_indexFd, fresh.data(), fresh.size(), off_t(i * IndexEntryBytes));
+            i += count;
+        }
+        if (r == 0)
+            r = fileio::syncFile(m_indexFd);
+        m_indexCache.clear();
+        if (r != 0)
+            return fileError(op, r, QString(), m_indexPath);
+        indexChanged = true;
+    }
     int32_t deleted = 0;
     std::vector<unsigned char> block(ReadAheadBytes);
     for (qint64 done = 0; done < total;) {
@@ -287,7 +332,7 @@ DbResult RecordStore::reconcileCounters(const char *op)
             deleted += getLe16(block.data() + i * IndexEntryBytes) != 0;
         done += count;
     }
-    if (total == m_totalRecords && deleted == m_deletedRecords)
+    if (!indexChanged && total == m_totalRecords && deleted == m_deletedRecords)
         return {};
     m_totalRecords = total;
     m_deletedRecords = deleted;
@@ -299,10 +344,122 @@ DbResult RecordStore::reconcileCounters(const char *op)
     return {};
 }
 
+// Decides, before anything is written, whether the files are what an
+// interrupted operation can leave: the counters name T tapes, and the index
+// and data files each hold T, or T + 1 from an add cut short (its data goes
+// first). Anything else is damage the user hears of before a repair.
+DbResult RecordStore::assessDamage(const char *op, bool infoExisted)
+{
+    StoreDamage d;
+    off_t lengths[2] = {0, 0};
+    bool missing[2] = {false, false};
+    const QString *paths[2] = {&m_indexPath, &m_dataPath};
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray native = nativePath(*paths[i]);
+        const int regular = fileio::pathIsRegular(native.constData());
+        if (regular == 0)
+            return fileError(op, DbErrNotRegular, QString(), *paths[i]);
+        missing[i] = regular < 0;
+        lengths[i] = missing[i] ? 0 : fileio::pathLength(native.constData());
+        if (lengths[i] < 0)
+            return fileError(op, errno, QString(), *paths[i]);
+    }
+    const qint64 t = m_totalRecords;
+    const qint64 entries = lengths[0] / IndexEntryBytes;
+    const qint64 records = lengths[1] / m_recordLength;
+    d.counted = m_totalRecords < 0 ? -1 : m_totalRecords;
+    d.indexEntries = int32_t(qMin<qint64>(entries, INT32_MAX));
+    d.dataRecords = int32_t(qMin<qint64>(records, INT32_MAX));
+    d.infoMissing = !infoExisted;
+    d.indexMissing = missing[0];
+    d.dataMissing = missing[1];
+    d.indexCut = lengths[0] % IndexEntryBytes != 0;
+    d.dataCut = lengths[1] % m_recordLength != 0;
+    const bool explained = t >= 0 && entries >= t && records >= t && entries <= records
+        && lengths[0] <= (t + 1) * IndexEntryBytes && lengths[1] <= (t + 1) * m_recordLength;
+    d.found = !explained;
+    m_damage = d;
+    if (d.found && !m_repairAllowed)
+        return {DbErrDamaged, QString::fromLatin1(op)
+                    + QCoreApplication::translate("RecordStore", "() - The catalogue's files are damaged.  No action performed.")};
+    return {};
+}
+
+DbResult RecordStore::setBulkLoad(bool on)
+{
+    const bool was = m_bulkLoad;
+    m_bulkLoad = on;
+    if (!was || on || !m_opened)
+        return {};
+    for (auto [fd, path] : {std::pair<int, const QString *>{m_dataFd, &m_dataPath}, {m_indexFd, &m_indexPath}, {m_infoFd, &m_infoPath}}) {
+        const int r = fileio::syncFile(fd);
+        if (r != 0)
+            return fileError("qDBAddRecord", r, QString(), *path);
+    }
+    return {};
+}
+
+DbResult RecordStore::repairAndOpen()
+{
+    m_repairAllowed = true;
+    const DbResult r = open();
+    m_repairAllowed = false;
+    return r;
+}
+
+// Each file as it was found, byte for byte and synced, under a name of its
+// own beside it: "<file>.damaged", or "<file>.damaged-2" and on when taken.
+DbResult RecordStore::keepDamagedCopies(const char *op)
+{
+    const struct {
+        int fd;
+        const QString *path;
+        bool existed;
+    } files[] = {{m_infoFd, &m_infoPath, !m_damage.infoMissing},
+                 {m_indexFd, &m_indexPath, !m_damage.indexMissing},
+                 {m_dataFd, &m_dataPath, !m_damage.dataMissing}};
+    std::vector<char> block(ReadAheadBytes);
+    for (const auto &f : files) {
+        if (!f.existed)
+            continue;
+        QString copy = *f.path + QStringLiteral(".damaged");
+        for (int i = 2; fileio::exists(nativePath(copy).constData()); ++i)
+            copy = *f.path + QStringLiteral(".damaged-") + QString::number(i);
+        int out = -1;
+        int r = fileio::openRw(nativePath(copy).constData(), true, out);
+        if (r != 0)
+            return fileError(op, r, QString(), copy);
+        for (off_t at = 0; r == 0;) {
+            const ssize_t got = fileio::preadSome(f.fd, block.data(), block.size(), at);
+            if (got < 0)
+                r = int(-got);
+            if (got <= 0)
+                break;
+            r = fileio::pwriteAll(out, block.data(), size_t(got), at);
+            at += got;
+        }
+        if (r == 0)
+            r = fileio::syncFile(out);
+        ::close(out);
+        if (r == 0)
+            r = fileio::syncFolder(nativePath(m_storeFolder).constData());
+        if (r != 0) {
+            ::unlink(nativePath(copy).constData());
+            return fileError(op, r, QString(), copy);
+        }
+        m_damage.copies << copy;
+    }
+    return {};
+}
+
 DbResult RecordStore::close()
 {
-    int err = 0;
-    for (int *fd : {&m_infoFd, &m_indexFd, &m_dataFd}) {
+    // A journal left in place would be rolled forward by the next open.
+    int err = m_opened ? clearEditJournal() : 0;
+    if (m_bulkLoad && err == 0)
+        err = setBulkLoad(false).number;
+    m_journalRecord = 0;
+    for (int *fd : {&m_infoFd, &m_indexFd, &m_dataFd, &m_journalFd}) {
         if (*fd >= 0) {
             if (::close(*fd) != 0 && err == 0)
                 err = errno;
@@ -396,15 +553,25 @@ DbResult RecordStore::addRecord(const QByteArray &record, int32_t &newRecordNumb
     if (m_totalRecords == INT32_MAX)
         return fileError("qDBAddRecord", EFBIG, QString(), m_dataPath);
     const int32_t n = m_totalRecords + 1;
+    // Data, then its entry, then the counters, each synced before the next:
+    // whatever a power loss keeps, open finds at most one add's worth beyond
+    // the counters, and a data record without its entry comes back live.
     c = writeRecord("qDBAddRecord", record, n);
     if (!c.ok())
         return c;
-    int r = writeIndexEntry(n, 0, -1);
+    int r = m_bulkLoad ? 0 : fileio::syncFile(m_dataFd);
+    if (r != 0)
+        return fileError("qDBAddRecord", r, QString(), m_dataPath);
+    r = writeIndexEntry(n, 0, -1);
+    if (r == 0 && !m_bulkLoad)
+        r = fileio::syncFile(m_indexFd);
     if (r != 0)
         return fileError("qDBAddRecord", r, QString(), m_indexPath);
     m_totalRecords = n;
     newRecordNumber = n;
     r = writeInfoFile();
+    if (r == 0 && !m_bulkLoad)
+        r = fileio::syncFile(m_infoFd);
     if (r != 0)
         return fileError("qDBAddRecord", r, QStringLiteral(":WriteInfoFile()"), m_infoPath);
     return {};
@@ -421,10 +588,24 @@ DbResult RecordStore::storeRecord(const QByteArray &record, int32_t n)
     int r = readIndexEntry(n, deleted, modified);
     if (r != 0)
         return fileError("qDBStoreRecord", r, QString(), m_indexPath);
-    c = writeRecord("qDBStoreRecord", record, n);
+    // The new image is in the synced journal before the record is touched,
+    // and the record is synced before the journal may be overwritten.
+    QByteArray image = record.left(m_recordLength);
+    if (image.size() < m_recordLength)
+        image.append(QByteArray(m_recordLength - image.size(), '\0'));
+    r = writeEditJournal(n, image.constData());
+    if (r != 0)
+        return fileError("qDBStoreRecord", r, QString(), editJournalPath());
+    c = writeRecord("qDBStoreRecord", image, n);
     if (!c.ok())
         return c;
     r = writeIndexEntry(n, 0, -1);
+    if (r != 0)
+        return fileError("qDBStoreRecord", r, QString(), m_indexPath);
+    r = fileio::syncFile(m_dataFd);
+    if (r != 0)
+        return fileError("qDBStoreRecord", r, QString(), m_dataPath);
+    r = fileio::syncFile(m_indexFd);
     if (r != 0)
         return fileError("qDBStoreRecord", r, QString(), m_indexPath);
     if (deleted != 0)
@@ -529,6 +710,9 @@ DbResult RecordStore::deleteRecord(int32_t n)
         return fileError("qDBDeleteRecord", r, QString(), m_indexPath);
     if (deleted != 0)
         return {DbErrRefused, QStringLiteral("qDBDeleteRecord() - The record has already been deleted.")};
+    // A journal rolled forward later would bring the record back to life.
+    if (n == m_journalRecord && (r = clearEditJournal()) != 0)
+        return fileError("qDBDeleteRecord", r, QString(), editJournalPath());
     r = writeIndexEntry(n, -1, 0);
     if (r != 0)
         return fileError("qDBDeleteRecord", r, QString(), m_indexPath);
@@ -550,7 +734,10 @@ DbResult RecordStore::undeleteRecord(int32_t n)
         return s;
     if (deleted == 0)
         return {DbErrRefused, QStringLiteral("qDBUnDeleteRecord() - The record has not been deleted.")};
-    int r = writeIndexEntry(n, 0, 0);
+    int r = n == m_journalRecord ? clearEditJournal() : 0;
+    if (r != 0)
+        return fileError("qDBUnDeleteRecord", r, QString(), editJournalPath());
+    r = writeIndexEntry(n, 0, 0);
     if (r != 0)
         return fileError("qDBUnDeleteRecord", r, QString(), m_indexPath);
     m_deletedRecords -= 1;
@@ -576,6 +763,127 @@ int32_t RecordStore::fileSize() const
             total += QFileInfo(p).size(); // a missing file counts as 0
     }
     return int32_t(qMin<qint64>(total, INT32_MAX));
+}
+
+namespace {
+
+constexpr char JournalMagic[4] = {'V', 'J', 'N', '1'};
+constexpr int JournalHeaderBytes = 12; // magic, record number, record length
+constexpr int JournalSumBytes = 8;
+
+uint64_t fnv1a(const char *p, size_t n)
+{
+    uint64_t h = 14695981039346656037ull;
+    for (size_t i = 0; i < n; ++i)
+        h = (h ^ uint8_t(p[i])) * 1099511628211ull;
+    return h;
+}
+
+} // namespace
+
+// The journal: magic, record number, record length, the new image and a
+// checksum over all of it, so a torn journal write is never taken for an edit.
+int RecordStore::writeEditJournal(int32_t n, const char *image)
+{
+    if (m_journalFd < 0) {
+        const QByteArray path = nativePath(editJournalPath());
+        const bool made = !fileio::exists(path.constData());
+        int r = fileio::openRw(path.constData(), true, m_journalFd);
+        if (r == 0 && made)
+            r = fileio::syncFolder(nativePath(m_storeFolder).constData());
+        if (r != 0)
+            return r;
+    }
+    std::vector<char> buf(size_t(JournalHeaderBytes + m_recordLength + JournalSumBytes));
+    std::memcpy(buf.data(), JournalMagic, 4);
+    putLe32(reinterpret_cast<unsigned char *>(buf.data()) + 4, n);
+    putLe32(reinterpret_cast<unsigned char *>(buf.data()) + 8, m_recordLength);
+    std::memcpy(buf.data() + JournalHeaderBytes, image, size_t(m_recordLength));
+    const uint64_t sum = fnv1a(buf.data(), size_t(JournalHeaderBytes + m_recordLength));
+    for (int i = 0; i < JournalSumBytes; ++i)
+        buf[size_t(JournalHeaderBytes + m_recordLength + i)] = char((sum >> (8 * i)) & 0xFF);
+    m_journalRecord = 0; // from here on the journal may be torn
+    int r = fileio::pwriteAll(m_journalFd, buf.data(), buf.size(), 0);
+    if (r == 0)
+        r = fileio::syncFile(m_journalFd);
+    if (r == 0)
+        m_journalRecord = n;
+    else
+        fileio::truncateFile(m_journalFd, 0); // an edit reported as failed never comes back
+    return r;
+}
+
+// Empties the journal for good: its record is synced in the data file, and
+// what comes next may change that record in ways the journal does not know.
+int RecordStore::clearEditJournal()
+{
+    if (m_journalRecord == 0 || m_journalFd < 0)
+        return 0;
+    int r = fileio::truncateFile(m_journalFd, 0);
+    if (r == 0)
+        r = fileio::syncFile(m_journalFd);
+    if (r == 0)
+        m_journalRecord = 0;
+    return r;
+}
+
+// A whole journal entry is an edit that may not have reached the files:
+// its image and (0, -1) flags go in again (a no-op when they did), and the
+// journal is emptied. A torn or foreign journal names no edit.
+DbResult RecordStore::rollForwardEdit(const char *op)
+{
+    const QByteArray path = nativePath(editJournalPath());
+    const int regular = fileio::pathIsRegular(path.constData());
+    if (regular < 0)
+        return {};
+    if (regular == 0)
+        return fileError(op, DbErrNotRegular, QString(), editJournalPath());
+    int r = fileio::openRw(path.constData(), false, m_journalFd);
+    if (r != 0)
+        return fileError(op, r, QString(), editJournalPath());
+    const size_t want = size_t(JournalHeaderBytes + m_recordLength + JournalSumBytes);
+    std::vector<char> buf(want);
+    const ssize_t got = fileio::preadSome(m_journalFd, buf.data(), want, 0);
+    if (got < 0)
+        return fileError(op, int(-got), QString(), editJournalPath());
+    const auto *u = reinterpret_cast<const unsigned char *>(buf.data());
+    uint64_t sum = 0;
+    for (int i = 0; i < JournalSumBytes; ++i)
+        sum |= uint64_t(u[JournalHeaderBytes + m_recordLength + i]) << (8 * i);
+    const int32_t n = got == ssize_t(want) ? getLe32(u + 4) : 0;
+    const bool whole = got == ssize_t(want) && std::memcmp(buf.data(), JournalMagic, 4) == 0
+        && getLe32(u + 8) == m_recordLength && fnv1a(buf.data(), want - JournalSumBytes) == sum;
+    const off_t datLen = fileio::fileLength(m_dataFd);
+    const off_t idxLen = fileio::fileLength(m_indexFd);
+    if (whole && n >= 1 && qint64(n) * m_recordLength <= datLen) {
+        const char *image = buf.data() + JournalHeaderBytes;
+        std::vector<char> now(static_cast<size_t>(m_recordLength));
+        r = fileio::preadAll(m_dataFd, now.data(), now.size(), off_t(n - 1) * m_recordLength);
+        if (r != 0 || std::memcmp(now.data(), image, now.size()) != 0) {
+            r = fileio::pwriteAll(m_dataFd, image, size_t(m_recordLength), off_t(n - 1) * m_recordLength);
+            if (r == 0)
+                r = fileio::syncFile(m_dataFd);
+            if (r != 0)
+                return fileError(op, r, QString(), m_dataPath);
+        }
+        // An entry beyond the index is made (0, -1) by the reconcile that follows.
+        if (qint64(n) * IndexEntryBytes <= idxLen) {
+            int16_t d = 0, m = 0;
+            r = readIndexEntry(n, d, m);
+            if (r != 0 || d != 0 || m != -1) {
+                r = writeIndexEntry(n, 0, -1);
+                if (r == 0)
+                    r = fileio::syncFile(m_indexFd);
+                if (r != 0)
+                    return fileError(op, r, QString(), m_indexPath);
+            }
+        }
+    }
+    m_journalRecord = got > 0 ? -1 : 0; // anything there is emptied now
+    r = clearEditJournal();
+    if (r != 0)
+        return fileError(op, r, QString(), editJournalPath());
+    return {};
 }
 
 QString RecordStore::tempFileName(const QString &folder, const QString &extension)
@@ -621,8 +929,8 @@ int RecordStore::writePurgeMarker(const QString &phase, const QString &t1, const
         return r;
     r = fileio::pwriteAll(fd, text.constData(), size_t(text.size()), 0);
     // Cut what a stale, longer staging file held after the text.
-    if (r == 0 && ::ftruncate(fd, text.size()) != 0 && errno != EINVAL)
-        r = errno;
+    if (r == 0)
+        r = fileio::truncateFile(fd, text.size());
     if (r == 0)
         r = fileio::syncFile(fd);
     ::close(fd);
@@ -680,6 +988,8 @@ DbResult RecordStore::finishPurge(const char *op, const QString &t1, const QStri
 DbResult RecordStore::resumePurge(const char *op)
 {
     const QString marker = purgeMarkerPath();
+    if (fileio::pathIsRegular(nativePath(marker).constData()) == 0)
+        return fileError(op, DbErrNotRegular, QString(), marker);
     QFile f(marker);
     if (!f.open(QIODevice::ReadOnly))
         return fileError(op, f.error() == QFileDevice::PermissionsError ? EACCES : EIO, QString(), marker);
@@ -740,6 +1050,9 @@ DbResult RecordStore::purge()
         return {DbErrRefused, QStringLiteral("qDBPurge() - Database has not been Opened.  No action performed.")};
     if (fileio::fileLength(m_dataFd) == 0 || fileio::fileLength(m_indexFd) == 0)
         return {DbErrRefused, QStringLiteral("qDBPurge() - Database is empty.  No action performed.")};
+    // Record numbers change: a journal naming one must never be rolled forward.
+    if (const int j = clearEditJournal())
+        return fileError("qDBPurge", j, QString(), editJournalPath());
 
     int fd1 = -1, fd2 = -1;
     QString t1, t2;
@@ -852,10 +1165,16 @@ DbResult RecordStore::purge()
         closeFiles(); // the next open completes the purge
         return f;
     }
-    // Reopen on the new files; the counters are read back from them.
-    if (!openIndexAndData("qDBPurge").ok() || readInfoFile() != 0 || !reconcileCounters("qDBPurge").ok()) {
+    // Reopen on the new files; the counters are read back from them. The
+    // purge is done, but a store that cannot be reopened is no success.
+    DbResult reopened = openIndexAndData("qDBPurge");
+    if (reopened.ok()) {
+        const int16_t i = readInfoFile();
+        reopened = i != 0 ? fileError("qDBPurge", i, QStringLiteral(":ReadInfoFile()"), m_infoPath) : reconcileCounters("qDBPurge");
+    }
+    if (!reopened.ok()) {
         closeFiles();
-        return {};
+        return reopened;
     }
     m_opened = true;
     return {};

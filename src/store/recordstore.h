@@ -3,6 +3,7 @@
 // (.IDX) and a data (.DAT) file sharing one folder and base name.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <sys/types.h>
@@ -23,6 +24,34 @@ constexpr int16_t DbErrLocked = 20004;
 // An interrupted purge left files that do not match what it recorded.
 constexpr int16_t DbErrPurgeDamaged = 20005;
 
+// A store file that is a folder, device or pipe: refused, never read or written.
+constexpr int16_t DbErrNotRegular = 20006;
+// Open found damage that no interrupted operation leaves behind; nothing was
+// written (see RecordStore::damage and repairAndOpen).
+constexpr int16_t DbErrDamaged = 20007;
+
+// What open found: the lengths of the three files against what they should
+// hold, and what a repair does about it.
+struct StoreDamage {
+    bool found = false;
+    int32_t counted = 0;       // tapes the counters name (-1: counters unreadable)
+    int32_t indexEntries = 0;  // whole entries in the index
+    int32_t dataRecords = 0;   // whole records in the data file
+    bool infoMissing = false, indexMissing = false, dataMissing = false;
+    bool indexCut = false, dataCut = false; // ends part-way through an entry/record
+    // The repair keeps every whole data record: those without an index entry
+    // come back as live tapes; index entries without data are dropped.
+    int32_t restored() const { return dataRecords > indexEntries ? dataRecords - indexEntries : 0; }
+    int32_t dropped() const { return indexEntries > dataRecords ? indexEntries - dataRecords : 0; }
+    // Tapes the counters name that neither file holds.
+    int32_t missing() const
+    {
+        const int32_t held = qMax(indexEntries, dataRecords);
+        return counted > held ? counted - held : 0;
+    }
+    QStringList copies; // where the files were kept as found (after a repair)
+};
+
 enum RecordCountKind : int16_t { NonDeleted = 0, Deleted = 1, Total = 2 };
 
 constexpr int IndexEntryBytes = 4;
@@ -40,6 +69,14 @@ public:
     DbResult initialize(int16_t recordLength, const QString &folder, const QString &baseName);
     DbResult open();
     DbResult close();
+    // After open gave DbErrDamaged: keeps a copy of each file as found beside
+    // it, repairs what can be rebuilt without guessing and opens.
+    DbResult repairAndOpen();
+    const StoreDamage &damage() const { return m_damage; }
+    // For programs that build a whole store at once (no user waits on each
+    // add): while on, adds are not synced one by one; turning it off, and
+    // close, sync the three files once.
+    DbResult setBulkLoad(bool on);
 
     int32_t recordCount(int16_t kind) const;
     DbResult addRecord(const QByteArray &record, int32_t &newRecordNumber);
@@ -85,6 +122,9 @@ public:
     // The file that stands for a purge between its start and its end; the
     // next open finishes or undoes the purge it names.
     QString purgeMarkerPath() const { return m_storeFolder + m_baseName + QStringLiteral(".PURGE"); }
+    // The last edit's new record image, synced before the record is
+    // overwritten; open rolls it forward, so an edit is never half done.
+    QString editJournalPath() const { return m_storeFolder + m_baseName + QStringLiteral(".JNL"); }
 
 private:
     // Sequential reads come from one large block read; every write through
@@ -113,6 +153,11 @@ private:
     DbResult finishPurge(const char *op, const QString &t1, const QString &t2, int32_t total);
     int writePurgeMarker(const QString &phase, const QString &t1, const QString &t2, int32_t total);
     void abandonPurge(const QString &t1, const QString &t2);
+    DbResult assessDamage(const char *op, bool infoExisted);
+    DbResult keepDamagedCopies(const char *op);
+    int writeEditJournal(int32_t n, const char *image);
+    DbResult rollForwardEdit(const char *op);
+    int clearEditJournal();
 
     bool m_initialized = false;
     bool m_opened = false;
@@ -124,4 +169,9 @@ private:
     std::vector<char> m_viewRecord;
     int32_t m_totalRecords = 0;
     int32_t m_deletedRecords = 0;
+    StoreDamage m_damage;
+    bool m_repairAllowed = false;
+    bool m_bulkLoad = false;
+    int m_journalFd = -1;
+    int32_t m_journalRecord = 0; // the record the journal holds, 0 when none
 };

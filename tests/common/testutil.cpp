@@ -5,6 +5,9 @@
 
 #include <QDir>
 
+#include <cerrno>
+#include <grp.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 TapeRecord testTape(const QString &indexNumber, const QString &label)
@@ -31,6 +34,8 @@ QString buildTestStore(const QString &programDir, const QList<TapeRecord> &tapes
     DbResult r = store.initialize(TapeRecordLength, data, QStringLiteral("ReelData"));
     if (r.ok())
         r = store.open();
+    if (r.ok())
+        r = store.setBulkLoad(true);
     for (qsizetype i = 0; r.ok() && i < tapes.size(); ++i) {
         int32_t n = 0;
         r = addTape(store, tapes[i], n);
@@ -48,4 +53,47 @@ QString buildTestStore(const QString &programDir, const QList<TapeRecord> &tapes
 bool runningAsRoot()
 {
     return ::geteuid() == 0;
+}
+
+QByteArray runUnprivileged(const std::function<QByteArray()> &fn)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return QByteArrayLiteral("<child failed>");
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return QByteArrayLiteral("<child failed>");
+    }
+    if (pid == 0) {
+        ::close(fds[0]);
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(3);
+        const QByteArray out = fn();
+        qsizetype done = 0;
+        while (done < out.size()) {
+            const ssize_t w = ::write(fds[1], out.constData() + done, size_t(out.size() - done));
+            if (w <= 0)
+                ::_exit(4);
+            done += w;
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    QByteArray got;
+    char buf[4096];
+    for (;;) {
+        const ssize_t r = ::read(fds[0], buf, sizeof buf);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        got.append(buf, r);
+    }
+    ::close(fds[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? got : QByteArrayLiteral("<child failed>");
 }

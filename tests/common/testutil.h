@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
+
 // A recorded tape with the given index number and label (7" reel, 1800 ft,
 // 3 3/4 ips, 45 min); other fields can be changed on the result.
 TapeRecord testTape(const QString &indexNumber, const QString &label = QString());
@@ -20,3 +22,8 @@ QString buildTestStore(const QString &programDir, const QList<TapeRecord> &tapes
 
 // The program's own user may still write to a folder whose write bits are off.
 bool runningAsRoot();
+
+// Runs fn in a forked child as an unprivileged user (nobody, 65534) when the
+// suite runs as root, as itself otherwise, and returns what fn returned, or
+// "<child failed>". Folders the child must reach need modes that let it in.
+QByteArray runUnprivileged(const std::function<QByteArray()> &fn);

@@ -1,11 +1,16 @@
 // The table style record, the presets list and the "HTMLPresets.dat" file.
 #include "export/htmlstylepresets.h"
+#include "filesteps.h"
 #include "platform/scriptedprompter.h"
+#include "testutil.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -296,20 +301,63 @@ private slots:
         QCOMPARE(names(q), QStringList{QStringLiteral("Kept")});
     }
 
+    // A failed save reports failure and leaves both saved styles in place,
+    // on a full disk (where a buffered write fails only when flushed) too.
+    void saveFailure_keepsOldFileWhole_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("read-only folder") << QString();
+        QTest::newRow("disk full") << QStringLiteral("write tmp");
+        QTest::newRow("sync fails") << QStringLiteral("sync tmp");
+        QTest::newRow("rename fails") << QStringLiteral("rename tmp HTMLPresets.dat");
+    }
     void saveFailure_keepsOldFileWhole()
     {
+        QFETCH(QString, failure);
         HtmlStylePresets p(m_path);
         p.storePreset(styleNamed(QStringLiteral("Old")));
+        p.storePreset(styleNamed(QStringLiteral("Older")));
         QVERIFY(p.savePresets());
         const QByteArray before = readFile(m_path);
-        // The replacement cannot be created in a folder without write access.
-        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner);
         p.storePreset(styleNamed(QStringLiteral("New")));
-        const bool saved = p.savePresets();
-        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (saved)
-            QSKIP("the folder stays writable for this user (running as root)");
+        bool saved = true;
+        if (failure.isEmpty()) {
+            // As nobody when the suite runs as root: the folder is not theirs to write.
+            QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+            saved = runUnprivileged([&p] { return p.savePresets() ? QByteArray("saved") : QByteArray("failed"); }) != "failed";
+            QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        } else {
+            FileSteps disk;
+            disk.fail(failure, failure.startsWith(QLatin1String("write")) ? ENOSPC : failure.startsWith(QLatin1String("sync")) ? EIO : EXDEV);
+            saved = p.savePresets();
+        }
+        QVERIFY(!saved);
         QCOMPARE(readFile(m_path), before);
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("*.tmp")}), QStringList());
+        HtmlStylePresets q(m_path);
+        q.loadPresets();
+        QCOMPARE(names(q), (QStringList{QStringLiteral("Old"), QStringLiteral("Older")}));
+    }
+
+    // Only a regular file loads; a pipe or a device gives the defaults at once.
+    void specialFile_loadsNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << QStringLiteral("fifo");
+        QTest::newRow("link to /dev/zero") << QStringLiteral("/dev/zero");
+    }
+    void specialFile_loadsNothing()
+    {
+        QFETCH(QString, kind);
+        QFile::remove(m_path);
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(kind, m_path));
+        HtmlStylePresets p(m_path);
+        p.loadPresets();
+        QCOMPARE(names(p), QStringList());
+        QFile::remove(m_path);
     }
 
     void saveIntoMissingFolder_reportsFailure()

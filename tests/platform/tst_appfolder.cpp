@@ -1,4 +1,5 @@
 #include "platform/appfolder.h"
+#include "testutil.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -92,16 +93,17 @@ void TestAppFolder::userFolderIsCreated()
 
 void TestAppFolder::readOnlyProgramFolderUsesUserFolder()
 {
-    if (::geteuid() == 0)
-        QSKIP("root may write into any folder");
+    // Root may write into any folder: the check runs as nobody then.
     QTemporaryDir root;
     QVERIFY(root.isValid());
     const QString exeDir = root.path() + QStringLiteral("/bin");
     QVERIFY(QDir().mkpath(exeDir));
-    QVERIFY(QFile::setPermissions(exeDir, QFile::ReadOwner | QFile::ExeOwner));
-    const AppFolder folder = AppFolder::detect(exeDir);
+    const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(root.path(), readOnly | QFile::WriteOwner));
+    QVERIFY(QFile::setPermissions(exeDir, readOnly));
+    const QByteArray chosen = runUnprivileged([&exeDir] { return AppFolder::detect(exeDir).dir().toUtf8(); });
     QFile::setPermissions(exeDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QCOMPARE(folder.dir(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    QCOMPARE(QString::fromUtf8(chosen), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
 void TestAppFolder::trailingSlashesAreDropped_data()

@@ -3,6 +3,7 @@
 #include "platform/settings.h"
 #include "prefs/autofill.h"
 #include "prefs/options.h"
+#include "filesteps.h"
 #include "testutil.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 class TestAutoFill : public QObject {
     Q_OBJECT
@@ -74,45 +76,87 @@ private slots:
         QCOMPARE(o.autoFillText, QStringLiteral("Recorded from FM\r\n"));
     }
 
-    void saveFailure_showsBox_data()
+    // Every way a save can fail shows its box and leaves the old text whole.
+    void saveFailure_showsBoxAndKeepsOldText_data()
     {
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("sentence");
         QTest::addColumn<int>("err");
-        QTest::newRow("read-only folder") << "readonly"
-                                          << "Can't open file to save auto fill text for Comments field." << EACCES;
-        QTest::newRow("name taken by a folder") << "folder"
-                                                << "Can't open file to save auto fill text for Comments field." << EISDIR;
-        QTest::newRow("disk full") << "full" << "Can't save auto fill text for Comments field." << ENOSPC;
+        const char *opening = "Can't open file to save auto fill text for Comments field.";
+        const char *saving = "Can't save auto fill text for Comments field.";
+        QTest::newRow("read-only folder") << "readonly" << opening << EACCES;
+        QTest::newRow("name taken by a folder") << "folder" << opening << EISDIR;
+        QTest::newRow("name taken by a device") << "device" << opening << EINVAL;
+        QTest::newRow("disk full") << "write tmp" << saving << ENOSPC;
+        QTest::newRow("sync fails") << "sync tmp" << saving << EIO;
+        QTest::newRow("rename fails") << "rename tmp AutoFillText.txt" << saving << EXDEV;
     }
-    void saveFailure_showsBox()
+    void saveFailure_showsBoxAndKeepsOldText()
     {
         QFETCH(QString, setup);
         QFETCH(QString, sentence);
         QFETCH(int, err);
         QTemporaryDir dir;
         const AppFolder folder(dir.path());
-        if (setup == QLatin1String("readonly")) {
-            if (runningAsRoot())
-                QSKIP("write bits do not stop root");
-            QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-        } else if (setup == QLatin1String("folder")) {
-            QVERIFY(QDir().mkdir(folder.autoFillPath()));
-        } else {
-            if (!QFile::exists(QStringLiteral("/dev/full")))
-                QSKIP("no /dev/full here");
-            QVERIFY(QFile::link(QStringLiteral("/dev/full"), folder.autoFillPath()));
-        }
         ScriptedPrompter prompter;
-        const bool written = writeAutoFillText(folder, QStringLiteral("abc"), prompter, nullptr);
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QVERIFY(!written);
-        QCOMPARE(prompter.shown.size(), 1);
-        const ShownPrompt &box = prompter.shown.first();
-        QCOMPARE(box.title, QStringLiteral("Vondle"));
-        QCOMPARE(box.icon, PromptIcon::None);
-        QCOMPARE(box.buttons, PromptButtons::Ok);
-        QCOMPARE(box.text, sentence + QStringLiteral("\r\nError: ") + QString::fromLocal8Bit(std::strerror(err)));
+        QVERIFY(writeAutoFillText(folder, QStringLiteral("old text"), prompter, nullptr));
+        const QByteArray old = fileBytes(folder.autoFillPath());
+        QByteArray box;
+        auto save = [&] {
+            ScriptedPrompter p;
+            const bool written = writeAutoFillText(folder, QStringLiteral("new text"), p, nullptr);
+            if (written || p.shown.size() != 1 || p.shown.first().title != QLatin1String("Vondle")
+                || p.shown.first().buttons != PromptButtons::Ok || p.shown.first().icon != PromptIcon::None)
+                return QByteArrayLiteral("<no box, or not the box>");
+            return p.shown.first().text.toUtf8();
+        };
+        if (setup == QLatin1String("readonly")) {
+            // A folder the user may not write to: as nobody when the suite runs as root.
+            QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+            box = runUnprivileged(save);
+            QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        } else if (setup == QLatin1String("folder")) {
+            QVERIFY(QFile::remove(folder.autoFillPath()));
+            QVERIFY(QDir().mkdir(folder.autoFillPath()));
+            box = save();
+        } else if (setup == QLatin1String("device")) {
+            QVERIFY(QFile::remove(folder.autoFillPath()));
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), folder.autoFillPath()));
+            box = save();
+            struct stat st;
+            QVERIFY(::stat("/dev/null", &st) == 0 && S_ISCHR(st.st_mode)); // the device itself untouched
+        } else {
+            FileSteps disk;
+            disk.fail(setup, err);
+            box = save();
+        }
+        QCOMPARE(QString::fromUtf8(box), sentence + QStringLiteral("\r\nError: ") + QString::fromLocal8Bit(std::strerror(err)));
+        if (setup == QLatin1String("readonly") || setup.contains(QLatin1Char(' ')))
+            QCOMPARE(fileBytes(folder.autoFillPath()), old);
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.tmp")}), QStringList());
+    }
+
+    // Only a regular file is read, and never more than the cap, whatever its
+    // size says; nothing blocks.
+    void specialFiles_readEmpty_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << QStringLiteral("fifo");
+        QTest::newRow("link to /dev/zero") << QStringLiteral("/dev/zero");
+        QTest::newRow("folder") << QStringLiteral("folder");
+    }
+    void specialFiles_readEmpty()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const AppFolder folder(dir.path());
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(folder.autoFillPath()).constData(), 0600), 0);
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(folder.autoFillPath()));
+        else
+            QVERIFY(QFile::link(kind, folder.autoFillPath()));
+        QCOMPARE(readAutoFillText(folder), QString());
     }
 };
 

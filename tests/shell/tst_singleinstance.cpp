@@ -8,7 +8,13 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <QDir>
+
+#include <grp.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -99,6 +105,106 @@ private slots:
         SingleInstance next(name);
         QVERIFY(!next.preventNewInstance());
         QVERIFY(next.listening());
+    }
+
+    // A listener of another user under our name hears nothing and does not
+    // turn this start away.
+    void otherUsersListener_isNotTalkedTo()
+    {
+        if (::geteuid() != 0)
+            QSKIP("a listener of another user needs root to start it as nobody");
+        QTemporaryDir shared;
+        QVERIFY(QFile::setPermissions(shared.path(), QFileDevice::Permissions(0x7777)));
+        const QByteArray path = QFile::encodeName(shared.filePath(QStringLiteral("vondle.sock")));
+        int ready[2], result[2];
+        QVERIFY(::pipe(ready) == 0 && ::pipe(result) == 0);
+        const pid_t pid = ::fork();
+        QVERIFY(pid >= 0);
+        if (pid == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(3);
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un addr{};
+            addr.sun_family = AF_UNIX;
+            std::memcpy(addr.sun_path, path.constData(), size_t(path.size()));
+            ::umask(0);
+            if (::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0 || ::listen(fd, 4) != 0)
+                ::_exit(4);
+            (void)!::write(ready[1], "r", 1);
+            pollfd p{fd, POLLIN, 0};
+            QByteArray heard = "no connection";
+            if (::poll(&p, 1, 5000) == 1) {
+                const int c = ::accept(fd, nullptr, nullptr);
+                heard.clear();
+                char buf[64];
+                pollfd q{c, POLLIN, 0};
+                ssize_t r = 0;
+                while (::poll(&q, 1, 1500) == 1 && (r = ::read(c, buf, sizeof buf)) > 0)
+                    heard.append(buf, r);
+            }
+            (void)!::write(result[1], heard.constData(), size_t(heard.size()));
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(result[1]);
+        char r = 0;
+        QCOMPARE(::read(ready[0], &r, 1), ssize_t(1));
+        SingleInstance guard(QFile::decodeName(path));
+        QVERIFY(!guard.preventNewInstance()); // not turned away by a stranger
+        QByteArray heard;
+        char buf[64];
+        ssize_t n;
+        while ((n = ::read(result[0], buf, sizeof buf)) > 0)
+            heard.append(buf, n);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        QCOMPARE(heard, QByteArray()); // connected, then dropped unspoken
+        ::close(ready[0]);
+        ::close(result[0]);
+    }
+
+    void privateFolder_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("isPrivate");
+        QTest::newRow("own, 0700") << QStringLiteral("0700") << true;
+        QTest::newRow("own, 0755") << QStringLiteral("0755") << false;
+        QTest::newRow("own, 0770") << QStringLiteral("0770") << false;
+        QTest::newRow("link to a private folder") << QStringLiteral("link") << false;
+        QTest::newRow("a file") << QStringLiteral("file") << false;
+        QTest::newRow("missing") << QStringLiteral("missing") << false;
+    }
+    void privateFolder()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, isPrivate);
+        const QString path = freshName();
+        const QByteArray native = QFile::encodeName(path);
+        if (kind.startsWith(QLatin1Char('0'))) {
+            QCOMPARE(::mkdir(native.constData(), 0700), 0);
+            QCOMPARE(::chmod(native.constData(), mode_t(kind.toInt(nullptr, 8))), 0);
+        } else if (kind == QLatin1String("link")) {
+            const QString target = freshName();
+            QCOMPARE(::mkdir(QFile::encodeName(target).constData(), 0700), 0);
+            QVERIFY(QFile::link(target, path));
+        } else if (kind == QLatin1String("file")) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(SingleInstance::isPrivateFolder(path), isPrivate);
+    }
+
+    // Without a usable runtime folder the socket still goes into a folder
+    // of the user's own that no one else may enter.
+    void defaultName_withoutPrivateRuntimeFolder()
+    {
+        const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", "/nonexistent-runtime-folder");
+        const QString name = SingleInstance::defaultServerName();
+        qputenv("XDG_RUNTIME_DIR", saved);
+        QVERIFY2(QDir::isAbsolutePath(name), qPrintable(name));
+        QVERIFY(SingleInstance::isPrivateFolder(QFileInfo(name).path()));
+        QVERIFY2(name.contains(QString::number(::getuid())), qPrintable(name));
     }
 
     void defaultName_namesTheUser()

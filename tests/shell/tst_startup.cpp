@@ -191,6 +191,69 @@ private slots:
         QCOMPARE(w->panelCount->text(), QStringLiteral("0/0"));
     }
 
+    // A store whose index was cut to 10 of its 20 entries: the user hears
+    // what was found before anything is written, and only an OK repairs.
+    void damagedStore_toldBeforeRepair_data()
+    {
+        QTest::addColumn<bool>("repair");
+        QTest::newRow("OK repairs") << true;
+        QTest::newRow("Cancel leaves the files") << false;
+    }
+    void damagedStore_toldBeforeRepair()
+    {
+        QFETCH(bool, repair);
+        Env env;
+        QList<TapeRecord> tapes;
+        for (int i = 1; i <= 20; ++i)
+            tapes << testTape(QStringLiteral("T-%1").arg(i));
+        QCOMPARE(buildTestStore(env.program.path(), tapes), QString());
+        const QString idx = env.data() + QStringLiteral("/ReelData.IDX");
+        QCOMPARE(::truncate(QFile::encodeName(idx).constData(), 10 * 4), 0);
+        const QByteArray found = env.storeBytes();
+        QByteArray seenAtBox;
+        env.prompter.onShow = [&](const ShownPrompt &) { seenAtBox = env.storeBytes(); };
+        env.prompter.answer(repair ? PromptAnswer::Ok : PromptAnswer::Cancel);
+        env.prompter.answer(PromptAnswer::Cancel);
+        auto w = env.window();
+        QVERIFY(w->startUp());
+        const ShownPrompt box = env.prompter.shown.at(0);
+        QCOMPARE(box.title, QStringLiteral("Damaged Catalogue"));
+        QCOMPARE(box.buttons, PromptButtons::OkCancel);
+        const QString d = env.data();
+        QCOMPARE(box.text, QStringLiteral("The catalogue's files are damaged. Nothing has been changed yet.\r\n\r\n")
+                               + d + QStringLiteral("/ReelData.INF: tapes counted: 20\r\n")
+                               + d + QStringLiteral("/ReelData.IDX: index entries: 10\r\n")
+                               + d + QStringLiteral("/ReelData.DAT: tapes: 20\r\n\r\n"
+                                                    "Tapes without an index entry, which the repair brings back: 10\r\n"
+                                                    "Tapes in the repaired catalogue: 20\r\n\r\n"
+                                                    "Before the repair each file is copied, as found, beside it (its name ending in \".damaged\").\r\n"
+                                                    "Choose OK to repair now, or Cancel to leave the files as they are."));
+        QCOMPARE(seenAtBox, found); // told before a byte changed
+        if (!repair) {
+            QCOMPARE(env.prompter.shown.size(), 2);
+            QCOMPARE(env.prompter.shown.at(1).title, QStringLiteral("Database Error"));
+            QVERIFY(w->startUpFailed());
+            QCOMPARE(env.storeBytes(), found);
+            QVERIFY(!QFileInfo::exists(idx + QStringLiteral(".damaged")));
+            return;
+        }
+        QCOMPARE(env.prompter.shown.size(), 1);
+        QVERIFY(!w->startUpFailed());
+        QCOMPARE(w->panelCount->text(), QStringLiteral("20/20"));
+        QFile copy(idx + QStringLiteral(".damaged"));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.size(), 40);
+        // The next add is tape 21: nothing of the 20 is overwritten.
+        w.reset();
+        RecordStore s;
+        QVERIFY(s.initialize(TapeRecordLength, d, QStringLiteral("ReelData")).ok());
+        QVERIFY(s.open().ok());
+        QCOMPARE(s.recordCount(NonDeleted), 20);
+        int32_t n = 0;
+        QVERIFY(s.addRecord(QByteArray(TapeRecordLength, 'x'), n).ok());
+        QCOMPARE(n, 21);
+    }
+
     void preferences_loadedInOrder()
     {
         Env env;

@@ -1,12 +1,14 @@
 // Runs a fixed series of store operations on the store in argv[1], printing
 // "B <op>" before and "A" after each one, so that a parent that kills this
 // process (through the store's crash hook) knows what was acknowledged.
+#include "store/fileio.h"
 #include "store/recordstore.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 
@@ -26,12 +28,42 @@ void say(const char *line)
     ::_exit(3);
 }
 
+// With VONDLE_STORE_CRASH_AT = k > 0 the process ends with _exit(86) at the
+// k-th changing file operation, before it takes effect; with
+// VONDLE_STORE_CRASH_TEAR set, a large write is first half done.
+class CrashHook : public fileio::Hook {
+public:
+    CrashHook()
+    {
+        if (const char *v = std::getenv("VONDLE_STORE_CRASH_AT"))
+            m_at = std::strtol(v, nullptr, 10);
+        m_tear = std::getenv("VONDLE_STORE_CRASH_TEAR") != nullptr;
+    }
+    int before(const fileio::StepInfo &s) override
+    {
+        if (s.step == fileio::Step::Open || m_at <= 0 || ++m_count != m_at)
+            return 0;
+        if (m_tear && s.step == fileio::Step::Write && s.n > 512) {
+            // A torn write: whatever part of it lands is the point.
+            [[maybe_unused]] const ssize_t torn = ::pwrite(s.fd, s.buf, s.n / 2, s.offset);
+        }
+        ::_exit(86);
+    }
+
+private:
+    long m_at = 0;
+    long m_count = 0;
+    bool m_tear = false;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (argc < 3)
         return 2;
+    CrashHook crash;
+    fileio::setHook(&crash);
     const int16_t length = int16_t(std::atoi(argv[2]));
     RecordStore store;
     DbResult r = store.initialize(length, QString::fromLocal8Bit(argv[1]), QStringLiteral("ReelData"));

@@ -1,3 +1,4 @@
+#include "filesteps.h"
 #include "store/recordstore.h"
 
 #include <QDir>
@@ -5,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -110,7 +112,7 @@ private slots:
     void init()
     {
         QVERIFY(m_dir.isValid());
-        for (const QString &f : QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        for (const QString &f : QDir(folder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden)) {
             QFileInfo fi(QDir(folder()).filePath(f));
             if (fi.isDir() && !fi.isSymLink())
                 QDir(fi.filePath()).removeRecursively();
@@ -179,20 +181,22 @@ private slots:
     void failedOpenClosesEverything_data()
     {
         QTest::addColumn<QString>("ext");
-        QTest::newRow("information") << QStringLiteral(".INF");
-        QTest::newRow("index") << QStringLiteral(".IDX");
-        QTest::newRow("data") << QStringLiteral(".DAT");
+        QTest::addColumn<int>("error");
+        QTest::newRow("information") << QStringLiteral(".INF") << int(EISDIR);
+        QTest::newRow("index") << QStringLiteral(".IDX") << int(DbErrNotRegular);
+        QTest::newRow("data") << QStringLiteral(".DAT") << int(DbErrNotRegular);
     }
     void failedOpenClosesEverything()
     {
         QFETCH(QString, ext);
+        QFETCH(int, error);
         const QString bad = folder() + QStringLiteral("/ReelData") + ext;
         QVERIFY(QDir().mkdir(bad)); // a folder cannot be opened for writing
         const int fds = openFdCount();
         RecordStore s;
         QVERIFY(s.initialize(RecordLen, folder(), QStringLiteral("ReelData")).ok());
         const DbResult r = s.open();
-        QCOMPARE(r.number, int16_t(EISDIR));
+        QCOMPARE(int(r.number), error);
         QCOMPARE(r.message, QStringLiteral("Error in qDBOpen() with file: ") + bad);
         QVERIFY(!s.opened());
         QCOMPARE(openFdCount(), fds);
@@ -404,6 +408,7 @@ private slots:
         for (int i = 0; i < count; ++i)
             idx += entry(0, 0);
         writeFile(path(".IDX"), idx);
+        writeFile(path(".INF"), le32(count) + le32(0));
         QVERIFY(s.close().ok());
         QVERIFY(s.open().ok());
         QCOMPARE(s.recordCount(Total), count);
@@ -446,6 +451,7 @@ private slots:
         }
         writeFile(path(".DAT"), all);
         writeFile(path(".IDX"), idx);
+        writeFile(path(".INF"), le32(count) + le32(0));
         QVERIFY(s.close().ok());
         QVERIFY(s.open().ok());
         QByteArray copy;
@@ -516,58 +522,170 @@ private slots:
         QVERIFY(!dbErrorDescription(DbErrShortRead).isEmpty());
     }
 
-    // The counters are rebuilt from the index and data files when they disagree.
-    void openReconcilesCounters_data()
+    // What open makes of the three files. What an interrupted add or a lost
+    // counter write leaves is mended silently; anything else is damage: the
+    // open writes nothing and says what it found, and only the repair the
+    // user agrees to rebuilds the files, keeping every whole data record.
+    void openChecksTheFiles_data()
     {
-        QTest::addColumn<QByteArray>("inf");
-        QTest::addColumn<int>("entries");
+        QTest::addColumn<QByteArray>("inf");     // "-" for no file
+        QTest::addColumn<int>("entries");        // -1 for no file
+        QTest::addColumn<int>("indexTail");      // bytes of a cut entry after them
         QTest::addColumn<QByteArray>("deletedMask");
-        QTest::addColumn<int>("dataBytes");
+        QTest::addColumn<int>("dataBytes");      // -1 for no file
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<int>("restored");
+        QTest::addColumn<int>("dropped");
+        QTest::addColumn<int>("missing");
         QTest::addColumn<int>("total");
         QTest::addColumn<int>("deleted");
-        // entries/dataBytes describe the files; the mask marks deleted entries.
-        QTest::newRow("consistent") << (le32(3) + le32(1)) << 3 << QByteArray("010") << 3 * RecordLen << 3 << 1;
-        QTest::newRow("add not counted") << (le32(2) + le32(0)) << 3 << QByteArray("000") << 3 * RecordLen << 3 << 0;
-        QTest::newRow("delete not counted") << (le32(3) + le32(0)) << 3 << QByteArray("001") << 3 * RecordLen << 3 << 1;
-        QTest::newRow("undelete not counted") << (le32(3) + le32(2)) << 3 << QByteArray("100") << 3 * RecordLen << 3 << 1;
-        QTest::newRow("counts ahead of files") << (le32(9) + le32(4)) << 3 << QByteArray("100") << 3 * RecordLen << 3 << 1;
-        QTest::newRow("data without entry") << (le32(2) + le32(0)) << 2 << QByteArray("00") << 3 * RecordLen << 2 << 0;
-        QTest::newRow("half record") << (le32(3) + le32(0)) << 3 << QByteArray("000") << 2 * RecordLen + 1 << 2 << 0;
-        QTest::newRow("negative counters") << (le32(-4) + le32(-1)) << 2 << QByteArray("11") << 2 * RecordLen << 2 << 2;
-        QTest::newRow("cut information file") << QByteArray("\x03\0\0", 3) << 3 << QByteArray("010") << 3 * RecordLen << 3 << 1;
-        QTest::newRow("no information file") << QByteArray() << 2 << QByteArray("01") << 2 * RecordLen << 2 << 1;
+        const int L = RecordLen;
+        QTest::newRow("consistent") << (le32(3) + le32(1)) << 3 << 0 << QByteArray("010") << 3 * L << false << 0 << 0 << 0 << 3 << 1;
+        QTest::newRow("new store") << QByteArray("-") << -1 << 0 << QByteArray() << -1 << false << 0 << 0 << 0 << 0 << 0;
+        QTest::newRow("add not counted") << (le32(2) + le32(0)) << 3 << 0 << QByteArray("000") << 3 * L << false << 0 << 0 << 0 << 3 << 0;
+        QTest::newRow("add without entry") << (le32(2) + le32(0)) << 2 << 0 << QByteArray("00") << 3 * L << false << 0 << 0 << 0 << 3 << 0;
+        QTest::newRow("add cut in its data") << (le32(2) + le32(0)) << 2 << 0 << QByteArray("00") << 2 * L + 3 << false << 0 << 0 << 0 << 2 << 0;
+        QTest::newRow("delete not counted") << (le32(3) + le32(0)) << 3 << 0 << QByteArray("001") << 3 * L << false << 0 << 0 << 0 << 3 << 1;
+        QTest::newRow("first add, no information file") << QByteArray("-") << 1 << 0 << QByteArray("0") << L << false << 0 << 0 << 0 << 1 << 0;
+        QTest::newRow("index short") << (le32(5) + le32(0)) << 2 << 0 << QByteArray("00") << 5 * L << true << 3 << 0 << 0 << 5 << 0;
+        QTest::newRow("index empty") << (le32(3) + le32(0)) << 0 << 0 << QByteArray() << 3 * L << true << 3 << 0 << 0 << 3 << 0;
+        QTest::newRow("index missing") << (le32(3) + le32(1)) << -1 << 0 << QByteArray() << 3 * L << true << 3 << 0 << 0 << 3 << 0;
+        QTest::newRow("index cut mid-entry") << (le32(3) + le32(1)) << 2 << 2 << QByteArray("10") << 3 * L << true << 1 << 0 << 0 << 3 << 1;
+        QTest::newRow("index long") << (le32(3) + le32(0)) << 6 << 0 << QByteArray("000100") << 3 * L << true << 0 << 3 << 0 << 3 << 0;
+        QTest::newRow("data short") << (le32(4) + le32(1)) << 4 << 0 << QByteArray("0001") << 2 * L << true << 0 << 2 << 0 << 2 << 0;
+        QTest::newRow("data empty") << (le32(3) + le32(0)) << 3 << 0 << QByteArray("000") << 0 << true << 0 << 3 << 0 << 0 << 0;
+        QTest::newRow("data missing") << (le32(3) + le32(0)) << 3 << 0 << QByteArray("000") << -1 << true << 0 << 3 << 0 << 0 << 0;
+        QTest::newRow("data cut mid-record") << (le32(3) + le32(0)) << 3 << 0 << QByteArray("010") << 2 * L + 2 << true << 0 << 1 << 0 << 2 << 1;
+        QTest::newRow("counters too high") << (le32(9) + le32(4)) << 3 << 0 << QByteArray("100") << 3 * L << true << 0 << 0 << 6 << 3 << 1;
+        QTest::newRow("counters too low") << (le32(1) + le32(0)) << 3 << 0 << QByteArray("000") << 3 * L << true << 0 << 0 << 0 << 3 << 0;
+        QTest::newRow("negative counters") << (le32(-4) + le32(-1)) << 2 << 0 << QByteArray("11") << 2 * L << true << 0 << 0 << 0 << 2 << 2;
+        QTest::newRow("cut information file") << QByteArray("\x03\0\0", 3) << 3 << 0 << QByteArray("010") << 3 * L << true << 0 << 0 << 0 << 3 << 1;
+        QTest::newRow("no information file") << QByteArray("-") << 2 << 0 << QByteArray("01") << 2 * L << true << 0 << 0 << 0 << 2 << 1;
     }
-    void openReconcilesCounters()
+    void openChecksTheFiles()
     {
         QFETCH(QByteArray, inf);
         QFETCH(int, entries);
+        QFETCH(int, indexTail);
         QFETCH(QByteArray, deletedMask);
         QFETCH(int, dataBytes);
+        QFETCH(bool, damaged);
+        QFETCH(int, restored);
+        QFETCH(int, dropped);
+        QFETCH(int, missing);
         QFETCH(int, total);
         QFETCH(int, deleted);
         QByteArray idx;
         for (int i = 0; i < entries; ++i)
-            idx += deletedMask[i] == '1' ? entry(-1, 0) : entry(0, -1);
+            idx += deletedMask[i] == '1' ? entry(-1, 0) : entry(0, 0);
+        idx += QByteArray(indexTail, '\x7f');
         QByteArray dat;
         for (int i = 0; i < dataBytes; ++i)
             dat += char('a' + i / RecordLen);
-        fixture(inf, idx, dat);
+        const QByteArray absent("<missing>");
+        const QByteArray found[3] = {inf == "-" ? absent : inf, entries < 0 ? absent : idx, dataBytes < 0 ? absent : dat};
+        const char *exts[3] = {".INF", ".IDX", ".DAT"};
+        for (int i = 0; i < 3; ++i)
+            if (found[i] != absent)
+                writeFile(path(exts[i]), found[i]);
+
         RecordStore s;
-        open(s);
+        QVERIFY(s.initialize(RecordLen, folder(), QStringLiteral("ReelData")).ok());
+        DbResult r = s.open();
+        QCOMPARE(s.damage().found, damaged);
+        if (damaged) {
+            QCOMPARE(r.number, DbErrDamaged);
+            QCOMPARE(r.message, QStringLiteral("qDBOpen() - The catalogue's files are damaged.  No action performed."));
+            QVERIFY(!s.opened());
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(readAll(path(exts[i])), found[i]); // not a byte written, nothing made
+            QCOMPARE(s.damage().restored(), restored);
+            QCOMPARE(s.damage().dropped(), dropped);
+            QCOMPARE(s.damage().missing(), missing);
+            QCOMPARE(s.damage().indexMissing, entries < 0);
+            QCOMPARE(s.damage().dataMissing, dataBytes < 0);
+            QCOMPARE(s.damage().indexCut, indexTail > 0);
+            r = s.repairAndOpen();
+            QVERIFY2(r.ok(), qPrintable(r.message));
+            // Each file that was there is kept beside it exactly as found.
+            QStringList copies;
+            for (int i = 0; i < 3; ++i) {
+                if (found[i] == absent)
+                    continue;
+                copies << path(exts[i]) + QStringLiteral(".damaged");
+                QCOMPARE(readAll(copies.last()), found[i]);
+            }
+            QCOMPARE(s.damage().copies, copies);
+        } else {
+            QVERIFY2(r.ok(), qPrintable(r.message));
+        }
         QCOMPARE(s.recordCount(Total), total);
         QCOMPARE(s.recordCount(Deleted), deleted);
-        const QByteArray expected = total == 0 && deleted == 0 && inf.isEmpty() ? QByteArray() : le32(total) + le32(deleted);
-        QCOMPARE(readAll(path(".INF")), expected);
-        // Every counted record reads back, and the next add lands after them.
-        QByteArray r;
+        QCOMPARE(readAll(path(".INF")), total == 0 && inf == "-" ? QByteArray() : le32(total) + le32(deleted));
+        // The data file is never cut or written; the index keeps its whole
+        // entries up to the data's end, and restored tapes are live.
+        QCOMPARE(readAll(path(".DAT")), dataBytes < 0 ? QByteArray() : dat);
+        QByteArray wantIdx = idx.left(qMin(entries, total) * 4);
+        while (wantIdx.size() < total * 4)
+            wantIdx += entry(0, -1);
+        QCOMPARE(readAll(path(".IDX")), wantIdx);
+        QByteArray got;
         for (int i = 1; i <= total; ++i) {
-            QVERIFY(s.retrieveRecord(r, i).ok());
-            QCOMPARE(r, rec(char('a' + i - 1)));
+            QVERIFY(s.retrieveRecord(got, i).ok());
+            QCOMPARE(got, rec(char('a' + i - 1)));
         }
+        // The next add takes a number no data record holds.
         int32_t n = 0;
         QVERIFY(s.addRecord(rec('z'), n).ok());
         QCOMPARE(n, total + 1);
-        QCOMPARE(readAll(path(".DAT")).mid(total * RecordLen), rec('z'));
+        QCOMPARE(readAll(path(".DAT")), dat.left(total * RecordLen) + rec('z'));
+    }
+
+    // A store file that is not a regular file is refused before anything is
+    // read or written: no open blocks on a pipe, no add goes into a device.
+    void nonRegularFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("index is a FIFO") << QStringLiteral(".IDX") << QStringLiteral("fifo");
+        QTest::newRow("data links to /dev/null") << QStringLiteral(".DAT") << QStringLiteral("/dev/null");
+        QTest::newRow("information is a FIFO") << QStringLiteral(".INF") << QStringLiteral("fifo");
+        QTest::newRow("information links to /dev/zero") << QStringLiteral(".INF") << QStringLiteral("/dev/zero");
+    }
+    void nonRegularFilesAreRefused()
+    {
+        QFETCH(QString, ext);
+        QFETCH(QString, kind);
+        fiveWithTwoDeleted();
+        const QString target = path(ext.toLatin1().constData());
+        QVERIFY(QFile::remove(target));
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0644), 0);
+        else
+            QVERIFY(QFile::link(kind, target));
+        const QStringList before = QDir(folder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        RecordStore s;
+        QVERIFY(s.initialize(RecordLen, folder(), QStringLiteral("ReelData")).ok());
+        const DbResult r = s.open();
+        QCOMPARE(r.number, DbErrNotRegular);
+        QCOMPARE(r.message, QStringLiteral("Error in qDBOpen() with file: ") + target);
+        QVERIFY(!s.opened());
+        QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), before);
+        QCOMPARE(s.repairAndOpen().number, DbErrNotRegular);
+    }
+
+    // Each copy of a second damage gets a name of its own.
+    void secondDamageKeepsBothCopies()
+    {
+        for (const QByteArray &counters : {le32(7) + le32(0), le32(8) + le32(0)}) {
+            fixture(counters, entry(0, 0), rec('a'));
+            RecordStore s;
+            QVERIFY(s.initialize(RecordLen, folder(), QStringLiteral("ReelData")).ok());
+            QCOMPARE(s.open().number, DbErrDamaged);
+            QVERIFY(s.repairAndOpen().ok());
+        }
+        QCOMPARE(readAll(path(".INF.damaged")), le32(7) + le32(0));
+        QCOMPARE(readAll(path(".INF.damaged-2")), le32(8) + le32(0));
     }
 
     // A file that takes no more bytes (a full disk) fails the write; never success.
@@ -586,12 +704,11 @@ private slots:
         QFETCH(QString, ext);
         QFETCH(QString, step);
         QFETCH(int, totalAfter);
-        if (!QFileInfo::exists(QStringLiteral("/dev/full")))
-            QSKIP("needs /dev/full");
         const QString target = folder() + QStringLiteral("/ReelData") + ext;
-        QVERIFY(QFile::link(QStringLiteral("/dev/full"), target));
         RecordStore s;
         open(s);
+        FileSteps disk;
+        disk.fail(QStringLiteral("write ReelData") + ext, ENOSPC);
         int32_t n = -5;
         const DbResult r = s.addRecord(rec('a'), n);
         QCOMPARE(r.number, int16_t(ENOSPC));
@@ -599,6 +716,44 @@ private slots:
         QCOMPARE(s.recordCount(Total), totalAfter);
         QCOMPARE(n, totalAfter == 0 ? -5 : 1);
         QVERIFY(!dbErrorDescription(ENOSPC).isEmpty());
+    }
+
+    // An edit that fails reports which file failed; before the journal is
+    // whole the record is untouched, after it the next open completes it.
+    void editFailure_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<char>("afterReopen");
+        QTest::newRow("journal write") << QStringLiteral("write ReelData.JNL") << int(ENOSPC) << QStringLiteral(".JNL") << 'b';
+        QTest::newRow("journal sync") << QStringLiteral("sync ReelData.JNL") << int(EIO) << QStringLiteral(".JNL") << 'b';
+        QTest::newRow("record write") << QStringLiteral("write ReelData.DAT") << int(ENOSPC) << QStringLiteral(".DAT") << 'x';
+        QTest::newRow("record sync") << QStringLiteral("sync ReelData.DAT") << int(EIO) << QStringLiteral(".DAT") << 'x';
+    }
+    void editFailure()
+    {
+        QFETCH(QString, step);
+        QFETCH(int, code);
+        QFETCH(QString, file);
+        QFETCH(char, afterReopen);
+        fiveWithTwoDeleted();
+        {
+            RecordStore s;
+            open(s);
+            FileSteps disk;
+            disk.fail(step, code);
+            const DbResult r = s.storeRecord(rec('x'), 2);
+            QCOMPARE(int(r.number), code);
+            QCOMPARE(r.message, QStringLiteral("Error in qDBStoreRecord() with file: ") + folder() + QStringLiteral("/ReelData") + file);
+            if (afterReopen == 'b')
+                QCOMPARE(readAll(path(".DAT")).mid(RecordLen, RecordLen), rec('b'));
+        } // the store ends unclosed, as when the program is stopped
+        RecordStore again;
+        open(again);
+        QByteArray got;
+        QVERIFY(again.retrieveRecord(got, 2).ok());
+        QCOMPARE(got, rec(afterReopen));
     }
 
     void purgeRenumbersSurvivors()
@@ -651,13 +806,12 @@ private slots:
 
     void purgeFailureKeepsOldFiles()
     {
-        if (!QFileInfo::exists(QStringLiteral("/dev/full")))
-            QSKIP("needs /dev/full");
         fiveWithTwoDeleted();
         RecordStore s;
         open(s);
         // The marker cannot be staged: the purge stops before copying anything.
-        QVERIFY(QFile::link(QStringLiteral("/dev/full"), s.purgeMarkerPath() + QStringLiteral(".new")));
+        FileSteps disk;
+        disk.fail(QStringLiteral("write ReelData.PURGE.new"), ENOSPC);
         const DbResult r = s.purge();
         QCOMPARE(r.number, int16_t(ENOSPC));
         QCOMPARE(r.message, QStringLiteral("Error in qDBPurge() with file: ") + s.purgeMarkerPath());
@@ -751,6 +905,172 @@ private slots:
             QCOMPARE(s.recordCount(Deleted), 2);
         }
         QCOMPARE(tmpFiles(), QStringList());
+    }
+
+    // The order in which each change reaches the disk: whatever a power loss
+    // keeps, open finds a state it can explain. A dropped or moved sync
+    // shows here, where killing a process never would.
+    void durableStepsInOrder_data()
+    {
+        QTest::addColumn<Op>("op");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("add") << Op::Add << 0
+                             << QStringList{"write ReelData.DAT", "sync ReelData.DAT", "write ReelData.IDX", "sync ReelData.IDX",
+                                            "write ReelData.INF", "sync ReelData.INF"};
+        QTest::newRow("edit") << Op::Store << 2
+                              << QStringList{"create ReelData.JNL", "syncdir", "write ReelData.JNL", "sync ReelData.JNL",
+                                             "write ReelData.DAT", "write ReelData.IDX", "sync ReelData.DAT",
+                                             "sync ReelData.IDX", "write ReelData.INF"};
+        QTest::newRow("purge") << Op::Purge << 0
+                               << QStringList{"create ReelData.PURGE.new", "write ReelData.PURGE.new", "truncate ReelData.PURGE.new",
+                                              "sync ReelData.PURGE.new", "rename ReelData.PURGE.new ReelData.PURGE", "syncdir",
+                                              "create tmp", "create tmp", "write tmp", "write tmp", "sync tmp", "sync tmp",
+                                              "create ReelData.PURGE.new", "write ReelData.PURGE.new", "truncate ReelData.PURGE.new",
+                                              "sync ReelData.PURGE.new", "rename ReelData.PURGE.new ReelData.PURGE", "syncdir",
+                                              "write ReelData.INF", "rename tmp ReelData.IDX", "syncdir", "rename tmp ReelData.DAT",
+                                              "syncdir", "write ReelData.INF", "sync ReelData.INF", "remove ReelData.PURGE", "syncdir"};
+    }
+    void durableStepsInOrder()
+    {
+        QFETCH(Op, op);
+        QFETCH(int, n);
+        QFETCH(QStringList, steps);
+        fiveWithTwoDeleted();
+        RecordStore s;
+        open(s);
+        FileSteps files;
+        const DbResult r = run(s, op, n);
+        QVERIFY2(r.ok(), qPrintable(r.message));
+        QCOMPARE(files.steps, steps);
+    }
+
+    // A store built whole is synced once, at the end.
+    void bulkLoadSyncsOnceAtTheEnd()
+    {
+        RecordStore s;
+        open(s);
+        FileSteps files;
+        QVERIFY(s.setBulkLoad(true).ok());
+        int32_t n = 0;
+        QVERIFY(s.addRecord(rec('a'), n).ok());
+        QVERIFY(s.addRecord(rec('b'), n).ok());
+        QVERIFY(s.close().ok());
+        QCOMPARE(files.steps, (QStringList{"write ReelData.DAT", "write ReelData.IDX", "write ReelData.INF",
+                                           "write ReelData.DAT", "write ReelData.IDX", "write ReelData.INF",
+                                           "sync ReelData.DAT", "sync ReelData.IDX", "sync ReelData.INF"}));
+    }
+
+    // The journal of an edit the disk did not keep whole is rolled forward
+    // on open; a torn journal is no edit; either way it is emptied.
+    void openRollsEditForward_data()
+    {
+        QTest::addColumn<QByteArray>("dataAfterCrash");
+        QTest::addColumn<int>("journalBytes"); // how much of the journal reached the disk
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<QByteArray>("flags");
+        const QByteArray oldRec = rec('b');
+        const QByteArray mixed = QByteArray("ZZZ") + QByteArray(RecordLen - 3, 'b');
+        QTest::newRow("record torn") << mixed << 26 << rec('Z') << entry(0, -1);
+        QTest::newRow("record untouched") << oldRec << 26 << rec('Z') << entry(0, -1);
+        QTest::newRow("record written") << rec('Z') << 26 << rec('Z') << entry(0, -1);
+        QTest::newRow("journal torn") << oldRec << 20 << oldRec << entry(-1, 0);
+    }
+    void openRollsEditForward()
+    {
+        QFETCH(QByteArray, dataAfterCrash);
+        QFETCH(int, journalBytes);
+        QFETCH(QByteArray, expected);
+        QFETCH(QByteArray, flags);
+        fiveWithTwoDeleted();
+        QByteArray journal;
+        {
+            RecordStore s;
+            open(s);
+            QVERIFY(s.storeRecord(rec('Z'), 2).ok());
+            journal = readAll(s.editJournalPath());
+        }
+        // 12 header bytes, the image, an 8-byte checksum.
+        QCOMPARE(journal.size(), 12 + RecordLen + 8);
+        QCOMPARE(journal.left(12), QByteArray("VJN1") + le32(2) + le32(RecordLen));
+        fiveWithTwoDeleted();
+        QByteArray dat = readAll(path(".DAT"));
+        dat.replace(RecordLen, RecordLen, dataAfterCrash);
+        writeFile(path(".DAT"), dat);
+        writeFile(folder() + QStringLiteral("/ReelData.JNL"), journal.left(journalBytes));
+        RecordStore s;
+        open(s);
+        QByteArray got;
+        QVERIFY(s.retrieveRecord(got, 2).ok());
+        QCOMPARE(got, expected);
+        QCOMPARE(readAll(path(".IDX")).mid(4, 4), flags);
+        QCOMPARE(s.recordCount(Deleted), flags == entry(0, -1) ? 1 : 2);
+        QCOMPARE(readAll(s.editJournalPath()), QByteArray());
+        QCOMPARE(readAll(path(".DAT")).left(RecordLen), rec('a')); // no other record touched
+    }
+
+    // A journal that may still name a record never outlives a change the
+    // journal does not know about.
+    void journalIsEmptiedBeforeItCouldUndoALaterChange_data()
+    {
+        QTest::addColumn<Op>("op");
+        QTest::newRow("delete") << Op::Delete;
+        QTest::newRow("purge") << Op::Purge;
+    }
+    void journalIsEmptiedBeforeItCouldUndoALaterChange()
+    {
+        QFETCH(Op, op);
+        fiveWithTwoDeleted();
+        RecordStore s;
+        open(s);
+        QVERIFY(s.storeRecord(rec('Z'), 1).ok());
+        QCOMPARE(readAll(s.editJournalPath()).size(), 12 + RecordLen + 8);
+        FileSteps files;
+        QVERIFY(run(s, op, 1).ok());
+        QCOMPARE(files.steps.mid(0, 2), (QStringList{"truncate ReelData.JNL", "sync ReelData.JNL"}));
+        QCOMPARE(readAll(s.editJournalPath()), QByteArray());
+    }
+
+    // The purge itself finished, but the store cannot be opened again.
+    void purgeThatCannotReopenFails()
+    {
+        fiveWithTwoDeleted();
+        RecordStore s;
+        open(s);
+        FileSteps files;
+        files.fail(QStringLiteral("open ReelData.IDX"), EMFILE);
+        const DbResult r = s.purge();
+        QCOMPARE(r.number, int16_t(EMFILE));
+        QCOMPARE(r.message, QStringLiteral("Error in qDBPurge() with file: ") + path(".IDX"));
+        QVERIFY(!s.opened());
+        QCOMPARE(readAll(path(".DAT")), rec('a') + rec('c') + rec('e'));
+    }
+
+    void purgeMarkerThatIsAFolder()
+    {
+        fiveWithTwoDeleted();
+        QVERIFY(QDir().mkdir(path(".PURGE")));
+        RecordStore s;
+        QVERIFY(s.initialize(RecordLen, folder(), QStringLiteral("ReelData")).ok());
+        const DbResult r = s.open();
+        QCOMPARE(r.number, DbErrNotRegular);
+        QCOMPARE(r.message, QStringLiteral("Error in qDBOpen() with file: ") + path(".PURGE"));
+        QCOMPARE(dbErrorDescription(r.number),
+                 QStringLiteral("The file is not a regular file (a folder, device or pipe); nothing was changed"));
+    }
+
+    // The crash points of the crash test live in its own child program; a
+    // store in any other program ignores the variables.
+    void crashVariablesAreIgnored()
+    {
+        qputenv("VONDLE_STORE_CRASH_AT", "1");
+        RecordStore s;
+        open(s);
+        int32_t n = 0;
+        const DbResult r = s.addRecord(rec('a'), n);
+        qunsetenv("VONDLE_STORE_CRASH_AT");
+        QVERIFY(r.ok());
+        QCOMPARE(n, 1);
     }
 
     void tempFileNames_data()

@@ -138,21 +138,20 @@ Seen reopen(const QString &folder)
             seen.error = QStringLiteral("record %1 unreadable").arg(i);
             return seen;
         }
-        // A record whose bytes are not all one letter is marked '?' (or '/'
-        // for new over old halves, which only an interrupted store may leave).
+        // A record whose bytes are not all one letter is marked '?'.
         char c = rec.at(0);
         if (rec.count(c) != rec.size())
-            c = rec.left(RecordLen / 2).count(c) == RecordLen / 2 ? '/' : '?';
+            c = '?';
         seen.records.push_back({c, d, m});
     }
     s.close();
-    seen.leftovers = QDir(folder).entryList({QStringLiteral("*.tmp"), QStringLiteral("*.PURGE*")});
+    seen.leftovers = QDir(folder).entryList({QStringLiteral("*.tmp"), QStringLiteral("*.PURGE*"), QStringLiteral("*.damaged*")});
     return seen;
 }
 
 // Matches the store after a crash against the two states it may be in: before
-// and after the step that was running. Only a store may leave its one record
-// half-way (new bytes before its flags, or torn bytes).
+// and after the step that was running. No step, an edit included, may leave
+// a record half old and half new.
 QString judge(const Seen &seen, Model before, const QString &inflight)
 {
     if (!seen.error.isEmpty())
@@ -169,17 +168,6 @@ QString judge(const Seen &seen, Model before, const QString &inflight)
         apply(after, inflight);
     if (seen.records == before || seen.records == after)
         return QString();
-    if (inflight.startsWith(QLatin1Char('s')) && seen.records.size() == before.size()) {
-        const size_t n = size_t(inflight.mid(2).section(QLatin1Char(':'), 0, 0).toInt() - 1);
-        Model rest = seen.records;
-        const Slot got = rest[n];
-        rest[n] = before[n];
-        const bool contentOk = got.content == before[n].content || got.content == after[n].content || got.content == '/';
-        const bool flagsOk = (got.deleted == before[n].deleted && got.modified == before[n].modified)
-            || (got.deleted == 0 && got.modified == -1);
-        if (rest == before && contentOk && flagsOk)
-            return QString();
-    }
     auto text = [](const Model &m) {
         QString t;
         for (const Slot &s : m)

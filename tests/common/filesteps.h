@@ -1,0 +1,32 @@
+#pragma once
+// Records the store's file operations in order and fails chosen ones, so
+// tests see a dropped sync and take the error paths of a full disk without
+// a special file system.
+#include "store/fileio.h"
+
+#include <QString>
+#include <QStringList>
+
+class FileSteps : public fileio::Hook {
+public:
+    FileSteps();  // installs itself
+    ~FileSteps() override;
+    FileSteps(const FileSteps &) = delete;
+    FileSteps &operator=(const FileSteps &) = delete;
+
+    // Steps as "write ReelData.DAT", "sync tmp", "rename tmp ReelData.IDX",
+    // "syncdir", "create ReelData.PURGE.new", "truncate …", "remove …";
+    // temporary names read "tmp". Opens are not recorded (but can fail).
+    QStringList steps;
+    // From now on every step whose text is exactly step fails with code,
+    // after the first skip of them have passed.
+    void fail(const QString &step, int code, int skip = 0);
+    void clear() { steps.clear(); }
+
+    int before(const fileio::StepInfo &info) override;
+
+private:
+    QString m_failStep;
+    int m_failCode = 0;
+    int m_skip = 0;
+};
