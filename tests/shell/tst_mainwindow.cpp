@@ -185,20 +185,30 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QTemporaryDir program;
-        QCOMPARE(buildTestStore(program.path(), {testTape("1")}), QString());
-        qint64 others = 0;
-        for (const char *ext : {".INF", ".IDX"})
-            others += QFileInfo(program.filePath(QStringLiteral("data/ReelData") + QLatin1String(ext))).size();
-        // Sparse: the data file claims the space without using it.
+        QVERIFY(QDir(program.path()).mkpath(QStringLiteral("data")));
+        // A consistent store of 358,000 live tapes, sparse: the files claim the
+        // space without using it. 8 + 358000 * 4 + 358000 * 8362 bytes.
+        constexpr qint64 tapes = 358000;
+        QFile info(program.filePath(QStringLiteral("data/ReelData.INF")));
+        QVERIFY(info.open(QIODevice::WriteOnly));
+        const char counters[8] = {char(tapes & 0xFF), char((tapes >> 8) & 0xFF), char((tapes >> 16) & 0xFF), 0, 0, 0, 0, 0};
+        QCOMPARE(info.write(counters, 8), qint64(8));
+        info.close();
+        QFile index(program.filePath(QStringLiteral("data/ReelData.IDX")));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        QVERIFY(index.resize(tapes * 4));
+        index.close();
         QFile data(program.filePath(QStringLiteral("data/ReelData.DAT")));
-        QVERIFY(data.resize(Q_INT64_C(3000000000) - others));
+        QVERIFY(data.open(QIODevice::WriteOnly));
+        QVERIFY(data.resize(tapes * 8362));
+        data.close();
         QTemporaryDir conf;
         ScriptedPrompter prompter;
         Settings settings{conf.filePath(QStringLiteral("vondle.ini"))};
         settings.writeBool(QStringLiteral("Settings"), QStringLiteral("LoadAllRecordsOnStartup"), false);
         MainWindow w(prompter, settings, AppFolder(program.path()), QStringList());
         QVERIFY(w.startUp());
-        QCOMPARE(w.panelSize->text(), QStringLiteral("3,000,000.K"));
+        QCOMPARE(w.panelSize->text(), QStringLiteral("2,995,028.K"));
         QLocale::setDefault(QLocale::system());
     }
 
