@@ -3,6 +3,9 @@
 #include "benchcommon.h"
 #include "benchgen.h"
 
+// bench_launch.cpp: one launch of the main window, run as a process of its own.
+int runLaunchChild(const QString &programDir);
+
 #include "catalogue/taperecord.h"
 #include "store/recordstore.h"
 
@@ -23,7 +26,8 @@ const char Usage[] =
     "  --seed S            generator seed (default 1)\n"
     "  --deleted-share F   share of generated tapes marked deleted (default 0.1)\n"
     "  --generate DIR      only generate the store into DIR, then end\n"
-    "  --folder DIR        measure the existing store in DIR (not changed)\n"
+    "  --folder DIR        measure the existing store in DIR (not changed), made by\n"
+    "                      --generate with the same --tapes, --seed and --deleted-share\n"
     "  --quick             small store in a temporary folder; proves the program works\n"
     "  --help              this text\n";
 
@@ -69,6 +73,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() == 2 && args[0] == QLatin1String("--launch-child"))
+        return runLaunchChild(args[1]);
 
     int tapes = -1;
     uint32_t seed = 1;
@@ -133,21 +139,27 @@ int main(int argc, char **argv)
     env.scratch = temp.filePath(QStringLiteral("scratch"));
     QDir().mkpath(env.scratch);
     BenchReport report;
+    GeneratedStore generated;
     if (!folderDir.isEmpty()) {
         env.folder = folderDir;
         if (!storeTotal(folderDir, env.tapes))
             return 2;
+        // What the store should hold, worked out again without writing.
+        generated = generateStore(QString(), tapes, seed, share, false);
+        if (generated.total != env.tapes)
+            return fail("the store was not generated with these --tapes/--seed/--deleted-share");
     } else {
         env.folder = temp.filePath(QStringLiteral("data"));
         QDir().mkpath(env.folder);
         QElapsedTimer t;
         t.start();
-        const GeneratedStore g = generateStore(env.folder, tapes, seed, share);
-        if (!g.ok)
-            return fail("generation failed", g.error);
-        env.tapes = g.total;
+        generated = generateStore(env.folder, tapes, seed, share);
+        if (!generated.ok)
+            return fail("generation failed", generated.error);
+        env.tapes = generated.total;
         report.value(QStringLiteral("generate_s"), double(t.nsecsElapsed()) / 1e9);
     }
+    env.generated = &generated;
     report.value(QStringLiteral("tapes"), env.tapes);
     // Warm the cache, then take the figure every ratio refers to.
     report.rawRead(env);
@@ -157,11 +169,11 @@ int main(int argc, char **argv)
     std::vector<BenchCase> cases = registeredBenches();
     std::stable_sort(cases.begin(), cases.end(), [](const BenchCase &a, const BenchCase &b) { return a.order < b.order; });
     for (BenchCase &c : cases) {
-        resetPeak();
         c.run(env, report);
-        report.value(QStringLiteral("peak_mib_") + c.name, peakMiB());
+        // The high-water mark so far: never reset, so the last one is the whole run's.
+        report.value(QStringLiteral("peak_mib_after_") + c.name, peakMiB());
     }
-    report.value(QStringLiteral("peak_mib"), peakMiB());
+    report.value(QStringLiteral("peak_mib"), qMax(peakMiB(), childPeakMiB()));
 
     std::printf("%-24s %12s %10s  %s\n", "figure", "seconds", "ratio", "base");
     QStringList pairs;
@@ -177,5 +189,8 @@ int main(int argc, char **argv)
         }
     }
     std::printf("%s\n", qPrintable(pairs.join(QLatin1Char(' '))));
-    return 0;
+    // A case that did no work or the wrong work fails the run.
+    for (const QString &f : report.failures())
+        std::fprintf(stderr, "vondle_bench: FAILED %s\n", qPrintable(f));
+    return report.failures().isEmpty() ? 0 : 1;
 }

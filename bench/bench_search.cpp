@@ -1,5 +1,8 @@
-// Load All and searches through the real search window, progress dialog and list.
+// Load All and searches through the real search window, progress dialog and
+// list, each the first run in a new window, as a user meets it.
 #include "benchcommon.h"
+#include "benchgen.h"
+#include "benchrig.h"
 
 #include "catalogue/listrows.h"
 #include "catalogue/tapelist.h"
@@ -14,83 +17,70 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QRadioButton>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <cstdio>
 
 namespace {
 
-struct SearchRig {
-    RecordStore store;
-    Options options;
-    ScriptedPrompter prompter;
-    Settings settings;
-    AppFolder folder;
-    AppContext ctx;
-    QWidget window;
-    TapeList *list;
-    SearchDialog *search;
-    bool ok = false;
+void loadAllSetup(SearchDialog &s)
+{
+    s.indexCriterion->setChecked(true);
+    s.indexPatternEdit->setText(QStringLiteral("*"));
+}
 
-    explicit SearchRig(const BenchEnv &env)
-        : settings(QDir(env.scratch).filePath(QStringLiteral("bench-search.ini"))), folder(env.scratch),
-          ctx{store, options, prompter, settings, folder}, list(new TapeList(mainListHeaders(), &window)),
-          search(new SearchDialog(ctx, list, &window))
-    {
-        DbResult r = store.initialize(TapeRecordLength, env.folder, QStringLiteral("ReelData"));
-        if (r.ok())
-            r = store.open();
-        if (!r.ok()) {
-            std::fprintf(stderr, "bench search: %s\n", qPrintable(r.message));
-            return;
-        }
-        window.resize(800, 600);
-        list->resize(800, 600);
-        window.show();
-        ok = true;
-    }
+std::vector<int32_t> listed(const TapeList &list)
+{
+    std::vector<int32_t> out(size_t(list.count()));
+    for (int i = 0; i < list.count(); ++i)
+        out[size_t(i)] = list.recordAt(i);
+    return out;
+}
 
-    // Runs a search with only the given setup on, as the window's own Search would.
-    double run(const std::function<void(SearchDialog &)> &setup)
-    {
-        search->resetForm();
-        setup(*search);
-        QElapsedTimer t;
-        t.start();
-        search->customSearch();
-        return double(t.nsecsElapsed()) / 1e9;
-    }
-};
+QString countsText(const std::vector<int32_t> &got, const std::vector<int32_t> &want)
+{
+    return QStringLiteral("%1 rows listed, %2 expected").arg(got.size()).arg(want.size());
+}
+
+// Runs a search in a new window with only the given setup on, as the window's own Search would.
+double timedSearch(SearchRig &rig, const std::function<void(SearchDialog &)> &setup)
+{
+    rig.search->resetForm();
+    setup(*rig.search);
+    QElapsedTimer t;
+    t.start();
+    rig.search->customSearch();
+    return double(t.nsecsElapsed()) / 1e9;
+}
 
 void loadAllCase(BenchEnv &env, BenchReport &report)
 {
     SearchRig rig(env);
-    if (!rig.ok)
+    if (!report.check(QStringLiteral("loadall: store"), rig.ok))
         return;
-    auto loadAll = [](SearchDialog &s) {
-        s.indexCriterion->setChecked(true);
-        s.indexPatternEdit->setText(QStringLiteral("*"));
-    };
-    // The first fill goes into an empty list (as at start-up); the second
-    // refills a full one (a later Load All), which reuses the rows' storage.
-    const double firstFill = rig.run(loadAll);
-    const double fill = rig.run(loadAll);
+    // The first fill into an empty list, sorted by Index# and shown: what the
+    // start-up's Load All does.
     QElapsedTimer t;
     t.start();
+    rig.search->resetForm();
+    loadAllSetup(*rig.search);
+    rig.search->customSearch();
+    const double fill = double(t.nsecsElapsed()) / 1e9;
     rig.list->tapeModel()->setSorting(0, Qt::AscendingOrder, true);
+    rig.list->viewport()->repaint();
     QCoreApplication::processEvents();
-    const double sort = double(t.nsecsElapsed()) / 1e9;
+    const double total = double(t.nsecsElapsed()) / 1e9;
     const double raw = report.rawRead(env);
-    report.add(QStringLiteral("loadall_first_fill"), firstFill, raw);
-    report.add(QStringLiteral("loadall_fill"), fill, raw);
-    report.add(QStringLiteral("loadall_sort"), sort, raw);
-    report.add(QStringLiteral("loadall_total"), fill + sort, raw);
+    report.add(QStringLiteral("loadall_first"), total, raw);
+    report.add(QStringLiteral("loadall_first_fill"), fill, raw);
+    report.add(QStringLiteral("loadall_first_sort"), total - fill, raw);
     report.value(QStringLiteral("loadall_rows"), rig.list->count());
-    report.value(QStringLiteral("loadall_peak_mib"), peakMiB());
+    const std::vector<int32_t> got = listed(*rig.list), want = expectedLoadAllOrder(*env.generated);
+    report.check(QStringLiteral("loadall: rows and order"), got == want, countsText(got, want));
 
     // Cancel: the longest stretch without events while a search runs.
     qint64 longest = 0;
@@ -103,7 +93,7 @@ void loadAllCase(BenchEnv &env, BenchReport &report)
         gap.start();
     });
     tick.start();
-    rig.run([](SearchDialog &s) {
+    timedSearch(rig, [](SearchDialog &s) {
         s.commentsCriterion->setChecked(true);
         s.commentsKeywordsEdit->setText(QStringLiteral("nothing-matches-this"));
     });
@@ -111,39 +101,49 @@ void loadAllCase(BenchEnv &env, BenchReport &report)
     report.value(QStringLiteral("search_longest_event_gap_ms"), double(longest) / 1e6);
 }
 
-void keywordCase(BenchEnv &env, BenchReport &report)
+void searchCase(BenchEnv &env, BenchReport &report)
 {
-    SearchRig rig(env);
-    if (!rig.ok)
-        return;
-    auto keywords = [](SearchDialog &s) {
-        s.commentsCriterion->setChecked(true);
-        s.commentsKeywordsEdit->setText(QStringLiteral("dropout caf\u00e9"));
+    const GeneratedStore &g = *env.generated;
+    struct Search {
+        const char *name;
+        std::function<void(SearchDialog &)> setup;
+        std::function<bool(int32_t)> expected;
     };
-    rig.run(keywords);
-    const double kw = rig.run(keywords);
-    const int found = rig.list->count();
-    auto none = [](SearchDialog &s) {
-        s.commentsCriterion->setChecked(true);
-        s.commentsKeywordsEdit->setText(QStringLiteral("zzqx"));
+    const std::vector<Search> searches{
+        {"search_comments_keywords",
+         [](SearchDialog &s) {
+             s.commentsCriterion->setChecked(true);
+             s.commentsKeywordsEdit->setText(QStringLiteral("dropout caf\u00e9"));
+         },
+         [&g](int32_t n) { return g.tapes[size_t(n - 1)].commentsHit; }},
+        {"search_label_keywords",
+         [](SearchDialog &s) {
+             s.labelCriterion->setChecked(true);
+             s.labelKeywordsEdit->setText(QStringLiteral("jazz Bach"));
+         },
+         [&g](int32_t n) { return g.tapes[size_t(n - 1)].labelHit; }},
+        // Every record read whole and tested: the full scan a user can start.
+        {"scan",
+         [](SearchDialog &s) {
+             s.commentsCriterion->setChecked(true);
+             s.commentsKeywordsEdit->setText(QStringLiteral("KASEM"));
+         },
+         [&g](int32_t n) { return g.tapes[size_t(n - 1)].scanHit; }},
     };
-    const double miss = rig.run(none);
-    auto label = [](SearchDialog &s) {
-        s.labelCriterion->setChecked(true);
-        s.labelKeywordsEdit->setText(QStringLiteral("jazz Bach"));
-        s.indexCriterion->setChecked(true);
-        s.indexPatternEdit->setText(QStringLiteral("R#[0-4]*"));
-        s.globalLogicOptions[1]->setChecked(true);
-    };
-    const double mixed = rig.run(label);
-    const double raw = report.rawRead(env);
-    report.add(QStringLiteral("search_comments_keywords"), kw, raw);
-    report.value(QStringLiteral("search_comments_found"), found);
-    report.add(QStringLiteral("search_comments_nomatch"), miss, raw);
-    report.add(QStringLiteral("search_label_or_index"), mixed, raw);
+    for (const Search &s : searches) {
+        SearchRig rig(env); // a new window: the first search, as a user gets it
+        const QString name = QString::fromLatin1(s.name);
+        if (!report.check(name + QStringLiteral(": store"), rig.ok))
+            return;
+        const double seconds = timedSearch(rig, s.setup);
+        report.add(name, seconds, report.rawRead(env));
+        const std::vector<int32_t> got = listed(*rig.list), want = expectedRecords(g, s.expected);
+        report.value(name + QStringLiteral("_found"), double(got.size()));
+        report.check(name + QStringLiteral(": tapes found"), got == want && !want.empty(), countsText(got, want));
+    }
 }
 
 [[maybe_unused]] const int regLoadAll = registerBench({QStringLiteral("loadall"), 20, loadAllCase});
-[[maybe_unused]] const int regKeyword = registerBench({QStringLiteral("search"), 30, keywordCase});
+[[maybe_unused]] const int regSearch = registerBench({QStringLiteral("search"), 30, searchCase});
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "benchcommon.h"
+#include "benchgen.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -112,12 +114,38 @@ double peakMiB()
     return kb / 1024.0;
 }
 
-void resetPeak()
+double &childPeakMiB()
 {
-    // "5" resets the resident high-water mark; ignored where unsupported.
-    FILE *f = std::fopen("/proc/self/clear_refs", "w");
-    if (!f)
-        return;
-    std::fputs("5", f);
-    std::fclose(f);
+    static double peak = 0;
+    return peak;
+}
+
+bool BenchReport::check(const QString &what, bool ok, const QString &detail)
+{
+    if (!ok)
+        m_failures << what + (detail.isEmpty() ? QString() : QStringLiteral(": ") + detail);
+    return ok;
+}
+
+std::vector<int32_t> expectedLoadAllOrder(const GeneratedStore &g)
+{
+    // Index numbers are "R<number><suffix>" with every number once: the
+    // natural order is the order of the numbers.
+    std::vector<int32_t> order;
+    for (size_t i = 0; i < g.tapes.size(); ++i)
+        if (!g.tapes[i].deleted)
+            order.push_back(int32_t(i + 1));
+    std::sort(order.begin(), order.end(), [&g](int32_t a, int32_t b) {
+        return g.tapes[size_t(a - 1)].number < g.tapes[size_t(b - 1)].number;
+    });
+    return order;
+}
+
+std::vector<int32_t> expectedRecords(const GeneratedStore &g, const std::function<bool(int32_t n)> &pick)
+{
+    std::vector<int32_t> out;
+    for (size_t i = 0; i < g.tapes.size(); ++i)
+        if (!g.tapes[i].deleted && pick(int32_t(i + 1)))
+            out.push_back(int32_t(i + 1));
+    return out;
 }

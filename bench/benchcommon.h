@@ -3,16 +3,27 @@
 // each case's time is reported as a ratio to a raw read of the same store
 // files measured in the same run.
 #include <QString>
+#include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
+
+struct GeneratedStore;
 
 struct BenchEnv {
     QString folder;     // the store folder holding ReelData.INF/.IDX/.DAT
     QString scratch;    // a writable folder for a case's own files
     int tapes = 0;      // tapes in the store (live and deleted)
     bool quick = false; // a small run that only proves the program works
+    const GeneratedStore *generated = nullptr; // what the store holds, for the checks
 };
+
+// The record numbers of the live tapes in the order Load All lists them
+// (natural order of the index numbers), worked out from the generator alone.
+std::vector<int32_t> expectedLoadAllOrder(const GeneratedStore &g);
+// The live tapes the predicate picks, in record order.
+std::vector<int32_t> expectedRecords(const GeneratedStore &g, const std::function<bool(int32_t n)> &pick);
 
 class BenchReport {
 public:
@@ -25,6 +36,9 @@ public:
     void add(const QString &name, double seconds, double baseSeconds, const QString &baseName = QStringLiteral("raw"));
     // Records a plain value (peak MiB, counts).
     void value(const QString &name, double v);
+    // A case's result against what the generator wrote; a wrong one fails the run.
+    bool check(const QString &what, bool ok, const QString &detail = QString());
+    const QStringList &failures() const { return m_failures; }
 
     struct Figure {
         QString name;
@@ -37,6 +51,7 @@ public:
 
 private:
     std::vector<Figure> m_figures;
+    QStringList m_failures;
 };
 
 struct BenchCase {
@@ -50,6 +65,5 @@ int registerBench(BenchCase c);
 std::vector<BenchCase> &registeredBenches();
 // Peak resident memory of this process so far, in MiB.
 double peakMiB();
-// Starts a new peak measurement (Linux: resets the high-water mark), so that
-// peakMiB() afterwards reports the peak of what ran since.
-void resetPeak();
+// Peak memory of the child processes run so far (the launch cases), in MiB.
+double &childPeakMiB();

@@ -50,9 +50,14 @@ void TapeGenerator::next(char *image)
     TapeRecord t;
     t.blank = draw(20) == 0 ? -1 : 0;
     t.reelDiameter = int16_t(int(draw(5)) - 1);
-    t.indexNumber = QStringLiteral("R%1").arg(m_count, 5, 10, QLatin1Char('0'));
-    if (draw(4) == 0)
-        t.indexNumber += QLatin1Char(char('A' + draw(6)));
+    const uint32_t number = m_numbers.empty() ? uint32_t(m_count) : m_numbers[size_t(m_count - 1) % m_numbers.size()];
+    t.indexNumber = QStringLiteral("R%1").arg(number);
+    lastNumber = number;
+    lastSuffix = 0;
+    if (draw(4) == 0) {
+        lastSuffix = char('A' + draw(6));
+        t.indexNumber += QLatin1Char(lastSuffix);
+    }
     if (t.blank) {
         t.label = QStringLiteral("* BLANK *");
     } else {
@@ -101,30 +106,64 @@ void TapeGenerator::next(char *image)
     }
     t.comments = c.left(CommentsWidth).trimmed();
     encodeTapeRecord(t, image);
+    lastCommentsHit = t.comments.contains(QLatin1String("dropout"), Qt::CaseInsensitive)
+        || t.comments.contains(QStringLiteral("caf\u00e9"), Qt::CaseInsensitive);
+    lastScanHit = t.comments.contains(QLatin1String("kasem"), Qt::CaseInsensitive);
+    lastLabelHit = t.label.contains(QLatin1String("jazz"), Qt::CaseInsensitive)
+        || t.label.contains(QLatin1String("bach"), Qt::CaseInsensitive);
 }
 
-GeneratedStore generateStore(const QString &folder, int32_t n, uint32_t seed, double deletedShare)
+QString GeneratedTape::index() const
+{
+    QString s = QStringLiteral("R") + QString::number(number);
+    if (suffix)
+        s += QLatin1Char(suffix);
+    return s;
+}
+
+void TapeGenerator::shuffleNumbers(int32_t n)
+{
+    m_numbers.resize(size_t(n));
+    for (int32_t i = 0; i < n; ++i)
+        m_numbers[size_t(i)] = uint32_t(i + 1);
+    for (int32_t i = n - 1; i > 0; --i)
+        std::swap(m_numbers[size_t(i)], m_numbers[draw(uint32_t(i + 1))]);
+}
+
+GeneratedStore generateStore(const QString &folder, int32_t n, uint32_t seed, double deletedShare, bool write)
 {
     GeneratedStore out;
     RecordStore store;
-    DbResult r = store.initialize(TapeRecordLength, folder, QStringLiteral("ReelData"));
-    if (r.ok())
-        r = store.open();
-    if (r.ok())
-        r = store.setBulkLoad(true); // synced once, at close
-    if (!r.ok()) {
-        out.error = r.message;
-        return out;
-    }
-    TapeGenerator gen(seed);
-    QByteArray image(TapeRecordLength, ' ');
-    for (int32_t i = 0; i < n; ++i) {
-        gen.next(image.data());
-        int32_t num = 0;
-        r = store.addRecord(image, num);
+    if (write) {
+        DbResult r = store.initialize(TapeRecordLength, folder, QStringLiteral("ReelData"));
+        if (r.ok())
+            r = store.open();
+        if (r.ok())
+            r = store.setBulkLoad(true); // synced once, at close
         if (!r.ok()) {
             out.error = r.message;
             return out;
+        }
+    }
+    TapeGenerator gen(seed);
+    gen.shuffleNumbers(n);
+    out.tapes.resize(size_t(n));
+    QByteArray image(TapeRecordLength, ' ');
+    for (int32_t i = 0; i < n; ++i) {
+        gen.next(image.data());
+        GeneratedTape &t = out.tapes[size_t(i)];
+        t.number = gen.lastNumber;
+        t.suffix = gen.lastSuffix;
+        t.commentsHit = gen.lastCommentsHit;
+        t.labelHit = gen.lastLabelHit;
+        t.scanHit = gen.lastScanHit;
+        if (write) {
+            int32_t num = 0;
+            const DbResult r = store.addRecord(image, num);
+            if (!r.ok()) {
+                out.error = r.message;
+                return out;
+            }
         }
         ++out.total;
     }
@@ -137,17 +176,22 @@ GeneratedStore generateStore(const QString &folder, int32_t n, uint32_t seed, do
         while (chosen[size_t(idx)])
             idx = (idx + 1) % n;
         chosen[size_t(idx)] = 1;
-        r = store.deleteRecord(idx + 1);
+        out.tapes[size_t(idx)].deleted = true;
+        if (write) {
+            const DbResult r = store.deleteRecord(idx + 1);
+            if (!r.ok()) {
+                out.error = r.message;
+                return out;
+            }
+        }
+        ++out.deleted;
+    }
+    if (write) {
+        const DbResult r = store.close();
         if (!r.ok()) {
             out.error = r.message;
             return out;
         }
-        ++out.deleted;
-    }
-    r = store.close();
-    if (!r.ok()) {
-        out.error = r.message;
-        return out;
     }
     out.ok = true;
     return out;

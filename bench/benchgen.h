@@ -3,18 +3,35 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
+
+// What the generator wrote for one tape, for checking what a case lists.
+struct GeneratedTape {
+    uint32_t number = 0;     // the index number is "R<number><suffix>"
+    char suffix = 0;         // 0, or a letter
+    bool deleted = false;
+    bool commentsHit = false; // the comments hold "dropout" or "caf\u00e9", any case
+    bool labelHit = false;    // the label holds "jazz" or "bach", any case
+    bool scanHit = false;     // the comments hold "kasem", any case
+    QString index() const;
+};
 
 struct GeneratedStore {
     bool ok = false;
     QString error;      // the failing store message when !ok
     int32_t total = 0;  // record slots written
     int32_t deleted = 0;
+    std::vector<GeneratedTape> tapes; // by record number - 1
+    int32_t live() const { return total - deleted; }
 };
 
 // Writes n tapes with ReelData.INF/.IDX/.DAT into folder (which must exist and
 // hold no store yet) through the record store, then marks about
-// deletedShare of them deleted. The same seed gives the same files.
-GeneratedStore generateStore(const QString &folder, int32_t n, uint32_t seed, double deletedShare = 0.1);
+// deletedShare of them deleted. Index numbers are a shuffle of 1..n. The same
+// seed gives the same files. With write off, only what would be written is
+// worked out (for a store generated earlier with the same values).
+GeneratedStore generateStore(const QString &folder, int32_t n, uint32_t seed, double deletedShare = 0.1,
+                             bool write = true);
 
 // The record image of generated tape i (used by cases that add records).
 class TapeGenerator {
@@ -24,9 +41,17 @@ public:
     void next(char *image);
     // A number in 0..bound-1 from the same stream (bound 0: any 32-bit value).
     uint32_t draw(uint32_t bound);
+    // Tape i (1-based) gets the i-th of a shuffle of 1..n as its index number.
+    void shuffleNumbers(int32_t n);
+
+    // What next() wrote last.
+    uint32_t lastNumber = 0;
+    char lastSuffix = 0;
+    bool lastCommentsHit = false, lastLabelHit = false, lastScanHit = false;
 
 private:
     double unit();
     uint64_t m_state;
     int32_t m_count = 0;
+    std::vector<uint32_t> m_numbers;
 };
