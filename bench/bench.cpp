@@ -29,6 +29,7 @@ const char Usage[] =
     "  --folder DIR        measure the existing store in DIR (not changed), made by\n"
     "                      --generate with the same --tapes, --seed and --deleted-share\n"
     "  --quick             small store in a temporary folder; proves the program works\n"
+    "  --only A,B          run only the named cases (launch, loadall, search, export, add, purge)\n"
     "  --help              this text\n";
 
 int fail(const char *what, const QString &detail = QString())
@@ -81,6 +82,7 @@ int main(int argc, char **argv)
     double share = 0.1;
     QString generateDir, folderDir;
     bool quick = false;
+    QStringList only;
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
         auto value = [&](QString &out) {
@@ -108,6 +110,8 @@ int main(int argc, char **argv)
             generateDir = v;
         } else if (a == QLatin1String("--folder") && value(v)) {
             folderDir = v;
+        } else if (a == QLatin1String("--only") && value(v)) {
+            only = v.split(QLatin1Char(','));
         } else {
             std::fputs(Usage, stderr);
             return fail("bad argument", a);
@@ -141,7 +145,7 @@ int main(int argc, char **argv)
     BenchReport report;
     GeneratedStore generated;
     if (!folderDir.isEmpty()) {
-        env.folder = folderDir;
+        env.folder = QFileInfo(folderDir).absoluteFilePath();
         if (!storeTotal(folderDir, env.tapes))
             return 2;
         // What the store should hold, worked out again without writing.
@@ -169,6 +173,8 @@ int main(int argc, char **argv)
     std::vector<BenchCase> cases = registeredBenches();
     std::stable_sort(cases.begin(), cases.end(), [](const BenchCase &a, const BenchCase &b) { return a.order < b.order; });
     for (BenchCase &c : cases) {
+        if (!only.isEmpty() && !only.contains(c.name))
+            continue;
         c.run(env, report);
         // The high-water mark so far: never reset, so the last one is the whole run's.
         report.value(QStringLiteral("peak_mib_after_") + c.name, peakMiB());

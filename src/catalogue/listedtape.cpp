@@ -135,6 +135,34 @@ int compareNatural(QByteArrayView a, QByteArrayView b)
     return la == lb ? 0 : (la < lb ? -1 : 1);
 }
 
+int naturalSortKey(QByteArrayView text, uint8_t *out)
+{
+    // A character is its rank. A run of digits is the rank of "0" (no other
+    // character ranks between "0" and "9", so it meets them as any digit
+    // would), then the count of its digits after leading zeros, then those
+    // digits: a longer run is a larger number.
+    const FoldRanks &f = foldRanks();
+    const auto *p = reinterpret_cast<const uint8_t *>(text.data());
+    const qsizetype n = text.size();
+    int k = 0;
+    for (qsizetype i = 0; i < n;) {
+        if (p[i] < '0' || p[i] > '9') {
+            out[k++] = f.rank[p[i++]];
+            continue;
+        }
+        while (i < n && p[i] == '0')
+            ++i;
+        qsizetype e = i;
+        while (e < n && p[e] >= '0' && p[e] <= '9')
+            ++e;
+        out[k++] = f.rank['0'];
+        out[k++] = uint8_t(e - i);
+        for (; i < e; ++i)
+            out[k++] = p[i];
+    }
+    return k;
+}
+
 QString listedText(const ListedTape &t, QByteArrayView label, int column)
 {
     static const QString none = QStringLiteral("---");

@@ -61,6 +61,10 @@ struct ListedTapeBatch {
 // compare by value ("R2" before "R10"), other characters by their case-folded
 // character. Negative, zero or positive.
 int compareNatural(QByteArrayView a, QByteArrayView b);
+// The same order as plain bytes: keys compared with memcmp over their common
+// length, then the shorter first, order as their texts by compareNatural.
+// out has room for 2 * text.size() bytes; returns the key's length.
+int naturalSortKey(QByteArrayView text, uint8_t *out);
 
 // The texts of a listed tape's six columns.
 QString listedText(const ListedTape &tape, QByteArrayView label, int column);

@@ -323,22 +323,23 @@ void TapeListModel::sortRows()
     const bool ascending = m_sortOrder == Qt::AscendingOrder;
     std::vector<uint32_t> order(n);
     if (m_sortColumn == 0) {
-        // Sorting compact copies of the index keeps the sort's passes over
-        // memory sequential; it is the order Load All asks for.
+        // Sorting compact keys that compare as plain bytes keeps the sort's
+        // passes over memory sequential; it is the order Load All asks for.
         struct Key {
-            char bytes[IndexNumberWidth];
+            uint8_t bytes[2 * IndexNumberWidth];
             uint8_t length;
             uint32_t pos;
         };
         std::vector<Key> keys(n);
         for (size_t i = 0; i < n; ++i) {
-            std::memcpy(keys[i].bytes, m_rows[i].index, IndexNumberWidth);
-            keys[i].length = m_rows[i].indexLength;
+            keys[i].length = uint8_t(naturalSortKey(m_rows[i].indexBytes(), keys[i].bytes));
             keys[i].pos = uint32_t(i);
         }
         std::stable_sort(keys.begin(), keys.end(), [ascending](const Key &a, const Key &b) {
-            const int c = compareNatural({a.bytes, a.length}, {b.bytes, b.length});
-            return ascending ? c < 0 : c > 0;
+            const int c = std::memcmp(a.bytes, b.bytes, std::min(a.length, b.length));
+            if (c != 0)
+                return ascending ? c < 0 : c > 0;
+            return ascending ? a.length < b.length : a.length > b.length;
         });
         for (size_t i = 0; i < n; ++i)
             order[i] = keys[i].pos;

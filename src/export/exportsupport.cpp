@@ -1,5 +1,7 @@
 #include "export/exportsupport.h"
 
+#include "catalogue/listedtape.h"
+
 #include "catalogue/cp1252.h"
 #include "catalogue/dberrorbox.h"
 #include "catalogue/numbers.h"
@@ -13,9 +15,16 @@
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QIODevice>
+#include <QThread>
 
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -493,20 +502,18 @@ QString ExportSupport::exportHeaderFooter(int part, const QString &fileType) con
 
 bool ExportSupport::readRow(int32_t n)
 {
-    // The store's own buffer serves when its records hold every field we read;
-    // a shorter record is copied into a zero-padded image.
-    const bool view = m_store.recordLength() >= TapeOffsets::comments;
-    if (!view && m_image.size() < TapeRecordLength)
+    // A report shows no comments: the record's head is all it reads. The
+    // rest of the image stays zero (a store with shorter records reads less).
+    if (m_image.size() < TapeRecordLength)
         m_image = QByteArray(TapeRecordLength, '\0');
-    const char *image = nullptr;
     for (;;) {
-        const DbResult r = view ? m_store.retrieveRecordView(image, n) : m_store.retrieveRecord(m_image.data(), n);
+        const DbResult r = m_store.retrieveRecordPart(m_image.data(), size_t(TapeHeadBytes), n);
         if (r.ok())
             break;
         if (showDbError(m_prompter, m_parent, r) != PromptAnswer::Retry)
             return false;
     }
-    decodeTapeRecordWithoutComments(view ? image : m_image.constData(), m_tape);
+    decodeTapeRecordWithoutComments(m_image.constData(), m_tape);
     if (!m_cache || m_cacheSeparator != decimalSeparator) {
         m_cache = std::make_unique<ExportValueCache>();
         m_cacheSeparator = decimalSeparator;
@@ -565,6 +572,113 @@ void ExportSupport::reportWriteError(QIODevice &device)
                        PromptIcon::Critical, PromptButtons::Ok);
 }
 
+namespace {
+
+// The rows' lines made on worker threads, a block of rows at a time, each
+// worker with its own tape, column values and caches; the caller takes the
+// blocks in list order. Workers stay a bounded number of blocks ahead, so a
+// long report is never held whole. They only read the store and the list:
+// nothing changes either while a report is written.
+class ParallelLines {
+public:
+    static constexpr int BlockRows = 1024;
+    static constexpr size_t Ahead = 32;
+
+    struct Block {
+        int first = 0, end = 0;
+        int failedAt = -1; // the row whose read failed (end stops there)
+        QByteArray bytes;
+        bool ready = false;
+    };
+    // Makes one row's bytes into out; false when its record cannot be read.
+    using RowWriter = std::function<bool(int pos, QByteArray &out)>;
+
+    ParallelLines(int rows, int threads, std::function<RowWriter()> makeWriter)
+    {
+        for (int first = 0; first < rows; first += BlockRows) {
+            auto b = std::make_unique<Block>();
+            b->first = first;
+            b->end = qMin(rows, first + BlockRows);
+            m_blocks.push_back(std::move(b));
+        }
+        const int n = int(qMin<size_t>(size_t(qMax(1, threads)), m_blocks.size()));
+        for (int i = 0; i < n; ++i)
+            m_threads.emplace_back([this, writer = makeWriter()] { work(writer); });
+    }
+    ~ParallelLines()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_cv.notify_all();
+        for (std::thread &t : m_threads)
+            t.join();
+    }
+
+    size_t count() const { return m_blocks.size(); }
+    // Block k once it is made (waits for it); its bytes are the caller's to take.
+    Block &take(size_t k)
+    {
+        std::unique_lock lock(m_mutex);
+        m_cv.wait(lock, [&] { return m_blocks[k]->ready; });
+        return *m_blocks[k];
+    }
+    // Block k is written: its memory goes, and a further block may be made.
+    void done(size_t k)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_blocks[k]->bytes = QByteArray();
+            m_written = k + 1;
+        }
+        m_cv.notify_all();
+    }
+
+private:
+    void work(const RowWriter &writer)
+    {
+        for (;;) {
+            size_t k;
+            {
+                std::unique_lock lock(m_mutex);
+                m_cv.wait(lock, [&] { return m_stop || m_next >= m_blocks.size() || m_next < m_written + Ahead; });
+                if (m_stop || m_next >= m_blocks.size())
+                    return;
+                k = m_next++;
+            }
+            Block &b = *m_blocks[k];
+            QByteArray bytes;
+            bytes.reserve(qsizetype(b.end - b.first) * 128);
+            int failedAt = -1;
+            for (int pos = b.first; pos < b.end; ++pos) {
+                if (!writer(pos, bytes)) {
+                    failedAt = pos;
+                    break;
+                }
+            }
+            {
+                std::lock_guard lock(m_mutex);
+                b.bytes = std::move(bytes);
+                b.failedAt = failedAt;
+                if (failedAt >= 0)
+                    b.end = failedAt;
+                b.ready = true;
+            }
+            m_cv.notify_all();
+        }
+    }
+
+    std::vector<std::unique_ptr<Block>> m_blocks;
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    size_t m_next = 0, m_written = 0;
+    bool m_stop = false;
+    std::vector<std::thread> m_threads;
+};
+
+} // namespace
+
 ExportSupport::Outcome ExportSupport::writeReport(QIODevice &device, const QString &fileType,
                                                   const TapeListModel &rows)
 {
@@ -580,7 +694,46 @@ ExportSupport::Outcome ExportSupport::writeReport(QIODevice &device, const QStri
     if (!writeText(device, exportHeaderFooter(1, fileType), fileType))
         return failed();
     const int count = rows.count();
-    for (int pos = 0; pos < count; ++pos) {
+
+    // The rows' lines are made on worker threads and written here in list
+    // order. A record that cannot be read ends that part: the rows from it on
+    // are made here, where the database error box offers Retry.
+    int serialFrom = count;
+    {
+        const HtmlCellOpenings &openings = *m_openings;
+        auto makeWriter = [&]() -> ParallelLines::RowWriter {
+            struct State {
+                std::vector<char> image = std::vector<char>(size_t(TapeRecordLength), '\0');
+                TapeRecord tape;
+                ExportValueCache cache;
+                ExportColumnTable columns;
+            };
+            auto state = std::make_shared<State>();
+            state->columns = exportColumns;
+            return [this, state, &rows, &fileType, &openings](int pos, QByteArray &out) {
+                if (!m_store.retrieveRecordPart(state->image.data(), size_t(TapeHeadBytes), rows.recordAt(pos)).ok())
+                    return false;
+                decodeTapeRecordWithoutComments(state->image.data(), state->tape);
+                renderColumnValues(state->tape, m_options, decimalSeparator, state->columns, &state->cache);
+                appendRowBytes(out, state->columns, fileType, rowStyle(fileType, pos), openings);
+                return true;
+            };
+        };
+        ParallelLines lines(count, QThread::idealThreadCount() > 1 ? qMin(8, QThread::idealThreadCount()) : 1,
+                            makeWriter);
+        for (size_t k = 0; k < lines.count(); ++k) {
+            ParallelLines::Block &b = lines.take(k);
+            m_pending += b.bytes;
+            lines.done(k);
+            if (m_pending.size() >= FlushBytes && !flush(device))
+                return failed();
+            if (b.failedAt >= 0) {
+                serialFrom = b.failedAt;
+                break;
+            }
+        }
+    }
+    for (int pos = serialFrom; pos < count; ++pos) {
         if (!readRow(rows.recordAt(pos))) {
             // What was written so far stays in the file.
             return flush(device) ? Outcome::Cancelled : failed();

@@ -531,6 +531,57 @@ private slots:
         QVERIFY(readFile(out).startsWith(head));
     }
 
+    // A list long enough to be written in several parts at once: the same
+    // bytes as row by row, in list order, and a record that cannot be read in
+    // a later part still stops the file there after Retry and Cancel.
+    void longList_sameAsRowByRow_data()
+    {
+        QTest::addColumn<int>("missingAt"); // list position of a record that is not there, -1 none
+        QTest::newRow("all there") << -1;
+        QTest::newRow("missing in a later part") << 2500;
+    }
+    void longList_sameAsRowByRow()
+    {
+        QFETCH(int, missingAt);
+        Fixture f;
+        QVERIFY(f.openStore());
+        QVector<TapeRecord> tapes;
+        QVector<int> order;
+        for (int i = 0; i < 3000; ++i) {
+            tapes << tape(QStringLiteral("T%1").arg(i), QStringLiteral("Label %1").arg(i % 97), i % 3,
+                          QString::number(300 * (i % 12)), i % 4, float(i % 200) / 4, i % 6, uint16_t(i % 4096), i % 5,
+                          i % 5);
+            order << 2999 - i;
+        }
+        if (missingAt >= 0) {
+            QVERIFY(f.add(tapes, order.mid(0, missingAt)));
+            f.listRecord(99999);
+        } else {
+            QVERIFY(f.add(tapes, order));
+        }
+        f.options.useCustomColorHtml = true;
+        f.style = goldenStyle();
+        f.prompter.answer(PromptAnswer::Retry);
+        f.prompter.answer(PromptAnswer::Cancel);
+        const QString out = f.path(QStringLiteral("long.html"));
+        const QString type = QStringLiteral("html");
+        f.writer(kAllColumns).writeReportFile(out, type, f.rows);
+        QCOMPARE(f.prompter.shown.size(), missingAt >= 0 ? 2 : 0);
+
+        ExportSupport w = f.writer(kAllColumns);
+        QByteArray expected = w.exportHeaderFooter(1, type).toUtf8();
+        const int rows = missingAt >= 0 ? missingAt : f.rows.count();
+        for (int pos = 0; pos < rows; ++pos) {
+            QString line;
+            QVERIFY(w.exportRow(f.rows.recordAt(pos), type, pos, line));
+            expected += encodeExportText(line, type);
+        }
+        if (missingAt < 0)
+            expected += encodeExportText(w.exportHeaderFooter(2, type), type);
+        QCOMPARE(readFile(out), expected);
+        QVERIFY(readFile(out).contains(">T2999</TD>")); // the first listed
+    }
+
     // Wherever the device fills up (head, a row, the tail), the box says so and the
     // file holds exactly what fitted.
     void failingDevice_data()
