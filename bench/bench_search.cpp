@@ -71,13 +71,15 @@ void loadAllCase(BenchEnv &env, BenchReport &report)
     rig.search->customSearch();
     const double fill = double(t.nsecsElapsed()) / 1e9;
     rig.list->tapeModel()->setSorting(0, Qt::AscendingOrder, true);
+    const double sorted = double(t.nsecsElapsed()) / 1e9;
     rig.list->viewport()->repaint();
     QCoreApplication::processEvents();
     const double total = double(t.nsecsElapsed()) / 1e9;
     const double raw = report.rawRead(env);
     report.add(QStringLiteral("loadall_first"), total, raw);
     report.add(QStringLiteral("loadall_first_fill"), fill, raw);
-    report.add(QStringLiteral("loadall_first_sort"), total - fill, raw);
+    report.add(QStringLiteral("loadall_first_sort"), sorted - fill, raw);
+    report.add(QStringLiteral("loadall_first_show"), total - sorted, raw);
     report.value(QStringLiteral("loadall_rows"), rig.list->count());
     const std::vector<int32_t> got = listed(*rig.list), want = expectedLoadAllOrder(*env.generated);
     report.check(QStringLiteral("loadall: rows and order"), got == want, countsText(got, want));

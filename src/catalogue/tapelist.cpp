@@ -323,23 +323,39 @@ void TapeListModel::sortRows()
     const bool ascending = m_sortOrder == Qt::AscendingOrder;
     std::vector<uint32_t> order(n);
     if (m_sortColumn == 0) {
-        // Sorting compact keys that compare as plain bytes keeps the sort's
-        // passes over memory sequential; it is the order Load All asks for.
+        // Keys that compare as plain bytes; the sort moves only their first
+        // eight bytes and the row's place, and reads the rest on a tie. Equal
+        // keys keep the rows' order either way.
+        constexpr size_t KeyBytes = 2 * IndexNumberWidth;
+        std::vector<uint8_t> full(n * KeyBytes, 0);
+        std::vector<uint8_t> lengths(n);
         struct Key {
-            uint8_t bytes[2 * IndexNumberWidth];
-            uint8_t length;
+            uint64_t head; // the key's first bytes, most significant first
             uint32_t pos;
         };
         std::vector<Key> keys(n);
         for (size_t i = 0; i < n; ++i) {
-            keys[i].length = uint8_t(naturalSortKey(m_rows[i].indexBytes(), keys[i].bytes));
-            keys[i].pos = uint32_t(i);
+            uint8_t *k = full.data() + i * KeyBytes;
+            lengths[i] = uint8_t(naturalSortKey(m_rows[i].indexBytes(), k));
+            uint64_t head = 0;
+            for (int b = 0; b < 8; ++b)
+                head = (head << 8) | k[b];
+            keys[i] = {head, uint32_t(i)};
         }
-        std::stable_sort(keys.begin(), keys.end(), [ascending](const Key &a, const Key &b) {
-            const int c = std::memcmp(a.bytes, b.bytes, std::min(a.length, b.length));
+        auto compareKeys = [&](const Key &a, const Key &b) {
+            if (a.head != b.head)
+                return a.head < b.head ? -1 : 1;
+            const uint8_t la = lengths[a.pos], lb = lengths[b.pos];
+            const int c = std::memcmp(full.data() + a.pos * KeyBytes, full.data() + b.pos * KeyBytes, KeyBytes);
+            if (c != 0)
+                return c;
+            return la == lb ? 0 : (la < lb ? -1 : 1);
+        };
+        std::sort(keys.begin(), keys.end(), [&](const Key &a, const Key &b) {
+            const int c = compareKeys(a, b);
             if (c != 0)
                 return ascending ? c < 0 : c > 0;
-            return ascending ? a.length < b.length : a.length > b.length;
+            return a.pos < b.pos;
         });
         for (size_t i = 0; i < n; ++i)
             order[i] = keys[i].pos;
