@@ -324,32 +324,25 @@ void TapeListModel::sortRows()
     std::vector<uint32_t> order(n);
     if (m_sortColumn == 0) {
         // Keys that compare as plain bytes; the sort moves only their first
-        // eight bytes and the row's place, and reads the rest on a tie. Equal
-        // keys keep the rows' order either way.
-        constexpr size_t KeyBytes = 2 * IndexNumberWidth;
-        std::vector<uint8_t> full(n * KeyBytes, 0);
-        std::vector<uint8_t> lengths(n);
+        // eight bytes and the row's place, and makes the whole keys again
+        // only on a tie. Equal keys keep the rows' order either way.
         struct Key {
             uint64_t head; // the key's first bytes, most significant first
             uint32_t pos;
         };
         std::vector<Key> keys(n);
+        uint8_t k[2 * IndexNumberWidth];
         for (size_t i = 0; i < n; ++i) {
-            uint8_t *k = full.data() + i * KeyBytes;
-            lengths[i] = uint8_t(naturalSortKey(m_rows[i].indexBytes(), k));
+            const int length = naturalSortKey(m_rows[i].indexBytes(), k);
             uint64_t head = 0;
             for (int b = 0; b < 8; ++b)
-                head = (head << 8) | k[b];
+                head = (head << 8) | (b < length ? k[b] : 0);
             keys[i] = {head, uint32_t(i)};
         }
-        auto compareKeys = [&](const Key &a, const Key &b) {
+        auto compareKeys = [this](const Key &a, const Key &b) {
             if (a.head != b.head)
                 return a.head < b.head ? -1 : 1;
-            const uint8_t la = lengths[a.pos], lb = lengths[b.pos];
-            const int c = std::memcmp(full.data() + a.pos * KeyBytes, full.data() + b.pos * KeyBytes, KeyBytes);
-            if (c != 0)
-                return c;
-            return la == lb ? 0 : (la < lb ? -1 : 1);
+            return compareNatural(m_rows[a.pos].indexBytes(), m_rows[b.pos].indexBytes());
         };
         std::sort(keys.begin(), keys.end(), [&](const Key &a, const Key &b) {
             const int c = compareKeys(a, b);

@@ -75,12 +75,26 @@ public:
         return m_chunks[k].get();
     }
 
-    // The chunk's results are handed over; its memory goes with them.
-    void release(size_t k) { m_chunks[k]->found.clear(), m_chunks[k]->deleted.clear(); }
+    // The chunk's results are handed over; its memory goes with them, and a
+    // further chunk may be read.
+    void release(size_t k)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_chunks[k]->found = ListedTapeBatch();
+            m_chunks[k]->deleted = ListedTapeBatch();
+            m_taken = k + 1;
+        }
+        m_cv.notify_all();
+    }
 
     void stop()
     {
-        m_stop = true;
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_cv.notify_all();
         for (std::thread &t : m_threads)
             t.join();
         m_threads.clear();
@@ -92,9 +106,16 @@ private:
         std::vector<char> image(size_t(TapeRecordLength), '\0');
         std::vector<int16_t> flags(static_cast<size_t>(ChunkRecords));
         for (;;) {
-            const size_t k = m_next.fetch_add(1);
-            if (k >= m_chunks.size() || m_stop)
-                return;
+            size_t k;
+            {
+                // Only a few chunks ahead of the one taken over: the rows
+                // found are never held twice over.
+                std::unique_lock lock(m_mutex);
+                m_cv.wait(lock, [&] { return m_stop || m_next >= m_chunks.size() || m_next < m_taken + Ahead; });
+                if (m_stop || m_next >= m_chunks.size())
+                    return;
+                k = m_next++;
+            }
             Chunk &c = *m_chunks[k];
             const int32_t count = c.end - c.first;
             if (!m_store.retrieveDeletedFlags(flags.data(), c.first, count).ok()) {
@@ -131,7 +152,8 @@ private:
     const bool m_wantDeleted;
     const size_t m_readBytes;
     std::vector<std::unique_ptr<Chunk>> m_chunks;
-    std::atomic<size_t> m_next{0};
+    static constexpr size_t Ahead = 16;
+    size_t m_next = 0, m_taken = 0; // under m_mutex
     std::atomic<bool> m_stop{false};
     std::mutex m_mutex;
     std::condition_variable m_cv;
