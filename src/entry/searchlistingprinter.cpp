@@ -81,7 +81,13 @@ void SearchListingPrinter::processEvents(bool force)
 {
     if (!force && !eventsDue())
         return;
+    // While a job runs the bar paints only here, with the events: a bar that
+    // repainted itself at every new percent would cost a job its first
+    // hundredth of a second or two.
+    progressBar->setUpdatesEnabled(true);
     QCoreApplication::processEvents();
+    if (m_running)
+        progressBar->setUpdatesEnabled(false);
     m_sinceEvents.start();
 }
 
@@ -112,6 +118,7 @@ void SearchListingPrinter::activate()
         job(*this);
     }
     m_running = false;
+    progressBar->setUpdatesEnabled(true);
     m_activated = false;
     QDialog::done(QDialog::Accepted);
 }
