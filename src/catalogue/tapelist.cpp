@@ -324,24 +324,30 @@ void TapeListModel::sortRows()
     std::vector<uint32_t> order(n);
     if (m_sortColumn == 0) {
         // Keys that compare as plain bytes; the sort moves only their first
-        // eight bytes and the row's place, and makes the whole keys again
-        // only on a tie. Equal keys keep the rows' order either way.
+        // sixteen bytes and the row's place (an index number rarely needs
+        // more), and compares the rows' texts only on a tie. Equal keys keep
+        // the rows' order either way.
         struct Key {
-            uint64_t head; // the key's first bytes, most significant first
+            uint64_t head[2]; // the key's first bytes, most significant first
             uint32_t pos;
         };
         std::vector<Key> keys(n);
         uint8_t k[2 * IndexNumberWidth];
         for (size_t i = 0; i < n; ++i) {
             const int length = naturalSortKey(m_rows[i].indexBytes(), k);
-            uint64_t head = 0;
-            for (int b = 0; b < 8; ++b)
-                head = (head << 8) | (b < length ? k[b] : 0);
-            keys[i] = {head, uint32_t(i)};
+            Key &key = keys[i];
+            for (int half = 0; half < 2; ++half) {
+                uint64_t head = 0;
+                for (int b = half * 8; b < half * 8 + 8; ++b)
+                    head = (head << 8) | (b < length ? k[b] : 0);
+                key.head[half] = head;
+            }
+            key.pos = uint32_t(i);
         }
         auto compareKeys = [this](const Key &a, const Key &b) {
-            if (a.head != b.head)
-                return a.head < b.head ? -1 : 1;
+            for (int half = 0; half < 2; ++half)
+                if (a.head[half] != b.head[half])
+                    return a.head[half] < b.head[half] ? -1 : 1;
             return compareNatural(m_rows[a.pos].indexBytes(), m_rows[b.pos].indexBytes());
         };
         std::sort(keys.begin(), keys.end(), [&](const Key &a, const Key &b) {
