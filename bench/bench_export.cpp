@@ -18,22 +18,38 @@ bool isWordByte(char c)
 }
 
 // Whether every listed tape's index number appears in the file, in list
-// order, as a whole word; and the file's line count.
-bool indexesInOrder(const QByteArray &file, const GeneratedStore &g, const std::vector<int32_t> &order, QString &detail)
+// order, as a whole word; lines gets the file's line count. The file is read
+// a line at a time, so the check adds no report-sized memory to the run.
+bool indexesInOrder(const QString &path, const GeneratedStore &g, const std::vector<int32_t> &order, qsizetype &lines,
+                    QString &detail)
 {
-    qsizetype from = 0;
-    for (size_t i = 0; i < order.size(); ++i) {
-        const QByteArray index = g.tapes[size_t(order[i] - 1)].index().toLatin1();
-        for (;;) {
-            const qsizetype at = file.indexOf(index, from);
-            if (at < 0) {
-                detail = QStringLiteral("row %1 (%2) missing or out of order").arg(i + 1).arg(QLatin1String(index));
-                return false;
-            }
-            from = at + index.size();
-            if ((at == 0 || !isWordByte(file[at - 1])) && (from == file.size() || !isWordByte(file[from])))
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        detail = f.errorString();
+        return false;
+    }
+    lines = 0;
+    size_t next = 0;
+    QByteArray index = next < order.size() ? g.tapes[size_t(order[next] - 1)].index().toLatin1() : QByteArray();
+    QByteArray line;
+    while (!f.atEnd()) {
+        line = f.readLine();
+        ++lines;
+        qsizetype from = 0;
+        while (next < order.size()) {
+            const qsizetype at = line.indexOf(index, from);
+            if (at < 0)
                 break;
+            from = at + index.size();
+            if ((at == 0 || !isWordByte(line[at - 1])) && (from == line.size() || !isWordByte(line[from]))) {
+                if (++next < order.size())
+                    index = g.tapes[size_t(order[next] - 1)].index().toLatin1();
+            }
         }
+    }
+    if (next < order.size()) {
+        detail = QStringLiteral("row %1 (%2) missing or out of order").arg(next + 1).arg(QLatin1String(index));
+        return false;
     }
     return true;
 }
@@ -71,19 +87,14 @@ void exportCase(BenchEnv &env, BenchReport &report)
         report.add(name, s, raw);
         report.add(name + QStringLiteral("_vs_read_write"), s, raw + report.rawWrite(env, bytes), QStringLiteral("raw+write"));
         report.value(name + QStringLiteral("_mib"), double(bytes) / (1 << 20));
-        QFile f(path);
-        QByteArray content;
-        if (f.open(QIODevice::ReadOnly))
-            content = f.readAll();
-        f.close();
-        QFile::remove(path);
         // A line per row, besides the header (and the HTML's frame).
-        const qsizetype lines = content.count('\n');
+        qsizetype lines = 0;
+        QString detail;
+        report.check(name + QStringLiteral(": rows in list order"), indexesInOrder(path, *env.generated, order, lines, detail),
+                     detail);
         report.check(name + QStringLiteral(": lines"), lines > qsizetype(order.size()) && lines < qsizetype(order.size()) + 40,
                      QStringLiteral("%1 lines for %2 rows").arg(lines).arg(order.size()));
-        QString detail;
-        report.check(name + QStringLiteral(": rows in list order"), indexesInOrder(content, *env.generated, order, detail),
-                     detail);
+        QFile::remove(path);
     }
     report.value(QStringLiteral("export_rows"), double(order.size()));
 }

@@ -28,7 +28,8 @@ std::vector<int32_t> expectedRecords(const GeneratedStore &g, const std::functio
 class BenchReport {
 public:
     // Seconds of a sequential read, in 1 MiB blocks, of the store's data and
-    // index files right now (warm cache; the best of three reads).
+    // index files on one thread (warm cache): the best of three reads now and
+    // of every earlier call in the run.
     double rawRead(const BenchEnv &env);
     // Seconds to write the given number of bytes to a file in env.scratch.
     double rawWrite(const BenchEnv &env, qint64 bytes);
@@ -52,6 +53,7 @@ public:
 private:
     std::vector<Figure> m_figures;
     QStringList m_failures;
+    double m_bestRaw = 0;
 };
 
 struct BenchCase {

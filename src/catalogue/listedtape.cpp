@@ -71,9 +71,9 @@ const FoldRanks &foldRanks()
 
 } // namespace
 
-void ListedTapeBatch::add(const char *head, int32_t recordNumber, RowForm form)
+ListedTape decodeListedTape(const char *head, int32_t recordNumber, RowForm form, QByteArrayView &label)
 {
-    ListedTape &t = tapes.emplace_back();
+    ListedTape t;
     t.recordNumber = recordNumber;
     t.form = form;
     t.blank = get16(head + TapeOffsets::blank);
@@ -92,10 +92,31 @@ void ListedTapeBatch::add(const char *head, int32_t recordNumber, RowForm form)
     t.lengthTextLength = uint8_t(length.size());
     std::memcpy(t.lengthText, length.data(), size_t(length.size()));
     t.lengthFeet = roundToInt32(fieldValue(length));
-    const QByteArrayView label = trimmed(head + TapeOffsets::label, LabelWidth);
+    label = trimmed(head + TapeOffsets::label, LabelWidth);
     t.labelLength = uint8_t(label.size());
+    return t;
+}
+
+void ListedTapeBatch::add(const char *head, int32_t recordNumber, RowForm form)
+{
+    QByteArrayView label;
+    ListedTape &t = tapes.emplace_back(decodeListedTape(head, recordNumber, form, label));
     t.labelAt = uint32_t(labels.size());
     labels.insert(labels.end(), label.begin(), label.end());
+}
+
+uint32_t LabelStore::add(QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
+        return 0;
+    if (m_used + uint32_t(bytes.size()) > BlockBytes) {
+        m_blocks.push_back(std::make_unique_for_overwrite<char[]>(BlockBytes));
+        m_used = 0;
+    }
+    const uint32_t place = (uint32_t(m_blocks.size() - 1) << BlockBits) | m_used;
+    std::memcpy(m_blocks.back().get() + m_used, bytes.data(), size_t(bytes.size()));
+    m_used += uint32_t(bytes.size());
+    return place;
 }
 
 int compareNatural(QByteArrayView a, QByteArrayView b)

@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // Bytes of a record before its comments: all a list needs of a tape.
@@ -39,6 +40,33 @@ struct ListedTape {
     QByteArrayView lengthBytes() const { return {lengthText, lengthTextLength}; }
     // True when the Length column shows "---".
     bool noLength() const { return form == RowForm::Added ? lengthFeet == 0 : lengthTextLength == 0; }
+};
+
+// A listed tape from a record head (at least TapeHeadBytes); label is set to
+// the label's bytes within the head.
+ListedTape decodeListedTape(const char *head, int32_t recordNumber, RowForm form, QByteArrayView &label);
+
+// Label bytes in blocks that never move, so that a growing list copies none.
+class LabelStore {
+public:
+    // Where the bytes now are, for at().
+    uint32_t add(QByteArrayView bytes);
+    QByteArrayView at(uint32_t place, uint8_t length) const
+    {
+        return length == 0 ? QByteArrayView() : QByteArrayView(m_blocks[place >> BlockBits].get() + (place & Mask), length);
+    }
+    void clear()
+    {
+        m_blocks.clear();
+        m_used = BlockBytes;
+    }
+    size_t bytes() const { return m_blocks.size() * BlockBytes; }
+
+private:
+    static constexpr int BlockBits = 18;
+    static constexpr uint32_t BlockBytes = 1u << BlockBits, Mask = BlockBytes - 1;
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    uint32_t m_used = BlockBytes;
 };
 
 // Tapes decoded from record heads, with their labels' bytes in one buffer.

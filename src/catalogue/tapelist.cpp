@@ -59,11 +59,9 @@ ListedTape TapeListModel::makeTape(const TapeRecord &record, int32_t recordNumbe
     // The row shows what the store holds: the head as the record's file image.
     char image[TapeRecordLength];
     encodeTapeRecord(record, image);
-    ListedTapeBatch one;
-    one.add(image, recordNumber, form);
-    ListedTape t = one.tapes.front();
-    t.labelAt = uint32_t(m_labels.size());
-    m_labels.insert(m_labels.end(), one.labels.begin(), one.labels.end());
+    QByteArrayView label;
+    ListedTape t = decodeListedTape(image, recordNumber, form, label);
+    t.labelAt = m_labels.add(label);
     m_labelsInUse += t.labelLength;
     return t;
 }
@@ -238,7 +236,6 @@ void TapeListModel::clear()
     m_shown.clear();
     if (!m_bulk) {
         m_rows.shrink_to_fit();
-        m_labels.shrink_to_fit();
         endResetModel();
     }
 }
@@ -247,16 +244,12 @@ void TapeListModel::compactLabels()
 {
     // Rewritten and removed rows leave their old label bytes behind; once
     // they are most of the store, it is rebuilt from the rows.
-    if (m_labels.size() < 65536 || m_labels.size() < 2 * m_labelsInUse)
+    if (m_labels.bytes() < (size_t(1) << 20) || m_labels.bytes() < 4 * m_labelsInUse)
         return;
-    std::vector<char> kept;
-    kept.reserve(m_labelsInUse);
-    for (ListedTape &t : m_rows) {
-        const uint32_t from = t.labelAt;
-        t.labelAt = uint32_t(kept.size());
-        kept.insert(kept.end(), m_labels.begin() + from, m_labels.begin() + from + t.labelLength);
-    }
-    m_labels.swap(kept);
+    LabelStore kept;
+    for (ListedTape &t : m_rows)
+        t.labelAt = kept.add(labelOf(t));
+    m_labels = std::move(kept);
 }
 
 void TapeListModel::beginBulk()
@@ -271,17 +264,11 @@ void TapeListModel::beginBulk()
 void TapeListModel::appendBulk(ListedTapeBatch &&batch)
 {
     Q_ASSERT(m_bulk);
-    const auto base = uint32_t(m_labels.size());
-    m_labelsInUse += batch.labels.size();
-    if (m_rows.empty() && m_labels.empty() && m_rows.capacity() <= batch.tapes.capacity()) {
-        // The first batch is taken over without a copy.
-        m_rows = std::move(batch.tapes);
-        m_labels = std::move(batch.labels);
-    } else {
-        for (ListedTape &t : batch.tapes)
-            t.labelAt += base;
-        m_rows.insert(m_rows.end(), batch.tapes.begin(), batch.tapes.end());
-        m_labels.insert(m_labels.end(), batch.labels.begin(), batch.labels.end());
+    for (ListedTape &t : batch.tapes) {
+        const QByteArrayView label = batch.labelBytes(t);
+        t.labelAt = m_labels.add(label);
+        m_labelsInUse += t.labelLength;
+        m_rows.push_back(t);
     }
     batch.clear();
 }
@@ -289,13 +276,10 @@ void TapeListModel::appendBulk(ListedTapeBatch &&batch)
 void TapeListModel::appendBulk(const char *head, int32_t recordNumber, RowForm form)
 {
     Q_ASSERT(m_bulk);
-    ListedTapeBatch one;
-    one.tapes.swap(m_rows);
-    one.labels.swap(m_labels);
-    one.add(head, recordNumber, form);
-    one.tapes.swap(m_rows);
-    one.labels.swap(m_labels);
-    m_labelsInUse += m_rows.back().labelLength;
+    QByteArrayView label;
+    ListedTape &t = m_rows.emplace_back(decodeListedTape(head, recordNumber, form, label));
+    t.labelAt = m_labels.add(label);
+    m_labelsInUse += t.labelLength;
 }
 
 void TapeListModel::endBulk()
@@ -307,8 +291,6 @@ void TapeListModel::endBulk()
     // Storage grown for a fill that found far fewer rows is given back.
     if (m_rows.capacity() > 2 * m_rows.size() + 1024)
         m_rows.shrink_to_fit();
-    if (m_labels.capacity() > 2 * m_labels.size() + 65536)
-        m_labels.shrink_to_fit();
     if (m_sorted)
         sortRows();
     applyFilter();

@@ -89,7 +89,7 @@ signals:
 
 private:
     size_t at(int pos) const { return m_filtered ? m_shown[size_t(pos)] : size_t(pos); }
-    QByteArrayView labelOf(const ListedTape &t) const { return {m_labels.data() + t.labelAt, t.labelLength}; }
+    QByteArrayView labelOf(const ListedTape &t) const { return m_labels.at(t.labelAt, t.labelLength); }
     ListedTape makeTape(const TapeRecord &record, int32_t recordNumber, RowForm form);
     int compareRows(const ListedTape &a, const ListedTape &b) const;
     void sortRows();
@@ -99,7 +99,7 @@ private:
 
     QStringList m_headers;
     std::vector<ListedTape> m_rows;
-    std::vector<char> m_labels;
+    LabelStore m_labels;
     size_t m_labelsInUse = 0; // bytes of m_labels that rows still point at
     // With a filter on: each row's shown flag and the shown rows' places.
     std::vector<uint8_t> m_visible;

@@ -83,6 +83,8 @@ void TestTapeList::sortOrder_data()
     // Equal values keep their order either way.
     QTest::newRow("equal values up") << 0 << true << QStringList{"r01", "R1", "r1"} << QStringList{"r01", "R1", "r1"};
     QTest::newRow("equal values down") << 0 << false << QStringList{"r01", "R1", "r1"} << QStringList{"r01", "R1", "r1"};
+    QTest::newRow("long numbers") << 0 << true << QStringList{"R1234567890123b", "R1234567890123A", "R1234567890122z", "R999"}
+                                  << QStringList{"R999", "R1234567890122z", "R1234567890123A", "R1234567890123b"};
     QTest::newRow("digits against letters") << 0 << true << QStringList{"Tape B", "Tape 2", "tape 10b", "Tape 10a"}
                                             << QStringList{"Tape 2", "Tape 10a", "tape 10b", "Tape B"};
     QTest::newRow("label natural") << 5 << true
