@@ -29,8 +29,14 @@ QString foundText(int32_t found)
 }
 
 // Records a worker reads in one go: its deleted flags in one read, then each
-// record (or only its head).
-constexpr int32_t ChunkRecords = 2048;
+// record (or only its head). Smaller stores get smaller chunks, so that every
+// worker has some and the first is taken over soon.
+constexpr int32_t MaxChunkRecords = 2048;
+
+int32_t chunkRecords(int32_t total)
+{
+    return qBound(256, total / 64, int(MaxChunkRecords));
+}
 
 struct Chunk {
     int32_t first = 0;
@@ -50,12 +56,13 @@ public:
         : m_store(store), m_matcher(matcher), m_wantDeleted(wantDeleted),
           m_readBytes(matcher.readsComments() ? size_t(TapeRecordLength) : size_t(TapeHeadBytes))
     {
-        for (int32_t first = 1; first <= total; first += qMin(ChunkRecords, total - first + 1)) {
+        const int32_t size = chunkRecords(total);
+        for (int32_t first = 1; first <= total; first += qMin(size, total - first + 1)) {
             auto c = std::make_unique<Chunk>();
             c->first = first;
-            c->end = first + qMin(ChunkRecords, total - first + 1);
+            c->end = first + qMin(size, total - first + 1);
             m_chunks.push_back(std::move(c));
-            if (total - first + 1 <= ChunkRecords)
+            if (total - first + 1 <= size)
                 break;
         }
         const int threads = int(qBound<size_t>(1, size_t(QThread::idealThreadCount()), qMin<size_t>(8, m_chunks.size())));
@@ -104,7 +111,7 @@ private:
     void work()
     {
         std::vector<char> image(size_t(TapeRecordLength), '\0');
-        std::vector<int16_t> flags(static_cast<size_t>(ChunkRecords));
+        std::vector<int16_t> flags(static_cast<size_t>(MaxChunkRecords));
         for (;;) {
             size_t k;
             {
