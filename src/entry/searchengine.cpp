@@ -229,7 +229,7 @@ SearchOutcome fillListFromStore(RecordStore &store, Prompter &prompter, const Se
         ParallelScan scan(store, matcher, deletedModel != nullptr, total);
         for (size_t k = 0; k < scan.chunkCount() && !out.Cancelled && resumeAt == 0; ++k) {
             Chunk *c = nullptr;
-            while (!(c = scan.take(k, std::chrono::milliseconds(5)))) {
+            while (!(c = scan.take(k, std::chrono::milliseconds(2)))) {
                 dialog.processEvents();
                 if (dialog.cancelFlag()) {
                     out.Cancelled = true;
