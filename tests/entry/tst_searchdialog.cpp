@@ -404,6 +404,7 @@ void TestSearchDialog::engine_longStore()
     // Tape n has index "T<n>" and, when n is a multiple of 3, the comment "dropout";
     // every seventh tape is deleted.
     constexpr int Count = 9000;
+    QVERIFY(f.store.setBulkLoad(true).ok()); // synced once, below
     for (int n = 1; n <= Count; ++n) {
         TapeRecord t = sampleTape(QStringLiteral("T%1").arg(n));
         t.comments = n % 3 == 0 ? QStringLiteral("hiss and dropout") : QStringLiteral("clean");
@@ -411,6 +412,7 @@ void TestSearchDialog::engine_longStore()
     }
     for (int n = 7; n <= Count; n += 7)
         QVERIFY(f.store.deleteRecord(n).ok());
+    QVERIFY(f.store.setBulkLoad(false).ok());
     int last = Count;
     if (how == QLatin1String("cancel")) {
         cancelAtPercent(50);

@@ -553,12 +553,14 @@ private slots:
                           i % 5);
             order << 2999 - i;
         }
+        QVERIFY(f.store.setBulkLoad(true).ok()); // synced once, below
         if (missingAt >= 0) {
             QVERIFY(f.add(tapes, order.mid(0, missingAt)));
             f.listRecord(99999);
         } else {
             QVERIFY(f.add(tapes, order));
         }
+        QVERIFY(f.store.setBulkLoad(false).ok());
         f.options.useCustomColorHtml = true;
         f.style = goldenStyle();
         f.prompter.answer(PromptAnswer::Retry);

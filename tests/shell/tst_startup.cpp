@@ -313,6 +313,7 @@ private slots:
             RecordStore store;
             QVERIFY(store.initialize(TapeRecordLength, env.data(), QStringLiteral("ReelData")).ok());
             QVERIFY(store.open().ok());
+            QVERIFY(store.setBulkLoad(true).ok()); // synced once, at close
             TapeRecord t = testTape(QString());
             for (int i = 1; i <= 10000; ++i) {
                 t.indexNumber = QStringLiteral("R%1").arg(10001 - i);
