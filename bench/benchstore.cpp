@@ -37,18 +37,23 @@ void addCase(BenchEnv &env, BenchReport &report)
     std::vector<QByteArray> pool(Pool, QByteArray(TapeRecordLength, ' '));
     for (QByteArray &img : pool)
         gen.next(img.data());
+    // Every add reaches the disk before it returns, so a few thousand show
+    // the cost of one; the ratio is to the raw read of the bench store.
+    const int32_t adds = qMin(env.tapes, 5000);
     const double raw = report.rawRead(env);
     QElapsedTimer t;
     t.start();
-    for (int32_t i = 0; i < env.tapes; ++i) {
+    for (int32_t i = 0; i < adds; ++i) {
         int32_t n = 0;
         if (!report.check(QStringLiteral("add"), store.addRecord(pool[size_t(i % Pool)], n).ok()))
             return;
     }
     const double s = double(t.nsecsElapsed()) / 1e9;
-    report.check(QStringLiteral("add: tapes"), store.recordCount(Total) == env.tapes);
+    report.check(QStringLiteral("add: tapes"), store.recordCount(Total) == adds);
     store.close();
     report.add(QStringLiteral("add"), s, raw);
+    report.value(QStringLiteral("add_count"), adds);
+    report.value(QStringLiteral("add_ms_each"), adds > 0 ? 1000.0 * s / adds : 0.0);
     for (const char *ext : {".INF", ".IDX", ".DAT"})
         QFile::remove(folder + QStringLiteral("/ReelData") + QString::fromLatin1(ext));
 }
