@@ -346,7 +346,8 @@ void TapeListModel::sortRows()
         std::stable_sort(order.begin(), order.end(),
                          [this](uint32_t a, uint32_t b) { return compareRows(m_rows[a], m_rows[b]) < 0; });
     }
-    if (m_filtered) {
+    // After a bulk fill the flags are not made yet: the filter runs next.
+    if (m_filtered && m_visible.size() == n) {
         std::vector<uint8_t> visible(n);
         for (size_t i = 0; i < n; ++i)
             visible[i] = m_visible[order[i]];
