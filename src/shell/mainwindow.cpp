@@ -380,6 +380,8 @@ void MainWindow::showSearchResult()
     panelSearch->setText(searchPanelText(n));
     // A refill leaves no current tape, so no row stays highlighted either.
     tapeList->selectRow(-1);
+    // ...and the new list is shown from its first row, not where the fill ended.
+    tapeList->scrollToTop();
     onHighlightChanged();
     setExportEnabled(n > 0);
 }

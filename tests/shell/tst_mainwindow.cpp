@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -285,6 +286,20 @@ private slots:
         QTest::newRow("selection cleared") << "clear" << -1 << 0 << "   Item 0, Key 0";
         QTest::newRow("keyboard") << "down" << 1 << 2 << "*  Item 2, Key 2";
     }
+    void loadAll_showsTheListFromItsFirstRow()
+    {
+        QList<TapeRecord> tapes;
+        for (int i = 1; i <= 200; ++i)
+            tapes << testTape(QString::number(i));
+        Env env(tapes);
+        env.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(env.w.get()));
+        env.w->loadAllButton->click();
+        QCOMPARE(env.w->tapeList->count(), 200);
+        QCOMPARE(env.w->tapeList->verticalScrollBar()->value(), 0);
+        QCOMPARE(env.w->tapeList->indexAt(QPoint(5, 5)).row(), 0);
+    }
+
     void highlight_isTheCurrentTape()
     {
         QFETCH(QString, step);
