@@ -13,6 +13,8 @@
 #include "shell/purge.h"
 #include "shell/singleinstance.h"
 #include "shell/storedamage.h"
+#include "backup/filelayer.h"
+#include "stats/statisticswindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -138,6 +140,7 @@ MainWindow::MainWindow(Prompter &prompter, Settings &settings, const AppFolder &
 }
 
 MainWindow::~MainWindow() = default;
+
 
 void MainWindow::buildUi()
 {
@@ -283,6 +286,8 @@ void MainWindow::buildUi()
     connect(tapeList, &TapeList::columnClicked, this, &MainWindow::onColumnClick);
     connect(tapeList, &TapeList::rightReleased, this, &MainWindow::showListPopup);
 
+    buildCollectionMenus();
+
     const QFontMetrics fm = fontMetrics();
     resize(fm.averageCharWidth() * 125, fm.height() * 34);
 }
@@ -321,7 +326,8 @@ bool MainWindow::startUp()
     }
 
     if (isPurgeSwitch(m_arguments)) {
-        runPurgeMode(m_store, m_prompter, nullptr);
+        runPurgeMode(m_store, m_prompter, nullptr,
+                     [this](QString &pathOrError) { return automaticBackup(QStringLiteral("before-purge"), pathOrError); });
         return false;
     }
 

@@ -26,6 +26,9 @@ class ExportDialog;
 class DeletedTapesWindow;
 class SingleInstance;
 class StoreFailureWatch;
+class StatisticsWindow;
+class FileLayer;
+class CollectionStats;
 class QLocale;
 struct DeletedRowsSink;
 
@@ -122,6 +125,11 @@ public slots:
     void onToolOptions();// mainwindow_prefs.cpp
     void onTool(int k);  // mainwindow_prefs.cpp: tool item k (0-based)
     void onAbout();      // mainwindow.cpp
+    void onImport();     // mainwindow_collection.cpp
+    void onUndoImport(); // mainwindow_collection.cpp
+    void onBackUp();     // mainwindow_collection.cpp
+    void onRestore();    // mainwindow_collection.cpp
+    void onStatistics(); // mainwindow_collection.cpp
     void onItemClick(int pos);        // list row clicked, 0-based
     // The highlighted row is the current tape: the commands and the item panel follow it.
     void onHighlightChanged();
@@ -136,6 +144,22 @@ public:
     void unloadDeletedWindow();   // mainwindow_viewing.cpp
     void unloadExportDialog();    // mainwindow_export.cpp
     void loadPresetsAtStartUp();  // mainwindow_export.cpp: loadPresets
+
+    // Import, backup, restore and statistics (mainwindow_collection.cpp).
+    QAction *importAction = nullptr, *undoImportAction = nullptr, *backUpAction = nullptr,
+            *restoreAction = nullptr, *statisticsAction = nullptr;
+    StatisticsWindow *m_statistics = nullptr;
+    // The records the last import added, for its undo.
+    std::vector<int32_t> m_lastImport;
+    void buildCollectionMenus();
+    // Backs the catalogue up into the backups folder, keeping the newest three
+    // of that kind. Gives the archive's path, or the reason it failed.
+    bool automaticBackup(const QString &prefix, QString &pathOrError);
+    // The counts of the tapes in the list now.
+    CollectionStats listedTapeStats();
+    // Tests put a failing file layer here.
+    void setFileLayer(std::unique_ptr<FileLayer> files);
+    FileLayer &fileLayer();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -163,4 +187,5 @@ private:
     std::unique_ptr<HtmlStylePresets> m_presets;
     SingleInstance *m_guard = nullptr;
     bool m_startUpFailed = false;
+    std::unique_ptr<FileLayer> m_fileLayer;
 };

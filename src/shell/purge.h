@@ -2,6 +2,8 @@
 // Purge mode: the program was started only to purge the catalogue.
 #include <QStringList>
 
+#include <functional>
+
 class Prompter;
 class RecordStore;
 class QWidget;
@@ -9,5 +11,7 @@ class QWidget;
 // The whole argument text is the purge switch, in any letter case.
 bool isPurgeSwitch(const QStringList &arguments);
 // Asks, purges with Retry/Cancel and reports the outcome. Returns true when the
-// store was purged.
-bool runPurgeMode(RecordStore &store, Prompter &prompter, QWidget *parent);
+// store was purged. With backUp the question says a backup comes first, and a
+// backup that fails (false, the reason in its text) stops the purge.
+bool runPurgeMode(RecordStore &store, Prompter &prompter, QWidget *parent,
+                  const std::function<bool(QString &pathOrError)> &backUp = {});

@@ -1,0 +1,537 @@
+#include "backup/cataloguebackup.h"
+
+#include "catalogue/taperecord.h"
+#include "platform/appfolder.h"
+#include "store/recordstore.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("CatalogueBackup", text);
+}
+
+const QString kManifestName = QStringLiteral("manifest.txt");
+const QByteArray kManifestTitle = "Vondle catalogue backup";
+constexpr qsizetype ManifestLimit = 64 * 1024;
+constexpr qint64 Chunk = 1 << 20;
+
+struct ArchiveDeleter {
+    void operator()(archive *a) const { archive_free(a); }
+};
+using ArchivePtr = std::unique_ptr<archive, ArchiveDeleter>;
+struct EntryDeleter {
+    void operator()(archive_entry *e) const { archive_entry_free(e); }
+};
+
+struct WriteTarget {
+    QIODevice *device = nullptr;
+};
+
+la_ssize_t writeToDevice(archive *a, void *data, const void *buffer, size_t length)
+{
+    auto *t = static_cast<WriteTarget *>(data);
+    const qint64 n = t->device->write(static_cast<const char *>(buffer), qint64(length));
+    if (n != qint64(length)) {
+        archive_set_error(a, EIO, "%s", qPrintable(t->device->errorString()));
+        return -1;
+    }
+    return la_ssize_t(n);
+}
+
+struct ReadSource {
+    QIODevice *device = nullptr;
+    QByteArray buffer = QByteArray(64 * 1024, '\0');
+    qint64 read = 0;
+};
+
+la_ssize_t readFromDevice(archive *a, void *data, const void **buffer)
+{
+    auto *s = static_cast<ReadSource *>(data);
+    const qint64 n = s->device->read(s->buffer.data(), s->buffer.size());
+    if (n < 0) {
+        archive_set_error(a, EIO, "%s", qPrintable(s->device->errorString()));
+        return -1;
+    }
+    s->read += n;
+    *buffer = s->buffer.constData();
+    return la_ssize_t(n);
+}
+
+QString archiveError(archive *a)
+{
+    const char *text = archive_error_string(a);
+    return text ? QString::fromLocal8Bit(text) : tr("unknown archive error");
+}
+
+int32_t le32(const QByteArray &b, qsizetype at)
+{
+    const auto *u = reinterpret_cast<const unsigned char *>(b.constData() + at);
+    return int32_t(uint32_t(u[0]) | (uint32_t(u[1]) << 8) | (uint32_t(u[2]) << 16) | (uint32_t(u[3]) << 24));
+}
+
+} // namespace
+
+QVector<CatalogueFiles::Entry> CatalogueFiles::entries() const
+{
+    const QString store = storeFolder.endsWith(QLatin1Char('/')) ? storeFolder : storeFolder + QLatin1Char('/');
+    return {
+        {QStringLiteral("data/ReelData.INF"), store + QStringLiteral("ReelData.INF")},
+        {QStringLiteral("data/ReelData.IDX"), store + QStringLiteral("ReelData.IDX")},
+        {QStringLiteral("data/ReelData.DAT"), store + QStringLiteral("ReelData.DAT")},
+        {QStringLiteral("HTMLPresets.dat"), presetsPath},
+        {QStringLiteral("AutoFillText.txt"), autoFillPath},
+        {QStringLiteral("settings.conf"), settingsPath},
+    };
+}
+
+CatalogueFiles catalogueFiles(const AppFolder &folder, const QString &settingsPath)
+{
+    return {folder.dataDir(), folder.presetsPath(), folder.autoFillPath(), settingsPath};
+}
+
+QString backupsFolder(const AppFolder &folder)
+{
+    return folder.dir() + QStringLiteral("/backups");
+}
+
+QByteArray BackupManifest::toText() const
+{
+    QByteArray out = kManifestTitle + '\n';
+    out += "format: 1\n";
+    out += "program: " + program.toUtf8() + '\n';
+    out += "created: " + created.toUtf8() + '\n';
+    out += "tapes: " + QByteArray::number(tapes) + '\n';
+    out += "records: " + QByteArray::number(records) + '\n';
+    for (const File &f : files)
+        out += "file: " + f.name.toUtf8() + ' ' + QByteArray::number(f.size) + ' ' + f.sha256 + '\n';
+    return out;
+}
+
+bool BackupManifest::fromText(const QByteArray &text, BackupManifest &m, QString &error)
+{
+    m = BackupManifest();
+    const QList<QByteArray> lines = text.split('\n');
+    if (lines.isEmpty() || lines.first() != kManifestTitle) {
+        error = tr("the manifest is not one of a Vondle backup");
+        return false;
+    }
+    bool format = false;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray &line = lines[i];
+        if (line.isEmpty())
+            continue;
+        const qsizetype colon = line.indexOf(": ");
+        if (colon < 0) {
+            error = tr("the manifest has a damaged line");
+            return false;
+        }
+        const QByteArray key = line.left(colon);
+        const QByteArray value = line.mid(colon + 2);
+        bool ok = true;
+        if (key == "format") {
+            if (value != "1") {
+                error = tr("the backup was made by a newer program");
+                return false;
+            }
+            format = true;
+        } else if (key == "program") {
+            m.program = QString::fromUtf8(value);
+        } else if (key == "created") {
+            m.created = QString::fromUtf8(value);
+        } else if (key == "tapes") {
+            m.tapes = value.toInt(&ok);
+        } else if (key == "records") {
+            m.records = value.toInt(&ok);
+        } else if (key == "file") {
+            const QList<QByteArray> parts = value.split(' ');
+            File f;
+            if (parts.size() == 3) {
+                f.name = QString::fromUtf8(parts[0]);
+                f.size = parts[1].toLongLong(&ok);
+                f.sha256 = parts[2];
+            }
+            if (parts.size() != 3 || !ok || f.size < 0 || f.sha256.size() != 64) {
+                error = tr("the manifest has a damaged line");
+                return false;
+            }
+            m.files.append(f);
+            continue;
+        }
+        if (!ok) {
+            error = tr("the manifest has a damaged line");
+            return false;
+        }
+    }
+    if (!format) {
+        error = tr("the manifest has no format line");
+        return false;
+    }
+    return true;
+}
+
+const BackupManifest::File *BackupManifest::find(const QString &name) const
+{
+    for (const File &f : files)
+        if (f.name == name)
+            return &f;
+    return nullptr;
+}
+
+bool CatalogueBackup::fail(const QString &error)
+{
+    m_error = error;
+    return false;
+}
+
+bool CatalogueBackup::write(const CatalogueFiles &from, const QString &program, int32_t tapes, int32_t records,
+                            const QString &archivePath, const BackupProgress &progress)
+{
+    m_error.clear();
+    m_cancelled = false;
+    struct Source {
+        CatalogueFiles::Entry entry;
+        std::unique_ptr<QIODevice> device;
+        qint64 size = 0;
+    };
+    std::vector<Source> sources;
+    qint64 total = 0;
+    for (const CatalogueFiles::Entry &e : from.entries()) {
+        const bool storeFile = e.name.startsWith(QLatin1String("data/"));
+        if (e.path.isEmpty() || (!storeFile && !m_files.exists(e.path)))
+            continue; // a file the catalogue has not made yet
+        QString error;
+        auto device = m_files.openForReading(e.path, error);
+        if (!device)
+            return fail(tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(e.path), error));
+        const qint64 size = device->size();
+        total += size;
+        sources.push_back({e, std::move(device), size});
+    }
+
+    QString error;
+    std::unique_ptr<OutputFile> out = m_files.createFile(archivePath, error);
+    if (!out)
+        return fail(tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(archivePath), error));
+    WriteTarget target{&out->device()};
+    ArchivePtr a(archive_write_new());
+    archive_write_add_filter_gzip(a.get());
+    archive_write_set_format_pax_restricted(a.get());
+    archive_write_set_bytes_in_last_block(a.get(), 1);
+    if (archive_write_open(a.get(), &target, nullptr, writeToDevice, nullptr) != ARCHIVE_OK)
+        return fail(tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(archivePath), archiveError(a.get())));
+
+    const auto writeFailed = [&] {
+        return fail(tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(archivePath), archiveError(a.get())));
+    };
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const auto header = [&](const QString &name, qint64 size) {
+        std::unique_ptr<archive_entry, EntryDeleter> entry(archive_entry_new());
+        archive_entry_set_pathname_utf8(entry.get(), name.toUtf8().constData());
+        archive_entry_set_size(entry.get(), size);
+        archive_entry_set_filetype(entry.get(), AE_IFREG);
+        archive_entry_set_perm(entry.get(), 0600);
+        archive_entry_set_mtime(entry.get(), now, 0);
+        return archive_write_header(a.get(), entry.get()) == ARCHIVE_OK;
+    };
+
+    BackupManifest manifest;
+    manifest.program = program;
+    manifest.created = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    manifest.tapes = tapes;
+    manifest.records = records;
+    QByteArray buffer(Chunk, '\0');
+    qint64 done = 0;
+    for (Source &s : sources) {
+        if (!header(s.entry.name, s.size))
+            return writeFailed();
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        qint64 left = s.size;
+        while (left > 0) {
+            const qint64 n = s.device->read(buffer.data(), qMin(left, Chunk));
+            if (n <= 0)
+                return fail(tr("%1 cannot be read: %2")
+                                .arg(QDir::toNativeSeparators(s.entry.path),
+                                     n < 0 ? s.device->errorString() : tr("the file became shorter")));
+            hash.addData(QByteArrayView(buffer.constData(), n));
+            if (archive_write_data(a.get(), buffer.constData(), size_t(n)) != la_ssize_t(n))
+                return writeFailed();
+            left -= n;
+            done += n;
+            if (progress && !progress(done, total)) {
+                m_cancelled = true;
+                return fail(tr("The backup was cancelled."));
+            }
+        }
+        manifest.files.append({s.entry.name, s.size, hash.result().toHex()});
+    }
+    const QByteArray text = manifest.toText();
+    if (!header(kManifestName, text.size())
+        || archive_write_data(a.get(), text.constData(), size_t(text.size())) != la_ssize_t(text.size()))
+        return writeFailed();
+    if (archive_write_close(a.get()) != ARCHIVE_OK)
+        return writeFailed();
+    if (!out->commit())
+        return fail(tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(archivePath), out->errorString()));
+    return true;
+}
+
+bool CatalogueBackup::stage(const QString &archivePath, const CatalogueFiles &to, BackupManifest &manifest,
+                            const BackupProgress &progress)
+{
+    m_error.clear();
+    m_cancelled = false;
+    discardStaged(to);
+    const bool ok = [&] {
+        QString error;
+        auto in = m_files.openForReading(archivePath, error);
+        if (!in)
+            return fail(tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(archivePath), error));
+        const qint64 archiveSize = in->size();
+        ReadSource source{in.get()};
+        ArchivePtr a(archive_read_new());
+        archive_read_support_filter_gzip(a.get());
+        archive_read_support_format_tar(a.get());
+        const auto damaged = [&] { return fail(tr("the archive is damaged (%1)").arg(archiveError(a.get()))); };
+        if (archive_read_open(a.get(), &source, nullptr, readFromDevice, nullptr) != ARCHIVE_OK)
+            return damaged();
+
+        std::map<QString, QString> targets; // archive name -> path
+        for (const CatalogueFiles::Entry &e : to.entries())
+            targets[e.name] = e.path;
+        std::map<QString, std::pair<qint64, QByteArray>> found; // name -> size, hash
+        QByteArray manifestText;
+        bool haveManifest = false;
+        QByteArray buffer(Chunk, '\0');
+        for (;;) {
+            archive_entry *entry = nullptr;
+            const int r = archive_read_next_header(a.get(), &entry);
+            if (r == ARCHIVE_EOF)
+                break;
+            if (r != ARCHIVE_OK && r != ARCHIVE_WARN)
+                return damaged();
+            const char *rawName = archive_entry_pathname_utf8(entry);
+            const QString name = rawName ? QString::fromUtf8(rawName) : QString();
+            const bool isManifest = name == kManifestName;
+            if (archive_entry_filetype(entry) != AE_IFREG || (!isManifest && !targets.count(name)))
+                return fail(tr("the archive holds \"%1\", which is not part of a catalogue").arg(name));
+            if ((isManifest && haveManifest) || found.count(name))
+                return fail(tr("the archive holds \"%1\" twice").arg(name));
+            std::unique_ptr<OutputFile> out;
+            if (!isManifest && !targets[name].isEmpty()) {
+                const QString staged = targets[name] + QLatin1String(StagedSuffix);
+                QDir().mkpath(QFileInfo(staged).absolutePath());
+                out = m_files.createFile(staged, error);
+                if (!out)
+                    return fail(tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(staged), error));
+            }
+            QCryptographicHash hash(QCryptographicHash::Sha256);
+            qint64 size = 0;
+            for (;;) {
+                const la_ssize_t n = archive_read_data(a.get(), buffer.data(), size_t(buffer.size()));
+                if (n < 0)
+                    return damaged();
+                if (n == 0)
+                    break;
+                size += n;
+                if (isManifest) {
+                    if (manifestText.size() + n > ManifestLimit)
+                        return fail(tr("the manifest is too large"));
+                    manifestText.append(buffer.constData(), n);
+                    continue;
+                }
+                hash.addData(QByteArrayView(buffer.constData(), n));
+                if (out && out->device().write(buffer.constData(), n) != n)
+                    return fail(tr("%1 cannot be written: %2")
+                                    .arg(QDir::toNativeSeparators(targets[name] + QLatin1String(StagedSuffix)),
+                                         out->device().errorString()));
+                if (progress && !progress(source.read, archiveSize)) {
+                    m_cancelled = true;
+                    return fail(tr("The restore was cancelled."));
+                }
+            }
+            if (isManifest) {
+                haveManifest = true;
+                continue;
+            }
+            if (out && !out->commit())
+                return fail(tr("%1 cannot be written: %2")
+                                .arg(QDir::toNativeSeparators(targets[name] + QLatin1String(StagedSuffix)),
+                                     out->errorString()));
+            found[name] = {size, hash.result().toHex()};
+        }
+        if (!haveManifest)
+            return fail(tr("the archive has no manifest"));
+        if (!BackupManifest::fromText(manifestText, manifest, error))
+            return fail(error);
+        for (const BackupManifest::File &f : manifest.files) {
+            auto it = found.find(f.name);
+            if (it == found.end())
+                return fail(tr("\"%1\" is missing from the archive").arg(f.name));
+            if (it->second.first != f.size || it->second.second != f.sha256)
+                return fail(tr("\"%1\" does not match its checksum").arg(f.name));
+        }
+        for (const auto &[name, value] : found)
+            if (!manifest.find(name))
+                return fail(tr("\"%1\" is not in the manifest").arg(name));
+        return checkStore(to, manifest);
+    }();
+    if (!ok)
+        discardStaged(to);
+    return ok;
+}
+
+bool CatalogueBackup::checkStore(const CatalogueFiles &to, const BackupManifest &manifest)
+{
+    const QVector<CatalogueFiles::Entry> entries = to.entries();
+    for (int i = 0; i < 3; ++i)
+        if (!manifest.find(entries[i].name))
+            return fail(tr("the archive holds no \"%1\"").arg(entries[i].name));
+    const auto staged = [&](int i) { return entries[i].path + QLatin1String(StagedSuffix); };
+    QString error;
+    auto info = m_files.openForReading(staged(0), error);
+    auto index = m_files.openForReading(staged(1), error);
+    if (!info || !index)
+        return fail(tr("the unpacked store cannot be read: %1").arg(error));
+    const QByteArray counters = info->read(8);
+    int32_t total = 0, deleted = 0;
+    if (counters.size() == 8) {
+        total = le32(counters, 0);
+        deleted = le32(counters, 4);
+    } else if (!counters.isEmpty()) {
+        return fail(tr("the store's counter file is damaged"));
+    }
+    const qint64 dataSize = manifest.find(entries[2].name)->size;
+    // An open store counts exactly its complete (index entry, record) pairs.
+    const qint64 pairs = qMin<qint64>(index->size() / IndexEntryBytes, dataSize / TapeRecordLength);
+    if (total < 0 || deleted < 0 || deleted > total || pairs != total)
+        return fail(tr("the store's files do not agree with its counters"));
+    // Count the deleted marks, a block at a time.
+    int32_t marked = 0;
+    qint64 left = qint64(total) * IndexEntryBytes;
+    while (left > 0) {
+        const QByteArray block = index->read(qMin<qint64>(left, 1 << 16));
+        if (block.isEmpty() || block.size() % IndexEntryBytes != 0)
+            return fail(tr("the store's index cannot be read"));
+        for (qsizetype i = 0; i < block.size(); i += IndexEntryBytes)
+            if (block[i] != 0 || block[i + 1] != 0)
+                ++marked;
+        left -= block.size();
+    }
+    if (marked != deleted)
+        return fail(tr("the store's deleted count does not agree with its index"));
+    if (manifest.records != total || manifest.tapes != total - deleted)
+        return fail(tr("the store's counts do not agree with the manifest"));
+    return true;
+}
+
+void CatalogueBackup::discardStaged(const CatalogueFiles &to)
+{
+    for (const CatalogueFiles::Entry &e : to.entries())
+        if (!e.path.isEmpty() && m_files.exists(e.path + QLatin1String(StagedSuffix)))
+            m_files.remove(e.path + QLatin1String(StagedSuffix));
+}
+
+bool CatalogueBackup::install(const CatalogueFiles &to, const BackupManifest &manifest)
+{
+    m_error.clear();
+    std::vector<QString> movedAside, placed;
+    const auto rollBack = [&] {
+        for (const QString &path : placed)
+            m_files.remove(path);
+        QString ignored;
+        for (const QString &path : movedAside)
+            m_files.rename(path + QLatin1String(ReplacedSuffix), path, ignored);
+        discardStaged(to);
+    };
+    QString error;
+    const QVector<CatalogueFiles::Entry> entries = to.entries();
+    for (const CatalogueFiles::Entry &e : entries) {
+        if (e.path.isEmpty() || !m_files.exists(e.path))
+            continue;
+        if (!m_files.rename(e.path, e.path + QLatin1String(ReplacedSuffix), error)) {
+            rollBack();
+            return fail(tr("%1 cannot be replaced: %2").arg(QDir::toNativeSeparators(e.path), error));
+        }
+        movedAside.push_back(e.path);
+    }
+    for (const CatalogueFiles::Entry &e : entries) {
+        if (e.path.isEmpty() || !manifest.find(e.name))
+            continue;
+        if (!m_files.rename(e.path + QLatin1String(StagedSuffix), e.path, error)) {
+            rollBack();
+            return fail(tr("%1 cannot be replaced: %2").arg(QDir::toNativeSeparators(e.path), error));
+        }
+        placed.push_back(e.path);
+    }
+    for (const QString &path : movedAside)
+        m_files.remove(path + QLatin1String(ReplacedSuffix));
+    return true;
+}
+
+namespace {
+
+// "yyyyMMdd-HHmmss" and the number after it (1 without one), or an empty stamp.
+std::pair<QString, int> backupStamp(const QString &fileName, const QString &prefix)
+{
+    const QString head = prefix + QLatin1Char('-');
+    const QString tail = QStringLiteral(".tar.gz");
+    if (!fileName.startsWith(head) || !fileName.endsWith(tail))
+        return {};
+    const QString middle = fileName.mid(head.size(), fileName.size() - head.size() - tail.size());
+    if (middle.size() < 15)
+        return {};
+    int number = 1;
+    if (middle.size() > 15) {
+        bool ok = false;
+        number = middle.mid(16).toInt(&ok);
+        if (middle.at(15) != QLatin1Char('-') || !ok)
+            return {};
+    }
+    return {middle.left(15), number};
+}
+
+} // namespace
+
+QString automaticBackupPath(FileLayer &files, const QString &folder, const QString &prefix, const QDateTime &when)
+{
+    const QString base = folder + QLatin1Char('/') + prefix + QLatin1Char('-')
+        + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString path = base + QStringLiteral(".tar.gz");
+    for (int n = 2; files.exists(path); ++n)
+        path = base + QLatin1Char('-') + QString::number(n) + QStringLiteral(".tar.gz");
+    return path;
+}
+
+void keepNewestBackups(FileLayer &files, const QString &folder, const QString &prefix, int keep)
+{
+    struct Found {
+        QString stamp;
+        int number;
+        QString name;
+    };
+    std::vector<Found> found;
+    const QStringList names = QDir(folder).entryList({prefix + QStringLiteral("-*.tar.gz")}, QDir::Files);
+    for (const QString &name : names) {
+        const auto [stamp, number] = backupStamp(name, prefix);
+        if (!stamp.isEmpty())
+            found.push_back({stamp, number, name});
+    }
+    std::sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
+        return a.stamp != b.stamp ? a.stamp > b.stamp : a.number > b.number;
+    });
+    for (size_t i = size_t(qMax(0, keep)); i < found.size(); ++i)
+        files.remove(folder + QLatin1Char('/') + found[i].name);
+}

@@ -1,0 +1,313 @@
+#include "import/tapeimport.h"
+
+#include "catalogue/cp1252.h"
+#include "export/exportsupport.h"
+#include "prefs/options.h"
+#include "store/recordstore.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TapeImport", text);
+}
+
+// Cells compare trimmed and without regard to letter case.
+QString folded(const QString &text)
+{
+    return text.trimmed().toCaseFolded();
+}
+
+bool noValue(const QString &text)
+{
+    const QString t = text.trimmed();
+    return t.isEmpty() || t == QLatin1String("---");
+}
+
+bool matchCode(const QString &text, int from, int to, const std::function<QString(int)> &name, int16_t &code)
+{
+    const QString wanted = folded(text);
+    for (int c = from; c <= to; ++c) {
+        const QString n = name(c);
+        if (n != QLatin1String("---") && !n.trimmed().isEmpty() && folded(n) == wanted) {
+            code = int16_t(c);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool storable(const QString &text)
+{
+    return fromCp1252(toCp1252(text)) == text;
+}
+
+} // namespace
+
+QString importFieldName(ImportField field)
+{
+    switch (field) {
+    case ImportField::Ignore: return tr("ignore");
+    case ImportField::IndexNumber: return tr("Index#");
+    case ImportField::ReelSize: return tr("Reel Size");
+    case ImportField::Length: return tr("Length");
+    case ImportField::Speed: return tr("Speed");
+    case ImportField::Time: return tr("Time");
+    case ImportField::TrackFormat: return tr("Track Format");
+    case ImportField::Sources: return tr("Recording Source");
+    case ImportField::Quality: return tr("Audio Quality");
+    case ImportField::Condition: return tr("Tape Condition");
+    case ImportField::Label: return tr("Label");
+    case ImportField::Comments: return tr("Comments");
+    case ImportField::Blank: return tr("Blank");
+    }
+    return QString();
+}
+
+ImportField fieldForCaption(const QString &caption)
+{
+    const QString c = folded(caption);
+    if (c.isEmpty())
+        return ImportField::Ignore;
+    // The export's captions are in field order, from Index# to Label.
+    const QStringList &captions = exportColumnCaptions();
+    for (int i = 0; i < captions.size(); ++i)
+        if (folded(captions[i]) == c)
+            return ImportField(i + 1);
+    for (int f = 1; f < ImportFieldCount; ++f)
+        if (folded(importFieldName(ImportField(f))) == c)
+            return ImportField(f);
+    if (c == QLatin1String("comments") || c == QLatin1String("comment"))
+        return ImportField::Comments;
+    if (c == QLatin1String("blank"))
+        return ImportField::Blank;
+    return ImportField::Ignore;
+}
+
+bool looksLikeHeader(const QStringList &row)
+{
+    int cells = 0, captions = 0;
+    for (const QString &cell : row) {
+        if (cell.trimmed().isEmpty())
+            continue;
+        ++cells;
+        if (fieldForCaption(cell) != ImportField::Ignore)
+            ++captions;
+    }
+    return cells > 0 && captions * 2 >= cells;
+}
+
+QVector<ImportField> guessMapping(const QStringList &firstRow, bool header)
+{
+    QVector<ImportField> mapping;
+    for (int i = 0; i < firstRow.size(); ++i) {
+        if (header)
+            mapping.append(fieldForCaption(firstRow[i]));
+        else
+            mapping.append(i < ExportColumnCount ? ImportField(i + 1) : ImportField::Ignore);
+    }
+    return mapping;
+}
+
+TapeValueReader::TapeValueReader(const Options &options, QChar decimalSeparator)
+    : m_options(options), m_decimalSeparator(decimalSeparator)
+{
+}
+
+bool TapeValueReader::reelSize(const QString &text, int16_t &code) const
+{
+    code = -1;
+    if (noValue(text))
+        return true;
+    if (matchCode(text, 0, 2, reelDiameterText, code))
+        return true;
+    // The size without its inch mark.
+    return matchCode(text, 0, 2, [](int c) { return reelDiameterText(c).chopped(1); }, code);
+}
+
+bool TapeValueReader::speed(const QString &text, int16_t &code) const
+{
+    code = -1;
+    if (noValue(text))
+        return true;
+    if (matchCode(text, 0, 5, speedText, code))
+        return true;
+    return matchCode(text, 0, 5, [](int c) { return speedText(c).chopped(4); }, code);
+}
+
+bool TapeValueReader::trackFormat(const QString &text, int16_t &code) const
+{
+    code = -1;
+    if (noValue(text))
+        return true;
+    if (m_options.useCustTrackDesc
+        && matchCode(text, 0, 5, [this](int c) { return m_options.trackFormatText(c); }, code))
+        return true;
+    return matchCode(text, 0, 5, [](int c) { return ::trackFormatText(c); }, code);
+}
+
+bool TapeValueReader::grade(const QString &text, int16_t &code) const
+{
+    code = -1;
+    if (noValue(text))
+        return true;
+    if (m_options.useCustQualDesc && matchCode(text, 0, 4, [this](int c) { return m_options.gradeText(c); }, code))
+        return true;
+    return matchCode(text, 0, 4, [](int c) { return ::gradeText(c); }, code);
+}
+
+bool TapeValueReader::sources(const QString &text, uint16_t &bits) const
+{
+    bits = 0;
+    if (noValue(text))
+        return true;
+    for (const QString &part : text.split(QLatin1Char(','))) {
+        if (part.trimmed().isEmpty())
+            continue;
+        int16_t n = -1;
+        if (!matchCode(part, 0, SourceCount - 1, sourceText, n))
+            return false;
+        bits |= sourceBit(n);
+    }
+    return true;
+}
+
+bool TapeValueReader::minutes(const QString &text, float &value) const
+{
+    value = 0.0f;
+    if (noValue(text))
+        return true;
+    QString t = text.trimmed();
+    for (const char *unit : {"minutes", "min"}) {
+        if (t.endsWith(QLatin1String(unit), Qt::CaseInsensitive)) {
+            t.chop(qsizetype(qstrlen(unit)));
+            t = t.trimmed();
+            break;
+        }
+    }
+    if (m_decimalSeparator != QLatin1Char('.'))
+        t.replace(m_decimalSeparator, QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v) || v < 0 || v > 1e9)
+        return false;
+    value = float(v);
+    return true;
+}
+
+bool TapeValueReader::blank(const QString &text, bool &value) const
+{
+    const QString t = folded(text);
+    for (const char *yes : {"yes", "y", "true", "1", "-1", "x", "blank"})
+        if (t == QLatin1String(yes))
+            return value = true;
+    for (const char *no : {"", "no", "n", "false", "0", "---"})
+        if (t == QLatin1String(no)) {
+            value = false;
+            return true;
+        }
+    return false;
+}
+
+ImportPlan planImport(const QVector<DelimitedRecord> &records, const QVector<ImportField> &mapping, bool header,
+                      const Options &options, QChar decimalSeparator)
+{
+    ImportPlan plan;
+    const TapeValueReader read(options, decimalSeparator);
+    plan.tapes.reserve(size_t(records.size()));
+    TapeRecord tape;
+    for (qsizetype r = header ? 1 : 0; r < records.size(); ++r) {
+        const DelimitedRecord &record = records[r];
+        const qsizetype before = plan.problems.size();
+        const auto problem = [&](int column, const QString &reason) {
+            plan.problems.append({record.line, column, reason});
+        };
+        if (record.unterminated)
+            problem(0, tr("a quoted field is not closed"));
+        tape = TapeRecord();
+        bool blank = false;
+        for (qsizetype c = 0; c < record.fields.size() && c < mapping.size(); ++c) {
+            const QString &cell = record.fields[c];
+            const int column = int(c + 1);
+            const auto text = [&](QString &into, int width) {
+                const QString t = cell.trimmed();
+                if (!storable(t))
+                    problem(column, tr("characters the catalogue cannot store"));
+                else if (t.size() > width)
+                    problem(column, tr("too long for the field (%1 characters at most)").arg(width));
+                else
+                    into = t;
+            };
+            const auto coded = [&](bool ok) {
+                if (!ok)
+                    problem(column, tr("unknown value \"%1\"").arg(cell.trimmed()));
+            };
+            switch (mapping[c]) {
+            case ImportField::Ignore: break;
+            case ImportField::IndexNumber: text(tape.indexNumber, IndexNumberWidth); break;
+            case ImportField::Label: text(tape.label, LabelWidth); break;
+            case ImportField::Length: text(tape.length, LengthWidth); break;
+            case ImportField::Comments: text(tape.comments, CommentsWidth); break;
+            case ImportField::ReelSize: coded(read.reelSize(cell, tape.reelDiameter)); break;
+            case ImportField::Speed: coded(read.speed(cell, tape.speed)); break;
+            case ImportField::TrackFormat: coded(read.trackFormat(cell, tape.trackFormat)); break;
+            case ImportField::Quality: coded(read.grade(cell, tape.audioQuality)); break;
+            case ImportField::Condition: coded(read.grade(cell, tape.tapeCondition)); break;
+            case ImportField::Sources: coded(read.sources(cell, tape.recordingSources)); break;
+            case ImportField::Time: coded(read.minutes(cell, tape.runningTime)); break;
+            case ImportField::Blank: coded(read.blank(cell, blank)); break;
+            }
+        }
+        if (blank) {
+            // A blank tape holds no recording, as the editor keeps it.
+            tape.blank = -1;
+            tape.recordingSources = 0;
+            tape.speed = -1;
+            tape.audioQuality = -1;
+        }
+        if (plan.problems.size() == before)
+            plan.tapes.push_back(tape);
+        else
+            ++plan.problemLines;
+    }
+    return plan;
+}
+
+TapeImportRun::TapeImportRun(RecordStore &store, const std::vector<TapeRecord> &tapes)
+    : m_store(store), m_tapes(tapes), m_image(TapeRecordLength, ' ')
+{
+    m_added.reserve(tapes.size());
+}
+
+DbResult TapeImportRun::addNext()
+{
+    if (done())
+        return {};
+    encodeTapeRecord(m_tapes[m_next], m_image.data());
+    int32_t n = 0;
+    DbResult r = m_store.addRecord(m_image, n);
+    if (r.ok()) {
+        m_added.push_back(n);
+        ++m_next;
+    }
+    return r;
+}
+
+DbResult undoImport(RecordStore &store, std::vector<int32_t> &records)
+{
+    while (!records.empty()) {
+        // A tape the user deleted since is gone already.
+        int16_t deleted = 0, modified = 0;
+        DbResult r = store.retrieveStatus(deleted, modified, records.back());
+        if (r.ok() && deleted == 0)
+            r = store.deleteRecord(records.back());
+        if (!r.ok())
+            return r;
+        records.pop_back();
+    }
+    return {};
+}

@@ -1,0 +1,329 @@
+// Import, Back Up, Restore and Statistics: bringing a collection in, keeping
+// it safe and seeing it whole.
+#include "shell/mainwindow.h"
+
+#include "backup/cataloguebackup.h"
+#include "backup/filelayer.h"
+#include "catalogue/dberrorbox.h"
+#include "catalogue/listrows.h"
+#include "catalogue/tapelist.h"
+#include "export/htmlstylepresets.h"
+#include "import/importdialog.h"
+#include "platform/prompter.h"
+#include "platform/settings.h"
+#include "shell/aboutbox.h"
+#include "shell/deletedtapeswindow.h"
+#include "stats/statisticswindow.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QProgressDialog>
+
+#include <unordered_set>
+
+namespace {
+
+// A file larger than this is not a tape list; reading it whole would only fill the memory.
+constexpr qint64 ImportFileLimit = qint64(512) << 20;
+
+QString programVersion()
+{
+    return VersionInfo::productName + QLatin1Char(' ') + QString::number(VersionInfo::MajorVersion)
+        + QLatin1Char('.') + QString::number(VersionInfo::MinorVersion) + QLatin1Char('.')
+        + QString::number(VersionInfo::RevisionNumber);
+}
+
+// A modal progress window for the long file copies; false once Cancel was pressed.
+class CopyProgress {
+public:
+    CopyProgress(const QString &text, QWidget *parent) : m_dialog(text, MainWindow::tr("Cancel"), 0, 1000, parent)
+    {
+        m_dialog.setObjectName(QStringLiteral("copyProgress"));
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(300);
+    }
+    BackupProgress callback()
+    {
+        return [this](qint64 done, qint64 total) {
+            m_dialog.setValue(total > 0 ? int(1000 * double(done) / double(total)) : 0);
+            return !m_dialog.wasCanceled();
+        };
+    }
+
+private:
+    QProgressDialog m_dialog;
+};
+
+} // namespace
+
+void MainWindow::buildCollectionMenus()
+{
+    const auto make = [this](const char *name, const QString &caption) {
+        auto *a = new QAction(caption, this);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    importAction = make("importAction", tr("&Import..."));
+    undoImportAction = make("undoImportAction", tr("&Undo Import"));
+    undoImportAction->setShortcut(QKeySequence::Undo);
+    undoImportAction->setEnabled(false);
+    backUpAction = make("backUpAction", tr("&Back Up Catalogue..."));
+    restoreAction = make("restoreAction", tr("Re&store Catalogue..."));
+    // After Export Report and Print Report, before the rule above Exit.
+    QAction *exitRule = nullptr;
+    const QList<QAction *> items = fileMenu->actions();
+    for (qsizetype i = items.indexOf(exitAction) - 1; i >= 0; --i)
+        if (items[i]->isSeparator()) {
+            exitRule = items[i];
+            break;
+        }
+    fileMenu->insertSeparator(exitRule);
+    fileMenu->insertActions(exitRule, {importAction, undoImportAction});
+    fileMenu->insertSeparator(exitRule);
+    fileMenu->insertActions(exitRule, {backUpAction, restoreAction});
+
+    statisticsAction = make("statisticsAction", tr("S&tatistics..."));
+    tapesMenu->addSeparator();
+    tapesMenu->addAction(statisticsAction);
+
+    connect(importAction, &QAction::triggered, this, &MainWindow::onImport);
+    connect(undoImportAction, &QAction::triggered, this, &MainWindow::onUndoImport);
+    connect(backUpAction, &QAction::triggered, this, &MainWindow::onBackUp);
+    connect(restoreAction, &QAction::triggered, this, &MainWindow::onRestore);
+    connect(statisticsAction, &QAction::triggered, this, &MainWindow::onStatistics);
+}
+
+void MainWindow::setFileLayer(std::unique_ptr<FileLayer> files)
+{
+    m_fileLayer = std::move(files);
+}
+
+FileLayer &MainWindow::fileLayer()
+{
+    if (!m_fileLayer)
+        m_fileLayer = std::make_unique<FileLayer>();
+    return *m_fileLayer;
+}
+
+void MainWindow::onImport()
+{
+    if (!m_store.opened())
+        return;
+    OpenFileRequest request;
+    request.filters = {tr("Tape Lists (*.csv *.txt *.tsv)|*.csv;*.txt;*.tsv"), tr("All Files (*.*)|*")};
+    const QString path = m_prompter.openFileName(this, request);
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_prompter.message(this, QString(), tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), file.errorString()),
+                           PromptIcon::Critical, PromptButtons::Ok);
+        return;
+    }
+    if (file.size() > ImportFileLimit) {
+        m_prompter.message(this, QString(), tr("%1 is too large to be a tape list.").arg(QDir::toNativeSeparators(path)),
+                           PromptIcon::Critical, PromptButtons::Ok);
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        m_prompter.message(this, QString(), tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), file.errorString()),
+                           PromptIcon::Critical, PromptButtons::Ok);
+        return;
+    }
+    ImportDialog dialog(m_context, bytes, path, this);
+    dialog.exec();
+    const std::vector<int32_t> &added = dialog.addedRecords();
+    if (!added.empty()) {
+        TapeListModel *model = tapeList->tapeModel();
+        model->beginBulk();
+        for (size_t i = 0; i < added.size(); ++i)
+            model->addBulkRow() = addedRow(dialog.addedTape(int(i)), added[i]);
+        model->endBulk();
+        m_lastImport = added;
+    }
+    undoImportAction->setEnabled(!m_lastImport.empty());
+    showSearchResult();
+    updateStatusCounts();
+}
+
+void MainWindow::onUndoImport()
+{
+    if (m_lastImport.empty())
+        return;
+    const std::unordered_set<int32_t> gone(m_lastImport.begin(), m_lastImport.end());
+    std::vector<int32_t> left = m_lastImport;
+    dbRetry(m_prompter, this, [&] { return undoImport(m_store, left); });
+    const std::unordered_set<int32_t> kept(left.begin(), left.end());
+    // The list keeps its other rows in their order.
+    TapeListModel *model = tapeList->tapeModel();
+    std::vector<TapeRow> rows;
+    rows.reserve(size_t(model->count()));
+    for (int pos = 0; pos < model->count(); ++pos) {
+        const int32_t n = model->row(pos).recordNumber;
+        if (!gone.count(n) || kept.count(n))
+            rows.push_back(model->row(pos));
+    }
+    model->beginBulk();
+    model->clear();
+    for (TapeRow &row : rows)
+        model->addBulkRow() = std::move(row);
+    model->endBulk();
+    m_lastImport = left;
+    undoImportAction->setEnabled(!m_lastImport.empty());
+    // The deleted-tapes window reads the store afresh.
+    unloadDeletedWindow();
+    loadDeletedWindow();
+    showSearchResult();
+    updateStatusCounts();
+}
+
+bool MainWindow::automaticBackup(const QString &prefix, QString &pathOrError)
+{
+    const QString folder = backupsFolder(m_folder);
+    if (!QDir().mkpath(folder)) {
+        pathOrError = tr("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
+        return false;
+    }
+    m_settings.sync();
+    const QString path = automaticBackupPath(fileLayer(), folder, prefix, QDateTime::currentDateTime());
+    CatalogueBackup backup(fileLayer());
+    if (!backup.write(catalogueFiles(m_folder, m_settings.fileName()), programVersion(), m_store.recordCount(NonDeleted),
+                      m_store.recordCount(Total), path)) {
+        pathOrError = backup.errorString();
+        return false;
+    }
+    keepNewestBackups(fileLayer(), folder, prefix, 3);
+    pathOrError = path;
+    return true;
+}
+
+void MainWindow::onBackUp()
+{
+    if (!m_store.opened())
+        return;
+    SaveFileRequest request;
+    request.initialName = tr("Vondle Backup %1.tar.gz").arg(QDate::currentDate().toString(Qt::ISODate));
+    request.filterDescription = tr("Vondle Backup (*.tar.gz)");
+    request.filterPattern = QStringLiteral("*.tar.gz");
+    request.confirmOverwrite = true;
+    const QString path = m_prompter.saveFileName(this, request);
+    if (path.isEmpty())
+        return;
+    m_settings.sync();
+    CatalogueBackup backup(fileLayer());
+    bool ok;
+    {
+        CopyProgress progress(tr("Backing up the catalogue..."), this);
+        ok = backup.write(catalogueFiles(m_folder, m_settings.fileName()), programVersion(),
+                          m_store.recordCount(NonDeleted), m_store.recordCount(Total), path, progress.callback());
+    }
+    if (ok)
+        m_prompter.message(this, QString(), tr("The catalogue was backed up to %1.").arg(QDir::toNativeSeparators(path)),
+                           PromptIcon::Information, PromptButtons::Ok);
+    else if (!backup.cancelled())
+        m_prompter.message(this, QString(), tr("The backup failed: %1").arg(backup.errorString()), PromptIcon::Critical,
+                           PromptButtons::Ok);
+}
+
+void MainWindow::onRestore()
+{
+    OpenFileRequest request;
+    request.filters = {tr("Vondle Backup (*.tar.gz)|*.tar.gz"), tr("All Files (*.*)|*")};
+    const QString path = m_prompter.openFileName(this, request);
+    if (path.isEmpty())
+        return;
+    const CatalogueFiles targets = catalogueFiles(m_folder, m_settings.fileName());
+    CatalogueBackup backup(fileLayer());
+    BackupManifest manifest;
+    const QString unchanged = QStringLiteral("\r\n\r\n") + tr("The catalogue was not changed.");
+    bool staged;
+    {
+        CopyProgress progress(tr("Checking the backup..."), this);
+        staged = backup.stage(path, targets, manifest, progress.callback());
+    }
+    if (!staged) {
+        if (!backup.cancelled())
+            m_prompter.message(this, QString(), tr("The backup cannot be restored: %1").arg(backup.errorString()) + unchanged,
+                               PromptIcon::Critical, PromptButtons::Ok);
+        return;
+    }
+    const QString question =
+        tr("Replace the catalogue with the backup of %1 (%n tape(s))?", nullptr, manifest.tapes)
+            .arg(QLocale().toString(QDateTime::fromString(manifest.created, Qt::ISODate).toLocalTime(), QLocale::ShortFormat))
+        + QStringLiteral("\r\n\r\n") + tr("The current catalogue is first saved in the backups folder.");
+    if (m_prompter.message(this, tr("Restore Catalogue"), question, PromptIcon::Question, PromptButtons::YesNo)
+        != PromptAnswer::Yes) {
+        backup.discardStaged(targets);
+        return;
+    }
+    QString saved;
+    if (m_store.opened() && !automaticBackup(QStringLiteral("before-restore"), saved)) {
+        backup.discardStaged(targets);
+        m_prompter.message(this, QString(), tr("The current catalogue cannot be saved first: %1").arg(saved) + unchanged,
+                           PromptIcon::Critical, PromptButtons::Ok);
+        return;
+    }
+
+    // The windows that show tapes let go of them before the files change.
+    unloadSearch();
+    unloadDeletedWindow();
+    m_lastImport.clear();
+    undoImportAction->setEnabled(false);
+    m_store.close();
+    const bool installed = backup.install(targets, manifest);
+    const DbResult reopened = initializeAndOpenStore();
+    m_settings.sync();
+    loadTools(m_options, m_settings);
+    buildToolsMenu();
+    loadReportViewSettings(m_options, m_settings);
+    loadGeneralSettings(m_options, m_settings, m_folder);
+    presets().loadPresets();
+    tapeList->tapeModel()->clear();
+    if (reopened.ok()) {
+        loadDeletedWindow();
+        if (m_options.loadAllRecordsOnStartup)
+            onLoadAll();
+    }
+    showSearchResult();
+    updateStatusCounts();
+    if (!installed)
+        m_prompter.message(this, QString(), tr("The backup cannot be restored: %1").arg(backup.errorString()) + unchanged,
+                           PromptIcon::Critical, PromptButtons::Ok);
+    else if (reopened.ok())
+        m_prompter.message(this, QString(), tr("The catalogue was restored (%n tape(s)).", nullptr, manifest.tapes),
+                           PromptIcon::Information, PromptButtons::Ok);
+}
+
+CollectionStats MainWindow::listedTapeStats()
+{
+    CollectionStats stats;
+    const TapeListModel &rows = *tapeList->tapeModel();
+    TapeRecord tape;
+    for (int pos = 0; pos < rows.count(); ++pos) {
+        const char *image = nullptr;
+        if (m_store.retrieveRecordView(image, rows.row(pos).recordNumber).ok()
+            && m_store.recordLength() >= TapeOffsets::comments) {
+            decodeTapeRecordWithoutComments(image, tape);
+            stats.add(tapeFigures(tape));
+        }
+    }
+    return stats;
+}
+
+void MainWindow::onStatistics()
+{
+    if (!m_statistics)
+        m_statistics = new StatisticsWindow(m_options, [this] { return listedTapeStats(); }, tapeList->tapeModel(), this);
+    else
+        m_statistics->recount();
+    m_statistics->show();
+    m_statistics->raise();
+    m_statistics->activateWindow();
+}

@@ -1,0 +1,130 @@
+#include "stats/collectionstats.h"
+
+#include "catalogue/numbers.h"
+#include "prefs/options.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("CollectionStats", text);
+}
+
+int slot(int16_t code, int highest)
+{
+    return code >= 0 && code <= highest ? code + 1 : 0;
+}
+
+} // namespace
+
+TapeFigures tapeFigures(const TapeRecord &r)
+{
+    TapeFigures f;
+    f.blank = r.blank != 0;
+    f.reelDiameter = r.reelDiameter;
+    f.lengthFeet = leadingNumber(r.length);
+    f.runningTime = r.runningTime;
+    f.recordingSources = r.recordingSources;
+    f.speed = r.speed;
+    f.trackFormat = r.trackFormat;
+    f.tapeCondition = r.tapeCondition;
+    f.audioQuality = r.audioQuality;
+    return f;
+}
+
+void CollectionStats::add(const TapeFigures &t)
+{
+    ++m_tapes;
+    m_blank += t.blank ? 1 : 0;
+    if (std::isfinite(t.lengthFeet))
+        m_feet += t.lengthFeet;
+    if (std::isfinite(t.runningTime))
+        m_minutes += double(t.runningTime);
+    ++m_coded[size_t(StatsBreakdown::Speed)][size_t(slot(t.speed, 5))];
+    ++m_coded[size_t(StatsBreakdown::TrackFormat)][size_t(slot(t.trackFormat, 5))];
+    ++m_coded[size_t(StatsBreakdown::ReelSize)][size_t(slot(t.reelDiameter, 2))];
+    ++m_coded[size_t(StatsBreakdown::Condition)][size_t(slot(t.tapeCondition, 4))];
+    ++m_coded[size_t(StatsBreakdown::Quality)][size_t(slot(t.audioQuality, 4))];
+    const uint16_t bits = t.recordingSources & ((1u << SourceCount) - 1);
+    if (bits == 0)
+        ++m_sources[SourceCount];
+    for (int n = 0; n < SourceCount; ++n)
+        if (bits & sourceBit(n))
+            ++m_sources[size_t(n)];
+}
+
+QVector<StatsRow> CollectionStats::rows(StatsBreakdown b, const Options &options) const
+{
+    QVector<StatsRow> out;
+    int none = 0;
+    if (b == StatsBreakdown::Source) {
+        for (int n = 0; n < SourceCount; ++n)
+            out.append({sourceText(n), m_sources[size_t(n)]});
+        none = m_sources[SourceCount];
+    } else {
+        const auto &counts = m_coded[size_t(b)];
+        none = counts[0];
+        const auto text = [&](int code) -> QString {
+            switch (b) {
+            case StatsBreakdown::Speed: return speedText(code);
+            case StatsBreakdown::TrackFormat: return options.trackFormatText(code);
+            case StatsBreakdown::ReelSize: return reelDiameterText(code).trimmed();
+            default: return options.gradeText(code);
+            }
+        };
+        const int highest = b == StatsBreakdown::ReelSize ? 2 : (b == StatsBreakdown::Speed || b == StatsBreakdown::TrackFormat) ? 5 : 4;
+        for (int code = 0; code <= highest; ++code) {
+            const QString name = text(code);
+            const int n = counts[size_t(code + 1)];
+            // Codes without a text of their own show as no value, as the lists show them.
+            if (name == QLatin1String("---") || (name.isEmpty() && n == 0))
+                none += n;
+            else
+                out.append({name, n});
+        }
+    }
+    if (none > 0)
+        out.append({QStringLiteral("---"), none});
+    return out;
+}
+
+QString breakdownTitle(StatsBreakdown b)
+{
+    switch (b) {
+    case StatsBreakdown::Speed: return tr("Speed");
+    case StatsBreakdown::TrackFormat: return tr("Track Format");
+    case StatsBreakdown::ReelSize: return tr("Reel Size");
+    case StatsBreakdown::Condition: return tr("Tape Condition");
+    case StatsBreakdown::Quality: return tr("Audio Quality");
+    case StatsBreakdown::Source: return tr("Recording Source");
+    }
+    return QString();
+}
+
+QString hoursMinutesText(double minutes)
+{
+    const qint64 whole = std::isfinite(minutes) && minutes > 0 ? qint64(std::llround(minutes)) : 0;
+    return tr("%1 h %2 min").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString statsText(const CollectionStats &s, const Options &options, const QLocale &locale)
+{
+    QString out;
+    const auto line = [&out](const QString &name, const QString &value) {
+        out += name + QLatin1Char('\t') + value + QLatin1Char('\n');
+    };
+    line(tr("Tapes"), locale.toString(s.tapes()));
+    line(tr("Blank tapes"), locale.toString(s.blankTapes()));
+    line(tr("Total length (feet)"), locale.toString(qint64(std::llround(s.totalFeet()))));
+    line(tr("Total running time"), hoursMinutesText(s.totalMinutes()));
+    for (int b = 0; b < StatsBreakdownCount; ++b) {
+        out += QLatin1Char('\n') + breakdownTitle(StatsBreakdown(b)) + QLatin1Char('\n');
+        for (const StatsRow &r : s.rows(StatsBreakdown(b), options))
+            line(r.value, locale.toString(r.tapes));
+    }
+    return out;
+}
