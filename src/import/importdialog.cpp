@@ -170,8 +170,9 @@ void ImportDialog::showPlan()
 {
     m_plan = planImport(m_records, m_mapping, headerCheck->isChecked(), m_context.options, localeDecimalSeparator());
     const int n = int(m_plan.tapes.size());
-    summaryLabel->setText(tr("%n tape(s) will be added; ", nullptr, n)
-                          + tr("%n line(s) have problems.", nullptr, m_plan.problemLines));
+    const int bad = m_plan.problemLines;
+    summaryLabel->setText((n == 1 ? tr("1 tape will be added; ") : tr("%1 tapes will be added; ").arg(n))
+                          + (bad == 1 ? tr("1 line has problems.") : tr("%1 lines have problems.").arg(bad)));
     problemList->clear();
     // The list shows what a user can read through; the count above says the rest.
     const int shown = int(qMin<qsizetype>(m_plan.problems.size(), 1000));
@@ -181,7 +182,7 @@ void ImportDialog::showPlan()
                                           : tr("Line %1: %2").arg(p.line).arg(p.reason));
     }
     if (m_plan.problems.size() > shown)
-        problemList->addItem(tr("... and %n more.", nullptr, int(m_plan.problems.size() - shown)));
+        problemList->addItem(tr("... and %1 more.").arg(m_plan.problems.size() - shown));
     addButton->setEnabled(n > 0);
 }
 
@@ -205,8 +206,8 @@ void ImportDialog::addTapes()
         const DbResult r = run.addNext();
         if (!r.ok() && showDbError(m_context.prompter, this, r) != PromptAnswer::Retry)
             break;
-        // Keep the window painted and Cancel answering.
-        if (sinceEvents.elapsed() >= 20) {
+        // Keep the window painted and Cancel answering (from the first tape on).
+        if (run.added() == 1 || sinceEvents.elapsed() >= 20) {
             progressBar->setValue(run.added());
             QCoreApplication::processEvents();
             sinceEvents.restart();
@@ -217,8 +218,8 @@ void ImportDialog::addTapes()
     m_running = false;
     m_finished = true;
     const int added = int(m_added.size());
-    summaryLabel->setText(run.done() ? tr("%n tape(s) were added.", nullptr, added)
-                                     : tr("The import was stopped: %n tape(s) were added.", nullptr, added));
+    const QString count = added == 1 ? tr("1 tape was added.") : tr("%1 tapes were added.").arg(added);
+    summaryLabel->setText(run.done() ? count : tr("The import was stopped: %1").arg(count));
     addButton->setVisible(false);
     undoButton->setVisible(added > 0);
     cancelButton->setText(tr("Close"));
@@ -230,7 +231,7 @@ bool ImportDialog::undo()
     const DbResult r = dbRetry(m_context.prompter, this, [this] { return undoImport(m_context.store, m_added); });
     undoButton->setVisible(!m_added.empty());
     summaryLabel->setText(r.ok() ? tr("The added tapes were taken away again.")
-                                 : tr("%n added tape(s) are still in the catalogue.", nullptr, int(m_added.size())));
+                                 : tr("%1 of the added tapes are still in the catalogue.").arg(m_added.size()));
     return r.ok();
 }
 

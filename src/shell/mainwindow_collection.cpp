@@ -254,9 +254,11 @@ void MainWindow::onRestore()
                                PromptIcon::Critical, PromptButtons::Ok);
         return;
     }
-    const QString question =
-        tr("Replace the catalogue with the backup of %1 (%n tape(s))?", nullptr, manifest.tapes)
-            .arg(QLocale().toString(QDateTime::fromString(manifest.created, Qt::ISODate).toLocalTime(), QLocale::ShortFormat))
+    const QString made =
+        QLocale().toString(QDateTime::fromString(manifest.created, Qt::ISODate).toLocalTime(), QLocale::ShortFormat);
+    const QString question = (manifest.tapes == 1
+                                  ? tr("Replace the catalogue with the backup of %1 (1 tape)?").arg(made)
+                                  : tr("Replace the catalogue with the backup of %1 (%2 tapes)?").arg(made).arg(manifest.tapes))
         + QStringLiteral("\r\n\r\n") + tr("The current catalogue is first saved in the backups folder.");
     if (m_prompter.message(this, tr("Restore Catalogue"), question, PromptIcon::Question, PromptButtons::YesNo)
         != PromptAnswer::Yes) {
@@ -297,7 +299,7 @@ void MainWindow::onRestore()
         m_prompter.message(this, QString(), tr("The backup cannot be restored: %1").arg(backup.errorString()) + unchanged,
                            PromptIcon::Critical, PromptButtons::Ok);
     else if (reopened.ok())
-        m_prompter.message(this, QString(), tr("The catalogue was restored (%n tape(s)).", nullptr, manifest.tapes),
+        m_prompter.message(this, QString(), manifest.tapes == 1 ? tr("The catalogue was restored (1 tape).") : tr("The catalogue was restored (%1 tapes).").arg(manifest.tapes),
                            PromptIcon::Information, PromptButtons::Ok);
 }
 

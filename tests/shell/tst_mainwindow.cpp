@@ -421,17 +421,20 @@ private slots:
             menu->close();
         });
         QTest::mouseClick(env.w->tapeList->viewport(), Qt::RightButton, {}, env.rowCenter(0));
-        QCOMPARE(offered, (QStringList{"&View...", "&Edit...", "-", "&Delete", "&Load All Records"}));
+        QCOMPARE(offered, (QStringList{"&View...", "&Edit...", "-", "&Delete", "&Load All Records", "-", "S&tatistics..."}));
         QVERIFY(enabled);
         QCOMPARE(visibleTexts(env.w->tapesMenu), full);
         QCOMPARE(full, (QStringList{"&Add...", "&View...", "&Edit...", "-", "&Delete", "&Undelete...", "-",
-                                    "&Search...", "&Load All Records"}));
+                                    "&Search...", "&Load All Records", "-", "S&tatistics..."}));
     }
 
     void menus_haveCaptionsAndKeys()
     {
         Env env;
-        QCOMPARE(visibleTexts(env.w->fileMenu), (QStringList{"&Options...", "-", "Export &Report...", "-", "E&xit"}));
+        QCOMPARE(visibleTexts(env.w->fileMenu),
+                 (QStringList{"&Options...", "-", "Export &Report...", "-", "&Import...", "&Undo Import", "-",
+                              "&Back Up Catalogue...", "Re&store Catalogue...", "-", "E&xit"}));
+        QCOMPARE(env.w->undoImportAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
         QVERIFY(!env.w->printAction->isVisible() && !env.w->printAction->isEnabled());
         QCOMPARE(env.w->addAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
         QCOMPARE(env.w->viewAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));

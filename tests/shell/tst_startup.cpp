@@ -1,5 +1,6 @@
 #include "catalogue/listrows.h"
 #include "catalogue/tapelist.h"
+#include "backup/cataloguebackup.h"
 #include "platform/appfolder.h"
 #include "platform/scriptedprompter.h"
 #include "platform/settings.h"
@@ -29,7 +30,9 @@
 namespace {
 const QString purgeQuestion = QStringLiteral("You have selected to purge the database of all\r\n"
                                              "tapes that were marked as being deleted.\r\n\r\n"
-                                             "Are you sure you want to do this?");
+                                             "Are you sure you want to do this?\r\n\r\n"
+                                             "A backup of the catalogue is saved first, in the backups folder "
+                                             "beside the data (the last three are kept).");
 
 // A program folder, a settings file and a scripted prompter for one window.
 struct Env {
@@ -409,6 +412,59 @@ private slots:
         QCOMPARE(done.buttons, PromptButtons::Ok);
         QCOMPARE(countIn(env.data(), Total), 2);
         QCOMPARE(countIn(env.data(), Deleted), 0);
+    }
+
+    void purge_savesBackupOfStoreBeforeIt()
+    {
+        Env env;
+        QCOMPARE(buildTestStore(env.program.path(), {testTape("1"), testTape("2"), testTape("3")}, {2}), QString());
+        const QByteArray before = env.storeBytes();
+        env.prompter.answer(PromptAnswer::Yes);
+        {
+            auto w = env.window({QStringLiteral("/PURGE")});
+            QVERIFY(!w->startUp());
+        }
+        const QDir backups(env.program.filePath(QStringLiteral("backups")));
+        const QStringList archives = backups.entryList({QStringLiteral("before-purge-*.tar.gz")}, QDir::Files);
+        QCOMPARE(archives.size(), 1);
+        // The archive holds the store as it was before the purge.
+        QTemporaryDir unpacked;
+        CatalogueFiles into{unpacked.filePath(QStringLiteral("data")), QString(), QString(), QString()};
+        FileLayer files;
+        CatalogueBackup backup(files);
+        BackupManifest manifest;
+        QVERIFY2(backup.stage(backups.filePath(archives.first()), into, manifest), qPrintable(backup.errorString()));
+        QCOMPARE(manifest.records, 3);
+        QCOMPARE(manifest.tapes, 2);
+        QByteArray staged;
+        for (const char *ext : {".INF", ".IDX", ".DAT"}) {
+            QFile f(into.storeFolder + QStringLiteral("/ReelData") + QLatin1String(ext) + QLatin1String(StagedSuffix));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            staged += f.readAll() + '|';
+        }
+        QCOMPARE(staged, before);
+        QCOMPARE(countIn(env.data(), Total), 2);
+    }
+
+    void purge_backupFails_storeUntouched()
+    {
+        Env env;
+        QCOMPARE(buildTestStore(env.program.path(), {testTape("1"), testTape("2")}, {1}), QString());
+        const QByteArray before = env.storeBytes();
+        // A file where the backups folder belongs: the folder cannot be made.
+        QFile blocker(env.program.filePath(QStringLiteral("backups")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        env.prompter.answer(PromptAnswer::Yes);
+        {
+            auto w = env.window({QStringLiteral("/PURGE")});
+            QVERIFY(!w->startUp());
+        }
+        QCOMPARE(env.prompter.shown.size(), 2);
+        QCOMPARE(env.prompter.shown[1].title, QStringLiteral("Purge Error"));
+        QVERIFY(env.prompter.shown[1].text.startsWith(QStringLiteral("The backup before the purge failed: ")));
+        QVERIFY(env.prompter.shown[1].text.endsWith(QStringLiteral("\r\n\r\nThe database was not purged.")));
+        QCOMPARE(env.storeBytes(), before);
     }
 
     void purge_answerNo_touchesNothing()
