@@ -1,0 +1,149 @@
+#include "catalogue/tapelist.h"
+#include "catalogue/tapestore.h"
+#include "import/importdialog.h"
+#include "modaldriver.h"
+#include "platform/appfolder.h"
+#include "platform/scriptedprompter.h"
+#include "platform/settings.h"
+#include "shell/deletedtapeswindow.h"
+#include "shell/mainwindow.h"
+#include "testutil.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+struct Env {
+    QTemporaryDir program;
+    QTemporaryDir conf;
+    ScriptedPrompter prompter;
+    Settings settings{conf.filePath(QStringLiteral("vondle.ini"))};
+    std::unique_ptr<MainWindow> w;
+
+    Env()
+    {
+        settings.writeBool(QStringLiteral("Settings"), QStringLiteral("LoadAllRecordsOnStartup"), true);
+        error = buildTestStore(program.path(), {testTape("OLD-1", "Kept")});
+        w = std::make_unique<MainWindow>(prompter, settings, AppFolder(program.path()), QStringList());
+        w->startUp();
+    }
+    QString file(const QByteArray &bytes)
+    {
+        const QString path = conf.filePath(QStringLiteral("list.csv"));
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bytes);
+        return path;
+    }
+    QString error;
+};
+
+const QByteArray kList = "Index#,Reel Size,Speed,Label,Shelf\r\n"
+                         "N-1,\" 7\"\"\",3 3/4 ips,First,A\r\n"
+                         "N-2,10\",7 1/2 ips,Second,A\r\n"
+                         "N-3,8\",7 1/2 ips,Odd reel,B\r\n"
+                         "N-4,---,---,Fourth,B\r\n";
+
+} // namespace
+
+class TestImportCommand : public QObject {
+    Q_OBJECT
+
+private slots:
+    void import_addsGoodLines_undoTakesExactlyThoseAway()
+    {
+        Env env;
+        QCOMPARE(env.error, QString());
+        QCOMPARE(env.w->tapeList->count(), 1);
+        env.prompter.answerFile(env.file(kList));
+        QString before, after;
+        QStringList problems, fields;
+        bool header = false;
+        whenModal<ImportDialog>([&](ImportDialog *d) {
+            header = d->headerCheck->isChecked();
+            for (QComboBox *box : d->fieldOptions)
+                fields << box->currentText();
+            before = d->summaryLabel->text();
+            for (int i = 0; i < d->problemList->count(); ++i)
+                problems << d->problemList->item(i)->text();
+            d->addButton->click();
+            after = d->summaryLabel->text();
+            d->cancelButton->click();
+        });
+        env.w->importAction->trigger();
+        QVERIFY(header);
+        QCOMPARE(fields, (QStringList{"Index#", "Reel Size", "Speed", "Label", "ignore"}));
+        QCOMPARE(before, QStringLiteral("3 tapes will be added; 1 line has problems."));
+        QCOMPARE(problems, QStringList{"Line 4, column 2: unknown value \"8\"\""});
+        QCOMPARE(after, QStringLiteral("3 tapes were added."));
+        QCOMPARE(env.w->store().recordCount(NonDeleted), 4);
+        QCOMPARE(env.w->tapeList->count(), 4);
+        TapeRecord t;
+        QVERIFY(retrieveTape(env.w->store(), t, 3).ok());
+        QCOMPARE(t.indexNumber, QStringLiteral("N-2"));
+        QCOMPARE(t.reelDiameter, int16_t(0));
+        QCOMPARE(t.speed, int16_t(2));
+        QVERIFY(env.w->undoImportAction->isEnabled());
+
+        env.w->undoImportAction->trigger();
+        QCOMPARE(env.w->store().recordCount(NonDeleted), 1);
+        QCOMPARE(env.w->store().recordCount(Total), 4);
+        QCOMPARE(env.w->tapeList->count(), 1);
+        QCOMPARE(env.w->tapeList->textAt(0, 5), QStringLiteral("Kept"));
+        QCOMPARE(env.w->m_deleted->tapeList->count(), 3);
+        QVERIFY(!env.w->undoImportAction->isEnabled());
+    }
+
+    void cancel_stopsAfterTheTapeBeingAdded_boxUndoRemovesIt()
+    {
+        Env env;
+        QByteArray lines;
+        for (int i = 0; i < 200; ++i)
+            lines += "T-" + QByteArray::number(i) + ",10\"\n"; // no header: columns in the export's order
+        env.prompter.answerFile(env.file(lines));
+        QString stopped;
+        bool undoShown = false, header = true;
+        int32_t liveAfterCancel = 0;
+        whenModal<ImportDialog>([&](ImportDialog *d) {
+            header = d->headerCheck->isChecked();
+            // Cancel is pressed while the first tape goes in.
+            QTimer::singleShot(0, d->cancelButton, &QPushButton::click);
+            d->addButton->click();
+            stopped = d->summaryLabel->text();
+            undoShown = d->undoButton->isVisible();
+            liveAfterCancel = env.w->store().recordCount(NonDeleted);
+            d->undoButton->click();
+        });
+        env.w->importAction->trigger();
+        QVERIFY(!header);
+        QCOMPARE(stopped, QStringLiteral("The import was stopped: 1 tape was added."));
+        QVERIFY(undoShown);
+        QCOMPARE(liveAfterCancel, 2);
+        QCOMPARE(env.w->store().recordCount(NonDeleted), 1);
+        QCOMPARE(env.w->tapeList->count(), 1);
+        QVERIFY(!env.w->undoImportAction->isEnabled());
+    }
+
+    void unreadableFile_saysSoAndAddsNothing()
+    {
+        Env env;
+        env.prompter.answerFile(env.conf.filePath(QStringLiteral("missing.csv")));
+        env.w->importAction->trigger();
+        QCOMPARE(env.prompter.count(ShownPrompt::Message), 1);
+        QVERIFY(env.prompter.last().text.contains(QStringLiteral("missing.csv cannot be read")));
+        QCOMPARE(env.w->store().recordCount(Total), 1);
+    }
+};
+
+QTEST_MAIN(TestImportCommand)
+#include "tst_importcommand.moc"
