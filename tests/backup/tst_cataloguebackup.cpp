@@ -1,0 +1,378 @@
+#include "backup/cataloguebackup.h"
+#include "backup/filelayer.h"
+#include "testutil.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <map>
+
+namespace {
+
+// Writes into a real file until the layer's byte budget is spent, then fails
+// as a full disk does.
+class BudgetDevice : public QIODevice {
+public:
+    BudgetDevice(QIODevice &inner, qint64 &budget) : m_inner(inner), m_budget(budget) { open(QIODevice::WriteOnly); }
+    bool failed = false;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 n) override
+    {
+        if (m_budget >= 0 && n > m_budget) {
+            failed = true;
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        if (m_budget >= 0)
+            m_budget -= n;
+        return m_inner.write(data, n);
+    }
+
+private:
+    QIODevice &m_inner;
+    qint64 &m_budget;
+};
+
+class FaultyOutput : public OutputFile {
+public:
+    FaultyOutput(const QString &path, qint64 &budget, bool failCommit)
+        : m_file(path), m_device(m_file, budget), m_failCommit(failCommit)
+    {
+        m_file.open(QIODevice::WriteOnly);
+    }
+    QIODevice &device() override { return m_device; }
+    bool commit() override
+    {
+        if (m_device.failed || m_failCommit) {
+            m_file.cancelWriting();
+            m_file.commit();
+            m_error = QStringLiteral("No space left on device");
+            return false;
+        }
+        return m_file.commit();
+    }
+    QString errorString() const override { return m_error; }
+
+private:
+    QSaveFile m_file;
+    BudgetDevice m_device;
+    bool m_failCommit;
+    QString m_error;
+};
+
+// A file layer whose disk fills after a number of bytes, whose commits can
+// fail and whose k-th rename is refused.
+class FaultyLayer : public FileLayer {
+public:
+    qint64 budget = -1; // bytes the disk still takes, -1: no end
+    bool failCommit = false;
+    int failRename = 0; // 1-based rename to refuse, 0: none
+    int renames = 0;
+
+    std::unique_ptr<OutputFile> createFile(const QString &path, QString &) override
+    {
+        return std::make_unique<FaultyOutput>(path, budget, failCommit);
+    }
+    bool rename(const QString &from, const QString &to, QString &error) override
+    {
+        if (++renames == failRename) {
+            error = QStringLiteral("Operation not permitted");
+            return false;
+        }
+        return FileLayer::rename(from, to, error);
+    }
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// One catalogue in a folder of its own.
+struct Catalogue {
+    QTemporaryDir dir;
+    CatalogueFiles files{dir.filePath(QStringLiteral("data")), dir.filePath(QStringLiteral("HTMLPresets.dat")),
+                         dir.filePath(QStringLiteral("AutoFillText.txt")), dir.filePath(QStringLiteral("settings.ini"))};
+
+    void fill(const QString &tag)
+    {
+        QCOMPARE(buildTestStore(dir.path(), {testTape(tag + "-1"), testTape(tag + "-2"), testTape(tag + "-3")}, {2}),
+                 QString());
+        writeFile(files.presetsPath, "presets of " + tag.toUtf8());
+        writeFile(files.autoFillPath, "auto-fill of " + tag.toUtf8());
+        writeFile(files.settingsPath, "[Settings]\nTag=" + tag.toUtf8() + "\n");
+    }
+    // Every file of the catalogue and every other file in its folders.
+    std::map<QString, QByteArray> snapshot() const
+    {
+        std::map<QString, QByteArray> all;
+        for (const QString &folder : {dir.path(), files.storeFolder})
+            for (const QString &name : QDir(folder).entryList(QDir::Files))
+                all[folder + QLatin1Char('/') + name] = readAll(folder + QLatin1Char('/') + name);
+        return all;
+    }
+};
+
+QString sha(const QByteArray &b)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(b, QCryptographicHash::Sha256).toHex());
+}
+
+// A gzip tar archive made by hand, for archives our writer would never make.
+void writeArchive(const QString &path, const QList<QPair<QString, QByteArray>> &entries)
+{
+    archive *a = archive_write_new();
+    archive_write_add_filter_gzip(a);
+    archive_write_set_format_pax_restricted(a);
+    QVERIFY(archive_write_open_filename(a, QFile::encodeName(path).constData()) == ARCHIVE_OK);
+    for (const auto &[name, bytes] : entries) {
+        archive_entry *e = archive_entry_new();
+        archive_entry_set_pathname(e, name.toUtf8().constData());
+        archive_entry_set_size(e, bytes.size());
+        archive_entry_set_filetype(e, AE_IFREG);
+        archive_entry_set_perm(e, 0600);
+        archive_write_header(a, e);
+        archive_write_data(a, bytes.constData(), size_t(bytes.size()));
+        archive_entry_free(e);
+    }
+    archive_write_close(a);
+    archive_write_free(a);
+}
+
+} // namespace
+
+class TestCatalogueBackup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void backupAndRestore_bringBackEveryFileByteForByte()
+    {
+        Catalogue source, target;
+        source.fill(QStringLiteral("S"));
+        target.fill(QStringLiteral("T"));
+        const auto wanted = source.snapshot();
+        FileLayer files;
+        CatalogueBackup backup(files);
+        const QString archive = source.dir.filePath(QStringLiteral("b.tar.gz"));
+        QVERIFY2(backup.write(source.files, QStringLiteral("Vondle 0.9.29"), 2, 3, archive),
+                 qPrintable(backup.errorString()));
+
+        BackupManifest manifest;
+        QVERIFY2(backup.stage(archive, target.files, manifest), qPrintable(backup.errorString()));
+        QCOMPARE(manifest.program, QStringLiteral("Vondle 0.9.29"));
+        QCOMPARE(manifest.tapes, 2);
+        QCOMPARE(manifest.records, 3);
+        QCOMPARE(manifest.files.size(), 6);
+        const BackupManifest::File *presets = manifest.find(QStringLiteral("HTMLPresets.dat"));
+        QVERIFY(presets);
+        QCOMPARE(presets->size, qint64(12));
+        QCOMPARE(QString::fromLatin1(presets->sha256), sha("presets of S"));
+        QVERIFY(backup.install(target.files, manifest));
+
+        const auto got = target.snapshot();
+        QCOMPARE(got.size(), wanted.size());
+        for (const auto &[path, bytes] : wanted) {
+            const QString there = QString(path).replace(source.dir.path(), target.dir.path());
+            QCOMPARE(got.at(there), bytes);
+        }
+    }
+
+    void restore_removesFileTheBackupDoesNotHold()
+    {
+        Catalogue source, target;
+        source.fill(QStringLiteral("S"));
+        QFile::remove(source.files.autoFillPath);
+        target.fill(QStringLiteral("T"));
+        FileLayer files;
+        CatalogueBackup backup(files);
+        const QString archive = source.dir.filePath(QStringLiteral("b.tar.gz"));
+        QVERIFY(backup.write(source.files, QStringLiteral("Vondle"), 2, 3, archive));
+        BackupManifest manifest;
+        QVERIFY(backup.stage(archive, target.files, manifest));
+        QVERIFY(backup.install(target.files, manifest));
+        QVERIFY(!QFile::exists(target.files.autoFillPath));
+        QCOMPARE(readAll(target.files.presetsPath), QByteArray("presets of S"));
+    }
+
+    void damagedArchive_refusedBeforeAnythingChanges_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("cut in half") << "cut" << "the archive is damaged";
+        QTest::newRow("a byte changed") << "flip" << "";
+        QTest::newRow("not an archive") << "text" << "the archive is damaged";
+        QTest::newRow("no manifest") << "nomanifest" << "the archive has no manifest";
+        QTest::newRow("checksum wrong") << "checksum" << "\"HTMLPresets.dat\" does not match its checksum";
+        QTest::newRow("file outside a catalogue") << "foreign" << "which is not part of a catalogue";
+        QTest::newRow("counters disagree with the index") << "counters" << "the store's deleted count does not agree";
+        QTest::newRow("manifest counts wrong") << "counts" << "the store's counts do not agree with the manifest";
+    }
+    void damagedArchive_refusedBeforeAnythingChanges()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, reason);
+        Catalogue source, target;
+        source.fill(QStringLiteral("S"));
+        target.fill(QStringLiteral("T"));
+        const QString archive = source.dir.filePath(QStringLiteral("b.tar.gz"));
+        FileLayer files;
+        CatalogueBackup backup(files);
+        const QString inf = source.files.storeFolder + QStringLiteral("/ReelData.INF");
+        if (damage == QLatin1String("counters")) {
+            // Three records, but two of them counted deleted.
+            QByteArray counters = readAll(inf);
+            counters[4] = 2;
+            writeFile(inf, counters);
+        }
+        QVERIFY(backup.write(source.files, QStringLiteral("Vondle"), damage == QLatin1String("counts") ? 3 : 2, 3,
+                             archive));
+        QByteArray bytes = readAll(archive);
+        const QByteArray presets = "presets of S";
+        const QByteArray manifestHead = "Vondle catalogue backup\nformat: 1\n";
+        if (damage == QLatin1String("cut")) {
+            writeFile(archive, bytes.left(bytes.size() / 2));
+        } else if (damage == QLatin1String("flip")) {
+            bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x55);
+            writeFile(archive, bytes);
+        } else if (damage == QLatin1String("text")) {
+            writeFile(archive, "Index#,Label\r\nA,B\r\n");
+        } else if (damage == QLatin1String("nomanifest")) {
+            writeArchive(archive, {{QStringLiteral("HTMLPresets.dat"), presets}});
+        } else if (damage == QLatin1String("checksum")) {
+            writeArchive(archive, {{QStringLiteral("HTMLPresets.dat"), presets},
+                                   {QStringLiteral("manifest.txt"),
+                                    manifestHead + "file: HTMLPresets.dat 12 " + QByteArray(64, 'a') + "\n"}});
+        } else if (damage == QLatin1String("foreign")) {
+            writeArchive(archive, {{QStringLiteral("../outside.txt"), presets}});
+        }
+        const auto before = target.snapshot();
+        BackupManifest manifest;
+        QVERIFY(!backup.stage(archive, target.files, manifest));
+        QVERIFY2(backup.errorString().contains(reason), qPrintable(backup.errorString()));
+        QVERIFY(!backup.cancelled());
+        QCOMPARE(target.snapshot(), before);
+        QVERIFY(!QFile::exists(target.dir.filePath(QStringLiteral("../outside.txt"))));
+    }
+
+    void fullDiskDuringBackup_keepsTheOldArchive_data()
+    {
+        QTest::addColumn<qint64>("budget");
+        QTest::addColumn<bool>("failCommit");
+        QTest::newRow("nothing fits") << qint64(0) << false;
+        QTest::newRow("fills in the first block") << qint64(100) << false;
+        QTest::newRow("fails when flushed") << qint64(-1) << true;
+    }
+    void fullDiskDuringBackup_keepsTheOldArchive()
+    {
+        QFETCH(qint64, budget);
+        QFETCH(bool, failCommit);
+        Catalogue source;
+        source.fill(QStringLiteral("S"));
+        const QString archive = source.dir.filePath(QStringLiteral("b.tar.gz"));
+        writeFile(archive, "an older backup");
+        const auto before = source.snapshot();
+        FaultyLayer files;
+        files.budget = budget;
+        files.failCommit = failCommit;
+        CatalogueBackup backup(files);
+        QVERIFY(!backup.write(source.files, QStringLiteral("Vondle"), 2, 3, archive));
+        QVERIFY2(backup.errorString().contains(QStringLiteral("No space left on device")), qPrintable(backup.errorString()));
+        QCOMPARE(source.snapshot(), before);
+    }
+
+    void fullDiskDuringRestore_leavesTheCatalogueAsItWas_data()
+    {
+        QTest::addColumn<qint64>("budget");
+        QTest::addColumn<bool>("failCommit");
+        QTest::newRow("first file") << qint64(0) << false;
+        QTest::newRow("inside the data file") << qint64(9000) << false;
+        QTest::newRow("when flushed") << qint64(-1) << true;
+    }
+    void fullDiskDuringRestore_leavesTheCatalogueAsItWas()
+    {
+        QFETCH(qint64, budget);
+        QFETCH(bool, failCommit);
+        Catalogue source, target;
+        source.fill(QStringLiteral("S"));
+        target.fill(QStringLiteral("T"));
+        const QString archive = source.dir.filePath(QStringLiteral("b.tar.gz"));
+        FileLayer good;
+        QVERIFY(CatalogueBackup(good).write(source.files, QStringLiteral("Vondle"), 2, 3, archive));
+        const auto before = target.snapshot();
+        FaultyLayer files;
+        files.budget = budget;
+        files.failCommit = failCommit;
+        CatalogueBackup backup(files);
+        BackupManifest manifest;
+        QVERIFY(!backup.stage(archive, target.files, manifest));
+        QVERIFY2(backup.errorString().contains(QStringLiteral("No space left on device")), qPrintable(backup.errorString()));
+        QCOMPARE(target.snapshot(), before);
+    }
+
+    void refusedRename_putsEveryFileBack_data()
+    {
+        QTest::addColumn<int>("failRename");
+        // Six files move aside, then six staged ones take their places.
+        for (int k : {1, 4, 6, 7, 9, 12})
+            QTest::addRow("rename %d", k) << k;
+    }
+    void refusedRename_putsEveryFileBack()
+    {
+        QFETCH(int, failRename);
+        Catalogue source, target;
+        source.fill(QStringLiteral("S"));
+        target.fill(QStringLiteral("T"));
+        const QString archive = source.dir.filePath(QStringLiteral("b.tar.gz"));
+        const auto before = target.snapshot();
+        FaultyLayer files;
+        CatalogueBackup backup(files);
+        QVERIFY(backup.write(source.files, QStringLiteral("Vondle"), 2, 3, archive));
+        BackupManifest manifest;
+        QVERIFY(backup.stage(archive, target.files, manifest));
+        files.failRename = failRename;
+        QVERIFY(!backup.install(target.files, manifest));
+        QVERIFY(backup.errorString().contains(QStringLiteral("Operation not permitted")));
+        QCOMPARE(target.snapshot(), before);
+    }
+
+    void rotation_keepsTheNewestThreeOfItsKind()
+    {
+        QTemporaryDir dir;
+        const QStringList names{"before-purge-20261201-120000.tar.gz", "before-purge-20261203-090000.tar.gz",
+                                "before-purge-20261203-090000-2.tar.gz", "before-purge-20261130-235959.tar.gz",
+                                "before-purge-20261202-080000.tar.gz", "before-restore-20261101-000000.tar.gz",
+                                "before-purge-notes.txt"};
+        for (const QString &n : names)
+            writeFile(dir.filePath(n), "x");
+        FileLayer files;
+        keepNewestBackups(files, dir.path(), QStringLiteral("before-purge"), 3);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+                 (QStringList{"before-purge-20261202-080000.tar.gz", "before-purge-20261203-090000-2.tar.gz",
+                              "before-purge-20261203-090000.tar.gz", "before-purge-notes.txt",
+                              "before-restore-20261101-000000.tar.gz"}));
+        const QDateTime when(QDate(2026, 12, 3), QTime(9, 0, 0));
+        QCOMPARE(automaticBackupPath(files, dir.path(), QStringLiteral("before-purge"), when),
+                 dir.filePath(QStringLiteral("before-purge-20261203-090000-3.tar.gz")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCatalogueBackup)
+#include "tst_cataloguebackup.moc"
