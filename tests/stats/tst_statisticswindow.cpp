@@ -1,0 +1,65 @@
+#include "catalogue/listrows.h"
+#include "catalogue/tapelist.h"
+#include "catalogue/tapestore.h"
+#include "platform/appfolder.h"
+#include "platform/scriptedprompter.h"
+#include "platform/settings.h"
+#include "shell/mainwindow.h"
+#include "stats/barchart.h"
+#include "stats/statisticswindow.h"
+#include "testutil.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestStatisticsWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void window_countsTheListedTapes_andFollowsTheList()
+    {
+        QTemporaryDir program, conf;
+        ScriptedPrompter prompter;
+        Settings settings(conf.filePath(QStringLiteral("vondle.ini")));
+        settings.writeBool(QStringLiteral("Settings"), QStringLiteral("LoadAllRecordsOnStartup"), true);
+        TapeRecord a = testTape("A", "first"), b = testTape("B", "second"), c = testTape("C", "deleted");
+        b.speed = 2;
+        b.length = QStringLiteral("2400");
+        b.runningTime = 90;
+        QCOMPARE(buildTestStore(program.path(), {a, b, c}, {3}), QString());
+        MainWindow w(prompter, settings, AppFolder(program.path()), {});
+        QVERIFY(w.startUp());
+        QCOMPARE(w.tapeList->count(), 2);
+
+        w.statisticsAction->trigger();
+        StatisticsWindow *stats = w.m_statistics;
+        QVERIFY(stats && stats->isVisible());
+        QCOMPARE(stats->tapesValue->text(), QStringLiteral("2"));
+        QCOMPARE(stats->blankValue->text(), QStringLiteral("0"));
+        QCOMPARE(stats->timeValue->text(), QStringLiteral("2 h 15 min"));
+        QTableWidget *speed = stats->breakdownTables[0];
+        QCOMPARE(speed->rowCount(), 5);
+        QCOMPARE(speed->item(1, 0)->text(), QStringLiteral("3 3/4 ips"));
+        QCOMPARE(speed->item(1, 1)->text(), QStringLiteral("1"));
+        QCOMPARE(speed->item(2, 1)->text(), QStringLiteral("1"));
+        QCOMPARE(stats->breakdownCharts[0]->rows().size(), 5);
+
+        // A row leaving the list leaves the counts.
+        TapeListModel *model = w.tapeList->tapeModel();
+        model->removeAt(model->findRecord(2));
+        QTRY_COMPARE(stats->tapesValue->text(), QStringLiteral("1"));
+        QCOMPARE(stats->timeValue->text(), QStringLiteral("0 h 45 min"));
+
+        stats->copyButton->click();
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Tapes\t1\nBlank tapes\t0\n")));
+    }
+};
+
+QTEST_MAIN(TestStatisticsWindow)
+#include "tst_statisticswindow.moc"
