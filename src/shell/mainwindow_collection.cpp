@@ -280,7 +280,7 @@ void MainWindow::onRestore()
     undoImportAction->setEnabled(false);
     m_store.close();
     const bool installed = backup.install(targets, manifest);
-    const DbResult reopened = initializeAndOpenStore();
+    const DbResult reopened = dbRetry(m_prompter, this, [this] { return m_store.open(); });
     m_settings.sync();
     loadTools(m_options, m_settings);
     buildToolsMenu();

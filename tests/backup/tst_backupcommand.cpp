@@ -1,0 +1,109 @@
+#include "backup/cataloguebackup.h"
+#include "catalogue/tapelist.h"
+#include "catalogue/tapestore.h"
+#include "platform/appfolder.h"
+#include "platform/scriptedprompter.h"
+#include "platform/settings.h"
+#include "shell/mainwindow.h"
+#include "testutil.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray storeBytes(const QString &program)
+{
+    QByteArray all;
+    for (const char *ext : {".INF", ".IDX", ".DAT"}) {
+        QFile f(program + QStringLiteral("/data/ReelData") + QLatin1String(ext));
+        all += f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+        all += '|';
+    }
+    return all;
+}
+
+} // namespace
+
+class TestBackupCommand : public QObject {
+    Q_OBJECT
+
+private slots:
+    void backUpThenRestore_bringsTheCatalogueBack()
+    {
+        QTemporaryDir program, conf, out;
+        ScriptedPrompter prompter;
+        Settings settings(conf.filePath(QStringLiteral("vondle.ini")));
+        settings.writeBool(QStringLiteral("Settings"), QStringLiteral("LoadAllRecordsOnStartup"), true);
+        QCOMPARE(buildTestStore(program.path(), {testTape("A"), testTape("B"), testTape("C")}, {2}), QString());
+        MainWindow w(prompter, settings, AppFolder(program.path()), {});
+        QVERIFY(w.startUp());
+        const QByteArray saved = storeBytes(program.path());
+
+        const QString archive = out.filePath(QStringLiteral("mine.tar.gz"));
+        prompter.answerFile(archive);
+        w.backUpAction->trigger();
+        QCOMPARE(prompter.last().text, QStringLiteral("The catalogue was backed up to %1.").arg(archive));
+
+        // The catalogue moves on, and a setting changes.
+        int32_t n = 0;
+        QVERIFY(addTape(w.store(), testTape("D"), n).ok());
+        settings.writeBool(QStringLiteral("Settings"), QStringLiteral("AutoFillComments"), true);
+        settings.sync();
+
+        prompter.answerFile(archive);
+        prompter.answer(PromptAnswer::Yes);
+        w.restoreAction->trigger();
+        QCOMPARE(prompter.shown.size(), 5); // save dialog, done, open dialog, question, done
+        QCOMPARE(prompter.shown[3].title, QStringLiteral("Restore Catalogue"));
+        QVERIFY(prompter.shown[3].text.contains(QStringLiteral("(2 tapes)?")));
+        QCOMPARE(prompter.last().text, QStringLiteral("The catalogue was restored (2 tapes)."));
+        QCOMPARE(w.store().recordCount(Total), 3);
+        QCOMPARE(w.tapeList->count(), 2);
+        QVERIFY(!settings.contains(QStringLiteral("Settings"), QStringLiteral("AutoFillComments")));
+        w.store().close();
+        QCOMPARE(storeBytes(program.path()), saved);
+
+        // The catalogue it replaced was saved first.
+        const QDir backups(program.filePath(QStringLiteral("backups")));
+        const QStringList kept = backups.entryList({QStringLiteral("before-restore-*.tar.gz")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QTemporaryDir unpacked;
+        FileLayer files;
+        CatalogueBackup check(files);
+        BackupManifest manifest;
+        QVERIFY(check.stage(backups.filePath(kept.first()),
+                            {unpacked.filePath(QStringLiteral("data")), QString(), QString(), QString()}, manifest));
+        QCOMPARE(manifest.records, 4);
+        QCOMPARE(manifest.tapes, 3);
+    }
+
+    void damagedBackup_saysSo_catalogueStaysOpenAndUnchanged()
+    {
+        QTemporaryDir program, conf, out;
+        ScriptedPrompter prompter;
+        Settings settings(conf.filePath(QStringLiteral("vondle.ini")));
+        QCOMPARE(buildTestStore(program.path(), {testTape("A")}), QString());
+        MainWindow w(prompter, settings, AppFolder(program.path()), {});
+        QVERIFY(w.startUp());
+        const QString archive = out.filePath(QStringLiteral("bad.tar.gz"));
+        QFile f(archive);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\x1F\x8B\x08\x00 not really gzip", 22));
+        f.close();
+        prompter.answerFile(archive);
+        w.restoreAction->trigger();
+        QCOMPARE(prompter.shown.size(), 2);
+        QVERIFY(prompter.last().text.startsWith(QStringLiteral("The backup cannot be restored: the archive is damaged")));
+        QVERIFY(prompter.last().text.endsWith(QStringLiteral("\r\n\r\nThe catalogue was not changed.")));
+        int32_t n = 0;
+        QVERIFY(addTape(w.store(), testTape("B"), n).ok());
+        QCOMPARE(n, 2);
+    }
+};
+
+QTEST_MAIN(TestBackupCommand)
+#include "tst_backupcommand.moc"
