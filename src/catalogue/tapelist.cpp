@@ -216,6 +216,33 @@ void TapeListModel::removeAt(int pos)
     compactLabels();
 }
 
+void TapeListModel::removeRecords(const std::function<bool(int32_t)> &pick)
+{
+    if (!m_bulk)
+        beginResetModel();
+    size_t kept = 0;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (pick(m_rows[i].recordNumber)) {
+            m_labelsInUse -= m_rows[i].labelLength;
+            continue;
+        }
+        if (m_filtered)
+            m_visible[kept] = m_visible[i];
+        m_rows[kept++] = m_rows[i];
+    }
+    m_rows.resize(kept);
+    if (m_filtered) {
+        m_visible.resize(kept);
+        m_shown.clear();
+        for (size_t i = 0; i < kept; ++i)
+            if (m_visible[i])
+                m_shown.push_back(uint32_t(i));
+    }
+    if (!m_bulk)
+        endResetModel();
+    compactLabels();
+}
+
 int TapeListModel::findRecord(int32_t recordNumber) const
 {
     const int n = count();

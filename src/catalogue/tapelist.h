@@ -55,6 +55,9 @@ public:
     // Rewrites the row of that record; returns its (possibly new) position or -1.
     int updateRow(const TapeRecord &record, int32_t recordNumber, RowForm form);
     void removeAt(int pos);
+    // Removes every row, shown or not, whose record pick names, in one reset;
+    // the rows that stay keep their order and their shown state.
+    void removeRecords(const std::function<bool(int32_t recordNumber)> &pick);
     int findRecord(int32_t recordNumber) const;
     void clear();
 

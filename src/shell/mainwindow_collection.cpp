@@ -143,8 +143,12 @@ void MainWindow::onImport()
     if (!added.empty()) {
         TapeListModel *model = tapeList->tapeModel();
         model->beginBulk();
-        for (size_t i = 0; i < added.size(); ++i)
-            model->addBulkRow() = addedRow(dialog.addedTape(int(i)), added[i]);
+        model->reserveBulk(size_t(model->allCount()) + added.size());
+        QByteArray image(TapeRecordLength, ' ');
+        for (size_t i = 0; i < added.size(); ++i) {
+            encodeTapeRecord(dialog.addedTape(int(i)), image.data());
+            model->appendBulk(image.constData(), added[i], RowForm::Added);
+        }
         model->endBulk();
         m_lastImport = added;
     }
@@ -162,19 +166,7 @@ void MainWindow::onUndoImport()
     dbRetry(m_prompter, this, [&] { return undoImport(m_store, left); });
     const std::unordered_set<int32_t> kept(left.begin(), left.end());
     // The list keeps its other rows in their order.
-    TapeListModel *model = tapeList->tapeModel();
-    std::vector<TapeRow> rows;
-    rows.reserve(size_t(model->count()));
-    for (int pos = 0; pos < model->count(); ++pos) {
-        const int32_t n = model->row(pos).recordNumber;
-        if (!gone.count(n) || kept.count(n))
-            rows.push_back(model->row(pos));
-    }
-    model->beginBulk();
-    model->clear();
-    for (TapeRow &row : rows)
-        model->addBulkRow() = std::move(row);
-    model->endBulk();
+    tapeList->tapeModel()->removeRecords([&](int32_t n) { return gone.count(n) && !kept.count(n); });
     m_lastImport = left;
     undoImportAction->setEnabled(!m_lastImport.empty());
     // The deleted-tapes window reads the store afresh.
@@ -305,17 +297,12 @@ void MainWindow::onRestore()
 
 CollectionStats MainWindow::listedTapeStats()
 {
+    // The list holds every fixed field already: no read of the store.
     CollectionStats stats;
     const TapeListModel &rows = *tapeList->tapeModel();
-    TapeRecord tape;
-    for (int pos = 0; pos < rows.count(); ++pos) {
-        const char *image = nullptr;
-        if (m_store.retrieveRecordView(image, rows.row(pos).recordNumber).ok()
-            && m_store.recordLength() >= TapeOffsets::comments) {
-            decodeTapeRecordWithoutComments(image, tape);
-            stats.add(tapeFigures(tape));
-        }
-    }
+    const int n = rows.count();
+    for (int pos = 0; pos < n; ++pos)
+        stats.add(tapeFigures(rows.listedTape(pos)));
     return stats;
 }
 

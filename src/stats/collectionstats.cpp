@@ -26,13 +26,28 @@ TapeFigures tapeFigures(const TapeRecord &r)
     TapeFigures f;
     f.blank = r.blank != 0;
     f.reelDiameter = r.reelDiameter;
-    f.lengthFeet = leadingNumber(r.length);
+    f.lengthFeet = roundToInt32(leadingNumber(r.length));
     f.runningTime = r.runningTime;
     f.recordingSources = r.recordingSources;
     f.speed = r.speed;
     f.trackFormat = r.trackFormat;
     f.tapeCondition = r.tapeCondition;
     f.audioQuality = r.audioQuality;
+    return f;
+}
+
+TapeFigures tapeFigures(const ListedTape &t)
+{
+    TapeFigures f;
+    f.blank = t.blank != 0;
+    f.reelDiameter = t.reelDiameter;
+    f.lengthFeet = t.lengthFeet;
+    f.runningTime = t.runningTime;
+    f.recordingSources = t.recordingSources;
+    f.speed = t.speed;
+    f.trackFormat = t.trackFormat;
+    f.tapeCondition = t.tapeCondition;
+    f.audioQuality = t.audioQuality;
     return f;
 }
 

@@ -2,6 +2,7 @@
 // Counting a set of tapes: how many, how many blank, their feet and running
 // time, and how they fall by speed, track format, reel size, condition,
 // audio quality and recording source.
+#include "catalogue/listedtape.h"
 #include "catalogue/taperecord.h"
 
 #include <QLocale>
@@ -17,7 +18,7 @@ struct Options;
 struct TapeFigures {
     bool blank = false;
     int16_t reelDiameter = -1;
-    double lengthFeet = 0;
+    double lengthFeet = 0; // the leading number of the length, rounded
     float runningTime = 0; // minutes
     uint16_t recordingSources = 0;
     int16_t speed = -1;
@@ -26,6 +27,7 @@ struct TapeFigures {
     int16_t audioQuality = -1;
 };
 TapeFigures tapeFigures(const TapeRecord &record);
+TapeFigures tapeFigures(const ListedTape &tape);
 
 enum class StatsBreakdown { Speed, TrackFormat, ReelSize, Condition, Quality, Source };
 constexpr int StatsBreakdownCount = 6;

@@ -66,6 +66,7 @@ private slots:
     void removeAndFind();
     void rowFilter_positionsCountShownRows();
     void rowFilter_keepsSelectedTapeWhereShown();
+    void removeRecords_takesShownAndHiddenRows();
 };
 
 void TestTapeList::sortOrder_data()
@@ -360,6 +361,29 @@ void TestTapeList::rowFilter_keepsSelectedTapeWhereShown()
     list.selectRow(0);
     list.clearRowFilter();
     QCOMPARE(list.recordAt(list.selectedRow()), 1);
+}
+
+
+void TestTapeList::removeRecords_takesShownAndHiddenRows()
+{
+    TapeList list(mainListHeaders());
+    TapeListModel &m = *list.tapeModel();
+    QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const QStringList labels{"jazz one", "bach", "jazz two", "organ", "jazz three"};
+    for (int i = 0; i < labels.size(); ++i)
+        m.addRow(tape(QStringLiteral("T%1").arg(i + 1), labels[i]), i + 1, RowForm::Added);
+    m.setRowFilter([](const ListedTape &, QByteArrayView label) { return label.startsWith("jazz"); });
+    // Added singly after the filter: shown although it does not pass.
+    m.addRow(tape(QStringLiteral("T6"), QStringLiteral("organ two")), 6, RowForm::Added);
+    QCOMPARE(records(m), (QList<int>{1, 3, 5, 6}));
+    QSignalSpy resets(&m, &QAbstractItemModel::modelReset);
+    m.removeRecords([](int32_t n) { return n == 2 || n == 3; });
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(records(m), (QList<int>{1, 5, 6}));
+    QCOMPARE(m.allCount(), 4);
+    QCOMPARE(m.labelBytes(1), QByteArrayView("jazz three"));
+    m.clearRowFilter();
+    QCOMPARE(records(m), (QList<int>{1, 4, 5, 6}));
 }
 
 QTEST_MAIN(TestTapeList)

@@ -29,11 +29,8 @@ void listAll(RecordStore &store, TapeListModel &rows)
     rows.clear();
     for (int32_t n = 1; n <= store.recordCount(Total); ++n) {
         int16_t deleted = 0, modified = 0;
-        if (store.retrieveStatus(deleted, modified, n).ok() && deleted == 0) {
-            TapeRow row;
-            row.recordNumber = n;
-            rows.addRow(row);
-        }
+        if (store.retrieveStatus(deleted, modified, n).ok() && deleted == 0)
+            rows.addRow(TapeRecord(), n, RowForm::Added); // the export reads the tape from the store
     }
 }
 
