@@ -1,0 +1,124 @@
+// File > Import's work on a long tape list: the file read, decoded, parsed,
+// checked and added tape by tape, beside as many plain adds to the store.
+#include "benchcommon.h"
+#include "benchgen.h"
+
+#include "catalogue/taperecord.h"
+#include "export/exportsupport.h"
+#include "import/delimitedtext.h"
+#include "import/tapeimport.h"
+#include "prefs/options.h"
+#include "store/recordstore.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+bool freshStore(RecordStore &store, const QString &folder)
+{
+    QDir().mkpath(folder);
+    for (const char *ext : {".INF", ".IDX", ".DAT"})
+        QFile::remove(folder + QStringLiteral("/ReelData") + QString::fromLatin1(ext));
+    DbResult r = store.initialize(TapeRecordLength, folder, QStringLiteral("ReelData"));
+    if (r.ok())
+        r = store.open();
+    if (!r.ok())
+        std::fprintf(stderr, "bench import: %s\n", qPrintable(r.message));
+    return r.ok();
+}
+
+void removeStore(RecordStore &store, const QString &folder)
+{
+    store.close();
+    for (const char *ext : {".INF", ".IDX", ".DAT"})
+        QFile::remove(folder + QStringLiteral("/ReelData") + QString::fromLatin1(ext));
+}
+
+void importCase(BenchEnv &env, BenchReport &report)
+{
+    const int lines = env.tapes;
+    // The list as the export writes it, every column, one line per generated tape.
+    const Options options;
+    ExportColumnTable columns = makeExportColumns({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    const HtmlTableStyle style{};
+    QByteArray csv = encodeExportText(exportHeaderFooter(1, QStringLiteral("csv"), columns, false, style),
+                                      QStringLiteral("csv"));
+    TapeGenerator gen(99);
+    QByteArray image(TapeRecordLength, ' ');
+    TapeRecord tape;
+    for (int i = 0; i < lines; ++i) {
+        gen.next(image.data());
+        decodeTapeRecord(image.constData(), tape);
+        renderColumnValues(tape, options, QLatin1Char('.'), columns);
+        appendExportText(csv, exportLine(columns, QStringLiteral("csv"), PlainCell, style), QStringLiteral("csv"));
+    }
+    const QString path = QDir(env.scratch).filePath(QStringLiteral("import.csv"));
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(csv) != csv.size())
+            return;
+    }
+    csv.clear();
+
+    // As many adds of ready record images.
+    const QString addFolder = QDir(env.scratch).filePath(QStringLiteral("import-adds"));
+    RecordStore adds;
+    if (!freshStore(adds, addFolder))
+        return;
+    constexpr int Pool = 256;
+    std::vector<QByteArray> pool(Pool, QByteArray(TapeRecordLength, ' '));
+    TapeGenerator poolGen(4711);
+    for (QByteArray &img : pool)
+        poolGen.next(img.data());
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < lines; ++i) {
+        int32_t n = 0;
+        if (!adds.addRecord(pool[size_t(i % Pool)], n).ok())
+            return;
+    }
+    const double addSeconds = double(t.nsecsElapsed()) / 1e9;
+    removeStore(adds, addFolder);
+
+    // The import: everything from the file's bytes to the last add.
+    const QString importFolder = QDir(env.scratch).filePath(QStringLiteral("import-store"));
+    RecordStore store;
+    if (!freshStore(store, importFolder))
+        return;
+    t.start();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = f.readAll();
+    const QString text = decodeText(bytes, detectEncoding(bytes));
+    const QVector<DelimitedRecord> records = parseDelimited(text, detectDelimiter(text));
+    const bool header = !records.isEmpty() && looksLikeHeader(records.first().fields);
+    const ImportPlan plan = planImport(records, guessMapping(records.value(0).fields, header), header, options,
+                                       QLatin1Char('.'));
+    const double planSeconds = double(t.nsecsElapsed()) / 1e9;
+    TapeImportRun run(store, plan.tapes);
+    while (!run.done())
+        if (!run.addNext().ok())
+            return;
+    const double importSeconds = double(t.nsecsElapsed()) / 1e9;
+    if (int(plan.tapes.size()) != lines || plan.problemLines != 0) {
+        std::fprintf(stderr, "bench import: %d of %d lines read, %d with problems\n", int(plan.tapes.size()), lines,
+                     plan.problemLines);
+        return;
+    }
+    removeStore(store, importFolder);
+    QFile::remove(path);
+
+    report.add(QStringLiteral("import"), importSeconds, addSeconds, QStringLiteral("adds"));
+    report.add(QStringLiteral("import_read_and_check"), planSeconds, addSeconds, QStringLiteral("adds"));
+    report.add(QStringLiteral("import_adds"), addSeconds, report.rawRead(env));
+    report.value(QStringLiteral("import_lines"), lines);
+}
+
+[[maybe_unused]] const int registered = registerBench({QStringLiteral("import"), 85, importCase});
+
+} // namespace
