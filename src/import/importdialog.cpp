@@ -72,6 +72,7 @@ void ImportDialog::buildUi()
     previewTable->setObjectName(QStringLiteral("previewTable"));
     previewTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     previewTable->setSelectionMode(QAbstractItemView::NoSelection);
+    previewTable->setWordWrap(false);
     previewTable->horizontalHeader()->setDefaultSectionSize(120);
     layout->addWidget(previewTable, 2);
 
