@@ -8,6 +8,7 @@
 #include "shell/mainwindow.h"
 #include "stats/statisticswindow.h"
 #include "catalogue/tapelist.h"
+#include "stats/collectionstats.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -47,6 +48,8 @@ void statsCase(BenchEnv &env, BenchReport &report)
         t.start();
         w.statisticsAction->trigger();
         QCoreApplication::processEvents();
+        if (w.m_statistics)
+            w.m_statistics->repaint(); // the first picture of it, charts included
         seconds = double(t.nsecsElapsed()) / 1e9;
         if (!w.m_statistics || w.m_statistics->stats().tapes() != listed) {
             std::fprintf(stderr, "bench stats: the window counted %d of %d tapes\n",
@@ -54,9 +57,18 @@ void statsCase(BenchEnv &env, BenchReport &report)
             return;
         }
         // Counting again, as after every change of the list.
+        QElapsedTimer c;
+        c.start();
+        const CollectionStats counted = w.listedTapeStats();
+        const double countOnly = double(c.nsecsElapsed()) / 1e9;
+        if (counted.tapes() != listed)
+            return;
+        report.add(QStringLiteral("stats_count_only"), countOnly, report.rawRead(env));
         t.start();
         w.m_statistics->recount();
-        report.add(QStringLiteral("stats_recount"), double(t.nsecsElapsed()) / 1e9, report.rawRead(env));
+        w.m_statistics->repaint();
+        const double recount = double(t.nsecsElapsed()) / 1e9;
+        report.add(QStringLiteral("stats_recount"), recount, report.rawRead(env));
     }
     QFile::remove(program + QStringLiteral("/data"));
     report.add(QStringLiteral("stats_open"), seconds, report.rawRead(env));

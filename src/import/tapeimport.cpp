@@ -28,22 +28,15 @@ bool noValue(const QString &text)
     return t.isEmpty() || t == QLatin1String("---");
 }
 
-bool matchCode(const QString &text, int from, int to, const std::function<QString(int)> &name, int16_t &code)
-{
-    const QString wanted = folded(text);
-    for (int c = from; c <= to; ++c) {
-        const QString n = name(c);
-        if (n != QLatin1String("---") && !n.trimmed().isEmpty() && folded(n) == wanted) {
-            code = int16_t(c);
-            return true;
-        }
-    }
-    return false;
-}
-
 bool storable(const QString &text)
 {
-    return fromCp1252(toCp1252(text)) == text;
+    // Latin-1 outside the C1 range is the code page itself; anything else is looked up.
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x100 || (u >= 0x80 && u < 0xA0))
+            return fromCp1252(toCp1252(text)) == text;
+    }
+    return true;
 }
 
 } // namespace
@@ -114,50 +107,72 @@ QVector<ImportField> guessMapping(const QStringList &firstRow, bool header)
 }
 
 TapeValueReader::TapeValueReader(const Options &options, QChar decimalSeparator)
-    : m_options(options), m_decimalSeparator(decimalSeparator)
+    : m_decimalSeparator(decimalSeparator)
 {
+    const auto add = [](Table &table, const QString &text, int code) {
+        const QString t = text.trimmed();
+        if (t.isEmpty() || t == QLatin1String("---"))
+            return;
+        table.insert(t, int16_t(code));
+        table.insert(t.toCaseFolded(), int16_t(code));
+    };
+    // The standard texts first, so that a custom description of the same text wins.
+    for (int c = 0; c <= 2; ++c) {
+        add(m_reels, reelDiameterText(c), c);
+        add(m_reels, reelDiameterText(c).chopped(1), c); // without the inch mark
+    }
+    for (int c = 0; c <= 5; ++c) {
+        add(m_speeds, speedText(c), c);
+        add(m_speeds, speedText(c).chopped(4), c); // without " ips"
+        add(m_tracks, ::trackFormatText(c), c);
+    }
+    for (int c = 0; c <= 4; ++c)
+        add(m_grades, ::gradeText(c), c);
+    if (options.useCustTrackDesc)
+        for (int c = 0; c <= 5; ++c)
+            add(m_tracks, options.trackFormatText(c), c);
+    if (options.useCustQualDesc)
+        for (int c = 0; c <= 4; ++c)
+            add(m_grades, options.gradeText(c), c);
+    for (int n = 0; n < SourceCount; ++n)
+        add(m_sources, sourceText(n), n);
+    for (uint16_t bits = 1; bits < (1u << SourceCount); ++bits)
+        m_sourceLists.insert(sourceListText(bits), bits);
+}
+
+bool TapeValueReader::lookUp(const Table &table, const QString &text, int16_t &code)
+{
+    code = -1;
+    if (noValue(text))
+        return true;
+    const QString t = text.trimmed();
+    auto it = table.constFind(t);
+    if (it == table.constEnd())
+        it = table.constFind(t.toCaseFolded());
+    if (it == table.constEnd())
+        return false;
+    code = *it;
+    return true;
 }
 
 bool TapeValueReader::reelSize(const QString &text, int16_t &code) const
 {
-    code = -1;
-    if (noValue(text))
-        return true;
-    if (matchCode(text, 0, 2, reelDiameterText, code))
-        return true;
-    // The size without its inch mark.
-    return matchCode(text, 0, 2, [](int c) { return reelDiameterText(c).chopped(1); }, code);
+    return lookUp(m_reels, text, code);
 }
 
 bool TapeValueReader::speed(const QString &text, int16_t &code) const
 {
-    code = -1;
-    if (noValue(text))
-        return true;
-    if (matchCode(text, 0, 5, speedText, code))
-        return true;
-    return matchCode(text, 0, 5, [](int c) { return speedText(c).chopped(4); }, code);
+    return lookUp(m_speeds, text, code);
 }
 
 bool TapeValueReader::trackFormat(const QString &text, int16_t &code) const
 {
-    code = -1;
-    if (noValue(text))
-        return true;
-    if (m_options.useCustTrackDesc
-        && matchCode(text, 0, 5, [this](int c) { return m_options.trackFormatText(c); }, code))
-        return true;
-    return matchCode(text, 0, 5, [](int c) { return ::trackFormatText(c); }, code);
+    return lookUp(m_tracks, text, code);
 }
 
 bool TapeValueReader::grade(const QString &text, int16_t &code) const
 {
-    code = -1;
-    if (noValue(text))
-        return true;
-    if (m_options.useCustQualDesc && matchCode(text, 0, 4, [this](int c) { return m_options.gradeText(c); }, code))
-        return true;
-    return matchCode(text, 0, 4, [](int c) { return ::gradeText(c); }, code);
+    return lookUp(m_grades, text, code);
 }
 
 bool TapeValueReader::sources(const QString &text, uint16_t &bits) const
@@ -165,11 +180,15 @@ bool TapeValueReader::sources(const QString &text, uint16_t &bits) const
     bits = 0;
     if (noValue(text))
         return true;
+    if (auto it = m_sourceLists.constFind(text); it != m_sourceLists.constEnd()) {
+        bits = *it;
+        return true;
+    }
     for (const QString &part : text.split(QLatin1Char(','))) {
         if (part.trimmed().isEmpty())
             continue;
         int16_t n = -1;
-        if (!matchCode(part, 0, SourceCount - 1, sourceText, n))
+        if (!lookUp(m_sources, part, n))
             return false;
         bits |= sourceBit(n);
     }

@@ -5,6 +5,7 @@
 #include "import/delimitedtext.h"
 
 #include <QChar>
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -70,8 +71,13 @@ public:
     bool blank(const QString &text, bool &value) const;
 
 private:
-    const Options &m_options;
+    // Each kind's texts, as written and folded, to their codes.
+    using Table = QHash<QString, int16_t>;
+    static bool lookUp(const Table &table, const QString &text, int16_t &code);
+
     QChar m_decimalSeparator;
+    Table m_reels, m_speeds, m_tracks, m_grades, m_sources;
+    QHash<QString, uint16_t> m_sourceLists; // every list as the export writes it
 };
 
 ImportPlan planImport(const QVector<DelimitedRecord> &records, const QVector<ImportField> &mapping, bool header,

@@ -102,6 +102,8 @@ void StatisticsWindow::recount()
 {
     m_pending->stop();
     m_stats = m_count ? m_count() : CollectionStats();
+    // One repaint after the refill, not one per cell.
+    setUpdatesEnabled(false);
     const QLocale locale;
     tapesValue->setText(locale.toString(m_stats.tapes()));
     blankValue->setText(locale.toString(m_stats.blankTapes()));
@@ -124,6 +126,7 @@ void StatisticsWindow::recount()
         }
         breakdownCharts[b]->setRows(rows);
     }
+    setUpdatesEnabled(true);
 }
 
 void StatisticsWindow::copyAsText()
