@@ -29,8 +29,9 @@
 
 namespace {
 
-// A file larger than this is not a tape list; reading it whole would only fill the memory.
-constexpr qint64 ImportFileLimit = qint64(512) << 20;
+// About 600,000 lines of the export's format. The file is read and checked
+// whole, so a larger one would only fill the memory.
+constexpr qint64 ImportFileLimit = qint64(64) << 20;
 
 QString programVersion()
 {

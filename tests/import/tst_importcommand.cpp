@@ -134,13 +134,28 @@ private slots:
         QVERIFY(!env.w->undoImportAction->isEnabled());
     }
 
-    void unreadableFile_saysSoAndAddsNothing()
+    void fileNotTaken_saysWhyAndAddsNothing_data()
     {
+        QTest::addColumn<qint64>("size"); // -1: no file
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << qint64(-1) << "cannot be read: ";
+        QTest::newRow("too large to read whole") << (qint64(64) << 20) + 1 << "is too large to be a tape list.";
+    }
+    void fileNotTaken_saysWhyAndAddsNothing()
+    {
+        QFETCH(qint64, size);
+        QFETCH(QString, reason);
         Env env;
-        env.prompter.answerFile(env.conf.filePath(QStringLiteral("missing.csv")));
+        const QString path = env.conf.filePath(QStringLiteral("list.csv"));
+        if (size >= 0) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(size)); // sparse: nothing to write
+        }
+        env.prompter.answerFile(path);
         env.w->importAction->trigger();
         QCOMPARE(env.prompter.count(ShownPrompt::Message), 1);
-        QVERIFY(env.prompter.last().text.contains(QStringLiteral("missing.csv cannot be read")));
+        QVERIFY2(env.prompter.last().text.contains(reason), qPrintable(env.prompter.last().text));
         QCOMPARE(env.w->store().recordCount(Total), 1);
     }
 };
