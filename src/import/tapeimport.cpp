@@ -117,13 +117,16 @@ TapeValueReader::TapeValueReader(const Options &options, QChar decimalSeparator)
         table.insert(t.toCaseFolded(), int16_t(code));
     };
     // The standard texts first, so that a custom description of the same text wins.
+    const auto without = [](const QString &text, QLatin1String unit) {
+        return text.endsWith(unit) ? text.chopped(unit.size()) : text;
+    };
     for (int c = 0; c <= 2; ++c) {
         add(m_reels, reelDiameterText(c), c);
-        add(m_reels, reelDiameterText(c).chopped(1), c); // without the inch mark
+        add(m_reels, without(reelDiameterText(c), QLatin1String("\"")), c);
     }
     for (int c = 0; c <= 5; ++c) {
         add(m_speeds, speedText(c), c);
-        add(m_speeds, speedText(c).chopped(4), c); // without " ips"
+        add(m_speeds, without(speedText(c), QLatin1String(" ips")), c);
         add(m_tracks, ::trackFormatText(c), c);
     }
     for (int c = 0; c <= 4; ++c)

@@ -92,7 +92,7 @@ private slots:
         const QString archive = out.filePath(QStringLiteral("bad.tar.gz"));
         QFile f(archive);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("\x1F\x8B\x08\x00 not really gzip", 22));
+        f.write("\x1F\x8B\x08\x00 not really gzip", 20);
         f.close();
         prompter.answerFile(archive);
         w.restoreAction->trigger();
