@@ -361,7 +361,7 @@ bool MainWindow::startUp()
 void MainWindow::disableAfterFailedStartUp()
 {
     m_startUpFailed = true;
-    for (QAction *a : {addAction, exportAction, searchAction, undeleteAction, viewAction})
+    for (QAction *a : {addAction, exportAction, searchAction, undeleteAction, viewAction, importAction, backUpAction})
         a->setEnabled(false);
     for (QPushButton *b : {addButton, searchButton, viewButton})
         b->setEnabled(false);

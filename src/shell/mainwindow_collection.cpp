@@ -24,6 +24,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QProgressDialog>
+#include <QPushButton>
 
 #include <unordered_set>
 
@@ -282,6 +283,14 @@ void MainWindow::onRestore()
     presets().loadPresets();
     tapeList->tapeModel()->clear();
     if (reopened.ok()) {
+        // A catalogue that could not be opened at start-up is usable again.
+        if (m_startUpFailed) {
+            m_startUpFailed = false;
+            for (QAction *a : {addAction, searchAction, undeleteAction, importAction, backUpAction})
+                a->setEnabled(true);
+            for (QPushButton *b : {addButton, searchButton})
+                b->setEnabled(true);
+        }
         loadDeletedWindow();
         if (m_options.loadAllRecordsOnStartup)
             onLoadAll();

@@ -5,6 +5,7 @@
 #include "platform/scriptedprompter.h"
 #include "platform/settings.h"
 #include "shell/mainwindow.h"
+#include "store/recordstore.h"
 #include "testutil.h"
 
 #include <QAction>
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -102,6 +105,36 @@ private slots:
         int32_t n = 0;
         QVERIFY(addTape(w.store(), testTape("B"), n).ok());
         QCOMPARE(n, 2);
+    }
+
+    void restoreAfterFailedStartUp_makesTheCatalogueUsable()
+    {
+        QTemporaryDir program, conf, out;
+        ScriptedPrompter prompter;
+        Settings settings(conf.filePath(QStringLiteral("vondle.ini")));
+        QCOMPARE(buildTestStore(program.path(), {testTape("A"), testTape("B")}), QString());
+        const QString archive = out.filePath(QStringLiteral("good.tar.gz"));
+        FileLayer files;
+        QVERIFY(CatalogueBackup(files).write(catalogueFiles(AppFolder(program.path()), settings.fileName()),
+                                             QStringLiteral("Vondle"), 2, 2, archive));
+        // Another holder keeps the store: the start-up gives up on it.
+        auto holder = std::make_unique<RecordStore>();
+        QVERIFY(holder->initialize(TapeRecordLength, program.filePath(QStringLiteral("data")), QStringLiteral("ReelData")).ok());
+        QVERIFY(holder->open().ok());
+        MainWindow w(prompter, settings, AppFolder(program.path()), {});
+        QVERIFY(w.startUp());
+        QVERIFY(w.startUpFailed());
+        QVERIFY(!w.importAction->isEnabled() && !w.backUpAction->isEnabled() && !w.addAction->isEnabled());
+        holder.reset();
+
+        prompter.clear();
+        prompter.answerFile(archive);
+        prompter.answer(PromptAnswer::Yes);
+        w.restoreAction->trigger();
+        QCOMPARE(prompter.last().text, QStringLiteral("The catalogue was restored (2 tapes)."));
+        QVERIFY(!w.startUpFailed());
+        QVERIFY(w.importAction->isEnabled() && w.backUpAction->isEnabled() && w.addAction->isEnabled());
+        QCOMPARE(w.store().recordCount(NonDeleted), 2);
     }
 };
 
