@@ -18,11 +18,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CatalogueBackup", text);
-}
-
 const QString kManifestName = QStringLiteral("manifest.txt");
 const QByteArray kManifestTitle = "Vondle catalogue backup";
 constexpr qsizetype ManifestLimit = 64 * 1024;
@@ -73,7 +68,7 @@ la_ssize_t readFromDevice(archive *a, void *data, const void **buffer)
 QString archiveError(archive *a)
 {
     const char *text = archive_error_string(a);
-    return text ? QString::fromLocal8Bit(text) : tr("unknown archive error");
+    return text ? QString::fromLocal8Bit(text) : QCoreApplication::translate("CatalogueBackup", "unknown archive error");
 }
 
 int32_t le32(const QByteArray &b, qsizetype at)
@@ -125,7 +120,7 @@ bool BackupManifest::fromText(const QByteArray &text, BackupManifest &m, QString
     m = BackupManifest();
     const QList<QByteArray> lines = text.split('\n');
     if (lines.isEmpty() || lines.first() != kManifestTitle) {
-        error = tr("the manifest is not one of a Vondle backup");
+        error = QCoreApplication::translate("CatalogueBackup", "the manifest is not one of a Vondle backup");
         return false;
     }
     bool format = false;
@@ -135,7 +130,7 @@ bool BackupManifest::fromText(const QByteArray &text, BackupManifest &m, QString
             continue;
         const qsizetype colon = line.indexOf(": ");
         if (colon < 0) {
-            error = tr("the manifest has a damaged line");
+            error = QCoreApplication::translate("CatalogueBackup", "the manifest has a damaged line");
             return false;
         }
         const QByteArray key = line.left(colon);
@@ -143,7 +138,7 @@ bool BackupManifest::fromText(const QByteArray &text, BackupManifest &m, QString
         bool ok = true;
         if (key == "format") {
             if (value != "1") {
-                error = tr("the backup was made by a newer program");
+                error = QCoreApplication::translate("CatalogueBackup", "the backup was made by a newer program");
                 return false;
             }
             format = true;
@@ -164,19 +159,19 @@ bool BackupManifest::fromText(const QByteArray &text, BackupManifest &m, QString
                 f.sha256 = parts[2];
             }
             if (parts.size() != 3 || !ok || f.size < 0 || f.sha256.size() != 64) {
-                error = tr("the manifest has a damaged line");
+                error = QCoreApplication::translate("CatalogueBackup", "the manifest has a damaged line");
                 return false;
             }
             m.files.append(f);
             continue;
         }
         if (!ok) {
-            error = tr("the manifest has a damaged line");
+            error = QCoreApplication::translate("CatalogueBackup", "the manifest has a damaged line");
             return false;
         }
     }
     if (!format) {
-        error = tr("the manifest has no format line");
+        error = QCoreApplication::translate("CatalogueBackup", "the manifest has no format line");
         return false;
     }
     return true;
@@ -215,7 +210,7 @@ bool CatalogueBackup::write(const CatalogueFiles &from, const QString &program, 
         QString error;
         auto device = m_files.openForReading(e.path, error);
         if (!device)
-            return fail(tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(e.path), error));
+            return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be read: %2").arg(QDir::toNativeSeparators(e.path), error));
         const qint64 size = device->size();
         total += size;
         sources.push_back({e, std::move(device), size});
@@ -224,17 +219,17 @@ bool CatalogueBackup::write(const CatalogueFiles &from, const QString &program, 
     QString error;
     std::unique_ptr<OutputFile> out = m_files.createFile(archivePath, error);
     if (!out)
-        return fail(tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(archivePath), error));
+        return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2").arg(QDir::toNativeSeparators(archivePath), error));
     WriteTarget target{&out->device()};
     ArchivePtr a(archive_write_new());
     archive_write_add_filter_gzip(a.get());
     archive_write_set_format_pax_restricted(a.get());
     archive_write_set_bytes_in_last_block(a.get(), 1);
     if (archive_write_open(a.get(), &target, nullptr, writeToDevice, nullptr) != ARCHIVE_OK)
-        return fail(tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(archivePath), archiveError(a.get())));
+        return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2").arg(QDir::toNativeSeparators(archivePath), archiveError(a.get())));
 
     const auto writeFailed = [&] {
-        return fail(tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(archivePath), archiveError(a.get())));
+        return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2").arg(QDir::toNativeSeparators(archivePath), archiveError(a.get())));
     };
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     const auto header = [&](const QString &name, qint64 size) {
@@ -262,9 +257,9 @@ bool CatalogueBackup::write(const CatalogueFiles &from, const QString &program, 
         while (left > 0) {
             const qint64 n = s.device->read(buffer.data(), qMin(left, Chunk));
             if (n <= 0)
-                return fail(tr("%1 cannot be read: %2")
+                return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be read: %2")
                                 .arg(QDir::toNativeSeparators(s.entry.path),
-                                     n < 0 ? s.device->errorString() : tr("the file became shorter")));
+                                     n < 0 ? s.device->errorString() : QCoreApplication::translate("CatalogueBackup", "the file became shorter")));
             hash.addData(QByteArrayView(buffer.constData(), n));
             if (archive_write_data(a.get(), buffer.constData(), size_t(n)) != la_ssize_t(n))
                 return writeFailed();
@@ -272,7 +267,7 @@ bool CatalogueBackup::write(const CatalogueFiles &from, const QString &program, 
             done += n;
             if (progress && !progress(done, total)) {
                 m_cancelled = true;
-                return fail(tr("The backup was cancelled."));
+                return fail(QCoreApplication::translate("CatalogueBackup", "The backup was cancelled."));
             }
         }
         manifest.files.append({s.entry.name, s.size, hash.result().toHex()});
@@ -284,7 +279,7 @@ bool CatalogueBackup::write(const CatalogueFiles &from, const QString &program, 
     if (archive_write_close(a.get()) != ARCHIVE_OK)
         return writeFailed();
     if (!out->commit())
-        return fail(tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(archivePath), out->errorString()));
+        return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2").arg(QDir::toNativeSeparators(archivePath), out->errorString()));
     return true;
 }
 
@@ -298,13 +293,13 @@ bool CatalogueBackup::stage(const QString &archivePath, const CatalogueFiles &to
         QString error;
         auto in = m_files.openForReading(archivePath, error);
         if (!in)
-            return fail(tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(archivePath), error));
+            return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be read: %2").arg(QDir::toNativeSeparators(archivePath), error));
         const qint64 archiveSize = in->size();
         ReadSource source{in.get()};
         ArchivePtr a(archive_read_new());
         archive_read_support_filter_gzip(a.get());
         archive_read_support_format_tar(a.get());
-        const auto damaged = [&] { return fail(tr("the archive is damaged (%1)").arg(archiveError(a.get()))); };
+        const auto damaged = [&] { return fail(QCoreApplication::translate("CatalogueBackup", "the archive is damaged (%1)").arg(archiveError(a.get()))); };
         if (archive_read_open(a.get(), &source, nullptr, readFromDevice, nullptr) != ARCHIVE_OK)
             return damaged();
 
@@ -326,16 +321,16 @@ bool CatalogueBackup::stage(const QString &archivePath, const CatalogueFiles &to
             const QString name = rawName ? QString::fromUtf8(rawName) : QString();
             const bool isManifest = name == kManifestName;
             if (archive_entry_filetype(entry) != AE_IFREG || (!isManifest && !targets.count(name)))
-                return fail(tr("the archive holds \"%1\", which is not part of a catalogue").arg(name));
+                return fail(QCoreApplication::translate("CatalogueBackup", "the archive holds \"%1\", which is not part of a catalogue").arg(name));
             if ((isManifest && haveManifest) || found.count(name))
-                return fail(tr("the archive holds \"%1\" twice").arg(name));
+                return fail(QCoreApplication::translate("CatalogueBackup", "the archive holds \"%1\" twice").arg(name));
             std::unique_ptr<OutputFile> out;
             if (!isManifest && !targets[name].isEmpty()) {
                 const QString staged = targets[name] + QLatin1String(StagedSuffix);
                 QDir().mkpath(QFileInfo(staged).absolutePath());
                 out = m_files.createFile(staged, error);
                 if (!out)
-                    return fail(tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(staged), error));
+                    return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2").arg(QDir::toNativeSeparators(staged), error));
             }
             QCryptographicHash hash(QCryptographicHash::Sha256);
             qint64 size = 0;
@@ -348,18 +343,18 @@ bool CatalogueBackup::stage(const QString &archivePath, const CatalogueFiles &to
                 size += n;
                 if (isManifest) {
                     if (manifestText.size() + n > ManifestLimit)
-                        return fail(tr("the manifest is too large"));
+                        return fail(QCoreApplication::translate("CatalogueBackup", "the manifest is too large"));
                     manifestText.append(buffer.constData(), n);
                     continue;
                 }
                 hash.addData(QByteArrayView(buffer.constData(), n));
                 if (out && out->device().write(buffer.constData(), n) != n)
-                    return fail(tr("%1 cannot be written: %2")
+                    return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2")
                                     .arg(QDir::toNativeSeparators(targets[name] + QLatin1String(StagedSuffix)),
                                          out->device().errorString()));
                 if (progress && !progress(source.read, archiveSize)) {
                     m_cancelled = true;
-                    return fail(tr("The restore was cancelled."));
+                    return fail(QCoreApplication::translate("CatalogueBackup", "The restore was cancelled."));
                 }
             }
             if (isManifest) {
@@ -367,25 +362,25 @@ bool CatalogueBackup::stage(const QString &archivePath, const CatalogueFiles &to
                 continue;
             }
             if (out && !out->commit())
-                return fail(tr("%1 cannot be written: %2")
+                return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2")
                                 .arg(QDir::toNativeSeparators(targets[name] + QLatin1String(StagedSuffix)),
                                      out->errorString()));
             found[name] = {size, hash.result().toHex()};
         }
         if (!haveManifest)
-            return fail(tr("the archive has no manifest"));
+            return fail(QCoreApplication::translate("CatalogueBackup", "the archive has no manifest"));
         if (!BackupManifest::fromText(manifestText, manifest, error))
             return fail(error);
         for (const BackupManifest::File &f : manifest.files) {
             auto it = found.find(f.name);
             if (it == found.end())
-                return fail(tr("\"%1\" is missing from the archive").arg(f.name));
+                return fail(QCoreApplication::translate("CatalogueBackup", "\"%1\" is missing from the archive").arg(f.name));
             if (it->second.first != f.size || it->second.second != f.sha256)
-                return fail(tr("\"%1\" does not match its checksum").arg(f.name));
+                return fail(QCoreApplication::translate("CatalogueBackup", "\"%1\" does not match its checksum").arg(f.name));
         }
         for (const auto &[name, value] : found)
             if (!manifest.find(name))
-                return fail(tr("\"%1\" is not in the manifest").arg(name));
+                return fail(QCoreApplication::translate("CatalogueBackup", "\"%1\" is not in the manifest").arg(name));
         return checkStore(to, manifest);
     }();
     if (!ok)
@@ -398,42 +393,42 @@ bool CatalogueBackup::checkStore(const CatalogueFiles &to, const BackupManifest 
     const QVector<CatalogueFiles::Entry> entries = to.entries();
     for (int i = 0; i < 3; ++i)
         if (!manifest.find(entries[i].name))
-            return fail(tr("the archive holds no \"%1\"").arg(entries[i].name));
+            return fail(QCoreApplication::translate("CatalogueBackup", "the archive holds no \"%1\"").arg(entries[i].name));
     const auto staged = [&](int i) { return entries[i].path + QLatin1String(StagedSuffix); };
     QString error;
     auto info = m_files.openForReading(staged(0), error);
     auto index = m_files.openForReading(staged(1), error);
     if (!info || !index)
-        return fail(tr("the unpacked store cannot be read: %1").arg(error));
+        return fail(QCoreApplication::translate("CatalogueBackup", "the unpacked store cannot be read: %1").arg(error));
     const QByteArray counters = info->read(8);
     int32_t total = 0, deleted = 0;
     if (counters.size() == 8) {
         total = le32(counters, 0);
         deleted = le32(counters, 4);
     } else if (!counters.isEmpty()) {
-        return fail(tr("the store's counter file is damaged"));
+        return fail(QCoreApplication::translate("CatalogueBackup", "the store's counter file is damaged"));
     }
     const qint64 dataSize = manifest.find(entries[2].name)->size;
     // An open store counts exactly its complete (index entry, record) pairs.
     const qint64 pairs = qMin<qint64>(index->size() / IndexEntryBytes, dataSize / TapeRecordLength);
     if (total < 0 || deleted < 0 || deleted > total || pairs != total)
-        return fail(tr("the store's files do not agree with its counters"));
+        return fail(QCoreApplication::translate("CatalogueBackup", "the store's files do not agree with its counters"));
     // Count the deleted marks, a block at a time.
     int32_t marked = 0;
     qint64 left = qint64(total) * IndexEntryBytes;
     while (left > 0) {
         const QByteArray block = index->read(qMin<qint64>(left, 1 << 16));
         if (block.isEmpty() || block.size() % IndexEntryBytes != 0)
-            return fail(tr("the store's index cannot be read"));
+            return fail(QCoreApplication::translate("CatalogueBackup", "the store's index cannot be read"));
         for (qsizetype i = 0; i < block.size(); i += IndexEntryBytes)
             if (block[i] != 0 || block[i + 1] != 0)
                 ++marked;
         left -= block.size();
     }
     if (marked != deleted)
-        return fail(tr("the store's deleted count does not agree with its index"));
+        return fail(QCoreApplication::translate("CatalogueBackup", "the store's deleted count does not agree with its index"));
     if (manifest.records != total || manifest.tapes != total - deleted)
-        return fail(tr("the store's counts do not agree with the manifest"));
+        return fail(QCoreApplication::translate("CatalogueBackup", "the store's counts do not agree with the manifest"));
     return true;
 }
 
@@ -463,7 +458,7 @@ bool CatalogueBackup::install(const CatalogueFiles &to, const BackupManifest &ma
             continue;
         if (!m_files.rename(e.path, e.path + QLatin1String(ReplacedSuffix), error)) {
             rollBack();
-            return fail(tr("%1 cannot be replaced: %2").arg(QDir::toNativeSeparators(e.path), error));
+            return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be replaced: %2").arg(QDir::toNativeSeparators(e.path), error));
         }
         movedAside.push_back(e.path);
     }
@@ -472,7 +467,7 @@ bool CatalogueBackup::install(const CatalogueFiles &to, const BackupManifest &ma
             continue;
         if (!m_files.rename(e.path + QLatin1String(StagedSuffix), e.path, error)) {
             rollBack();
-            return fail(tr("%1 cannot be replaced: %2").arg(QDir::toNativeSeparators(e.path), error));
+            return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be replaced: %2").arg(QDir::toNativeSeparators(e.path), error));
         }
         placed.push_back(e.path);
     }

@@ -73,6 +73,7 @@ void ImportDialog::buildUi()
     previewTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     previewTable->setSelectionMode(QAbstractItemView::NoSelection);
     previewTable->setWordWrap(false);
+    previewTable->setAccessibleName(tr("Preview of the file"));
     previewTable->horizontalHeader()->setDefaultSectionSize(120);
     layout->addWidget(previewTable, 2);
 
@@ -82,9 +83,11 @@ void ImportDialog::buildUi()
     layout->addWidget(summaryLabel);
     problemList = new QListWidget(this);
     problemList->setObjectName(QStringLiteral("problemList"));
+    problemList->setAccessibleName(tr("Lines with problems"));
     layout->addWidget(problemList, 1);
     progressBar = new QProgressBar(this);
     progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->setAccessibleName(tr("Tapes added"));
     progressBar->setVisible(false);
     layout->addWidget(progressBar);
 
@@ -128,24 +131,25 @@ void ImportDialog::refresh()
 
 void ImportDialog::rebuildPreview()
 {
-    const bool header = headerCheck->isChecked();
+    const bool header = headerCheck->isChecked() && !m_records.isEmpty();
     const int columns = int(m_mapping.size());
-    const int skip = header ? 1 : 0;
-    const int rows = int(qMin<qsizetype>(PreviewRows, qMax<qsizetype>(0, m_records.size() - skip)));
+    // Row 0 holds the field boxes, then the column names (when the file has
+    // them), then the first lines of tapes.
+    const int named = header ? 1 : 0;
+    const int rows = int(qMin<qsizetype>(PreviewRows, qMax<qsizetype>(0, m_records.size() - named)));
     previewTable->clear();
     previewTable->setColumnCount(columns);
-    previewTable->setRowCount(rows + 1);
+    previewTable->setRowCount(1 + named + rows);
     QStringList captions;
-    for (int c = 0; c < columns; ++c) {
-        const QString name = header && !m_records.isEmpty() ? m_records.first().fields.value(c) : QString();
-        captions.append(name.isEmpty() ? tr("Column %1").arg(c + 1) : name);
-    }
+    for (int c = 0; c < columns; ++c)
+        captions.append(tr("Column %1").arg(c + 1));
     previewTable->setHorizontalHeaderLabels(captions);
     QStringList lines{tr("Field")};
     fieldOptions.clear();
     for (int c = 0; c < columns; ++c) {
         auto *box = new QComboBox(previewTable);
         box->setObjectName(QStringLiteral("fieldOptions_") + QString::number(c));
+        box->setAccessibleName(tr("Field of column %1").arg(c + 1));
         for (int f = 0; f < ImportFieldCount; ++f)
             box->addItem(importFieldName(ImportField(f)));
         box->setCurrentIndex(int(m_mapping[c]));
@@ -158,11 +162,22 @@ void ImportDialog::rebuildPreview()
         previewTable->setCellWidget(0, c, box);
         fieldOptions.append(box);
     }
+    if (header) {
+        lines.append(tr("Names"));
+        const QStringList &names = m_records.first().fields;
+        for (int c = 0; c < columns && c < names.size(); ++c) {
+            auto *item = new QTableWidgetItem(names[c]);
+            QFont bold = item->font();
+            bold.setBold(true);
+            item->setFont(bold);
+            previewTable->setItem(1, c, item);
+        }
+    }
     for (int r = 0; r < rows; ++r) {
-        const DelimitedRecord &record = m_records[r + skip];
+        const DelimitedRecord &record = m_records[r + named];
         lines.append(QString::number(record.line));
         for (int c = 0; c < columns && c < record.fields.size(); ++c)
-            previewTable->setItem(r + 1, c, new QTableWidgetItem(record.fields[c]));
+            previewTable->setItem(1 + named + r, c, new QTableWidgetItem(record.fields[c]));
     }
     previewTable->setVerticalHeaderLabels(lines);
 }

@@ -11,11 +11,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TapeImport", text);
-}
-
 // Cells compare trimmed and without regard to letter case.
 QString folded(const QString &text)
 {
@@ -44,19 +39,19 @@ bool storable(const QString &text)
 QString importFieldName(ImportField field)
 {
     switch (field) {
-    case ImportField::Ignore: return tr("ignore");
-    case ImportField::IndexNumber: return tr("Index#");
-    case ImportField::ReelSize: return tr("Reel Size");
-    case ImportField::Length: return tr("Length");
-    case ImportField::Speed: return tr("Speed");
-    case ImportField::Time: return tr("Time");
-    case ImportField::TrackFormat: return tr("Track Format");
-    case ImportField::Sources: return tr("Recording Source");
-    case ImportField::Quality: return tr("Audio Quality");
-    case ImportField::Condition: return tr("Tape Condition");
-    case ImportField::Label: return tr("Label");
-    case ImportField::Comments: return tr("Comments");
-    case ImportField::Blank: return tr("Blank");
+    case ImportField::Ignore: return QCoreApplication::translate("TapeImport", "ignore");
+    case ImportField::IndexNumber: return QCoreApplication::translate("TapeImport", "Index#");
+    case ImportField::ReelSize: return QCoreApplication::translate("TapeImport", "Reel Size");
+    case ImportField::Length: return QCoreApplication::translate("TapeImport", "Length");
+    case ImportField::Speed: return QCoreApplication::translate("TapeImport", "Speed");
+    case ImportField::Time: return QCoreApplication::translate("TapeImport", "Time");
+    case ImportField::TrackFormat: return QCoreApplication::translate("TapeImport", "Track Format");
+    case ImportField::Sources: return QCoreApplication::translate("TapeImport", "Recording Source");
+    case ImportField::Quality: return QCoreApplication::translate("TapeImport", "Audio Quality");
+    case ImportField::Condition: return QCoreApplication::translate("TapeImport", "Tape Condition");
+    case ImportField::Label: return QCoreApplication::translate("TapeImport", "Label");
+    case ImportField::Comments: return QCoreApplication::translate("TapeImport", "Comments");
+    case ImportField::Blank: return QCoreApplication::translate("TapeImport", "Blank");
     }
     return QString();
 }
@@ -249,7 +244,7 @@ ImportPlan planImport(const QVector<DelimitedRecord> &records, const QVector<Imp
             plan.problems.append({record.line, column, reason});
         };
         if (record.unterminated)
-            problem(0, tr("a quoted field is not closed"));
+            problem(0, QCoreApplication::translate("TapeImport", "a quoted field is not closed"));
         tape = TapeRecord();
         bool blank = false;
         for (qsizetype c = 0; c < record.fields.size() && c < mapping.size(); ++c) {
@@ -258,15 +253,15 @@ ImportPlan planImport(const QVector<DelimitedRecord> &records, const QVector<Imp
             const auto text = [&](QString &into, int width) {
                 const QString t = cell.trimmed();
                 if (!storable(t))
-                    problem(column, tr("characters the catalogue cannot store"));
+                    problem(column, QCoreApplication::translate("TapeImport", "characters the catalogue cannot store"));
                 else if (t.size() > width)
-                    problem(column, tr("too long for the field (%1 characters at most)").arg(width));
+                    problem(column, QCoreApplication::translate("TapeImport", "too long for the field (%1 characters at most)").arg(width));
                 else
                     into = t;
             };
             const auto coded = [&](bool ok) {
                 if (!ok)
-                    problem(column, tr("unknown value \"%1\"").arg(cell.trimmed()));
+                    problem(column, QCoreApplication::translate("TapeImport", "unknown value \"%1\"").arg(cell.trimmed()));
             };
             switch (mapping[c]) {
             case ImportField::Ignore: break;

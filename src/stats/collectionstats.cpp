@@ -9,11 +9,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CollectionStats", text);
-}
-
 int slot(int16_t code, int highest)
 {
     return code >= 0 && code <= highest ? code + 1 : 0;
@@ -110,12 +105,12 @@ QVector<StatsRow> CollectionStats::rows(StatsBreakdown b, const Options &options
 QString breakdownTitle(StatsBreakdown b)
 {
     switch (b) {
-    case StatsBreakdown::Speed: return tr("Speed");
-    case StatsBreakdown::TrackFormat: return tr("Track Format");
-    case StatsBreakdown::ReelSize: return tr("Reel Size");
-    case StatsBreakdown::Condition: return tr("Tape Condition");
-    case StatsBreakdown::Quality: return tr("Audio Quality");
-    case StatsBreakdown::Source: return tr("Recording Source");
+    case StatsBreakdown::Speed: return QCoreApplication::translate("CollectionStats", "Speed");
+    case StatsBreakdown::TrackFormat: return QCoreApplication::translate("CollectionStats", "Track Format");
+    case StatsBreakdown::ReelSize: return QCoreApplication::translate("CollectionStats", "Reel Size");
+    case StatsBreakdown::Condition: return QCoreApplication::translate("CollectionStats", "Tape Condition");
+    case StatsBreakdown::Quality: return QCoreApplication::translate("CollectionStats", "Audio Quality");
+    case StatsBreakdown::Source: return QCoreApplication::translate("CollectionStats", "Recording Source");
     }
     return QString();
 }
@@ -123,7 +118,7 @@ QString breakdownTitle(StatsBreakdown b)
 QString hoursMinutesText(double minutes)
 {
     const qint64 whole = std::isfinite(minutes) && minutes > 0 ? qint64(std::llround(minutes)) : 0;
-    return tr("%1 h %2 min").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
+    return QCoreApplication::translate("CollectionStats", "%1 h %2 min").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString statsText(const CollectionStats &s, const Options &options, const QLocale &locale)
@@ -132,10 +127,10 @@ QString statsText(const CollectionStats &s, const Options &options, const QLocal
     const auto line = [&out](const QString &name, const QString &value) {
         out += name + QLatin1Char('\t') + value + QLatin1Char('\n');
     };
-    line(tr("Tapes"), locale.toString(s.tapes()));
-    line(tr("Blank tapes"), locale.toString(s.blankTapes()));
-    line(tr("Total length (feet)"), locale.toString(qint64(std::llround(s.totalFeet()))));
-    line(tr("Total running time"), hoursMinutesText(s.totalMinutes()));
+    line(QCoreApplication::translate("CollectionStats", "Tapes"), locale.toString(s.tapes()));
+    line(QCoreApplication::translate("CollectionStats", "Blank tapes"), locale.toString(s.blankTapes()));
+    line(QCoreApplication::translate("CollectionStats", "Total length (feet)"), locale.toString(qint64(std::llround(s.totalFeet()))));
+    line(QCoreApplication::translate("CollectionStats", "Total running time"), hoursMinutesText(s.totalMinutes()));
     for (int b = 0; b < StatsBreakdownCount; ++b) {
         out += QLatin1Char('\n') + breakdownTitle(StatsBreakdown(b)) + QLatin1Char('\n');
         for (const StatsRow &r : s.rows(StatsBreakdown(b), options))

@@ -59,11 +59,13 @@ void StatisticsWindow::buildUi()
 
     breakdownTabs = new QTabWidget(this);
     breakdownTabs->setObjectName(QStringLiteral("breakdownTabs"));
+    breakdownTabs->setAccessibleName(tr("Breakdowns"));
     for (int b = 0; b < StatsBreakdownCount; ++b) {
         auto *page = new QWidget(breakdownTabs);
         auto *row = new QHBoxLayout(page);
         auto *table = new QTableWidget(0, 3, page);
         table->setObjectName(QStringLiteral("breakdownTables_") + QString::number(b));
+        table->setAccessibleName(tr("Tapes by %1").arg(breakdownTitle(StatsBreakdown(b))));
         table->setHorizontalHeaderLabels({breakdownTitle(StatsBreakdown(b)), tr("Tapes"), tr("Share")});
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table->verticalHeader()->setVisible(false);
@@ -72,6 +74,7 @@ void StatisticsWindow::buildUi()
         table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
         auto *chart = new BarChart(page);
         chart->setObjectName(QStringLiteral("breakdownCharts_") + QString::number(b));
+        chart->setAccessibleName(tr("Bar chart of tapes by %1").arg(breakdownTitle(StatsBreakdown(b))));
         row->addWidget(table, 2);
         row->addWidget(chart, 3);
         breakdownTabs->addTab(page, breakdownTitle(StatsBreakdown(b)));

@@ -7,6 +7,7 @@
 #include "entry/searchdialog.h"
 #include "entry/searchlistingprinter.h"
 #include "entry/tapeeditor.h"
+#include "import/importdialog.h"
 #include "export/exportdialog.h"
 #include "export/styledialog.h"
 #include "platform/appfolder.h"
@@ -20,6 +21,7 @@
 #include "shell/aboutbox.h"
 #include "shell/deletedtapeswindow.h"
 #include "shell/mainwindow.h"
+#include "stats/statisticswindow.h"
 #include "testutil.h"
 #include "viewing/printpreviewwindow.h"
 #include "viewing/tapeviewer.h"
@@ -70,7 +72,7 @@ public:
                 QStringLiteral("viewer"),     QStringLiteral("printPreview"), QStringLiteral("deletedTapes"),
                 QStringLiteral("export"),     QStringLiteral("htmlStyle"),    QStringLiteral("preferences"),
                 QStringLiteral("toolEditor"), QStringLiteral("grades"),       QStringLiteral("trackFormats"),
-                QStringLiteral("autoFill")};
+                QStringLiteral("autoFill"),   QStringLiteral("import"),       QStringLiteral("statistics")};
     }
 
     // Opens the named window (shown, not modal) and returns it; it lives as long as the set.
@@ -144,6 +146,15 @@ private:
             return keep(std::make_unique<TrackFormatDescriptionsDialog>());
         if (name == QLatin1String("autoFill"))
             return keep(std::make_unique<AutoFillTextDialog>());
+        if (name == QLatin1String("import"))
+            return keep(std::make_unique<ImportDialog>(
+                ctx,
+                QByteArray("Index#,Reel Size,Speed,Label\r\nD-001,\" 7\"\"\",3 3/4 ips,Dance band\r\n"
+                           "D-002,8\",7 1/2 ips,Odd reel\r\n"),
+                QStringLiteral("list.csv")));
+        if (name == QLatin1String("statistics"))
+            return keep(std::make_unique<StatisticsWindow>(
+                ctx.options, [this] { return main->listedTapeStats(); }, main->tapeList->tapeModel()));
         return nullptr;
     }
 
