@@ -75,7 +75,7 @@ void ImportDialog::buildUi()
     previewTable->setWordWrap(false);
     previewTable->setAccessibleName(tr("Preview of the file"));
     previewTable->horizontalHeader()->setDefaultSectionSize(120);
-    layout->addWidget(previewTable, 2);
+    layout->addWidget(previewTable, 3);
 
     summaryLabel = new QLabel(this);
     summaryLabel->setObjectName(QStringLiteral("summaryLabel"));
