@@ -204,8 +204,7 @@ bool CatalogueBackup::write(const CatalogueFiles &from, const QString &program, 
     std::vector<Source> sources;
     qint64 total = 0;
     for (const CatalogueFiles::Entry &e : from.entries()) {
-        const bool storeFile = e.name.startsWith(QLatin1String("data/"));
-        if (e.path.isEmpty() || (!storeFile && !m_files.exists(e.path)))
+        if (e.path.isEmpty() || !m_files.exists(e.path))
             continue; // a file the catalogue has not made yet
         QString error;
         auto device = m_files.openForReading(e.path, error);

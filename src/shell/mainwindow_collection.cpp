@@ -260,7 +260,8 @@ void MainWindow::onRestore()
         return;
     }
     QString saved;
-    if (m_store.opened() && !automaticBackup(QStringLiteral("before-restore"), saved)) {
+    // Also when the catalogue could not be opened: its files are kept as they are.
+    if (!automaticBackup(QStringLiteral("before-restore"), saved)) {
         backup.discardStaged(targets);
         m_prompter.message(this, QString(), tr("The current catalogue cannot be saved first: %1").arg(saved) + unchanged,
                            PromptIcon::Critical, PromptButtons::Ok);

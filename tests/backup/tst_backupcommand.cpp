@@ -133,6 +133,8 @@ private slots:
         w.restoreAction->trigger();
         QCOMPARE(prompter.last().text, QStringLiteral("The catalogue was restored (2 tapes)."));
         QVERIFY(!w.startUpFailed());
+        const QDir backups(program.filePath(QStringLiteral("backups")));
+        QCOMPARE(backups.entryList({QStringLiteral("before-restore-*.tar.gz")}, QDir::Files).size(), 1);
         QVERIFY(w.importAction->isEnabled() && w.backUpAction->isEnabled() && w.addAction->isEnabled());
         QCOMPARE(w.store().recordCount(NonDeleted), 2);
     }
