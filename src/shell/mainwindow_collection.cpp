@@ -118,7 +118,7 @@ void MainWindow::onImport()
     if (!m_store.opened())
         return;
     OpenFileRequest request;
-    request.filters = {tr("Tape Lists (*.csv *.txt *.tsv)|*.csv;*.txt;*.tsv"), tr("All Files (*.*)|*")};
+    request.filters = {tr("Tape Lists") + QStringLiteral("|*.csv *.txt *.tsv"), tr("All Files") + QStringLiteral("|*")};
     const QString path = m_prompter.openFileName(this, request);
     if (path.isEmpty())
         return;
@@ -204,7 +204,7 @@ void MainWindow::onBackUp()
         return;
     SaveFileRequest request;
     request.initialName = tr("Vondle Backup %1.tar.gz").arg(QDate::currentDate().toString(Qt::ISODate));
-    request.filterDescription = tr("Vondle Backup (*.tar.gz)");
+    request.filterDescription = tr("Vondle Backup");
     request.filterPattern = QStringLiteral("*.tar.gz");
     request.confirmOverwrite = true;
     const QString path = m_prompter.saveFileName(this, request);
@@ -229,7 +229,7 @@ void MainWindow::onBackUp()
 void MainWindow::onRestore()
 {
     OpenFileRequest request;
-    request.filters = {tr("Vondle Backup (*.tar.gz)|*.tar.gz"), tr("All Files (*.*)|*")};
+    request.filters = {tr("Vondle Backup") + QStringLiteral("|*.tar.gz"), tr("All Files") + QStringLiteral("|*")};
     const QString path = m_prompter.openFileName(this, request);
     if (path.isEmpty())
         return;
