@@ -25,13 +25,7 @@ bool noValue(const QString &text)
 
 bool storable(const QString &text)
 {
-    // Latin-1 outside the C1 range is the code page itself; anything else is looked up.
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u >= 0x100 || (u >= 0x80 && u < 0xA0))
-            return fromCp1252(toCp1252(text)) == text;
-    }
-    return true;
+    return firstOutsideCp1252(text) == 0;
 }
 
 } // namespace
