@@ -1,5 +1,6 @@
 // File > Import's work on a long tape list: the file read, decoded, parsed,
 // checked and added tape by tape, beside as many plain adds to the store.
+// Every add reaches the disk before the next, so both sides are mostly syncs.
 #include "benchcommon.h"
 #include "benchgen.h"
 
@@ -59,7 +60,7 @@ void importCase(BenchEnv &env, BenchReport &report)
     const QString path = QDir(env.scratch).filePath(QStringLiteral("import.csv"));
     {
         QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(csv) != csv.size())
+        if (!report.check(QStringLiteral("import: list written"), f.open(QIODevice::WriteOnly) && f.write(csv) == csv.size()))
             return;
     }
     csv.clear();
@@ -67,7 +68,7 @@ void importCase(BenchEnv &env, BenchReport &report)
     // As many adds of ready record images.
     const QString addFolder = QDir(env.scratch).filePath(QStringLiteral("import-adds"));
     RecordStore adds;
-    if (!freshStore(adds, addFolder))
+    if (!report.check(QStringLiteral("import: store for the adds"), freshStore(adds, addFolder)))
         return;
     constexpr int Pool = 256;
     std::vector<QByteArray> pool(Pool, QByteArray(TapeRecordLength, ' '));
@@ -78,7 +79,7 @@ void importCase(BenchEnv &env, BenchReport &report)
     t.start();
     for (int i = 0; i < lines; ++i) {
         int32_t n = 0;
-        if (!adds.addRecord(pool[size_t(i % Pool)], n).ok())
+        if (!report.check(QStringLiteral("import: plain add"), adds.addRecord(pool[size_t(i % Pool)], n).ok()))
             return;
     }
     const double addSeconds = double(t.nsecsElapsed()) / 1e9;
@@ -87,11 +88,11 @@ void importCase(BenchEnv &env, BenchReport &report)
     // The import: everything from the file's bytes to the last add.
     const QString importFolder = QDir(env.scratch).filePath(QStringLiteral("import-store"));
     RecordStore store;
-    if (!freshStore(store, importFolder))
+    if (!report.check(QStringLiteral("import: store for the import"), freshStore(store, importFolder)))
         return;
     t.start();
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!report.check(QStringLiteral("import: list read"), f.open(QIODevice::ReadOnly)))
         return;
     const QByteArray bytes = f.readAll();
     const QString text = decodeText(bytes, detectEncoding(bytes));
@@ -102,15 +103,17 @@ void importCase(BenchEnv &env, BenchReport &report)
     const double planSeconds = double(t.nsecsElapsed()) / 1e9;
     TapeImportRun run(store, plan.tapes);
     while (!run.done())
-        if (!run.addNext().ok())
+        if (!report.check(QStringLiteral("import: add"), run.addNext().ok()))
             return;
     const double importSeconds = double(t.nsecsElapsed()) / 1e9;
-    if (int(plan.tapes.size()) != lines || plan.problemLines != 0) {
-        std::fprintf(stderr, "bench import: %d of %d lines read, %d with problems\n", int(plan.tapes.size()), lines,
-                     plan.problemLines);
-        return;
-    }
+    const bool read = report.check(QStringLiteral("import: lines read"),
+                                   int(plan.tapes.size()) == lines && plan.problemLines == 0,
+                                   QStringLiteral("%1 of %2 lines, %3 with problems")
+                                       .arg(plan.tapes.size()).arg(lines).arg(plan.problemLines));
+    const bool added = report.check(QStringLiteral("import: tapes added"), store.recordCount(NonDeleted) == lines);
     removeStore(store, importFolder);
+    if (!read || !added)
+        return;
     QFile::remove(path);
 
     report.add(QStringLiteral("import"), importSeconds, addSeconds, QStringLiteral("adds"));

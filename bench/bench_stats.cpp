@@ -1,6 +1,7 @@
 // Tapes > Statistics through the real main window: from the command to the
 // window shown, over a list holding every live tape of the store.
 #include "benchcommon.h"
+#include "benchgen.h"
 
 #include "platform/appfolder.h"
 #include "platform/scriptedprompter.h"
@@ -27,10 +28,9 @@ void statsCase(BenchEnv &env, BenchReport &report)
     const QString program = QDir(env.scratch).filePath(QStringLiteral("stats-program"));
     QDir().mkpath(program);
     QFile::remove(program + QStringLiteral("/data"));
-    if (!QFile::link(QDir(env.folder).absolutePath(), program + QStringLiteral("/data"))) {
-        std::fprintf(stderr, "bench stats: cannot link the store folder\n");
+    if (!report.check(QStringLiteral("stats: store folder linked"),
+                      QFile::link(QDir(env.folder).absolutePath(), program + QStringLiteral("/data"))))
         return;
-    }
     ScriptedPrompter prompter;
     Settings settings(QDir(env.scratch).filePath(QStringLiteral("bench-stats.ini")));
     settings.writeBool(QStringLiteral("Settings"), QStringLiteral("LoadAllRecordsOnStartup"), true);
@@ -38,11 +38,12 @@ void statsCase(BenchEnv &env, BenchReport &report)
     int listed = 0;
     {
         MainWindow w(prompter, settings, AppFolder(program), {});
-        if (!w.startUp() || w.startUpFailed()) {
-            std::fprintf(stderr, "bench stats: the window did not start\n");
+        if (!report.check(QStringLiteral("stats: window started"), w.startUp() && !w.startUpFailed()))
             return;
-        }
         listed = w.tapeList->count();
+        // Load All lists every live tape the generator wrote.
+        if (env.generated && !report.check(QStringLiteral("stats: every live tape listed"), listed == env.generated->live()))
+            return;
         QCoreApplication::processEvents();
         QElapsedTimer t;
         t.start();
@@ -51,17 +52,16 @@ void statsCase(BenchEnv &env, BenchReport &report)
         if (w.m_statistics)
             w.m_statistics->repaint(); // the first picture of it, charts included
         seconds = double(t.nsecsElapsed()) / 1e9;
-        if (!w.m_statistics || w.m_statistics->stats().tapes() != listed) {
-            std::fprintf(stderr, "bench stats: the window counted %d of %d tapes\n",
-                         w.m_statistics ? w.m_statistics->stats().tapes() : -1, listed);
+        if (!report.check(QStringLiteral("stats: every listed tape counted"),
+                          w.m_statistics && w.m_statistics->stats().tapes() == listed,
+                          QStringLiteral("%1 of %2").arg(w.m_statistics ? w.m_statistics->stats().tapes() : -1).arg(listed)))
             return;
-        }
         // Counting again, as after every change of the list.
         QElapsedTimer c;
         c.start();
         const CollectionStats counted = w.listedTapeStats();
         const double countOnly = double(c.nsecsElapsed()) / 1e9;
-        if (counted.tapes() != listed)
+        if (!report.check(QStringLiteral("stats: count"), counted.tapes() == listed))
             return;
         report.add(QStringLiteral("stats_count_only"), countOnly, report.rawRead(env));
         t.start();
