@@ -43,6 +43,7 @@ share/icons/hicolor/scalable/apps/$app_id.svg
 share/lintian/overrides/vondle
 share/man/man1/vondle.1.gz
 share/metainfo/$app_id.metainfo.xml
+share/vondle/guide.html
 EOF
 # The translations compiled from translations/vondle_*.ts.
 for ts in translations/vondle_*.ts; do

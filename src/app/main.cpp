@@ -1,4 +1,5 @@
 #include "i18n/translations.h"
+#include "layout/layoutstore.h"
 #include "platform/appfolder.h"
 #include "platform/qtprompter.h"
 #include "platform/settings.h"
@@ -69,8 +70,10 @@ int main(int argc, char *argv[])
     });
     const AppFolder folder = AppFolder::detect();
     SingleInstance guard;
+    LayoutStore layout;
     MainWindow window(prompter, settings, folder, QApplication::arguments().mid(1));
     window.setInstanceGuard(&guard);
+    window.setLayoutStore(&layout);
     if (!window.startUp())
         return 0;
     window.show();

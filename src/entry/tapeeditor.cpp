@@ -5,6 +5,7 @@
 #include "catalogue/numbers.h"
 #include "catalogue/tapelist.h"
 #include "catalogue/tapestore.h"
+#include "entry/duplicateindex.h"
 #include "entry/entrywidgets.h"
 #include "entry/limitededits.h"
 #include "platform/controls.h"
@@ -490,6 +491,10 @@ void TapeEditor::onAdd()
         indexEdit->setFocus();
         return;
     }
+    if (!confirmDuplicateIndex(m_ctx, this, m_mainList, indexEdit->text(), 0, true)) {
+        indexEdit->setFocus();
+        return;
+    }
     const TapeRecord r = recordFromControls();
     int32_t n = 0;
     const DbResult res = dbRetry(m_ctx.prompter, this, [&] { return addTape(m_ctx.store, r, n); });
@@ -503,6 +508,10 @@ void TapeEditor::onAdd()
 
 void TapeEditor::onSave()
 {
+    if (!confirmDuplicateIndex(m_ctx, this, m_mainList, indexEdit->text(), m_curRecKey, false)) {
+        indexEdit->setFocus();
+        return;
+    }
     const TapeRecord r = recordFromControls();
     const int32_t n = m_curRecKey;
     const DbResult res = dbRetry(m_ctx.prompter, this, [&] { return storeTape(m_ctx.store, r, n); });

@@ -22,6 +22,7 @@ struct SaveFileRequest {
 struct OpenFileRequest {
     QStringList filters;        // "Description|*.ext" pieces
     int selectedFilter = 0;     // 0-based
+    QString initialFolder;      // where the dialog opens; empty: the dialog's own choice
 };
 
 class Prompter {

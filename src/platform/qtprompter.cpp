@@ -113,7 +113,7 @@ QString QtPrompter::openFileName(QWidget *parent, const OpenFileRequest &request
         filters << (bar < 0 ? f : fileDialogFilter(f.left(bar), f.mid(bar + 1)));
     }
     QString selected = filters.value(request.selectedFilter);
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), filters.join(QStringLiteral(";;")), &selected);
+    return QFileDialog::getOpenFileName(parent, QString(), request.initialFolder, filters.join(QStringLiteral(";;")), &selected);
 }
 
 bool QtPrompter::chooseColor(QWidget *parent, uint32_t &color)

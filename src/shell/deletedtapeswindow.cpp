@@ -150,6 +150,7 @@ void DeletedTapesWindow::onUndelete()
         addMainListRow(*m_mainList, record, key);
     tapeList->tapeModel()->removeAt(tapeList->tapeModel()->findRecord(key));
     onHighlightChanged();
+    emit tapeUndeleted(key);
 }
 
 void DeletedTapesWindow::showEvent(QShowEvent *event)

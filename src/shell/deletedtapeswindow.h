@@ -33,6 +33,10 @@ public slots:
     void onView();
     void onUndelete();
 
+signals:
+    // A tape was brought back (the main window can undo it).
+    void tapeUndeleted(int32_t key);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

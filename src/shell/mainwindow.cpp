@@ -10,11 +10,13 @@
 #include "platform/settings.h"
 #include "shell/aboutbox.h"
 #include "shell/deletedtapeswindow.h"
+#include "shell/dailyuse.h"
 #include "shell/purge.h"
 #include "shell/singleinstance.h"
 #include "shell/storedamage.h"
 #include "backup/filelayer.h"
 #include "stats/statisticswindow.h"
+#include "layout/folderprompter.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -130,13 +132,15 @@ QString itemPanelText(bool modified, int index, int32_t key)
 
 MainWindow::MainWindow(Prompter &prompter, Settings &settings, const AppFolder &folder, const QStringList &arguments,
                    QWidget *parent)
-    : QMainWindow(parent), m_watch(std::make_unique<StoreFailureWatch>(prompter)), m_prompter(*m_watch),
+    : QMainWindow(parent), m_folders(std::make_unique<FolderPrompter>(prompter)),
+      m_watch(std::make_unique<StoreFailureWatch>(*m_folders)), m_prompter(*m_watch),
       m_settings(settings), m_folder(folder), m_arguments(arguments),
       m_context{m_store, m_options, m_prompter, m_settings, m_folder},
       m_presets(std::make_unique<HtmlStylePresets>(folder.presetsPath()))
 {
     setObjectName(QStringLiteral("mainWindow"));
     buildUi();
+    buildDailyUse();
 }
 
 MainWindow::~MainWindow() = default;
@@ -353,6 +357,7 @@ bool MainWindow::startUp()
     } else {
         m_deleted->load();
     }
+    startDailyUse();
     if (m_watch->end())
         disableAfterFailedStartUp();
     return true;
@@ -378,6 +383,7 @@ void MainWindow::updateStatusCounts()
     for (const QString &path : {m_store.infoPath(), m_store.indexPath(), m_store.dataPath()})
         bytes += QFileInfo(path).size();
     panelSize->setText(sizePanelText(bytes, QLocale()));
+    updateEmptyHint();
 }
 
 void MainWindow::showSearchResult()
@@ -524,6 +530,8 @@ bool MainWindow::confirmClose()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     const bool closing = confirmClose();
+    if (closing)
+        saveDailyUse();
     // The kept windows go even when the close is called off; they load afresh.
     unloadDeletedWindow();
     unloadSearch();

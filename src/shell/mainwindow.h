@@ -31,6 +31,10 @@ class FileLayer;
 class CollectionStats;
 class QLocale;
 struct DeletedRowsSink;
+class QLineEdit;
+class LayoutStore;
+class FolderPrompter;
+struct DailyUse;
 
 // Status-bar texts.
 QString countPanelText(int32_t live, int32_t total);
@@ -53,6 +57,9 @@ public:
     // The single-instance guard run first by startUp(); none by default, so that
     // windows made by tests do not meet each other.
     void setInstanceGuard(SingleInstance *guard) { m_guard = guard; }
+    // Where window places, column widths, the sort and file dialog folders are
+    // kept between runs; none by default, so that tests start from a clean layout.
+    void setLayoutStore(LayoutStore *store);
 
     // Runs the start-up sequence. Returns false when the program ends without
     // showing the window (purge mode, or another copy is already running).
@@ -105,6 +112,10 @@ public:
     QVector<QAction *> toolActions;
     QAction *toolsSeparator = nullptr, *toolOptionsAction = nullptr;
     QAction *helpAction = nullptr, *aboutAction = nullptr;
+    // Beside the menus' own commands (mainwindow_daily.cpp).
+    QLineEdit *filterEdit = nullptr;
+    QLabel *emptyHint = nullptr;
+    QAction *filterAction = nullptr, *undoAction = nullptr;
 
     // Windows kept loaded and hidden between uses (null while unloaded).
     SearchDialog *m_search = nullptr;
@@ -135,6 +146,8 @@ public slots:
     void onHighlightChanged();
     void onItemDoubleClick(int pos);
     void onColumnClick(int column);
+    void onUndo();       // mainwindow_daily.cpp: takes back the last delete or undelete
+    void onHelp();       // mainwindow_daily.cpp
 
 public:
     // Loaded-window lifetimes, one per subsystem file.
@@ -144,6 +157,11 @@ public:
     void unloadDeletedWindow();   // mainwindow_viewing.cpp
     void unloadExportDialog();    // mainwindow_export.cpp
     void loadPresetsAtStartUp();  // mainwindow_export.cpp: loadPresets
+    // The quick filter's text (mainwindow_daily.cpp); empty lists every row.
+    void setFilterText(const QString &text);
+    // The filter's comment search run to its end (tests).
+    void finishFilter();
+    void updateEmptyHint();       // mainwindow_daily.cpp
 
     // Import, backup, restore and statistics (mainwindow_collection.cpp).
     QAction *importAction = nullptr, *undoImportAction = nullptr, *backUpAction = nullptr,
@@ -173,7 +191,16 @@ private:
     void disableAfterFailedStartUp();
     DbResult initializeAndOpenStore();
     bool confirmClose();
+    // mainwindow_daily.cpp
+    void buildDailyUse();
+    void startDailyUse();
+    void saveDailyUse();
+    void noteDeleted(int32_t key);
+    void noteUndeleted(int32_t key);
+    void applyFilterRows();
 
+    // Opens file dialogs in the folder each was last left in.
+    std::unique_ptr<FolderPrompter> m_folders;
     // Forwards every prompt to the given prompter and notices store failures
     // given up with Cancel (start-up's last step needs to know).
     std::unique_ptr<StoreFailureWatch> m_watch;
@@ -188,4 +215,5 @@ private:
     SingleInstance *m_guard = nullptr;
     bool m_startUpFailed = false;
     std::unique_ptr<FileLayer> m_fileLayer;
+    std::unique_ptr<DailyUse> m_daily;
 };

@@ -56,6 +56,7 @@ void MainWindow::onDelete()
     onHighlightChanged();
     setExportEnabled(tapeList->count() > 0);
     updateStatusCounts();
+    noteDeleted(key);
 }
 
 void MainWindow::onUndelete()
@@ -72,6 +73,7 @@ void MainWindow::loadDeletedWindow(bool fill)
     if (m_deleted)
         return;
     m_deleted = new DeletedTapesWindow(m_context, tapeList, this);
+    connect(m_deleted, &DeletedTapesWindow::tapeUndeleted, this, &MainWindow::noteUndeleted);
     if (fill)
         m_deleted->load();
 }

@@ -456,6 +456,7 @@ void TestTapeEditor::add_storesListsAndResets()
 {
     EntryFixture f;
     auto form = openAdd(f);
+    f.prompter.answer(PromptAnswer::Yes); // a second R1: add it anyway
     for (int i = 0; i < 2; ++i) { // the same index twice: both stored and listed
         form->indexEdit->setText(QStringLiteral("R1"));
         form->labelEdit->setText(QStringLiteral("  Concert  "));

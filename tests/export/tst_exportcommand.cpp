@@ -88,7 +88,8 @@ private slots:
 
         QCOMPARE(m_prompter->count(ShownPrompt::SaveFile), 1);
         const SaveFileRequest &r = m_prompter->last().save;
-        QCOMPARE(r.initialName, QStringLiteral("Reel Report.html"));
+        // The first time the dialog opens in the home folder.
+        QCOMPARE(r.initialName, QDir::homePath() + QStringLiteral("/Reel Report.html"));
         QCOMPARE(r.filterDescription, QStringLiteral("Export File (html)"));
         QCOMPARE(r.filterPattern, QStringLiteral("*.html"));
         QVERIFY(r.confirmOverwrite);
@@ -125,7 +126,7 @@ private slots:
         });
         m_form->onExport(); // no file answered: the save dialog is cancelled
         QCOMPARE(m_prompter->count(ShownPrompt::SaveFile), 1);
-        QCOMPARE(m_prompter->last().save.initialName, QStringLiteral("Reel Report.txt"));
+        QCOMPARE(m_prompter->last().save.initialName, QDir::homePath() + QStringLiteral("/Reel Report.txt"));
         QCOMPARE(m_settings->read(QStringLiteral("Export Report"), QStringLiteral("File Type"), {}), QStringLiteral("1"));
         QStringList files = QDir(m_dir->path()).entryList(QDir::Files);
         files.removeAll(QStringLiteral("s.ini"));

@@ -443,7 +443,7 @@ private slots:
         QCOMPARE(env.w->loadAllAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
         QCOMPARE(visibleTexts(env.w->helpMenu), (QStringList{"Help on Vondle...", "-", "&About Vondle..."}));
         QCOMPARE(env.w->helpAction->shortcut(), QKeySequence(Qt::Key_F1));
-        QVERIFY(!env.w->helpAction->isEnabled());
+        QVERIFY(env.w->helpAction->isEnabled()); // opens the user's guide
         const QStringList buttons{"&Add", "&View", "&Edit", "&Search", "&Load All"};
         const QList<QPushButton *> b{env.w->addButton, env.w->viewButton, env.w->editButton, env.w->searchButton,
                                      env.w->loadAllButton};

@@ -1,0 +1,71 @@
+#include "entry/duplicateindex.h"
+
+#include "catalogue/cp1252.h"
+#include "catalogue/tapelist.h"
+#include "catalogue/taperecord.h"
+#include "platform/prompter.h"
+#include "prefs/appcontext.h"
+#include "store/recordstore.h"
+
+#include <QCoreApplication>
+
+namespace {
+bool sameIndex(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+int32_t liveTapeWithIndex(RecordStore &store, const TapeList *mainList, const QString &index, int32_t except)
+{
+    const QString wanted = trimSpaces(index);
+    if (wanted.isEmpty())
+        return 0;
+    // The main list shows live tapes only; holding them all, it is the answer.
+    if (mainList && mainList->count() == store.recordCount(NonDeleted)) {
+        for (int i = 0; i < mainList->count(); ++i) {
+            const int32_t n = mainList->recordAt(i);
+            if (n != except && sameIndex(trimSpaces(mainList->textAt(i, 0)), wanted))
+                return n;
+        }
+        return 0;
+    }
+    const int32_t total = store.recordCount(Total);
+    for (int32_t n = 1; n <= total; ++n) {
+        if (n == except)
+            continue;
+        int16_t deleted = 0, modified = 0;
+        if (!store.retrieveStatus(deleted, modified, n).ok() || deleted == -1)
+            continue;
+        const char *image = nullptr;
+        if (!store.retrieveRecordView(image, n).ok())
+            continue;
+        const QString text = trimSpaces(fromCp1252(image + TapeOffsets::indexNumber, IndexNumberWidth));
+        if (sameIndex(text, wanted))
+            return n;
+    }
+    return 0;
+}
+
+QString duplicateIndexQuestion(const QString &index, bool adding)
+{
+    return adding ? QCoreApplication::translate("TapeEditor", "A tape with Index# %1 already exists. Add it anyway?")
+                        .arg(trimSpaces(index))
+                  : QCoreApplication::translate("TapeEditor", "A tape with Index# %1 already exists. Save it anyway?")
+                        .arg(trimSpaces(index));
+}
+
+bool confirmDuplicateIndex(AppContext &ctx, QWidget *parent, const TapeList *mainList, const QString &index,
+                           int32_t except, bool adding)
+{
+    // A tape saved with the number it already had was asked about when it got it.
+    const char *image = nullptr;
+    if (!adding && except > 0 && ctx.store.retrieveRecordView(image, except).ok()
+        && sameIndex(trimSpaces(fromCp1252(image + TapeOffsets::indexNumber, IndexNumberWidth)), trimSpaces(index)))
+        return true;
+    if (liveTapeWithIndex(ctx.store, mainList, index, except) == 0)
+        return true;
+    return ctx.prompter.message(parent, QString(), duplicateIndexQuestion(index, adding), PromptIcon::Question,
+                                PromptButtons::YesNo)
+        == PromptAnswer::Yes;
+}

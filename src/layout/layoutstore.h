@@ -1,0 +1,57 @@
+#pragma once
+// Window state kept between runs: window places, column widths, the list's
+// sort, the last folder of each file dialog. A file of its own in the XDG state
+// folder, so the settings file keeps only the settings.
+#include <QList>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QSettings;
+
+struct WindowPlace {
+    QRect geometry;       // the normal (not maximised) client area
+    bool maximized = false;
+};
+
+struct ListSort {
+    int column = 0;
+    Qt::SortOrder order = Qt::AscendingOrder;
+    bool on = false;
+};
+
+class LayoutStore {
+public:
+    // The user's own file, at defaultFileName().
+    LayoutStore();
+    // A file of the caller's choosing (tests).
+    explicit LayoutStore(const QString &file);
+    ~LayoutStore();
+
+    // $XDG_STATE_HOME/Vondle/layout.ini, ~/.local/state when the variable is
+    // unset or not an absolute path.
+    static QString defaultFileName();
+    QString fileName() const;
+
+    std::optional<WindowPlace> windowPlace(const QString &window) const;
+    void setWindowPlace(const QString &window, const WindowPlace &place);
+
+    // Empty unless every one of count widths was stored and is usable.
+    QList<int> columnWidths(const QString &list, int count) const;
+    void setColumnWidths(const QString &list, const QList<int> &widths);
+
+    std::optional<ListSort> listSort(const QString &list) const;
+    void setListSort(const QString &list, const ListSort &sort);
+
+    // The folder the dialog was last left in; the home folder the first time
+    // and when that folder is gone.
+    QString lastFolder(const QString &dialog) const;
+    void setLastFolder(const QString &dialog, const QString &folder);
+
+    void sync();
+
+private:
+    std::unique_ptr<QSettings> m_file;
+};

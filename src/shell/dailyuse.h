@@ -1,0 +1,29 @@
+#pragma once
+// The main window's state for the quick filter, undo and the kept layout
+// (mainwindow_daily.cpp).
+#include "filter/filterrun.h"
+#include "layout/windowkeeper.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class LayoutStore;
+
+struct DailyUse {
+    LayoutStore *layout = nullptr;
+    std::unique_ptr<WindowKeeper> keeper;
+    std::unique_ptr<FilterSource> source;
+    FilterRun filter;
+    struct Change {
+        bool deleted; // a delete (else an undelete)
+        int32_t key;
+    };
+    std::vector<Change> changes;
+    // The "search" panel and the current tape from before the filter.
+    QString searchPanel;
+    int32_t keyBeforeFilter = 0;
+    bool filtering = false;
+    bool refiltering = false;
+};

@@ -1,0 +1,421 @@
+// What daily use asks beside the menus' commands: the quick filter, the keys
+// people expect, undo of delete and undelete, the help, the first-start hint
+// and the layout kept between runs.
+#include "shell/mainwindow.h"
+
+#include "catalogue/cp1252.h"
+#include "catalogue/dberrorbox.h"
+#include "catalogue/listrows.h"
+#include "catalogue/tapelist.h"
+#include "catalogue/tapestore.h"
+#include "filter/filterrun.h"
+#include "help/userguide.h"
+#include "layout/folderprompter.h"
+#include "layout/layoutstore.h"
+#include "layout/windowkeeper.h"
+#include "shell/dailyuse.h"
+#include "shell/deletedtapeswindow.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
+
+#include <vector>
+
+namespace {
+// The list model's side of the filter: the rows of the full list, and showing
+// only some of them.
+int listedCount(const TapeList &list)
+{
+    return list.tapeModel()->count();
+}
+int32_t listedRecord(const TapeList &list, int row)
+{
+    return list.tapeModel()->row(row).recordNumber;
+}
+void listedIndexAndLabel(const TapeList &list, int row, QByteArray &index, QByteArray &label)
+{
+    index = toCp1252(list.tapeModel()->row(row).texts[0]);
+    label = toCp1252(list.tapeModel()->row(row).texts[5]);
+}
+void showOnlyRows(TapeList &list, const std::vector<int> &rows)
+{
+    std::vector<char> shown(size_t(listedCount(list)));
+    for (int r : rows)
+        shown[size_t(r)] = 1;
+    for (int r = 0; r < listedCount(list); ++r)
+        list.setRowHidden(r, QModelIndex(), !shown[size_t(r)]);
+}
+void showAllRows(TapeList &list)
+{
+    for (int r = 0; r < listedCount(list); ++r)
+        list.setRowHidden(r, QModelIndex(), false);
+}
+
+// Index# and Label of the listed rows, comments from the store.
+class ListFilterSource : public FilterSource {
+public:
+    ListFilterSource(TapeList &list, RecordStore &store) : m_list(list), m_store(store) {}
+
+    int rowCount() const override { return listedCount(m_list); }
+    void indexAndLabel(int row, std::string_view &index, std::string_view &label) const override
+    {
+        listedIndexAndLabel(m_list, row, m_index, m_label);
+        index = std::string_view(m_index.constData(), size_t(m_index.size()));
+        label = std::string_view(m_label.constData(), size_t(m_label.size()));
+    }
+    bool comments(int row, std::string_view &text) override
+    {
+        const char *image = nullptr;
+        if (!m_store.retrieveRecordView(image, listedRecord(m_list, row)).ok())
+            return false;
+        text = std::string_view(image + TapeOffsets::comments, CommentsWidth);
+        return true;
+    }
+
+private:
+    TapeList &m_list;
+    RecordStore &m_store;
+    mutable QByteArray m_index, m_label;
+};
+
+// The main list's keys of the Parts win over a text box's habits while the
+// filter box has the focus: Ctrl+A stays Add, not select-all.
+class PartsKeysFirst : public QObject {
+public:
+    explicit PartsKeysFirst(QObject *parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride) {
+            auto *k = static_cast<QKeyEvent *>(event);
+            if (k->modifiers() == Qt::ControlModifier
+                && (k->key() == Qt::Key_A || k->key() == Qt::Key_V || k->key() == Qt::Key_E || k->key() == Qt::Key_S
+                    || k->key() == Qt::Key_L)) {
+                event->ignore();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Keeps the hint over the whole list area.
+class HintPlacer : public QObject {
+public:
+    HintPlacer(QLabel *hint, QObject *parent) : QObject(parent), m_hint(hint) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            m_hint->setGeometry(static_cast<QWidget *>(watched)->rect());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLabel *m_hint;
+};
+
+// The box layout that holds the widget, searched below root.
+QBoxLayout *layoutHolding(QLayout *root, QWidget *widget)
+{
+    if (!root)
+        return nullptr;
+    if (auto *box = qobject_cast<QBoxLayout *>(root); box && box->indexOf(widget) >= 0)
+        return box;
+    for (int i = 0; i < root->count(); ++i)
+        if (QBoxLayout *found = layoutHolding(root->itemAt(i)->layout(), widget))
+            return found;
+    return nullptr;
+}
+
+const QString MainListName = QStringLiteral("mainList");
+constexpr size_t UndoDepth = 100;
+} // namespace
+
+
+void MainWindow::setLayoutStore(LayoutStore *store)
+{
+    m_daily->layout = store;
+    m_folders->setStore(store);
+    if (store) {
+        m_daily->keeper = std::make_unique<WindowKeeper>(
+            *store,
+            QStringList{objectName(), QStringLiteral("tapeEditor"), QStringLiteral("searchDialog"),
+                        QStringLiteral("tapeViewer"), QStringLiteral("printPreviewWindow")});
+        QCoreApplication::instance()->installEventFilter(m_daily->keeper.get());
+    } else {
+        m_daily->keeper.reset();
+    }
+}
+
+void MainWindow::buildDailyUse()
+{
+    m_daily = std::make_unique<DailyUse>();
+
+    // The filter box, above the list.
+    filterEdit = new QLineEdit(centralWidget());
+    filterEdit->setObjectName(QStringLiteral("filterEdit"));
+    filterEdit->setClearButtonEnabled(true);
+    filterEdit->setPlaceholderText(tr("Filter by Index#, Label or comments (Ctrl+F)"));
+    filterEdit->installEventFilter(new PartsKeysFirst(filterEdit));
+    auto *filterLabel = new QLabel(tr("&Filter:"), centralWidget());
+    filterLabel->setObjectName(QStringLiteral("filterLabel"));
+    filterLabel->setBuddy(filterEdit);
+    auto *row = new QHBoxLayout;
+    row->addWidget(filterLabel);
+    row->addWidget(filterEdit, 1);
+    if (QBoxLayout *body = layoutHolding(centralWidget()->layout(), tapeList))
+        body->insertLayout(body->indexOf(tapeList), row);
+    setTabOrder(filterEdit, tapeList);
+
+    filterAction = new QAction(tr("Filter"), this);
+    filterAction->setObjectName(QStringLiteral("filterAction"));
+    filterAction->setShortcut(QKeySequence::Find);
+    QWidget::addAction(filterAction);
+    connect(filterAction, &QAction::triggered, this, [this] {
+        filterEdit->setFocus(Qt::ShortcutFocusReason);
+        filterEdit->selectAll();
+    });
+    auto *clearFilter = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    clearFilter->setObjectName(QStringLiteral("clearFilterShortcut"));
+    connect(clearFilter, &QShortcut::activated, this, [this] { filterEdit->clear(); });
+    connect(filterEdit, &QLineEdit::textChanged, this, [this](const QString &text) { m_daily->filter.setText(text); });
+    m_daily->source = std::make_unique<ListFilterSource>(*tapeList, m_store);
+    m_daily->filter.setSource(m_daily->source.get());
+    connect(&m_daily->filter, &FilterRun::rowsChanged, this, &MainWindow::applyFilterRows);
+    // A refill, add or removal changes what the filter sees.
+    TapeListModel *model = tapeList->tapeModel();
+    auto refilter = [this] {
+        if (m_daily->refiltering)
+            return;
+        m_daily->refiltering = true;
+        const QString text = filterEdit->text();
+        m_daily->filter.invalidate();
+        if (!text.trimmed().isEmpty())
+            m_daily->filter.setText(text);
+        m_daily->refiltering = false;
+    };
+    connect(model, &QAbstractItemModel::modelReset, this, refilter);
+    connect(model, &QAbstractItemModel::layoutChanged, this, refilter);
+    connect(model, &QAbstractItemModel::rowsInserted, this, refilter);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, refilter);
+
+    // The first start says what to do.
+    emptyHint = new QLabel(tr("No tapes yet. Press Add (Ctrl+A) to catalogue the first one."), tapeList->viewport());
+    emptyHint->setObjectName(QStringLiteral("emptyHint"));
+    emptyHint->setAlignment(Qt::AlignCenter);
+    emptyHint->setWordWrap(true);
+    emptyHint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    emptyHint->setForegroundRole(QPalette::PlaceholderText);
+    emptyHint->hide();
+    tapeList->viewport()->installEventFilter(new HintPlacer(emptyHint, emptyHint));
+
+    // Standard keys; those of the menus stay as they are.
+    exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // Shown in the menu, but only the list takes the key: in the filter box it deletes a character.
+    deleteAction->setShortcut(QKeySequence(Qt::Key_Delete));
+    deleteAction->setShortcutContext(Qt::WidgetShortcut);
+    auto *deleteKey = new QShortcut(QKeySequence(Qt::Key_Delete), tapeList, nullptr, nullptr, Qt::WidgetShortcut);
+    deleteKey->setObjectName(QStringLiteral("deleteShortcut"));
+    connect(deleteKey, &QShortcut::activated, this, [this] {
+        if (deleteAction->isEnabled())
+            deleteAction->trigger();
+    });
+    undoAction = new QAction(tr("Undo Delete"), this);
+    undoAction->setObjectName(QStringLiteral("undoAction"));
+    undoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undoAction->setEnabled(false);
+    QWidget::addAction(undoAction);
+    connect(undoAction, &QAction::triggered, this, &MainWindow::onUndo);
+    for (const QKeySequence &key : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
+        auto *popup = new QShortcut(key, tapeList, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(popup, &QShortcut::activated, this, [this] {
+            const int row = tapeList->selectedRow();
+            QPoint at = tapeList->viewport()->rect().topLeft();
+            if (row >= 0)
+                at = tapeList->visualRect(tapeList->tapeModel()->index(row, 0)).bottomLeft();
+            showListPopup(tapeList->viewport()->mapToGlobal(at));
+        });
+    }
+    helpAction->setEnabled(true);
+    connect(helpAction, &QAction::triggered, this, &MainWindow::onHelp);
+}
+
+void MainWindow::startDailyUse()
+{
+    TapeListModel *model = tapeList->tapeModel();
+    QHeaderView *header = tapeList->header();
+    const QList<int> widths =
+        m_daily->layout ? m_daily->layout->columnWidths(MainListName, model->columnCount()) : QList<int>();
+    if (!widths.isEmpty()) {
+        for (int c = 0; c < widths.size(); ++c)
+            tapeList->setColumnWidth(c, widths[c]);
+    } else {
+        // Wide enough for the widest text each column can show, and for its
+        // header with the sort arrow beside it.
+        const QFontMetrics fm = tapeList->fontMetrics();
+        const QFontMetrics hm = header->fontMetrics();
+        const int pad = 2 * tapeList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tapeList) + 12;
+        const int arrow = tapeList->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + 16;
+        const QStringList widest{QStringLiteral("WW00000000"), QStringLiteral("10\""), QStringLiteral("00000000"),
+                                 QStringLiteral("15/16 ips"), QStringLiteral("0000 min")};
+        for (int c = 0; c < widest.size(); ++c) {
+            const QString title = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            tapeList->setColumnWidth(c, qMax(fm.horizontalAdvance(widest[c]) + pad, hm.horizontalAdvance(title) + arrow));
+        }
+    }
+    if (m_daily->layout) {
+        if (const auto sort = m_daily->layout->listSort(MainListName); sort && sort->column < model->columnCount())
+            model->setSorting(sort->column, sort->order, sort->on);
+    }
+    updateEmptyHint();
+}
+
+void MainWindow::saveDailyUse()
+{
+    LayoutStore *layout = m_daily->layout;
+    if (!layout)
+        return;
+    QList<int> widths;
+    for (int c = 0; c < tapeList->tapeModel()->columnCount(); ++c)
+        widths << tapeList->columnWidth(c);
+    layout->setColumnWidths(MainListName, widths);
+    const TapeListModel *model = tapeList->tapeModel();
+    layout->setListSort(MainListName, ListSort{model->sortColumn(), model->sortOrder(), model->sorted()});
+    if (m_daily->keeper)
+        m_daily->keeper->save(this);
+    layout->sync();
+}
+
+void MainWindow::updateEmptyHint()
+{
+    if (!emptyHint)
+        return;
+    emptyHint->setGeometry(tapeList->viewport()->rect());
+    emptyHint->setVisible(m_store.opened() && m_store.recordCount(NonDeleted) == 0 && tapeList->count() == 0);
+}
+
+void MainWindow::onHelp()
+{
+    openUserGuide(m_prompter, this);
+}
+
+void MainWindow::noteDeleted(int32_t key)
+{
+    m_daily->changes.push_back({true, key});
+    if (m_daily->changes.size() > UndoDepth)
+        m_daily->changes.erase(m_daily->changes.begin());
+    undoAction->setEnabled(true);
+}
+
+void MainWindow::noteUndeleted(int32_t key)
+{
+    m_daily->changes.push_back({false, key});
+    if (m_daily->changes.size() > UndoDepth)
+        m_daily->changes.erase(m_daily->changes.begin());
+    undoAction->setEnabled(true);
+}
+
+void MainWindow::onUndo()
+{
+    if (m_daily->changes.empty())
+        return;
+    const DailyUse::Change change = m_daily->changes.back();
+    const int32_t key = change.key;
+    TapeRecord record;
+    DbResult r = dbRetry(m_prompter, this, [&] { return retrieveTape(m_store, record, key); });
+    if (r.ok())
+        r = dbRetry(m_prompter, this, [&] {
+            return change.deleted ? m_store.undeleteRecord(key) : m_store.deleteRecord(key);
+        });
+    if (!r.ok()) {
+        updateStatusCounts();
+        return;
+    }
+    m_daily->changes.pop_back();
+    undoAction->setEnabled(!m_daily->changes.empty());
+    if (change.deleted) {
+        // Back as an undelete brings it: the list's selected row, not the current tape.
+        addMainListRow(*tapeList, record, key);
+        if (m_deleted) {
+            TapeListModel *gone = m_deleted->tapeList->tapeModel();
+            const int at = gone->findRecord(key);
+            if (at >= 0)
+                gone->removeAt(at);
+            m_deleted->selectedKey = 0;
+            m_deleted->selectedIndex = 0;
+        }
+    } else {
+        if (m_deleted)
+            addDeletedListRow(*m_deleted->tapeList, record, key);
+        else
+            loadDeletedWindow();
+        TapeListModel *model = tapeList->tapeModel();
+        const int at = model->findRecord(key);
+        if (at >= 0)
+            model->removeAt(at);
+        if (selectedKey == key) {
+            selectedKey = 0;
+            setTapeCommandsEnabled(false);
+        }
+    }
+    setExportEnabled(tapeList->count() > 0);
+    updateStatusCounts();
+}
+
+void MainWindow::setFilterText(const QString &text)
+{
+    filterEdit->setText(text);
+}
+
+void MainWindow::finishFilter()
+{
+    m_daily->filter.finish();
+}
+
+void MainWindow::applyFilterRows()
+{
+    TapeListModel *model = tapeList->tapeModel();
+    DailyUse &d = *m_daily;
+    const int32_t current = selectedKey;
+    if (!d.filter.active()) {
+        if (!d.filtering)
+            return;
+        d.filtering = false;
+        showAllRows(*tapeList);
+        panelSearch->setText(d.searchPanel);
+        // The full list is back with the tape that was current.
+        const int32_t key = current != 0 ? current : d.keyBeforeFilter;
+        const int at = key != 0 ? model->findRecord(key) : -1;
+        if (at >= 0) {
+            tapeList->selectRow(at);
+            onItemClick(at);
+        }
+        return;
+    }
+    if (!d.filtering) {
+        d.filtering = true;
+        d.searchPanel = panelSearch->text();
+        d.keyBeforeFilter = current;
+    }
+    showOnlyRows(*tapeList, d.filter.rows());
+    panelSearch->setText(searchPanelText(int(d.filter.rows().size())));
+    const int at = current != 0 ? model->findRecord(current) : -1;
+    if (at >= 0) {
+        tapeList->selectRow(at);
+    } else if (current != 0) {
+        // The current tape is not among those shown: nothing to view or edit.
+        selectedKey = 0;
+        setTapeCommandsEnabled(false);
+    }
+}
