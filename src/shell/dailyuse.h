@@ -23,7 +23,8 @@ struct DailyUse {
     std::vector<Change> changes;
     // The "search" panel and the current tape from before the filter.
     QString searchPanel;
-    int32_t keyBeforeFilter = 0;
+    int32_t currentKey = 0; // the current tape, kept while the filter hides it
     bool filtering = false;
     bool refiltering = false;
+    bool applying = false;
 };

@@ -25,8 +25,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QShortcut>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -205,7 +207,10 @@ void MainWindow::buildDailyUse()
             m_daily->filter.setText(text);
         m_daily->refiltering = false;
     };
-    connect(model, &QAbstractItemModel::modelReset, this, refilter);
+    connect(model, &QAbstractItemModel::modelReset, this, [this, refilter] {
+        m_daily->currentKey = 0; // a refill clears the current tape
+        refilter();
+    });
     connect(model, &QAbstractItemModel::layoutChanged, this, refilter);
     connect(model, &QAbstractItemModel::rowsInserted, this, refilter);
     connect(model, &QAbstractItemModel::rowsRemoved, this, refilter);
@@ -274,6 +279,7 @@ void MainWindow::startDailyUse()
             tapeList->setColumnWidth(c, qMax(fm.horizontalAdvance(widest[c]) + pad, hm.horizontalAdvance(title) + arrow));
         }
     }
+    // The list the start-up filled is shown as it was last sorted.
     if (m_daily->layout) {
         if (const auto sort = m_daily->layout->listSort(MainListName); sort && sort->column < model->columnCount())
             model->setSorting(sort->column, sort->order, sort->on);
@@ -387,34 +393,37 @@ void MainWindow::applyFilterRows()
 {
     TapeListModel *model = tapeList->tapeModel();
     DailyUse &d = *m_daily;
-    const int32_t current = selectedKey;
+    // Making a row current lets events run, among them the filter's next slice.
+    if (d.applying)
+        return;
+    const QScopedValueRollback<bool> applying(d.applying, true);
     if (!d.filter.active()) {
         if (!d.filtering)
             return;
         d.filtering = false;
         showAllRows(*tapeList);
         panelSearch->setText(d.searchPanel);
-        // The full list is back with the tape that was current.
-        const int32_t key = current != 0 ? current : d.keyBeforeFilter;
-        const int at = key != 0 ? model->findRecord(key) : -1;
-        if (at >= 0) {
-            tapeList->selectRow(at);
-            onItemClick(at);
+    } else {
+        if (!d.filtering) {
+            d.filtering = true;
+            d.searchPanel = panelSearch->text();
+            d.currentKey = 0;
         }
-        return;
+        showOnlyRows(*tapeList, d.filter.rows());
+        panelSearch->setText(searchPanelText(int(d.filter.rows().size())));
     }
-    if (!d.filtering) {
-        d.filtering = true;
-        d.searchPanel = panelSearch->text();
-        d.keyBeforeFilter = current;
-    }
-    showOnlyRows(*tapeList, d.filter.rows());
-    panelSearch->setText(searchPanelText(int(d.filter.rows().size())));
-    const int at = current != 0 ? model->findRecord(current) : -1;
-    if (at >= 0) {
+    // A tape the user made current stays so while it is shown, and is again
+    // when the filter lets it back.
+    if (selectedKey != 0)
+        d.currentKey = selectedKey;
+    const int at = d.currentKey != 0 ? model->findRecord(d.currentKey) : -1;
+    const std::vector<int> &rows = d.filter.rows();
+    if (at >= 0 && (!d.filter.active() || std::binary_search(rows.begin(), rows.end(), at))) {
         tapeList->selectRow(at);
-    } else if (current != 0) {
-        // The current tape is not among those shown: nothing to view or edit.
+        if (selectedKey != d.currentKey || selectedIndex != at + 1)
+            onItemClick(at);
+    } else if (selectedKey != 0) {
+        // Hidden, the current tape is nothing to view or edit.
         selectedKey = 0;
         setTapeCommandsEnabled(false);
     }

@@ -1,0 +1,388 @@
+// The main window in daily use: the quick filter, the standard keys, undo,
+// the first-start hint, help and the layout kept between runs.
+#include "catalogue/listrows.h"
+#include "catalogue/tapelist.h"
+#include "catalogue/tapestore.h"
+#include "entry/searchdialog.h"
+#include "layout/layoutstore.h"
+#include "platform/appfolder.h"
+#include "platform/scriptedprompter.h"
+#include "platform/settings.h"
+#include "shell/deletedtapeswindow.h"
+#include "shell/mainwindow.h"
+#include "testutil.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+struct Env {
+    QTemporaryDir dir;
+    Settings settings{dir.filePath(QStringLiteral("settings.ini"))};
+    AppFolder folder{dir.path()};
+    ScriptedPrompter prompter;
+    std::unique_ptr<LayoutStore> layout;
+    std::unique_ptr<MainWindow> main;
+
+    explicit Env(const QList<TapeRecord> &tapes, const QList<int32_t> &deleted = {})
+    {
+        if (!tapes.isEmpty())
+            QVERIFY(buildTestStore(dir.path(), tapes, deleted).isEmpty());
+        settings.writeBool(QStringLiteral("Settings"), QStringLiteral("LoadAllRecordsOnStartup"), true);
+        settings.sync();
+    }
+    ~Env()
+    {
+        if (main)
+            main->close();
+    }
+    // Starts (or restarts) the program; with kept set, its layout lives in the temporary folder.
+    void start(bool kept = false)
+    {
+        if (main)
+            main->close();
+        main.reset();
+        layout.reset();
+        if (kept)
+            layout = std::make_unique<LayoutStore>(dir.filePath(QStringLiteral("state/Vondle/layout.ini")));
+        main = std::make_unique<MainWindow>(prompter, settings, folder, QStringList());
+        if (layout)
+            main->setLayoutStore(layout.get());
+        QVERIFY(main->startUp());
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    }
+    TapeList *list() const { return main->tapeList; }
+    // Index# of the rows the list shows, in order.
+    QStringList shown() const
+    {
+        QStringList out;
+        for (int i = 0; i < list()->count(); ++i)
+            if (!list()->isRowHidden(i, QModelIndex()))
+                out << list()->textAt(i, 0);
+        return out;
+    }
+    int rowOf(const QString &index) const
+    {
+        for (int i = 0; i < list()->count(); ++i)
+            if (list()->textAt(i, 0) == index)
+                return i;
+        return -1;
+    }
+    void clickRow(const QString &index)
+    {
+        const QRect r = list()->visualRect(list()->tapeModel()->index(rowOf(index), 0));
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    int32_t status(int32_t n)
+    {
+        int16_t deleted = 0, modified = 0;
+        main->store().retrieveStatus(deleted, modified, n);
+        return deleted;
+    }
+};
+
+TapeRecord tape(const QString &index, const QString &label, const QString &comments = {})
+{
+    TapeRecord t = testTape(index, label);
+    t.comments = comments;
+    return t;
+}
+
+const QList<TapeRecord> Tapes{
+    tape("R1", "Beethoven Symphonies", "FM broadcast"),
+    tape("R2", "Müller: Lieder", ""),
+    tape("R3", "BBC Proms", "encore by MULLER"),
+    tape("X9", "Chansons", "Édith Piaf"),
+};
+
+// Types each character as a key press, letters beyond ASCII included.
+void typeText(QWidget *w, const QString &text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// Names the modal window the code under test opens and closes it.
+QString modalOpenedBy(const std::function<void()> &action)
+{
+    QString seen;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (QWidget *w = QApplication::activeModalWidget()) {
+            seen = w->objectName();
+            w->close();
+        } else if (QWidget *p = QApplication::activePopupWidget()) {
+            seen = p->objectName();
+            p->close();
+        }
+    });
+    timer.start(10);
+    action();
+    if (!QTest::qWaitFor([&] { return !seen.isEmpty(); }, 2000))
+        qWarning("no modal window or pop-up opened");
+    return seen;
+}
+} // namespace
+
+class TestDailyUse : public QObject {
+    Q_OBJECT
+private slots:
+    void filter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("index") << "r2" << QStringList{"R2"} << "1 tape found";
+        QTest::newRow("accent folded, comments too") << "MULLER" << QStringList{"R2", "R3"} << "2 tapes found";
+        QTest::newRow("every word") << "bbc encore" << QStringList{"R3"} << "1 tape found";
+        QTest::newRow("accented typing") << "édith" << QStringList{"X9"} << "1 tape found";
+        QTest::newRow("nothing") << "zzz" << QStringList{} << "0 tapes found";
+    }
+    void filter()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, panel);
+        Env env(Tapes);
+        env.start();
+        QCOMPARE(env.shown(), (QStringList{"R1", "R2", "R3", "X9"}));
+        QCOMPARE(env.main->panelSearch->text(), QStringLiteral("4 tapes found"));
+        env.clickRow(QStringLiteral("R3"));
+        QCOMPARE(env.main->selectedKey, 3);
+
+        QTest::keyClick(env.main.get(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(env.main->filterEdit->hasFocus());
+        typeText(env.main->filterEdit, text);
+        env.main->finishFilter();
+        QCOMPARE(env.shown(), shown);
+        QCOMPARE(env.main->panelSearch->text(), panel);
+        // Hidden, the current tape is nothing to view or delete.
+        QCOMPARE(env.main->viewAction->isEnabled(), shown.contains(QStringLiteral("R3")));
+
+        QTest::keyClick(env.main->filterEdit, Qt::Key_Escape);
+        QCOMPARE(env.main->filterEdit->text(), QString());
+        QCOMPARE(env.shown(), (QStringList{"R1", "R2", "R3", "X9"}));
+        QCOMPARE(env.main->panelSearch->text(), QStringLiteral("4 tapes found"));
+        QCOMPARE(env.main->selectedKey, 3);
+        QCOMPARE(env.list()->selectedRow(), env.rowOf(QStringLiteral("R3")));
+        QVERIFY(env.main->viewAction->isEnabled());
+    }
+
+    void filter_followsAddedTapes()
+    {
+        Env env(Tapes);
+        env.start();
+        env.main->setFilterText(QStringLiteral("lieder"));
+        env.main->finishFilter();
+        QCOMPARE(env.shown(), (QStringList{"R2"}));
+        TapeRecord added = tape("R4", "Schubert Lieder");
+        int32_t n = 0;
+        QVERIFY(addTape(env.main->store(), added, n).ok());
+        addMainListRow(*env.list(), added, n);
+        env.main->finishFilter();
+        QCOMPARE(env.shown(), (QStringList{"R2", "R4"}));
+    }
+
+    void partsKeysWinInTheFilterBox_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Ctrl+A adds") << int(Qt::Key_A) << "tapeEditor";
+        QTest::newRow("Ctrl+S searches") << int(Qt::Key_S) << "searchDialog";
+    }
+    void partsKeysWinInTheFilterBox()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, window);
+        Env env(Tapes);
+        env.start();
+        env.main->filterEdit->setFocus();
+        QTest::keyClicks(env.main->filterEdit, QStringLiteral("r"));
+        QCOMPARE(modalOpenedBy([&] { QTest::keyClick(env.main->filterEdit, Qt::Key(key), Qt::ControlModifier); }),
+                 window);
+        QCOMPARE(env.main->filterEdit->selectedText(), QString()); // no select-all beside it
+    }
+
+    void deleteKey_onlyInTheList_andUndo()
+    {
+        Env env(Tapes);
+        env.start();
+        env.clickRow(QStringLiteral("R2"));
+        env.main->filterEdit->setFocus();
+        QTest::keyClick(env.main->filterEdit, Qt::Key_Delete);
+        QCOMPARE(env.status(2), int16_t(0)); // a text box's Delete key deletes text
+
+        env.list()->setFocus();
+        QTest::keyClick(env.list(), Qt::Key_Delete);
+        QCOMPARE(env.status(2), int16_t(-1));
+        QCOMPARE(env.shown(), (QStringList{"R1", "R3", "X9"}));
+        QCOMPARE(env.main->m_deleted->tapeList->count(), 1);
+        QCOMPARE(env.main->panelCount->text(), QStringLiteral("3/4"));
+        QVERIFY(env.main->undoAction->isEnabled());
+
+        QTest::keyClick(env.list(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(env.status(2), int16_t(0));
+        QCOMPARE(env.shown(), (QStringList{"R1", "R2", "R3", "X9"}));
+        QCOMPARE(env.main->m_deleted->tapeList->count(), 0);
+        QCOMPARE(env.main->panelCount->text(), QStringLiteral("4/4"));
+        QVERIFY(!env.main->undoAction->isEnabled());
+        // Nothing new was written: the record keeps its place.
+        QCOMPARE(env.main->store().recordCount(Total), 4);
+    }
+
+    void undo_ofAnUndelete()
+    {
+        Env env(Tapes, {4});
+        env.start();
+        QCOMPARE(env.shown(), (QStringList{"R1", "R2", "R3"}));
+        QTimer::singleShot(0, env.main.get(), [&] {
+            auto *w = qobject_cast<DeletedTapesWindow *>(QApplication::activeModalWidget());
+            QVERIFY(w);
+            w->tapeList->selectRow(0);
+            w->onItemClick(0);
+            w->undeleteButton->click();
+            w->closeButton->click();
+        });
+        env.main->undeleteAction->trigger();
+        env.main->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), env.main.get());
+        QCOMPARE(env.status(4), int16_t(0));
+        QCOMPARE(env.shown(), (QStringList{"R1", "R2", "R3", "X9"}));
+
+        QVERIFY(env.main->undoAction->isEnabled());
+        QTest::keyClick(env.list(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(env.status(4), int16_t(-1));
+        QCOMPARE(env.shown(), (QStringList{"R1", "R2", "R3"}));
+        QCOMPARE(env.main->m_deleted->tapeList->count(), 1);
+        QCOMPARE(env.main->panelCount->text(), QStringLiteral("3/4"));
+    }
+
+    void popupKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+        QTest::newRow("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    }
+    void popupKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Env env(Tapes);
+        env.start();
+        env.clickRow(QStringLiteral("R1"));
+        env.list()->setFocus();
+        QCOMPARE(modalOpenedBy([&] {
+                     QTest::keyClick(env.list(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+                 }),
+                 QStringLiteral("tapesMenu"));
+    }
+
+    void f1_opensTheGuide_ctrlQ_quits()
+    {
+        Env env(Tapes);
+        env.start();
+        QVERIFY(env.main->helpAction->isEnabled());
+        QTest::keyClick(env.main.get(), Qt::Key_F1);
+        // The test program has no guide beside it: it says so.
+        QCOMPARE(env.prompter.count(ShownPrompt::Message), 1);
+        QVERIFY(env.prompter.last().text.contains(QStringLiteral("guide.html")));
+        QTest::keyClick(env.main.get(), Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(!env.main->isVisible());
+    }
+
+    void emptyCatalogue_showsTheHint()
+    {
+        Env env({});
+        env.start();
+        QVERIFY(env.main->emptyHint->isVisible());
+        QCOMPARE(env.main->emptyHint->text(),
+                 QStringLiteral("No tapes yet. Press Add (Ctrl+A) to catalogue the first one."));
+        TapeRecord t = tape("R1", "First");
+        int32_t n = 0;
+        QVERIFY(addTape(env.main->store(), t, n).ok());
+        addMainListRow(*env.list(), t, n);
+        env.main->updateStatusCounts();
+        QVERIFY(!env.main->emptyHint->isVisible());
+
+        Env some(Tapes);
+        some.start();
+        QVERIFY(!some.main->emptyHint->isVisible());
+    }
+
+    void columns_atFirstFitTheirTexts()
+    {
+        Env env(Tapes);
+        env.start();
+        const QFontMetrics fm = env.list()->fontMetrics();
+        const QFontMetrics hm = env.list()->header()->fontMetrics();
+        QVERIFY(env.list()->columnWidth(4) > fm.horizontalAdvance(QStringLiteral("1000 min")));
+        QVERIFY(env.list()->columnWidth(3) > fm.horizontalAdvance(QStringLiteral("15/16 ips")));
+        // "Length" and the sort arrow beside it.
+        QVERIFY(env.list()->columnWidth(2) > hm.horizontalAdvance(QStringLiteral("Length")) + 16);
+    }
+
+    void layout_keptAcrossARestart()
+    {
+        Env env(Tapes);
+        env.start(true);
+        env.main->setGeometry(QRect(60, 70, 640, 420)); // within the test screen's 800x600
+        env.list()->setColumnWidth(0, 123);
+        env.list()->setColumnWidth(4, 77);
+        // The search window keeps its own place (and sorts the list on Index# when it closes).
+        QTimer::singleShot(0, env.main.get(), [&] {
+            QWidget *w = QApplication::activeModalWidget();
+            QVERIFY(w);
+            w->setGeometry(QRect(100, 90, 560, 470));
+            qobject_cast<SearchDialog *>(w)->cancelButton->click();
+        });
+        env.main->onSearch();
+        QTest::mouseClick(env.list()->header()->viewport(), Qt::LeftButton, {},
+                          QPoint(env.list()->header()->sectionViewportPosition(5) + 10, 5));
+        QTest::mouseClick(env.list()->header()->viewport(), Qt::LeftButton, {},
+                          QPoint(env.list()->header()->sectionViewportPosition(5) + 10, 5));
+        QCOMPARE(env.list()->tapeModel()->sortColumn(), 5);
+        QCOMPARE(env.list()->tapeModel()->sortOrder(), Qt::DescendingOrder);
+        const QRect mainPlace = env.main->geometry();
+
+        // The start-up's Load All is shown in the sort last used.
+        env.start(true);
+        QCOMPARE(env.main->geometry(), mainPlace);
+        QCOMPARE(env.list()->columnWidth(0), 123);
+        QCOMPARE(env.list()->columnWidth(4), 77);
+        QCOMPARE(env.list()->tapeModel()->sortColumn(), 5);
+        QCOMPARE(env.list()->tapeModel()->sortOrder(), Qt::DescendingOrder);
+        QVERIFY(env.list()->header()->isSortIndicatorShown());
+        QRect searchPlace;
+        QTimer::singleShot(0, env.main.get(), [&] {
+            QWidget *w = QApplication::activeModalWidget();
+            QVERIFY(w);
+            searchPlace = w->geometry();
+            qobject_cast<SearchDialog *>(w)->cancelButton->click();
+        });
+        env.main->onSearch();
+        QCOMPARE(searchPlace.topLeft(), QPoint(100, 90)); // its size is its own
+        // The settings file keeps only its own keys.
+        QVERIFY(!QFile(env.settings.fileName()).readAll().contains("Width"));
+        QFile s(env.settings.fileName());
+        QVERIFY(s.open(QIODevice::ReadOnly));
+        const QByteArray ini = s.readAll();
+        QVERIFY(!ini.contains("Window") && !ini.contains("ColumnWidths"));
+    }
+};
+
+QTEST_MAIN(TestDailyUse)
+#include "tst_dailyuse.moc"
