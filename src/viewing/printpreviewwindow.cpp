@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QWheelEvent>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -67,7 +69,8 @@ private:
         m_pages.push_back(std::make_unique<QPicture>());
         m_painter.begin(m_pages.back().get());
         m_painter.setFont(m_font);
-        m_painter.setPen(QApplication::palette().color(QPalette::WindowText));
+        // Ink on paper: the page is white in every theme.
+        m_painter.setPen(Qt::black);
     }
 
     PrinterDevice &m_metrics;
@@ -78,7 +81,8 @@ private:
 
 } // namespace
 
-// Shows the current page at minus the scroll values.
+// Shows the current page at minus the scroll values, at the window's zoom,
+// as white paper with an edge on the window's dark background.
 class PreviewPageView : public QWidget {
     Q_OBJECT
 public:
@@ -86,28 +90,59 @@ public:
     {
         setObjectName(QStringLiteral("pageView"));
         setAutoFillBackground(false);
+        setFocusPolicy(Qt::WheelFocus);
     }
-    double twipsPerPixel() const { return 1440.0 / double(logicalDpiX()); }
+    double twipsPerPixel() const { return 1440.0 / (double(logicalDpiX()) * m_owner->m_zoom); }
     QSize pagePixels() const
     {
         const double t = twipsPerPixel();
         return {int(m_owner->m_paper.width() / t + 0.5), int(m_owner->m_paper.height() / t + 0.5)};
     }
+    // Where the page's top-left corner is drawn: centred while it is narrower than the view.
+    QPointF pageOrigin() const
+    {
+        const double t = twipsPerPixel();
+        const QSize page = pagePixels();
+        const double x = page.width() < width() ? (width() - page.width()) / 2 : -m_owner->horizontalScroll->value() / t;
+        const double y = page.height() < height() ? (height() - page.height()) / 2 : -m_owner->verticalScroll->value() / t;
+        return {x, y};
+    }
 
 protected:
-    void resizeEvent(QResizeEvent *) override { m_owner->updateScrollRanges(); }
+    void resizeEvent(QResizeEvent *) override { m_owner->viewResized(); }
+    void wheelEvent(QWheelEvent *event) override
+    {
+        const QPoint steps = event->angleDelta() / 120;
+        if (event->modifiers() & Qt::ControlModifier) {
+            for (int i = 0; i < qAbs(steps.y()); ++i)
+                m_owner->zoomBy(steps.y() > 0 ? PrintPreviewWindow::ZoomStep : 1.0 / PrintPreviewWindow::ZoomStep);
+        } else {
+            // Three lines a notch, as text views scroll; Shift or a sideways wheel moves across.
+            const bool across = (event->modifiers() & Qt::ShiftModifier) || steps.y() == 0;
+            QScrollBar *bar = across ? m_owner->horizontalScroll : m_owner->verticalScroll;
+            const int notches = steps.y() != 0 ? steps.y() : steps.x();
+            bar->setValue(bar->value() - notches * 3 * bar->singleStep());
+        }
+        event->accept();
+    }
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
         p.fillRect(rect(), palette().color(QPalette::Dark));
         if (m_owner->m_pages.empty())
             return;
-        const double t = twipsPerPixel();
-        const QPointF origin(-m_owner->horizontalScroll->value() / t, -m_owner->verticalScroll->value() / t);
-        p.fillRect(QRectF(origin, QSizeF(pagePixels())), palette().color(QPalette::Window));
+        const QPointF origin = pageOrigin();
+        const QRectF paper(origin, QSizeF(pagePixels()));
+        p.fillRect(paper.translated(3, 3), QColor(0, 0, 0, 90)); // a shadow lifts it off the background
+        p.fillRect(paper, Qt::white);
+        p.setPen(QColor(96, 96, 96));
+        p.drawRect(paper.adjusted(-0.5, -0.5, 0.5, 0.5));
         const QPicture &pic = *m_owner->m_pages[size_t(m_owner->m_current)];
+        p.setClipRect(paper);
         p.translate(origin);
-        p.scale(double(logicalDpiX()) / double(pic.logicalDpiX()), double(logicalDpiY()) / double(pic.logicalDpiY()));
+        const double zoom = m_owner->m_zoom;
+        p.scale(zoom * double(logicalDpiX()) / double(pic.logicalDpiX()),
+                zoom * double(logicalDpiY()) / double(pic.logicalDpiY()));
         p.drawPicture(0, 0, pic);
     }
 
@@ -165,6 +200,10 @@ PrintPreviewWindow::PrintPreviewWindow(QWidget *parent, PrinterDevice *metrics) 
     };
     previousPageButton = button("previousPageButton", tr("Previous Page"));
     nextPageButton = button("nextPageButton", tr("Next Page"));
+    buttons->addSpacing(12);
+    zoomOutButton = button("zoomOutButton", tr("Zoom Out"));
+    zoomInButton = button("zoomInButton", tr("Zoom In"));
+    fitWidthButton = button("fitWidthButton", tr("Fit Width"));
     buttons->addStretch(1);
     printButton = button("printButton", tr("&Print"));
     closeButton = button("closeButton", tr("Close"));
@@ -198,11 +237,25 @@ PrintPreviewWindow::PrintPreviewWindow(QWidget *parent, PrinterDevice *metrics) 
     m_status = new QLabel(statusLine);
     m_status->setObjectName(QStringLiteral("panelStatus"));
     statusLine->addWidget(m_status, 1);
+    m_zoomLabel = new QLabel(statusLine);
+    m_zoomLabel->setObjectName(QStringLiteral("panelZoom"));
+    statusLine->addPermanentWidget(m_zoomLabel);
     outer->addWidget(statusLine);
 
     connect(previousPageButton, &QPushButton::clicked, this, [this] { setPage(m_current - 1); });
     connect(nextPageButton, &QPushButton::clicked, this, [this] { setPage(m_current + 1); });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(zoomInButton, &QPushButton::clicked, this, [this] { zoomBy(ZoomStep); });
+    connect(zoomOutButton, &QPushButton::clicked, this, [this] { zoomBy(1.0 / ZoomStep); });
+    connect(fitWidthButton, &QPushButton::clicked, this, &PrintPreviewWindow::fitWidth);
+    // Ctrl++ is Ctrl+= on most keyboards, and Ctrl++ on the keypad.
+    for (const QKeySequence &key : {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}) {
+        auto *zoomIn = new QShortcut(key, this);
+        connect(zoomIn, &QShortcut::activated, this, [this] { zoomBy(ZoomStep); });
+    }
+    auto *zoomOut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), this);
+    connect(zoomOut, &QShortcut::activated, this, [this] { zoomBy(1.0 / ZoomStep); });
+    updateZoomLabel();
     connect(printButton, &QPushButton::clicked, this, [this] {
         if (print)
             print();
@@ -312,6 +365,83 @@ void PrintPreviewWindow::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     updateScrollRanges();
+}
+
+void PrintPreviewWindow::setZoom(double zoom)
+{
+    m_fitWidth = false;
+    applyZoom(zoom);
+}
+
+void PrintPreviewWindow::zoomBy(double factor)
+{
+    setZoom(m_zoom * factor);
+}
+
+void PrintPreviewWindow::fitWidth()
+{
+    m_fitWidth = true;
+    applyZoom(fitWidthZoom());
+}
+
+double PrintPreviewWindow::fitWidthZoom() const
+{
+    if (m_paper.width() <= 0)
+        return 1.0;
+    // The page's width in pixels at 100%, a small edge left either side.
+    const double page = m_paper.width() * double(m_view->logicalDpiX()) / 1440.0;
+    const int room = m_view->width() - 2 * 8;
+    return room > 0 ? double(room) / page : m_zoom;
+}
+
+void PrintPreviewWindow::applyZoom(double zoom)
+{
+    // The same spot of the page stays at the view's centre.
+    const double oldT = m_view->twipsPerPixel();
+    const double cx = horizontalScroll->value() + m_view->width() / 2.0 * oldT;
+    const double cy = verticalScroll->value() + m_view->height() / 2.0 * oldT;
+    m_zoom = qBound(MinimumZoom, zoom, MaximumZoom);
+    updateScrollRanges();
+    const double t = m_view->twipsPerPixel();
+    horizontalScroll->setValue(int(cx - m_view->width() / 2.0 * t));
+    verticalScroll->setValue(int(cy - m_view->height() / 2.0 * t));
+    updateZoomLabel();
+    m_view->update();
+}
+
+void PrintPreviewWindow::updateZoomLabel()
+{
+    m_zoomLabel->setText(QString::number(qRound(m_zoom * 100)) + QLatin1Char('%'));
+    zoomInButton->setEnabled(m_zoom < MaximumZoom);
+    zoomOutButton->setEnabled(m_zoom > MinimumZoom);
+}
+
+void PrintPreviewWindow::viewResized()
+{
+    if (m_fitWidth)
+        applyZoom(fitWidthZoom());
+    else
+        updateScrollRanges();
+}
+
+void PrintPreviewWindow::keyPressEvent(QKeyEvent *event)
+{
+    QScrollBar *v = verticalScroll;
+    // A screenful less a little, so a line at the edge is seen twice.
+    const int screenful = qMax(v->singleStep(), int(m_view->height() * m_view->twipsPerPixel()) - 2 * v->singleStep());
+    switch (event->key()) {
+    case Qt::Key_PageDown: v->setValue(v->value() + screenful); break;
+    case Qt::Key_PageUp: v->setValue(v->value() - screenful); break;
+    case Qt::Key_Home:
+        v->setValue(v->minimum());
+        horizontalScroll->setValue(horizontalScroll->minimum());
+        break;
+    case Qt::Key_End: v->setValue(v->maximum()); break;
+    case Qt::Key_Down: v->setValue(v->value() + v->singleStep()); break;
+    case Qt::Key_Up: v->setValue(v->value() - v->singleStep()); break;
+    default: QDialog::keyPressEvent(event); return;
+    }
+    event->accept();
 }
 
 #include "printpreviewwindow.moc"

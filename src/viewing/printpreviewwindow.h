@@ -54,6 +54,15 @@ public:
     QString statusText() const;
     void setPage(int index);
 
+    // Zoom: 1 shows the page at its real size. Fit width follows the window's width.
+    static constexpr double MinimumZoom = 0.25, MaximumZoom = 4.0, ZoomStep = 1.25;
+    double zoom() const { return m_zoom; }
+    bool fitsWidth() const { return m_fitWidth; }
+    void setZoom(double zoom);
+    void zoomBy(double factor);
+    void fitWidth();
+
+    QPushButton *zoomInButton = nullptr, *zoomOutButton = nullptr, *fitWidthButton = nullptr;
     QPushButton *previousPageButton = nullptr, *nextPageButton = nullptr, *printButton = nullptr, *closeButton = nullptr,
                 *helpButton = nullptr;
     QScrollBar *horizontalScroll = nullptr, *verticalScroll = nullptr;
@@ -63,12 +72,17 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     friend class PreviewPageView;
     void load();
     void updateButtons();
     void updateScrollRanges();
+    void viewResized();
+    void applyZoom(double zoom);
+    double fitWidthZoom() const;
+    void updateZoomLabel();
 
     PrinterDevice *m_metrics = nullptr;
     std::unique_ptr<PrinterDevice> m_ownMetrics;
@@ -78,5 +92,8 @@ private:
     bool m_loaded = false;
     PreviewPageView *m_view = nullptr;
     QLabel *m_status = nullptr;
+    QLabel *m_zoomLabel = nullptr;
+    double m_zoom = 1.0;
+    bool m_fitWidth = false;
 };
 

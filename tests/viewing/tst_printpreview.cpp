@@ -2,7 +2,11 @@
 #include "platform/printerdevice.h"
 #include "viewing/printpreviewwindow.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QWheelEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QtTest>
@@ -17,7 +21,169 @@ private slots:
     void printNotOfferedWhereNotAllowed();
     void fontHandedToTheLayout();
     void currentPrinterMetrics();
+    void zoomKeysAndButtons_data();
+    void zoomKeysAndButtons();
+    void wheelScrollsCtrlWheelZooms();
+    void pageKeysScroll();
+    void fitWidth_followsTheWindow();
+    void pageIsWhitePaperWithAnEdge_data();
+    void pageIsWhitePaperWithAnEdge();
 };
+
+namespace {
+QWidget *pageView(PrintPreviewWindow &p)
+{
+    return p.findChild<QWidget *>(QStringLiteral("pageView"));
+}
+
+void wheel(QWidget *w, int notches, Qt::KeyboardModifiers modifiers)
+{
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, notches * 120), Qt::NoButton, modifiers,
+                  Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w, &e);
+}
+} // namespace
+
+void TestPrintPreview::zoomKeysAndButtons_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("Ctrl++") << "Ctrl++" << 1.25 << "125%";
+    QTest::newRow("Ctrl+=") << "Ctrl+=" << 1.25 << "125%";
+    QTest::newRow("Ctrl+-") << "Ctrl+-" << 0.8 << "80%";
+    QTest::newRow("Zoom In twice") << "in in" << 1.5625 << "156%";
+    QTest::newRow("Zoom Out past the least") << "out out out out out out out" << 0.25 << "25%";
+}
+
+void TestPrintPreview::zoomKeysAndButtons()
+{
+    QFETCH(QString, how);
+    QFETCH(double, zoom);
+    QFETCH(QString, label);
+    FakePrinterDevice dev;
+    PrintPreviewWindow p(nullptr, &dev);
+    p.show();
+    QVERIFY(QTest::qWaitForWindowActive(&p));
+    QCOMPARE(p.zoom(), 1.0);
+    QCOMPARE(p.statusLine->findChild<QLabel *>(QStringLiteral("panelZoom"))->text(), QStringLiteral("100%"));
+    if (how.startsWith(QLatin1String("Ctrl")))
+        QTest::keySequence(&p, QKeySequence(how));
+    for (const QString &step : how.split(QLatin1Char(' ')))
+        if (step == QLatin1String("in"))
+            p.zoomInButton->click();
+        else if (step == QLatin1String("out"))
+            p.zoomOutButton->click();
+    QCOMPARE(p.zoom(), zoom);
+    QCOMPARE(p.statusLine->findChild<QLabel *>(QStringLiteral("panelZoom"))->text(), label);
+    QCOMPARE(p.zoomOutButton->isEnabled(), zoom > 0.25);
+}
+
+void TestPrintPreview::wheelScrollsCtrlWheelZooms()
+{
+    FakePrinterDevice dev; // 12240 x 15840 twips
+    PrintPreviewWindow p(nullptr, &dev);
+    p.show();
+    p.resize(400, 300);
+    QCoreApplication::processEvents();
+    QWidget *view = pageView(p);
+    wheel(view, -2, Qt::NoModifier);
+    QCOMPARE(p.verticalScroll->value(), 720); // two notches of three 120-twip steps
+    wheel(view, 1, Qt::NoModifier);
+    QCOMPARE(p.verticalScroll->value(), 360);
+    wheel(view, -1, Qt::ShiftModifier);
+    QCOMPARE(p.horizontalScroll->value(), 360);
+    wheel(view, 1, Qt::ControlModifier);
+    QCOMPARE(p.zoom(), 1.25);
+    wheel(view, -2, Qt::ControlModifier);
+    QCOMPARE(p.zoom(), 0.8);
+}
+
+void TestPrintPreview::pageKeysScroll()
+{
+    FakePrinterDevice dev;
+    PrintPreviewWindow p(nullptr, &dev);
+    p.show();
+    p.resize(400, 300);
+    QCoreApplication::processEvents();
+    QVERIFY(QTest::qWaitForWindowActive(&p));
+    const int max = p.verticalScroll->maximum();
+    QVERIFY(max > 0);
+    QTest::keyClick(&p, Qt::Key_End);
+    QCOMPARE(p.verticalScroll->value(), max);
+    QTest::keyClick(&p, Qt::Key_Home);
+    QCOMPARE(p.verticalScroll->value(), 0);
+    QTest::keyClick(&p, Qt::Key_PageDown);
+    const int step = p.verticalScroll->value();
+    // Most of the view's height, in twips, and less than all of it.
+    const double viewTwips = pageView(p)->height() * 1440.0 / pageView(p)->logicalDpiY();
+    QVERIFY(step > viewTwips / 2 && step < viewTwips);
+    QTest::keyClick(&p, Qt::Key_PageDown);
+    QCOMPARE(p.verticalScroll->value(), qMin(max, 2 * step));
+    QTest::keyClick(&p, Qt::Key_PageUp);
+    QTest::keyClick(&p, Qt::Key_PageUp);
+    QCOMPARE(p.verticalScroll->value(), 0);
+}
+
+void TestPrintPreview::fitWidth_followsTheWindow()
+{
+    FakePrinterDevice dev; // 8.5 inches wide
+    PrintPreviewWindow p(nullptr, &dev);
+    p.show();
+    p.resize(500, 400);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(p.fitWidthButton, Qt::LeftButton);
+    QWidget *view = pageView(p);
+    const double pageAtFull = 8.5 * view->logicalDpiX();
+    QCOMPARE(qRound(p.zoom() * pageAtFull), view->width() - 16);
+    QVERIFY(!p.horizontalScroll->isEnabled()); // nothing left to scroll across
+    p.resize(450, 400);
+    QCoreApplication::processEvents();
+    QCOMPARE(qRound(p.zoom() * pageAtFull), view->width() - 16);
+    p.zoomInButton->click(); // a zoom of one's own ends fitting
+    QVERIFY(!p.fitsWidth());
+}
+
+void TestPrintPreview::pageIsWhitePaperWithAnEdge_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::newRow("light theme") << QColor(240, 240, 240);
+    QTest::newRow("dark theme") << QColor(40, 40, 40);
+}
+
+void TestPrintPreview::pageIsWhitePaperWithAnEdge()
+{
+    QFETCH(QColor, window);
+    QPalette pal;
+    pal.setColor(QPalette::Window, window);
+    pal.setColor(QPalette::WindowText, window.lightness() > 128 ? Qt::black : Qt::white);
+    pal.setColor(QPalette::Dark, window.darker(150));
+    const QPalette saved = QApplication::palette();
+    QApplication::setPalette(pal);
+    FakePrinterDevice dev;
+    dev.paper = {5040, 5040}; // 3.5 inches square, small enough to lie inside the view
+    dev.printable = {5040 - 720, 5040 - 720};
+    PrintPreviewWindow p(nullptr, &dev);
+    p.previewBodyText = QStringLiteral("WWW WWW");
+    p.show();
+    p.resize(500, 500);
+    QCoreApplication::processEvents();
+    QWidget *view = pageView(p);
+    const QImage shot = view->grab().toImage();
+    QApplication::setPalette(saved);
+    const int side = qRound(3.5 * view->logicalDpiX());
+    const QPoint corner((view->width() - side) / 2, (view->height() - side) / 2);
+    QCOMPARE(shot.pixel(corner + QPoint(side - 4, side - 4)), QColor(Qt::white).rgb());
+    QCOMPARE(shot.pixel(corner - QPoint(1, 1)), QColor(96, 96, 96).rgb()); // the edge
+    QCOMPARE(shot.pixel(2, 2), pal.color(QPalette::Dark).rgb());
+    // The text is ink on the paper, not the theme's text colour.
+    bool ink = false;
+    for (int x = corner.x(); x < corner.x() + side && !ink; ++x)
+        for (int y = corner.y(); y < corner.y() + side && !ink; ++y)
+            ink = shot.pixelColor(x, y).lightness() < 128;
+    QVERIFY(ink);
+}
 
 void TestPrintPreview::emptyTextGivesOneLabelledPage()
 {
