@@ -9,105 +9,58 @@ FilterRun::FilterRun(QObject *parent) : QObject(parent)
     connect(&m_slice, &QTimer::timeout, this, [this] { runSlice(false); });
 }
 
-void FilterRun::setSource(FilterSource *source)
-{
-    m_source = source;
-    invalidate();
-}
-
-void FilterRun::invalidate()
-{
-    m_folded = false;
-    m_foldedText.clear();
-    m_foldedText.shrink_to_fit();
-    m_foldedStart.clear();
-    m_foldedStart.shrink_to_fit();
-    m_slice.stop();
-    m_pending.clear();
-    m_pendingFound.clear();
-    m_pendingAt = 0;
-    m_rows.clear();
-    m_filter = QuickFilter();
-}
-
-void FilterRun::ensureFolded()
-{
-    if (m_folded || !m_source)
-        return;
-    const int n = m_source->rowCount();
-    m_foldedStart.resize(size_t(n) + 1);
-    m_foldedText.clear();
-    m_foldedText.reserve(size_t(n) * 24);
-    for (int i = 0; i < n; ++i) {
-        std::string_view index, label;
-        m_source->indexAndLabel(i, index, label);
-        m_foldedStart[size_t(i)] = uint32_t(m_foldedText.size());
-        QuickFilter::foldInto(m_foldedText, index.data(), paddedLength(index.data(), index.size()));
-        m_foldedText.push_back('\x01');
-        QuickFilter::foldInto(m_foldedText, label.data(), paddedLength(label.data(), label.size()));
-    }
-    m_foldedStart[size_t(n)] = uint32_t(m_foldedText.size());
-    m_folded = true;
-}
-
 void FilterRun::setText(const QString &text)
 {
-    const QuickFilter next(text);
-    // Narrowing a finished run looks only at the rows it kept.
-    const bool narrowing = active() && complete() && next.narrows(m_filter);
     m_slice.stop();
-    std::vector<int> candidates;
-    if (narrowing)
-        candidates.swap(m_rows);
-    m_filter = next;
-    m_rows.clear();
+    m_filter.setText(text);
+    m_collecting = true;
+    m_found.assign(size_t(m_filter.wordCount()), 0);
     m_pending.clear();
     m_pendingFound.clear();
     m_pendingAt = 0;
-    if (!m_source || m_filter.isEmpty()) {
-        emit rowsChanged();
-        emit finished();
-        return;
-    }
-    ensureFolded();
-    const int n = m_source->rowCount();
-    if (!narrowing) {
-        candidates.resize(size_t(n));
-        for (int i = 0; i < n; ++i)
-            candidates[size_t(i)] = i;
-    }
-    if (m_filter.unmatchable())
-        candidates.clear();
+    m_commentMatched.clear();
+    m_commentMatches = 0;
+    m_grewUnreported = false;
+}
 
-    const int words = m_filter.wordCount();
-    std::vector<char> found(static_cast<size_t>(words));
-    const std::string_view all(m_foldedText);
-    for (int row : candidates) {
-        if (row >= n)
-            continue;
-        const size_t from = m_foldedStart[size_t(row)];
-        const std::string_view text = all.substr(from, m_foldedStart[size_t(row) + 1] - from);
-        std::fill(found.begin(), found.end(), 0);
-        m_filter.markFound(text, found);
-        if (std::all_of(found.begin(), found.end(), [](char f) { return f != 0; })) {
-            m_rows.push_back(row);
-        } else if (m_searchComments) {
-            m_pending.push_back(row);
-            m_pendingFound.insert(m_pendingFound.end(), found.begin(), found.end());
-        }
+bool FilterRun::accepts(int32_t record, std::string_view index, std::string_view label)
+{
+    if (m_filter.isEmpty())
+        return true;
+    if (m_filter.unmatchable())
+        return false;
+    if (!m_collecting && commentMatched(record))
+        return true;
+    m_folded.clear();
+    QuickFilter::foldInto(m_folded, index.data(), index.size());
+    // A word cannot run from the Index# on into the Label.
+    m_folded.push_back('\x01');
+    QuickFilter::foldInto(m_folded, label.data(), label.size());
+    std::fill(m_found.begin(), m_found.end(), 0);
+    m_filter.markFound(m_folded, m_found);
+    if (std::all_of(m_found.begin(), m_found.end(), [](char f) { return f != 0; }))
+        return true;
+    if (m_collecting && m_reader && record > 0) {
+        m_pending.push_back(record);
+        m_pendingFound.insert(m_pendingFound.end(), m_found.begin(), m_found.end());
     }
-    emit rowsChanged();
-    if (m_pending.empty()) {
+    return false;
+}
+
+void FilterRun::startComments()
+{
+    m_collecting = false;
+    m_sinceGrew.start();
+    if (!complete())
+        m_slice.start();
+    else if (active())
         emit finished();
-        return;
-    }
-    m_sinceEmit.start();
-    m_slice.start();
 }
 
 void FilterRun::finish()
 {
-    if (!m_pending.empty()) {
+    m_collecting = false;
+    if (!complete()) {
         m_slice.stop();
         runSlice(true);
     }
@@ -117,43 +70,45 @@ void FilterRun::runSlice(bool toEnd)
 {
     QElapsedTimer clock;
     clock.start();
-    std::vector<int> found;
     const size_t words = size_t(m_filter.wordCount());
     std::vector<char> have(words);
     while (m_pendingAt < m_pending.size()) {
-        const int row = m_pending[m_pendingAt];
+        const int32_t record = m_pending[m_pendingAt];
         const auto first = m_pendingFound.begin() + qsizetype(m_pendingAt * words);
         std::copy(first, first + qsizetype(words), have.begin());
         ++m_pendingAt;
         std::string_view raw;
-        if (m_source->comments(row, raw)) {
+        if (m_reader(record, raw)) {
             m_buffer.clear();
             QuickFilter::foldInto(m_buffer, raw.data(), paddedLength(raw.data(), raw.size()));
             m_filter.markFound(m_buffer, have);
-            if (std::all_of(have.begin(), have.end(), [](char f) { return f != 0; }))
-                found.push_back(row);
+            if (std::all_of(have.begin(), have.end(), [](char f) { return f != 0; })) {
+                if (size_t(record) >= m_commentMatched.size())
+                    m_commentMatched.resize(size_t(record) + 1 + m_commentMatched.size() / 2);
+                m_commentMatched[size_t(record)] = 1;
+                ++m_commentMatches;
+                m_grewUnreported = true;
+            }
         }
-        if (!toEnd && (m_pendingAt & 63) == 0 && clock.elapsed() >= SliceMilliseconds)
+        if (!toEnd && (m_pendingAt & 31) == 0 && clock.elapsed() >= SliceMilliseconds)
             break;
     }
-    const bool done = m_pendingAt >= m_pending.size();
-    if (!found.empty()) {
-        const size_t middle = m_rows.size();
-        m_rows.insert(m_rows.end(), found.begin(), found.end());
-        std::inplace_merge(m_rows.begin(), m_rows.begin() + qsizetype(middle), m_rows.end());
-    }
+    const bool done = complete();
     if (done) {
         m_pending.clear();
+        m_pending.shrink_to_fit();
         m_pendingFound.clear();
+        m_pendingFound.shrink_to_fit();
         m_pendingAt = 0;
     }
-    // Showing the growing list costs a relayout: at most a few times a second.
-    if ((!found.empty() && m_sinceEmit.elapsed() >= 150) || done) {
-        m_sinceEmit.restart();
-        emit rowsChanged();
+    // Showing the grown list costs a refilter: a few times a second at most.
+    if (m_grewUnreported && (done || m_sinceGrew.elapsed() >= 250)) {
+        m_grewUnreported = false;
+        m_sinceGrew.restart();
+        emit matchesGrew();
     }
     if (done)
         emit finished();
-    else
+    else if (!toEnd)
         m_slice.start();
 }

@@ -14,7 +14,6 @@ class LayoutStore;
 struct DailyUse {
     LayoutStore *layout = nullptr;
     std::unique_ptr<WindowKeeper> keeper;
-    std::unique_ptr<FilterSource> source;
     FilterRun filter;
     struct Change {
         bool deleted; // a delete (else an undelete)
@@ -25,6 +24,6 @@ struct DailyUse {
     QString searchPanel;
     int32_t currentKey = 0; // the current tape, kept while the filter hides it
     bool filtering = false;
-    bool refiltering = false;
+    bool refilled = false; // the list was filled anew while filtering
     bool applying = false;
 };

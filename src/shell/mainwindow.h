@@ -197,7 +197,7 @@ private:
     void saveDailyUse();
     void noteDeleted(int32_t key);
     void noteUndeleted(int32_t key);
-    void applyFilterRows();
+    void applyFilterRows(bool firstPass);
 
     // Opens file dialogs in the folder each was last left in.
     std::unique_ptr<FolderPrompter> m_folders;

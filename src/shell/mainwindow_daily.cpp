@@ -3,7 +3,6 @@
 // and the layout kept between runs.
 #include "shell/mainwindow.h"
 
-#include "catalogue/cp1252.h"
 #include "catalogue/dberrorbox.h"
 #include "catalogue/listrows.h"
 #include "catalogue/tapelist.h"
@@ -32,64 +31,8 @@
 #include <vector>
 
 namespace {
-// The list model's side of the filter: the rows of the full list, and showing
-// only some of them.
-int listedCount(const TapeList &list)
-{
-    return list.tapeModel()->count();
-}
-int32_t listedRecord(const TapeList &list, int row)
-{
-    return list.tapeModel()->row(row).recordNumber;
-}
-void listedIndexAndLabel(const TapeList &list, int row, QByteArray &index, QByteArray &label)
-{
-    index = toCp1252(list.tapeModel()->row(row).texts[0]);
-    label = toCp1252(list.tapeModel()->row(row).texts[5]);
-}
-void showOnlyRows(TapeList &list, const std::vector<int> &rows)
-{
-    std::vector<char> shown(size_t(listedCount(list)));
-    for (int r : rows)
-        shown[size_t(r)] = 1;
-    for (int r = 0; r < listedCount(list); ++r)
-        list.setRowHidden(r, QModelIndex(), !shown[size_t(r)]);
-}
-void showAllRows(TapeList &list)
-{
-    for (int r = 0; r < listedCount(list); ++r)
-        list.setRowHidden(r, QModelIndex(), false);
-}
-
-// Index# and Label of the listed rows, comments from the store.
-class ListFilterSource : public FilterSource {
-public:
-    ListFilterSource(TapeList &list, RecordStore &store) : m_list(list), m_store(store) {}
-
-    int rowCount() const override { return listedCount(m_list); }
-    void indexAndLabel(int row, std::string_view &index, std::string_view &label) const override
-    {
-        listedIndexAndLabel(m_list, row, m_index, m_label);
-        index = std::string_view(m_index.constData(), size_t(m_index.size()));
-        label = std::string_view(m_label.constData(), size_t(m_label.size()));
-    }
-    bool comments(int row, std::string_view &text) override
-    {
-        const char *image = nullptr;
-        if (!m_store.retrieveRecordView(image, listedRecord(m_list, row)).ok())
-            return false;
-        text = std::string_view(image + TapeOffsets::comments, CommentsWidth);
-        return true;
-    }
-
-private:
-    TapeList &m_list;
-    RecordStore &m_store;
-    mutable QByteArray m_index, m_label;
-};
-
-// The main list's keys of the Parts win over a text box's habits while the
-// filter box has the focus: Ctrl+A stays Add, not select-all.
+// The main window's keys win over a text box's habits while the filter box
+// has the focus: Ctrl+A stays Add, not select-all.
 class PartsKeysFirst : public QObject {
 public:
     explicit PartsKeysFirst(QObject *parent) : QObject(parent) {}
@@ -191,29 +134,27 @@ void MainWindow::buildDailyUse()
     auto *clearFilter = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     clearFilter->setObjectName(QStringLiteral("clearFilterShortcut"));
     connect(clearFilter, &QShortcut::activated, this, [this] { filterEdit->clear(); });
-    connect(filterEdit, &QLineEdit::textChanged, this, [this](const QString &text) { m_daily->filter.setText(text); });
-    m_daily->source = std::make_unique<ListFilterSource>(*tapeList, m_store);
-    m_daily->filter.setSource(m_daily->source.get());
-    connect(&m_daily->filter, &FilterRun::rowsChanged, this, &MainWindow::applyFilterRows);
-    // A refill, add or removal changes what the filter sees.
-    TapeListModel *model = tapeList->tapeModel();
-    auto refilter = [this] {
-        if (m_daily->refiltering)
-            return;
-        m_daily->refiltering = true;
-        const QString text = filterEdit->text();
-        m_daily->filter.invalidate();
-        if (!text.trimmed().isEmpty())
-            m_daily->filter.setText(text);
-        m_daily->refiltering = false;
-    };
-    connect(model, &QAbstractItemModel::modelReset, this, [this, refilter] {
-        m_daily->currentKey = 0; // a refill clears the current tape
-        refilter();
+    connect(filterEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_daily->filter.setText(text);
+        applyFilterRows(true);
     });
-    connect(model, &QAbstractItemModel::layoutChanged, this, refilter);
-    connect(model, &QAbstractItemModel::rowsInserted, this, refilter);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, refilter);
+    m_daily->filter.setCommentReader([this](int32_t record, std::string_view &text) {
+        const char *image = nullptr;
+        if (m_store.recordLength() < TapeRecordLength || !m_store.retrieveRecordView(image, record).ok())
+            return false;
+        text = std::string_view(image + TapeOffsets::comments, CommentsWidth);
+        return true;
+    });
+    connect(&m_daily->filter, &FilterRun::matchesGrew, this, [this] { applyFilterRows(false); });
+    // A refill is filtered afresh, comments and all.
+    connect(tapeList->tapeModel(), &QAbstractItemModel::modelReset, this, [this] {
+        if (m_daily->applying || !m_daily->filter.active())
+            return;
+        m_daily->currentKey = 0; // a refill clears the current tape
+        m_daily->refilled = true;
+        m_daily->filter.setText(filterEdit->text());
+        applyFilterRows(true);
+    });
 
     // The first start says what to do.
     emptyHint = new QLabel(tr("No tapes yet. Press Add (Ctrl+A) to catalogue the first one."), tapeList->viewport());
@@ -389,11 +330,12 @@ void MainWindow::finishFilter()
     m_daily->filter.finish();
 }
 
-void MainWindow::applyFilterRows()
+void MainWindow::applyFilterRows(bool firstPass)
 {
     TapeListModel *model = tapeList->tapeModel();
     DailyUse &d = *m_daily;
-    // Making a row current lets events run, among them the filter's next slice.
+    // Our own refilter resets the model too, and making a row current lets
+    // events run, among them the comment search's next slice.
     if (d.applying)
         return;
     const QScopedValueRollback<bool> applying(d.applying, true);
@@ -401,24 +343,30 @@ void MainWindow::applyFilterRows()
         if (!d.filtering)
             return;
         d.filtering = false;
-        showAllRows(*tapeList);
-        panelSearch->setText(d.searchPanel);
+        tapeList->clearRowFilter();
+        panelSearch->setText(d.searchPanel.isEmpty() && !d.refilled ? QString() : searchPanelText(tapeList->count()));
     } else {
         if (!d.filtering) {
             d.filtering = true;
+            d.refilled = false;
             d.searchPanel = panelSearch->text();
             d.currentKey = 0;
         }
-        showOnlyRows(*tapeList, d.filter.rows());
-        panelSearch->setText(searchPanelText(int(d.filter.rows().size())));
+        FilterRun *run = &d.filter;
+        tapeList->setRowFilter([run](const ListedTape &tape, QByteArrayView label) {
+            return run->accepts(tape.recordNumber, std::string_view(tape.index, tape.indexLength),
+                                std::string_view(label.data(), size_t(label.size())));
+        });
+        if (firstPass)
+            d.filter.startComments();
+        panelSearch->setText(searchPanelText(tapeList->count()));
     }
     // A tape the user made current stays so while it is shown, and is again
     // when the filter lets it back.
     if (selectedKey != 0)
         d.currentKey = selectedKey;
     const int at = d.currentKey != 0 ? model->findRecord(d.currentKey) : -1;
-    const std::vector<int> &rows = d.filter.rows();
-    if (at >= 0 && (!d.filter.active() || std::binary_search(rows.begin(), rows.end(), at))) {
+    if (at >= 0) {
         tapeList->selectRow(at);
         if (selectedKey != d.currentKey || selectedIndex != at + 1)
             onItemClick(at);

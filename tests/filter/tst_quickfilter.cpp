@@ -12,33 +12,41 @@ struct Tape {
     QByteArray index, label, comments;
 };
 
-// Rows in memory, texts in the store's code page and padded like the store's
-// fields; counts the comment reads.
-class MemorySource : public FilterSource {
+// Rows in memory as a list holds them (texts in the store's code page,
+// trimmed), record n in row n - 1; comments padded like the store's field.
+// Counts the comment reads.
+class MemoryList {
 public:
-    explicit MemorySource(const QList<QStringList> &rows)
+    explicit MemoryList(const QList<QStringList> &rows)
     {
         for (const QStringList &r : rows)
-            m_tapes.push_back({padded(r.value(0), 16), padded(r.value(1), 128), padded(r.value(2), 8192)});
+            m_tapes.push_back({toCp1252(r.value(0)), toCp1252(r.value(1)), padded(r.value(2), 8192)});
     }
-    int rowCount() const override { return int(m_tapes.size()); }
-    void indexAndLabel(int row, std::string_view &index, std::string_view &label) const override
+    void attach(FilterRun &run)
     {
-        const Tape &t = m_tapes[size_t(row)];
-        index = std::string_view(t.index.constData(), size_t(t.index.size()));
-        label = std::string_view(t.label.constData(), size_t(t.label.size()));
+        run.setCommentReader([this](int32_t record, std::string_view &text) {
+            ++commentReads;
+            if (record == failingRecord)
+                return false;
+            const Tape &t = m_tapes[size_t(record - 1)];
+            text = std::string_view(t.comments.constData(), size_t(t.comments.size()));
+            return true;
+        });
     }
-    bool comments(int row, std::string_view &text) override
+    // One pass of the list over its rows: the rows shown.
+    QList<int> pass(FilterRun &run) const
     {
-        ++commentReads;
-        if (row == failingRow)
-            return false;
-        const Tape &t = m_tapes[size_t(row)];
-        text = std::string_view(t.comments.constData(), size_t(t.comments.size()));
-        return true;
+        QList<int> shown;
+        for (size_t i = 0; i < m_tapes.size(); ++i) {
+            const Tape &t = m_tapes[i];
+            if (run.accepts(int32_t(i + 1), std::string_view(t.index.constData(), size_t(t.index.size())),
+                            std::string_view(t.label.constData(), size_t(t.label.size()))))
+                shown << int(i);
+        }
+        return shown;
     }
     int commentReads = 0;
-    int failingRow = -1;
+    int failingRecord = -1;
 
 private:
     static QByteArray padded(const QString &text, int width)
@@ -56,11 +64,6 @@ const QList<QStringList> Catalogue{
     {"X-1", "Chansons françaises", "Édith Piaf live"},
     {"MIX 7", "Œuvres diverses", "dub of R1002 side B"},
 };
-
-QList<int> listOf(const std::vector<int> &v)
-{
-    return QList<int>(v.begin(), v.end());
-}
 } // namespace
 
 class TestQuickFilter : public QObject {
@@ -125,82 +128,81 @@ private slots:
         QTest::newRow("no match") << "tchaikovsky" << QList<int>{} << QList<int>{};
         QTest::newRow("not in the code page") << "日本" << QList<int>{} << QList<int>{};
         QTest::newRow("separator is not text") << "r1002beethoven" << QList<int>{} << QList<int>{};
-        QTest::newRow("empty lists nothing filtered") << "" << QList<int>{} << QList<int>{};
+        QTest::newRow("empty filters nothing") << " " << QList<int>{0, 1, 2, 3, 4} << QList<int>{0, 1, 2, 3, 4};
     }
     void run()
     {
         QFETCH(QString, text);
         QFETCH(QList<int>, fromIndexAndLabel);
         QFETCH(QList<int>, all);
-        MemorySource source(Catalogue);
+        MemoryList list(Catalogue);
         FilterRun run;
-        run.setSource(&source);
+        list.attach(run);
         run.setText(text);
-        QCOMPARE(listOf(run.rows()), fromIndexAndLabel);
-        QCOMPARE(source.commentReads, 0); // comments wait for the event loop
+        QCOMPARE(run.active(), !text.trimmed().isEmpty());
+        QCOMPARE(list.pass(run), fromIndexAndLabel);
+        QCOMPARE(list.commentReads, 0); // comments wait for the event loop
+        run.startComments();
         run.finish();
         QVERIFY(run.complete());
-        QCOMPARE(listOf(run.rows()), all);
+        QCOMPARE(list.pass(run), all);
     }
 
     void run_commentsFromEventLoop_inListOrder()
     {
-        MemorySource source(Catalogue);
+        MemoryList list(Catalogue);
         FilterRun run;
-        run.setSource(&source);
+        list.attach(run);
+        QSignalSpy grew(&run, &FilterRun::matchesGrew);
         QSignalSpy finished(&run, &FilterRun::finished);
         run.setText(QStringLiteral("r1002"));
-        QCOMPARE(listOf(run.rows()), (QList<int>{0}));
+        QCOMPARE(list.pass(run), (QList<int>{0}));
+        run.startComments();
         QVERIFY(finished.wait(2000));
-        QCOMPARE(listOf(run.rows()), (QList<int>{0, 4}));
-        QCOMPARE(source.commentReads, 4); // the row matched by its Index# is not read
-    }
-
-    void run_narrowing_readsOnlyWhatWasKept()
-    {
-        MemorySource source(Catalogue);
-        FilterRun run;
-        run.setSource(&source);
-        run.setText(QStringLiteral("r1"));
-        run.finish();
-        QCOMPARE(listOf(run.rows()), (QList<int>{0, 1, 4}));
-        source.commentReads = 0;
-        run.setText(QStringLiteral("r10"));
-        run.finish();
-        QCOMPARE(listOf(run.rows()), (QList<int>{0, 1, 4}));
-        QCOMPARE(source.commentReads, 1); // only row 4 of the kept ones needs its comments
-        // Widening again looks at every row.
-        run.setText(QStringLiteral("m"));
-        run.finish();
-        QCOMPARE(listOf(run.rows()), (QList<int>{0, 1, 2, 4}));
+        QCOMPARE(grew.count(), 1);
+        QCOMPARE(run.commentMatches(), 1);
+        QCOMPARE(list.pass(run), (QList<int>{0, 4}));
+        QCOMPARE(list.commentReads, 4); // the row matched by its Index# is not read
+        // Asking again reads nothing again.
+        QCOMPARE(list.pass(run), (QList<int>{0, 4}));
+        QTest::qWait(20);
+        QCOMPARE(list.commentReads, 4);
     }
 
     void run_unreadableComments_noMatchNoStop()
     {
-        MemorySource source(Catalogue);
-        source.failingRow = 2;
+        MemoryList list(Catalogue);
+        list.failingRecord = 3;
         FilterRun run;
-        run.setSource(&source);
+        list.attach(run);
         run.setText(QStringLiteral("muller"));
+        list.pass(run);
+        run.startComments();
         run.finish();
-        QCOMPARE(listOf(run.rows()), (QList<int>{1}));
+        QCOMPARE(list.pass(run), (QList<int>{1}));
         run.setText(QStringLiteral("piaf"));
+        list.pass(run);
+        run.startComments();
         run.finish();
-        QCOMPARE(listOf(run.rows()), (QList<int>{3}));
+        QCOMPARE(list.pass(run), (QList<int>{3}));
     }
 
     void run_newTextStopsTheCommentPass()
     {
-        MemorySource source(Catalogue);
+        MemoryList list(Catalogue);
         FilterRun run;
-        run.setSource(&source);
+        list.attach(run);
         QSignalSpy finished(&run, &FilterRun::finished);
         run.setText(QStringLiteral("edith"));
+        list.pass(run);
+        run.startComments();
         run.setText(QStringLiteral("bbc"));
-        QCOMPARE(listOf(run.rows()), (QList<int>{2}));
+        QCOMPARE(list.pass(run), (QList<int>{2}));
+        run.startComments();
         QVERIFY(finished.wait(2000));
-        QCOMPARE(listOf(run.rows()), (QList<int>{2}));
-        QCOMPARE(source.commentReads, 4); // the rows of the second text, once
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(list.pass(run), (QList<int>{2}));
+        QCOMPARE(list.commentReads, 4); // the rows of the second text, once
     }
 };
 

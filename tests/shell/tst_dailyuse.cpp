@@ -70,8 +70,7 @@ struct Env {
     {
         QStringList out;
         for (int i = 0; i < list()->count(); ++i)
-            if (!list()->isRowHidden(i, QModelIndex()))
-                out << list()->textAt(i, 0);
+            out << list()->textAt(i, 0);
         return out;
     }
     int rowOf(const QString &index) const
