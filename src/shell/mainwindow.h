@@ -35,6 +35,7 @@ class QLineEdit;
 class LayoutStore;
 class FolderPrompter;
 struct DailyUse;
+class FilterRun;
 
 // Status-bar texts.
 QString countPanelText(int32_t live, int32_t total);
@@ -161,6 +162,7 @@ public:
     void setFilterText(const QString &text);
     // The filter's comment search run to its end (tests).
     void finishFilter();
+    FilterRun *filterRun();
     void updateEmptyHint();       // mainwindow_daily.cpp
 
     // Import, backup, restore and statistics (mainwindow_collection.cpp).

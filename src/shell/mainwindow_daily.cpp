@@ -330,6 +330,11 @@ void MainWindow::finishFilter()
     m_daily->filter.finish();
 }
 
+FilterRun *MainWindow::filterRun()
+{
+    return &m_daily->filter;
+}
+
 void MainWindow::applyFilterRows(bool firstPass)
 {
     TapeListModel *model = tapeList->tapeModel();
