@@ -396,15 +396,19 @@ double PrintPreviewWindow::fitWidthZoom() const
 
 void PrintPreviewWindow::applyZoom(double zoom)
 {
-    // The same spot of the page stays at the view's centre.
+    // The spot at the view's centre stays there; a page that fitted the view
+    // keeps its middle across and its top in view.
     const double oldT = m_view->twipsPerPixel();
-    const double cx = horizontalScroll->value() + m_view->width() / 2.0 * oldT;
+    const QSize oldPage = m_view->pagePixels();
+    const double cx = oldPage.width() <= m_view->width() ? m_paper.width() / 2
+                                                          : horizontalScroll->value() + m_view->width() / 2.0 * oldT;
+    const bool top = oldPage.height() <= m_view->height();
     const double cy = verticalScroll->value() + m_view->height() / 2.0 * oldT;
     m_zoom = qBound(MinimumZoom, zoom, MaximumZoom);
     updateScrollRanges();
     const double t = m_view->twipsPerPixel();
     horizontalScroll->setValue(int(cx - m_view->width() / 2.0 * t));
-    verticalScroll->setValue(int(cy - m_view->height() / 2.0 * t));
+    verticalScroll->setValue(top ? 0 : int(cy - m_view->height() / 2.0 * t));
     updateZoomLabel();
     m_view->update();
 }
