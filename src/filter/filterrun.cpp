@@ -31,13 +31,28 @@ bool FilterRun::accepts(int32_t record, std::string_view index, std::string_view
         return false;
     if (!m_collecting && commentMatched(record))
         return true;
-    m_folded.clear();
-    QuickFilter::foldInto(m_folded, index.data(), index.size());
-    // A word cannot run from the Index# on into the Label.
-    m_folded.push_back('\x01');
-    QuickFilter::foldInto(m_folded, label.data(), label.size());
+    std::string_view text;
+    if (record > 0 && size_t(record) < m_foldedOf.size() && m_foldedOf[size_t(record)].length != 0) {
+        const Folded f = m_foldedOf[size_t(record)];
+        text = std::string_view(m_foldedTexts).substr(f.at, f.length);
+    } else {
+        std::string &out = record > 0 ? m_foldedTexts : m_folded;
+        if (record <= 0)
+            m_folded.clear();
+        const size_t at = out.size();
+        QuickFilter::foldInto(out, index.data(), index.size());
+        // A word cannot run from the Index# on into the Label.
+        out.push_back('\x01');
+        QuickFilter::foldInto(out, label.data(), label.size());
+        if (record > 0) {
+            if (size_t(record) >= m_foldedOf.size())
+                m_foldedOf.resize(size_t(record) + 1 + m_foldedOf.size() / 2);
+            m_foldedOf[size_t(record)] = Folded{uint32_t(at), uint32_t(out.size() - at)};
+        }
+        text = std::string_view(out).substr(at);
+    }
     std::fill(m_found.begin(), m_found.end(), 0);
-    m_filter.markFound(m_folded, m_found);
+    m_filter.markFound(text, m_found);
     if (std::all_of(m_found.begin(), m_found.end(), [](char f) { return f != 0; }))
         return true;
     if (m_collecting && m_reader && record > 0) {
@@ -45,6 +60,14 @@ bool FilterRun::accepts(int32_t record, std::string_view index, std::string_view
         m_pendingFound.insert(m_pendingFound.end(), m_found.begin(), m_found.end());
     }
     return false;
+}
+
+void FilterRun::forgetTexts()
+{
+    m_foldedOf.clear();
+    m_foldedOf.shrink_to_fit();
+    m_foldedTexts.clear();
+    m_foldedTexts.shrink_to_fit();
 }
 
 void FilterRun::startComments()

@@ -34,6 +34,8 @@ public:
     // Whether the row passes: every word in its Index# or Label (code-page
     // bytes), or in its comments once they have been read.
     bool accepts(int32_t record, std::string_view index, std::string_view label);
+    // The rows' texts changed (a refill, an edit): fold them afresh.
+    void forgetTexts();
     // Ends the first pass: the comments of the rows it noted are read from the
     // event loop from now on.
     void startComments();
@@ -60,7 +62,15 @@ private:
     CommentReader m_reader;
     QuickFilter m_filter;
     bool m_collecting = false;
-    std::string m_folded;               // the row being matched
+    // Index#, 0x01, Label of each record folded once and kept while the
+    // texts stay, so a keystroke only searches.
+    struct Folded {
+        uint32_t at = 0;
+        uint32_t length = 0; // 0: not folded yet (a folded text holds at least the 0x01)
+    };
+    std::vector<Folded> m_foldedOf; // by record number
+    std::string m_foldedTexts;
+    std::string m_folded;               // a row without a record number
     std::vector<char> m_found;          // its words found so far
     std::vector<int32_t> m_pending;     // records whose comments are still to be read, in list order
     std::vector<char> m_pendingFound;   // per pending record, one flag per word its Index#/Label hold

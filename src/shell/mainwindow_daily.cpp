@@ -146,9 +146,16 @@ void MainWindow::buildDailyUse()
         return true;
     });
     connect(&m_daily->filter, &FilterRun::matchesGrew, this, [this] { applyFilterRows(false); });
+    // Texts the filter folded are made again once rows change.
+    TapeListModel *model = tapeList->tapeModel();
+    connect(model, &QAbstractItemModel::dataChanged, this, [this] { m_daily->filter.forgetTexts(); });
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this] { m_daily->filter.forgetTexts(); });
     // A refill is filtered afresh, comments and all.
-    connect(tapeList->tapeModel(), &QAbstractItemModel::modelReset, this, [this] {
-        if (m_daily->applying || !m_daily->filter.active())
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        if (m_daily->applying)
+            return;
+        m_daily->filter.forgetTexts();
+        if (!m_daily->filter.active())
             return;
         m_daily->currentKey = 0; // a refill clears the current tape
         m_daily->refilled = true;

@@ -169,6 +169,23 @@ private slots:
         QCOMPARE(list.commentReads, 4);
     }
 
+    void run_foldedTextsKeptUntilForgotten()
+    {
+        FilterRun run;
+        run.setText(QStringLiteral("bach"));
+        QVERIFY(run.accepts(7, "R7", "Bach Toccata"));
+        run.setText(QStringLiteral("toccata"));
+        // The record's texts changed: until told, the run answers from what it folded.
+        QVERIFY(run.accepts(7, "R7", "Mahler"));
+        run.forgetTexts();
+        QVERIFY(!run.accepts(7, "R7", "Mahler"));
+        run.forgetTexts();
+        QVERIFY(run.accepts(7, "R7", "TOCCATA"));
+        // Rows without a record number are folded every time.
+        QVERIFY(run.accepts(0, "R0", "toccata"));
+        QVERIFY(!run.accepts(0, "R0", "fugue"));
+    }
+
     void run_unreadableComments_noMatchNoStop()
     {
         MemoryList list(Catalogue);

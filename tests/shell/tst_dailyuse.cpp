@@ -193,6 +193,13 @@ private slots:
         addMainListRow(*env.list(), added, n);
         env.main->finishFilter();
         QCOMPARE(env.shown(), (QStringList{"R2", "R4"}));
+        // An edited label counts from the next keystroke on.
+        TapeRecord edited = tape("R2", "Opera");
+        QVERIFY(storeTape(env.main->store(), edited, 2).ok());
+        updateMainListRow(*env.list(), edited, 2);
+        env.main->setFilterText(QStringLiteral("liede"));
+        env.main->finishFilter();
+        QCOMPARE(env.shown(), (QStringList{"R4"}));
     }
 
     void partsKeysWinInTheFilterBox_data()
