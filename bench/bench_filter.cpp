@@ -50,9 +50,18 @@ void filterCase(BenchEnv &env, BenchReport &report)
     QCoreApplication::processEvents();
     const int listed = window.tapeList->count();
 
+    // Going to the box (Ctrl+F), which prepares the listed texts.
+    QElapsedTimer focus;
+    focus.start();
+    window.filterAction->trigger();
+    QCoreApplication::processEvents();
+    const double focusSeconds = seconds(focus);
+    report.add(QStringLiteral("filter_focus"), focusSeconds, report.rawRead(env));
+
     // Keystrokes: each one's refilter (Index# and Label) and the repaint.
     // An Index# typed digit by digit, then a word of the labels.
     std::vector<double> strokes;
+    double first = 0;
     for (const QString &typed : {QStringLiteral("r12345"), QStringLiteral("coltrane")}) {
         for (int n = 1; n <= typed.size(); ++n) {
             QElapsedTimer t;
@@ -60,6 +69,8 @@ void filterCase(BenchEnv &env, BenchReport &report)
             window.filterEdit->setText(typed.left(n));
             window.tapeList->viewport()->repaint();
             strokes.push_back(seconds(t));
+            if (strokes.size() == 1)
+                first = strokes.back();
         }
         window.filterEdit->clear();
     }
@@ -68,6 +79,7 @@ void filterCase(BenchEnv &env, BenchReport &report)
     report.add(QStringLiteral("filter_key_median"), strokes[strokes.size() / 2], raw);
     report.add(QStringLiteral("filter_key_max"), strokes.back(), raw);
     report.value(QStringLiteral("filter_key_max_ms"), strokes.back() * 1000);
+    report.value(QStringLiteral("filter_key_first_ms"), first * 1000);
     report.value(QStringLiteral("filter_rows"), listed);
 
     // Comments: read from the event loop; the longest the window waits for

@@ -31,26 +31,7 @@ bool FilterRun::accepts(int32_t record, std::string_view index, std::string_view
         return false;
     if (!m_collecting && commentMatched(record))
         return true;
-    std::string_view text;
-    if (record > 0 && size_t(record) < m_foldedOf.size() && m_foldedOf[size_t(record)].length != 0) {
-        const Folded f = m_foldedOf[size_t(record)];
-        text = std::string_view(m_foldedTexts).substr(f.at, f.length);
-    } else {
-        std::string &out = record > 0 ? m_foldedTexts : m_folded;
-        if (record <= 0)
-            m_folded.clear();
-        const size_t at = out.size();
-        QuickFilter::foldInto(out, index.data(), index.size());
-        // A word cannot run from the Index# on into the Label.
-        out.push_back('\x01');
-        QuickFilter::foldInto(out, label.data(), label.size());
-        if (record > 0) {
-            if (size_t(record) >= m_foldedOf.size())
-                m_foldedOf.resize(size_t(record) + 1 + m_foldedOf.size() / 2);
-            m_foldedOf[size_t(record)] = Folded{uint32_t(at), uint32_t(out.size() - at)};
-        }
-        text = std::string_view(out).substr(at);
-    }
+    const std::string_view text = foldedText(record, index, label);
     std::fill(m_found.begin(), m_found.end(), 0);
     m_filter.markFound(text, m_found);
     if (std::all_of(m_found.begin(), m_found.end(), [](char f) { return f != 0; }))
@@ -60,6 +41,40 @@ bool FilterRun::accepts(int32_t record, std::string_view index, std::string_view
         m_pendingFound.insert(m_pendingFound.end(), m_found.begin(), m_found.end());
     }
     return false;
+}
+
+std::string_view FilterRun::foldedText(int32_t record, std::string_view index, std::string_view label)
+{
+    if (record > 0 && size_t(record) < m_foldedOf.size() && m_foldedOf[size_t(record)].length != 0) {
+        const Folded f = m_foldedOf[size_t(record)];
+        return std::string_view(m_foldedTexts).substr(f.at, f.length);
+    }
+    std::string &out = record > 0 ? m_foldedTexts : m_folded;
+    if (record <= 0)
+        m_folded.clear();
+    const size_t at = out.size();
+    QuickFilter::foldInto(out, index.data(), index.size());
+    // A word cannot run from the Index# on into the Label.
+    out.push_back('\x01');
+    QuickFilter::foldInto(out, label.data(), label.size());
+    if (record > 0) {
+        if (size_t(record) >= m_foldedOf.size())
+            m_foldedOf.resize(size_t(record) + 1 + m_foldedOf.size() / 2);
+        m_foldedOf[size_t(record)] = Folded{uint32_t(at), uint32_t(out.size() - at)};
+    }
+    return std::string_view(out).substr(at);
+}
+
+void FilterRun::reserveTexts(size_t rows, int32_t highestRecord)
+{
+    m_foldedTexts.reserve(rows * 40);
+    if (highestRecord > 0 && size_t(highestRecord) >= m_foldedOf.size())
+        m_foldedOf.resize(size_t(highestRecord) + 1);
+}
+
+void FilterRun::foldAhead(int32_t record, std::string_view index, std::string_view label)
+{
+    foldedText(record, index, label);
 }
 
 void FilterRun::forgetTexts()

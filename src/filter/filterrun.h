@@ -36,6 +36,11 @@ public:
     bool accepts(int32_t record, std::string_view index, std::string_view label);
     // The rows' texts changed (a refill, an edit): fold them afresh.
     void forgetTexts();
+    // Folds a row's texts ahead of the first keystroke (rows about to be
+    // filtered, with room for the given number of rows and records).
+    void reserveTexts(size_t rows, int32_t highestRecord);
+    void foldAhead(int32_t record, std::string_view index, std::string_view label);
+    bool hasTexts() const { return !m_foldedTexts.empty(); }
     // Ends the first pass: the comments of the rows it noted are read from the
     // event loop from now on.
     void startComments();
@@ -54,6 +59,7 @@ signals:
 
 private:
     void runSlice(bool toEnd);
+    std::string_view foldedText(int32_t record, std::string_view index, std::string_view label);
     bool commentMatched(int32_t record) const
     {
         return record >= 0 && size_t(record) < m_commentMatched.size() && m_commentMatched[size_t(record)];

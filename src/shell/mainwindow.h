@@ -200,6 +200,7 @@ private:
     void noteDeleted(int32_t key);
     void noteUndeleted(int32_t key);
     void applyFilterRows(bool firstPass);
+    void prepareFilter();
 
     // Opens file dialogs in the folder each was last left in.
     std::unique_ptr<FolderPrompter> m_folders;

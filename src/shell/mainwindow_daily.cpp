@@ -28,6 +28,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -51,6 +52,23 @@ protected:
         }
         return QObject::eventFilter(watched, event);
     }
+};
+
+// Runs a step when the widget gets the focus.
+class FocusWatcher : public QObject {
+public:
+    FocusWatcher(std::function<void()> onFocus, QObject *parent) : QObject(parent), m_onFocus(std::move(onFocus)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            m_onFocus();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_onFocus;
 };
 
 // Keeps the hint over the whole list area.
@@ -113,6 +131,9 @@ void MainWindow::buildDailyUse()
     filterEdit->setClearButtonEnabled(true);
     filterEdit->setPlaceholderText(tr("Filter by Index#, Label or comments (Ctrl+F)"));
     filterEdit->installEventFilter(new PartsKeysFirst(filterEdit));
+    // Going to the box folds the listed texts, so that the first keystroke
+    // only searches them.
+    filterEdit->installEventFilter(new FocusWatcher([this] { prepareFilter(); }, filterEdit));
     auto *filterLabel = new QLabel(tr("&Filter:"), centralWidget());
     filterLabel->setObjectName(QStringLiteral("filterLabel"));
     filterLabel->setBuddy(filterEdit);
@@ -325,6 +346,25 @@ void MainWindow::onUndo()
     }
     setExportEnabled(tapeList->count() > 0);
     updateStatusCounts();
+}
+
+void MainWindow::prepareFilter()
+{
+    FilterRun &run = m_daily->filter;
+    const TapeListModel *model = tapeList->tapeModel();
+    if (run.hasTexts() || model->filtered())
+        return;
+    const int n = model->count();
+    int32_t highest = 0;
+    for (int i = 0; i < n; ++i)
+        highest = qMax(highest, model->recordAt(i));
+    run.reserveTexts(size_t(n), highest);
+    for (int i = 0; i < n; ++i) {
+        const ListedTape &t = model->listedTape(i);
+        const QByteArrayView label = model->labelBytes(i);
+        run.foldAhead(t.recordNumber, std::string_view(t.index, t.indexLength),
+                      std::string_view(label.data(), size_t(label.size())));
+    }
 }
 
 void MainWindow::setFilterText(const QString &text)
