@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -339,6 +340,69 @@ private slots:
         QVERIFY(env.list()->columnWidth(3) > fm.horizontalAdvance(QStringLiteral("15/16 ips")));
         // "Length" and the sort arrow beside it.
         QVERIFY(env.list()->columnWidth(2) > hm.horizontalAdvance(QStringLiteral("Length")) + 16);
+    }
+
+    void windows_keepTheirPlaceAcrossARestart_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("add/edit") << "tapeEditor";
+        QTest::newRow("viewer") << "tapeViewer";
+        QTest::newRow("print preview") << "printPreviewWindow";
+    }
+    void windows_keepTheirPlaceAcrossARestart()
+    {
+        QFETCH(QString, window);
+        const QRect place(20, 40, 760, 500); // within the test screen's 800x600
+        Env env(Tapes);
+        QRect seen;
+        for (int run = 0; run < 2; ++run) {
+            env.start(true);
+            env.clickRow(QStringLiteral("R1"));
+            // Opens the window as a user would, then places it (first run) or notes its place.
+            QTimer timer;
+            connect(&timer, &QTimer::timeout, [&] {
+                QWidget *w = QApplication::activeModalWidget();
+                if (!w || !w->isVisible())
+                    return;
+                if (w->objectName() == QLatin1String("tapeViewer") && window == QLatin1String("printPreviewWindow")) {
+                    if (auto *button = w->findChild<QPushButton *>(QStringLiteral("printPreviewButton")))
+                        QMetaObject::invokeMethod(button, &QPushButton::click, Qt::QueuedConnection);
+                    return;
+                }
+                if (w->objectName() != window)
+                    return;
+                if (run == 0)
+                    w->setGeometry(place);
+                else
+                    seen = w->geometry();
+                w->close();
+                if (QWidget *viewer = QApplication::activeModalWidget(); viewer && viewer != w)
+                    QTimer::singleShot(0, viewer, &QWidget::close);
+            });
+            timer.start(20);
+            if (window == QLatin1String("tapeEditor"))
+                env.main->onAdd();
+            else
+                env.main->onView();
+            timer.stop();
+        }
+        QCOMPARE(seen.topLeft(), place.topLeft());
+        if (window != QLatin1String("tapeEditor")) // the editor's size is its own
+            QCOMPARE(seen.size(), place.size());
+    }
+
+    void storedPlaceOffTheScreen_opensWithin()
+    {
+        Env env(Tapes);
+        {
+            LayoutStore store(env.dir.filePath(QStringLiteral("state/Vondle/layout.ini")));
+            // Left there by a run on a larger second screen that is gone now.
+            store.setWindowPlace(QStringLiteral("mainWindow"), {QRect(2500, 1400, 700, 500), false});
+        }
+        env.start(true);
+        const QRect screen = env.main->screen()->availableGeometry();
+        QVERIFY(screen.contains(env.main->geometry()));
+        QCOMPARE(env.main->size(), QSize(700, 500));
     }
 
     void layout_keptAcrossARestart()
