@@ -34,9 +34,9 @@
 namespace {
 // The main window's keys win over a text box's habits while the filter box
 // has the focus: Ctrl+A stays Add, not select-all.
-class PartsKeysFirst : public QObject {
+class MenuKeysFirst : public QObject {
 public:
-    explicit PartsKeysFirst(QObject *parent) : QObject(parent) {}
+    explicit MenuKeysFirst(QObject *parent) : QObject(parent) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -130,11 +130,12 @@ void MainWindow::buildDailyUse()
     filterEdit->setObjectName(QStringLiteral("filterEdit"));
     filterEdit->setClearButtonEnabled(true);
     filterEdit->setPlaceholderText(tr("Filter by Index#, Label or comments (Ctrl+F)"));
-    filterEdit->installEventFilter(new PartsKeysFirst(filterEdit));
+    filterEdit->installEventFilter(new MenuKeysFirst(filterEdit));
     // Going to the box folds the listed texts, so that the first keystroke
     // only searches them.
     filterEdit->installEventFilter(new FocusWatcher([this] { prepareFilter(); }, filterEdit));
-    auto *filterLabel = new QLabel(tr("&Filter:"), centralWidget());
+    // No mnemonic: Alt+F opens the File menu.
+    auto *filterLabel = new QLabel(tr("Filter:"), centralWidget());
     filterLabel->setObjectName(QStringLiteral("filterLabel"));
     filterLabel->setBuddy(filterEdit);
     auto *row = new QHBoxLayout;

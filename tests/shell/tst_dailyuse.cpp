@@ -203,14 +203,14 @@ private slots:
         QCOMPARE(env.shown(), (QStringList{"R4"}));
     }
 
-    void partsKeysWinInTheFilterBox_data()
+    void menuKeysWinInTheFilterBox_data()
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("window");
         QTest::newRow("Ctrl+A adds") << int(Qt::Key_A) << "tapeEditor";
         QTest::newRow("Ctrl+S searches") << int(Qt::Key_S) << "searchDialog";
     }
-    void partsKeysWinInTheFilterBox()
+    void menuKeysWinInTheFilterBox()
     {
         QFETCH(int, key);
         QFETCH(QString, window);
