@@ -133,7 +133,8 @@ void LayoutStore::setLastFolder(const QString &dialog, const QString &folder)
     m_file->setValue(groupName(QStringLiteral("FileDialog"), dialog) + QStringLiteral("/Folder"), folder);
 }
 
-void LayoutStore::sync()
+bool LayoutStore::sync()
 {
     m_file->sync();
+    return m_file->status() == QSettings::NoError;
 }

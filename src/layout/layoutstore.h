@@ -50,7 +50,9 @@ public:
     QString lastFolder(const QString &dialog) const;
     void setLastFolder(const QString &dialog, const QString &folder);
 
-    void sync();
+    // Writes what changed; false when the file cannot be written (a
+    // read-only folder, a full disk), which leaves the layout as it was.
+    bool sync();
 
 private:
     std::unique_ptr<QSettings> m_file;

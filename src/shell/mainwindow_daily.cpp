@@ -270,7 +270,9 @@ void MainWindow::saveDailyUse()
     layout->setListSort(MainListName, ListSort{model->sortColumn(), model->sortOrder(), model->sorted()});
     if (m_daily->keeper)
         m_daily->keeper->save(this);
-    layout->sync();
+    // Only the layout is lost, and the next start uses the one before: no box for that.
+    if (!layout->sync())
+        qWarning("Vondle: the window layout could not be saved to %s", qPrintable(layout->fileName()));
 }
 
 void MainWindow::updateEmptyHint()

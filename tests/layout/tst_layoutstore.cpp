@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 class TestLayoutStore : public QObject {
     Q_OBJECT
 private slots:
@@ -86,6 +89,43 @@ private slots:
         QCOMPARE(store.columnWidths(QStringLiteral("mainList"), 6), QList<int>());
         QVERIFY(!store.listSort(QStringLiteral("mainList")).has_value());
         QCOMPARE(store.lastFolder(QStringLiteral("Save *.csv")), QDir::homePath());
+    }
+
+    void readOnlyFolder_syncFailsKeepsTheOldFile()
+    {
+        // Root writes anywhere: the store is used by an unprivileged child.
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("state"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/layout.ini");
+        {
+            LayoutStore before(file);
+            before.setColumnWidths(QStringLiteral("mainList"), {1, 2, 3});
+            QVERIFY(before.sync());
+        }
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                      | QFileDevice::ExeOther | QFileDevice::ReadOther));
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                  | QFileDevice::ExeOther));
+        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0)
+                _exit(10);
+            LayoutStore store(file);
+            if (store.columnWidths(QStringLiteral("mainList"), 3) != QList<int>{1, 2, 3})
+                _exit(11);
+            store.setColumnWidths(QStringLiteral("mainList"), {4, 5, 6});
+            _exit(store.sync() ? 12 : 0);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        LayoutStore after(file);
+        QCOMPARE(after.columnWidths(QStringLiteral("mainList"), 3), (QList<int>{1, 2, 3}));
     }
 
     void placedWithin_data()
