@@ -203,6 +203,13 @@ void MainWindow::buildDailyUse()
     auto *deleteKey = new QShortcut(QKeySequence(Qt::Key_Delete), tapeList, nullptr, nullptr, Qt::WidgetShortcut);
     deleteKey->setObjectName(QStringLiteral("deleteShortcut"));
     connect(deleteKey, &QShortcut::activated, this, [this] {
+        // The highlighted row is the one meant, also where the list selected
+        // it itself (a tape just added or undeleted).
+        const int row = tapeList->selectedRow();
+        if (row < 0)
+            return;
+        if (tapeList->recordAt(row) != selectedKey)
+            onItemClick(row);
         if (deleteAction->isEnabled())
             deleteAction->trigger();
     });

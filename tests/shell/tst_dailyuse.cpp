@@ -248,6 +248,14 @@ private slots:
         QVERIFY(!env.main->undoAction->isEnabled());
         // Nothing new was written: the record keeps its place.
         QCOMPARE(env.main->store().recordCount(Total), 4);
+
+        // The undone tape came back highlighted, not current: Delete takes the highlighted one.
+        QCOMPARE(env.list()->selectedRow(), env.rowOf(QStringLiteral("R2")));
+        env.clickRow(QStringLiteral("X9"));
+        env.list()->selectRow(env.rowOf(QStringLiteral("R3")));
+        QTest::keyClick(env.list(), Qt::Key_Delete);
+        QCOMPARE(env.status(3), int16_t(-1));
+        QCOMPARE(env.status(4), int16_t(0));
     }
 
     void undo_ofAnUndelete()
