@@ -23,10 +23,15 @@ int32_t liveTapeWithIndex(RecordStore &store, const TapeList *mainList, const QS
         return 0;
     // The main list shows live tapes only; holding them all, it is the answer.
     if (mainList && mainList->count() == store.recordCount(NonDeleted)) {
-        for (int i = 0; i < mainList->count(); ++i) {
-            const int32_t n = mainList->recordAt(i);
-            if (n != except && sameIndex(trimSpaces(mainList->textAt(i, 0)), wanted))
-                return n;
+        const TapeListModel &model = *mainList->tapeModel();
+        const qsizetype length = toCp1252(wanted).size();
+        for (int i = 0; i < model.count(); ++i) {
+            const ListedTape &t = model.listedTape(i);
+            // Most rows differ in length already; only those that do not are decoded.
+            if (t.indexLength != length || t.recordNumber == except)
+                continue;
+            if (sameIndex(fromCp1252(t.index, t.indexLength), wanted))
+                return t.recordNumber;
         }
         return 0;
     }
