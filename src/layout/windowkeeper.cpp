@@ -1,6 +1,7 @@
 #include "windowkeeper.h"
 
 #include "layoutstore.h"
+#include "platform/windowplacement.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -55,8 +56,11 @@ void WindowKeeper::restore(QWidget *window)
     const auto place = m_store.windowPlace(window->objectName());
     if (!place)
         return;
+    // On the screen that holds most of it (or the first, when that one is
+    // gone), then its frame too within the panels.
     const QRect inside = placedWithin(place->geometry, availableFor(place->geometry));
     window->setGeometry(inside);
+    fitIntoAvailableScreen(window);
     if (place->maximized && window->isWindow() && !window->inherits("QDialog"))
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
 }

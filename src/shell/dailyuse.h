@@ -25,5 +25,6 @@ struct DailyUse {
     int32_t currentKey = 0; // the current tape, kept while the filter hides it
     bool filtering = false;
     bool refilled = false; // the list was filled anew while filtering
+    bool refilling = false; // the refilter that follows a refill
     bool applying = false;
 };

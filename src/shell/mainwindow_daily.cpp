@@ -180,6 +180,7 @@ void MainWindow::buildDailyUse()
         if (!m_daily->filter.active())
             return;
         m_daily->currentKey = 0; // a refill clears the current tape
+        m_daily->refilling = true;
         m_daily->refilled = true;
         m_daily->filter.setText(filterEdit->text());
         applyFilterRows(true);
@@ -401,6 +402,17 @@ void MainWindow::applyFilterRows(bool firstPass)
     if (d.applying)
         return;
     const QScopedValueRollback<bool> applying(d.applying, true);
+    if (d.filter.active() && !d.filtering) {
+        d.filtering = true;
+        d.refilled = false;
+        d.searchPanel = panelSearch->text();
+        d.currentKey = 0;
+    }
+    // Taken before the rows change: hiding the current row takes the highlight
+    // away. After a refill there is none to keep.
+    if (selectedKey != 0 && !d.refilling)
+        d.currentKey = selectedKey;
+    d.refilling = false;
     if (!d.filter.active()) {
         if (!d.filtering)
             return;
@@ -408,12 +420,6 @@ void MainWindow::applyFilterRows(bool firstPass)
         tapeList->clearRowFilter();
         panelSearch->setText(d.searchPanel.isEmpty() && !d.refilled ? QString() : searchPanelText(tapeList->count()));
     } else {
-        if (!d.filtering) {
-            d.filtering = true;
-            d.refilled = false;
-            d.searchPanel = panelSearch->text();
-            d.currentKey = 0;
-        }
         FilterRun *run = &d.filter;
         tapeList->setRowFilter([run](const ListedTape &tape, QByteArrayView label) {
             return run->accepts(tape.recordNumber, std::string_view(tape.index, tape.indexLength),
@@ -425,8 +431,6 @@ void MainWindow::applyFilterRows(bool firstPass)
     }
     // A tape the user made current stays so while it is shown, and is again
     // when the filter lets it back.
-    if (selectedKey != 0)
-        d.currentKey = selectedKey;
     const int at = d.currentKey != 0 ? model->findRecord(d.currentKey) : -1;
     if (at >= 0) {
         tapeList->selectRow(at);

@@ -203,6 +203,25 @@ private slots:
         QCOMPARE(env.shown(), (QStringList{"R4"}));
     }
 
+    void filter_appliesToARefill()
+    {
+        Env env(Tapes);
+        env.start();
+        env.main->setFilterText(QStringLiteral("muller"));
+        env.main->finishFilter();
+        env.clickRow(QStringLiteral("R2"));
+        QCOMPARE(env.main->selectedKey, 2);
+        env.main->onLoadAll();
+        env.main->finishFilter();
+        QCOMPARE(env.shown(), (QStringList{"R2", "R3"})); // R3 through its comments again
+        QCOMPARE(env.main->panelSearch->text(), QStringLiteral("2 tapes found"));
+        QCOMPARE(env.main->selectedKey, 0); // a refill leaves no current tape
+        QVERIFY(!env.main->viewAction->isEnabled());
+        env.main->setFilterText(QString());
+        QCOMPARE(env.shown(), (QStringList{"R1", "R2", "R3", "X9"}));
+        QCOMPARE(env.main->panelSearch->text(), QStringLiteral("4 tapes found"));
+    }
+
     void menuKeysWinInTheFilterBox_data()
     {
         QTest::addColumn<int>("key");
