@@ -32,11 +32,12 @@
 #include <vector>
 
 namespace {
-// The main window's keys win over a text box's habits while the filter box
-// has the focus: Ctrl+A stays Add, not select-all.
-class MenuKeysFirst : public QObject {
+// The filter box's keys. The main window's keys win over a text box's
+// habits there (Ctrl+A stays Add, not select-all), and Down goes on to the
+// list, as from a search box.
+class FilterBoxKeys : public QObject {
 public:
-    explicit MenuKeysFirst(QObject *parent) : QObject(parent) {}
+    FilterBoxKeys(std::function<void()> down, QObject *parent) : QObject(parent), m_down(std::move(down)) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -49,9 +50,18 @@ protected:
                 event->ignore();
                 return true;
             }
+        } else if (event->type() == QEvent::KeyPress) {
+            auto *k = static_cast<QKeyEvent *>(event);
+            if (k->key() == Qt::Key_Down && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                m_down();
+                return true;
+            }
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    std::function<void()> m_down;
 };
 
 // Runs a step when the widget gets the focus.
@@ -130,7 +140,13 @@ void MainWindow::buildDailyUse()
     filterEdit->setObjectName(QStringLiteral("filterEdit"));
     filterEdit->setClearButtonEnabled(true);
     filterEdit->setPlaceholderText(tr("Filter by Index#, Label or comments (Ctrl+F)"));
-    filterEdit->installEventFilter(new MenuKeysFirst(filterEdit));
+    filterEdit->installEventFilter(new FilterBoxKeys(
+        [this] {
+            tapeList->setFocus(Qt::TabFocusReason);
+            if (tapeList->count() > 0 && tapeList->selectedRow() < 0)
+                onItemClick(0);
+        },
+        filterEdit));
     // Going to the box folds the listed texts, so that the first keystroke
     // only searches them.
     filterEdit->installEventFilter(new FocusWatcher([this] { prepareFilter(); }, filterEdit));

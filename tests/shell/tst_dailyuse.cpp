@@ -145,17 +145,20 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QString>("panel");
-        QTest::newRow("index") << "r2" << QStringList{"R2"} << "1 tape found";
-        QTest::newRow("accent folded, comments too") << "MULLER" << QStringList{"R2", "R3"} << "2 tapes found";
-        QTest::newRow("every word") << "bbc encore" << QStringList{"R3"} << "1 tape found";
-        QTest::newRow("accented typing") << "édith" << QStringList{"X9"} << "1 tape found";
-        QTest::newRow("nothing") << "zzz" << QStringList{} << "0 tapes found";
+        QTest::addColumn<int>("current"); // after the filter is cleared
+        // R3 (record 3) is current before; where the filter hides it, Down makes the first shown one current.
+        QTest::newRow("index") << "r2" << QStringList{"R2"} << "1 tape found" << 2;
+        QTest::newRow("accent folded, comments too") << "MULLER" << QStringList{"R2", "R3"} << "2 tapes found" << 3;
+        QTest::newRow("every word") << "bbc encore" << QStringList{"R3"} << "1 tape found" << 3;
+        QTest::newRow("accented typing") << "édith" << QStringList{"X9"} << "1 tape found" << 4;
+        QTest::newRow("nothing") << "zzz" << QStringList{} << "0 tapes found" << 3;
     }
     void filter()
     {
         QFETCH(QString, text);
         QFETCH(QStringList, shown);
         QFETCH(QString, panel);
+        QFETCH(int, current);
         Env env(Tapes);
         env.start();
         QCOMPARE(env.shown(), (QStringList{"R1", "R2", "R3", "X9"}));
@@ -169,15 +172,24 @@ private slots:
         env.main->finishFilter();
         QCOMPARE(env.shown(), shown);
         QCOMPARE(env.main->panelSearch->text(), panel);
+        const bool hidden = !shown.contains(QStringLiteral("R3"));
         // Hidden, the current tape is nothing to view or delete.
-        QCOMPARE(env.main->viewAction->isEnabled(), shown.contains(QStringLiteral("R3")));
+        QCOMPARE(env.main->viewAction->isEnabled(), !hidden);
+        if (hidden && !shown.isEmpty()) {
+            // Down goes on to the list and makes its first tape current.
+            QTest::keyClick(env.main->filterEdit, Qt::Key_Down);
+            QVERIFY(env.list()->hasFocus());
+            QCOMPARE(env.main->selectedKey, current);
+            QVERIFY(env.main->viewAction->isEnabled());
+            env.main->filterEdit->setFocus();
+        }
 
         QTest::keyClick(env.main->filterEdit, Qt::Key_Escape);
         QCOMPARE(env.main->filterEdit->text(), QString());
         QCOMPARE(env.shown(), (QStringList{"R1", "R2", "R3", "X9"}));
         QCOMPARE(env.main->panelSearch->text(), QStringLiteral("4 tapes found"));
-        QCOMPARE(env.main->selectedKey, 3);
-        QCOMPARE(env.list()->selectedRow(), env.rowOf(QStringLiteral("R3")));
+        QCOMPARE(env.main->selectedKey, current);
+        QCOMPARE(env.list()->selectedRow(), current - 1); // records 1-4 are rows 0-3
         QVERIFY(env.main->viewAction->isEnabled());
     }
 
