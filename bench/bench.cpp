@@ -29,7 +29,7 @@ const char Usage[] =
     "  --folder DIR        measure the existing store in DIR (not changed), made by\n"
     "                      --generate with the same --tapes, --seed and --deleted-share\n"
     "  --quick             small store in a temporary folder; proves the program works\n"
-    "  --only A,B          run only the named cases (launch, loadall, search, export, add, import, stats, purge)\n"
+    "  --only A,B          run only the named cases (launch, loadall, search, filter, export, add, import, stats, purge)\n"
     "  --help              this text\n";
 
 int fail(const char *what, const QString &detail = QString())

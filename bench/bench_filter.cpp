@@ -3,6 +3,7 @@
 #include "benchcommon.h"
 
 #include "catalogue/tapelist.h"
+#include "catalogue/tapestore.h"
 #include "filter/filterrun.h"
 #include "platform/appfolder.h"
 #include "platform/scriptedprompter.h"
@@ -29,6 +30,42 @@ double seconds(const QElapsedTimer &t)
     return double(t.nsecsElapsed()) / 1e9;
 }
 
+// The live tapes holding every word in Index#, Label or comments, worked out
+// from the records themselves with Qt's own text search (the words have no
+// accents), in record order.
+std::vector<int32_t> expectedMatches(RecordStore &store, const QStringList &words)
+{
+    std::vector<int32_t> out;
+    const int32_t total = store.recordCount(Total);
+    for (int32_t n = 1; n <= total; ++n) {
+        int16_t deleted = 0, modified = 0;
+        TapeRecord t;
+        if (!store.retrieveStatus(deleted, modified, n).ok() || deleted == -1 || !retrieveTape(store, t, n).ok())
+            continue;
+        const bool all = std::all_of(words.begin(), words.end(), [&t](const QString &w) {
+            return t.indexNumber.contains(w, Qt::CaseInsensitive) || t.label.contains(w, Qt::CaseInsensitive)
+                || t.comments.contains(w, Qt::CaseInsensitive);
+        });
+        if (all)
+            out.push_back(n);
+    }
+    return out;
+}
+
+std::vector<int32_t> listedRecords(const TapeList &list)
+{
+    std::vector<int32_t> out;
+    for (int i = 0; i < list.count(); ++i)
+        out.push_back(list.recordAt(i));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+QString countsText(const std::vector<int32_t> &got, const std::vector<int32_t> &want)
+{
+    return QStringLiteral("%1 listed, %2 expected").arg(got.size()).arg(want.size());
+}
+
 void filterCase(BenchEnv &env, BenchReport &report)
 {
     // The window finds its store in "data" below the program's folder.
@@ -42,10 +79,8 @@ void filterCase(BenchEnv &env, BenchReport &report)
     settings.writeBool(QStringLiteral("Settings"), QStringLiteral("LoadAllRecordsOnStartup"), true);
     ScriptedPrompter prompter;
     MainWindow window(prompter, settings, AppFolder(programDir), QStringList());
-    if (!window.startUp() || window.startUpFailed()) {
-        std::fprintf(stderr, "bench filter: the window did not start\n");
+    if (!report.check(QStringLiteral("filter: window"), window.startUp() && !window.startUpFailed()))
         return;
-    }
     window.show();
     QCoreApplication::processEvents();
     const int listed = window.tapeList->count();
@@ -59,10 +94,12 @@ void filterCase(BenchEnv &env, BenchReport &report)
     report.add(QStringLiteral("filter_focus"), focusSeconds, report.rawRead(env));
 
     // Keystrokes: each one's refilter (Index# and Label) and the repaint.
-    // An Index# typed digit by digit, then a word of the labels.
+    // A listed tape's Index# typed character by character, in lower case,
+    // then a word of the labels.
+    const QString someIndex = listed > 0 ? window.tapeList->textAt(listed / 2, 0).toLower() : QStringLiteral("r1");
     std::vector<double> strokes;
     double first = 0;
-    for (const QString &typed : {QStringLiteral("r12345"), QStringLiteral("coltrane")}) {
+    for (const QString &typed : {someIndex, QStringLiteral("coltrane")}) {
         for (int n = 1; n <= typed.size(); ++n) {
             QElapsedTimer t;
             t.start();
@@ -72,6 +109,10 @@ void filterCase(BenchEnv &env, BenchReport &report)
             if (strokes.size() == 1)
                 first = strokes.back();
         }
+        window.finishFilter();
+        const std::vector<int32_t> got = listedRecords(*window.tapeList);
+        const std::vector<int32_t> want = expectedMatches(window.store(), {typed});
+        report.check(QStringLiteral("filter: ") + typed, got == want && !want.empty(), countsText(got, want));
         window.filterEdit->clear();
     }
     std::sort(strokes.begin(), strokes.end());
@@ -81,6 +122,7 @@ void filterCase(BenchEnv &env, BenchReport &report)
     report.value(QStringLiteral("filter_key_max_ms"), strokes.back() * 1000);
     report.value(QStringLiteral("filter_key_first_ms"), first * 1000);
     report.value(QStringLiteral("filter_rows"), listed);
+    report.check(QStringLiteral("filter: every live tape listed"), listed == window.store().recordCount(NonDeleted));
 
     // Comments: read from the event loop; the longest the window waits for
     // its next event while they are read, and the whole search.
@@ -116,8 +158,10 @@ void filterCase(BenchEnv &env, BenchReport &report)
     loop.exec();
     beat.stop();
     const double comments = seconds(whole);
-    if (!done)
-        std::fprintf(stderr, "bench filter: the comment search did not finish\n");
+    report.check(QStringLiteral("filter: comment search finished"), done);
+    const std::vector<int32_t> got = listedRecords(*window.tapeList);
+    const std::vector<int32_t> want = expectedMatches(window.store(), {QStringLiteral("dropout"), QStringLiteral("splice")});
+    report.check(QStringLiteral("filter: dropout splice"), got == want && !want.empty(), countsText(got, want));
     report.add(QStringLiteral("filter_comments"), comments, report.rawRead(env));
     report.value(QStringLiteral("filter_comments_gap_ms"), longestGap * 1000);
     report.value(QStringLiteral("filter_comments_rows"), window.tapeList->count());
