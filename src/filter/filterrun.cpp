@@ -11,8 +11,18 @@ FilterRun::FilterRun(QObject *parent) : QObject(parent)
 
 void FilterRun::setText(const QString &text)
 {
+    const QuickFilter next(text);
+    const bool narrows = m_canNarrow && !m_filter.isEmpty() && !next.isEmpty() && complete() && !m_collecting
+        && next.narrows(m_filter);
+    m_canNarrow = true;
+    m_narrowing = narrows;
+    if (narrows)
+        m_passedLast.swap(m_passed);
+    else
+        m_passedLast.clear();
+    m_passed.assign(m_passed.size(), 0);
     m_slice.stop();
-    m_filter.setText(text);
+    m_filter = next;
     m_collecting = true;
     m_found.assign(size_t(m_filter.wordCount()), 0);
     m_pending.clear();
@@ -31,11 +41,16 @@ bool FilterRun::accepts(int32_t record, std::string_view index, std::string_view
         return false;
     if (!m_collecting && commentMatched(record))
         return true;
+    // Failing the wider text, a record fails this one too.
+    if (m_narrowing && record > 0 && (size_t(record) >= m_passedLast.size() || !m_passedLast[size_t(record)]))
+        return false;
     const std::string_view text = foldedText(record, index, label);
     std::fill(m_found.begin(), m_found.end(), 0);
     m_filter.markFound(text, m_found);
-    if (std::all_of(m_found.begin(), m_found.end(), [](char f) { return f != 0; }))
+    if (std::all_of(m_found.begin(), m_found.end(), [](char f) { return f != 0; })) {
+        markPassed(record);
         return true;
+    }
     if (m_collecting && m_reader && record > 0) {
         m_pending.push_back(record);
         m_pendingFound.insert(m_pendingFound.end(), m_found.begin(), m_found.end());
@@ -77,8 +92,22 @@ void FilterRun::foldAhead(int32_t record, std::string_view index, std::string_vi
     foldedText(record, index, label);
 }
 
+void FilterRun::markPassed(int32_t record)
+{
+    if (record <= 0)
+        return;
+    if (size_t(record) >= m_passed.size())
+        m_passed.resize(size_t(record) + 1 + m_passed.size() / 2);
+    m_passed[size_t(record)] = 1;
+}
+
 void FilterRun::forgetTexts()
 {
+    // What passed before may not pass with the new texts.
+    m_passed.clear();
+    m_passedLast.clear();
+    m_narrowing = false;
+    m_canNarrow = false;
     m_foldedOf.clear();
     m_foldedOf.shrink_to_fit();
     m_foldedTexts.clear();
@@ -124,6 +153,7 @@ void FilterRun::runSlice(bool toEnd)
                 if (size_t(record) >= m_commentMatched.size())
                     m_commentMatched.resize(size_t(record) + 1 + m_commentMatched.size() / 2);
                 m_commentMatched[size_t(record)] = 1;
+                markPassed(record);
                 ++m_commentMatches;
                 m_grewUnreported = true;
             }

@@ -65,8 +65,16 @@ private:
         return record >= 0 && size_t(record) < m_commentMatched.size() && m_commentMatched[size_t(record)];
     }
 
+    void markPassed(int32_t record);
+
     CommentReader m_reader;
     QuickFilter m_filter;
+    // A text that narrows the last one only looks again at the records that
+    // passed it, once that run had read every comment it needed.
+    std::vector<uint8_t> m_passed;     // by record number, this run
+    std::vector<uint8_t> m_passedLast; // the run before, when this one narrows it
+    bool m_narrowing = false;
+    bool m_canNarrow = false; // not after the texts were forgotten
     bool m_collecting = false;
     // Index#, 0x01, Label of each record folded once and kept while the
     // texts stay, so a keystroke only searches.

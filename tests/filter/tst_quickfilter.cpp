@@ -169,6 +169,47 @@ private slots:
         QCOMPARE(list.commentReads, 4);
     }
 
+    void run_narrowing_looksOnlyAtWhatPassed()
+    {
+        MemoryList list(Catalogue);
+        FilterRun run;
+        list.attach(run);
+        run.setText(QStringLiteral("r1"));
+        QCOMPARE(list.pass(run), (QList<int>{0, 1}));
+        run.startComments();
+        run.finish();
+        QCOMPARE(list.pass(run), (QList<int>{0, 1, 4}));
+        list.commentReads = 0;
+        run.setText(QStringLiteral("r10"));
+        QCOMPARE(list.pass(run), (QList<int>{0, 1}));
+        run.startComments();
+        run.finish();
+        QCOMPARE(list.pass(run), (QList<int>{0, 1, 4}));
+        QCOMPARE(list.commentReads, 1); // only row 4 of those that passed "r1"
+        // A wider text looks at every row again.
+        run.setText(QStringLiteral("m"));
+        list.pass(run);
+        run.startComments();
+        run.finish();
+        QCOMPARE(list.pass(run), (QList<int>{0, 1, 2, 4}));
+        // Narrowing a run whose comments were not all read yet looks at every row.
+        run.setText(QStringLiteral("bbc"));
+        list.pass(run);
+        run.startComments();
+        run.setText(QStringLiteral("bbc encore"));
+        list.pass(run);
+        run.startComments();
+        run.finish();
+        QCOMPARE(list.pass(run), (QList<int>{2}));
+        // Nor one whose texts were forgotten (the rows changed), the same text included.
+        run.forgetTexts();
+        run.setText(QStringLiteral("bbc encore"));
+        QCOMPARE(list.pass(run), (QList<int>{}));
+        run.startComments();
+        run.finish();
+        QCOMPARE(list.pass(run), (QList<int>{2}));
+    }
+
     void run_foldedTextsKeptUntilForgotten()
     {
         FilterRun run;
