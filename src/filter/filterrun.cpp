@@ -28,6 +28,7 @@ void FilterRun::setText(const QString &text)
     m_pending.clear();
     m_pendingFound.clear();
     m_pendingAt = 0;
+    m_pendingInFileOrder = false;
     m_commentMatched.clear();
     m_commentMatches = 0;
     m_grewUnreported = false;
@@ -138,6 +139,24 @@ void FilterRun::runSlice(bool toEnd)
     QElapsedTimer clock;
     clock.start();
     const size_t words = size_t(m_filter.wordCount());
+    if (m_pendingAt == 0 && !m_pendingInFileOrder) {
+        // Records in the store's order: the comments are then read front to
+        // back instead of jumping about the file as the list's order would.
+        std::vector<uint32_t> order(m_pending.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = uint32_t(i);
+        std::sort(order.begin(), order.end(), [this](uint32_t a, uint32_t b) { return m_pending[a] < m_pending[b]; });
+        std::vector<int32_t> records(m_pending.size());
+        std::vector<char> found(m_pendingFound.size());
+        for (size_t i = 0; i < order.size(); ++i) {
+            records[i] = m_pending[order[i]];
+            std::copy_n(m_pendingFound.begin() + qsizetype(order[i] * words), words,
+                        found.begin() + qsizetype(i * words));
+        }
+        m_pending.swap(records);
+        m_pendingFound.swap(found);
+        m_pendingInFileOrder = true;
+    }
     std::vector<char> have(words);
     while (m_pendingAt < m_pending.size()) {
         const int32_t record = m_pending[m_pendingAt];

@@ -86,9 +86,10 @@ private:
     std::string m_foldedTexts;
     std::string m_folded;               // a row without a record number
     std::vector<char> m_found;          // its words found so far
-    std::vector<int32_t> m_pending;     // records whose comments are still to be read, in list order
+    std::vector<int32_t> m_pending;     // records whose comments are still to be read
     std::vector<char> m_pendingFound;   // per pending record, one flag per word its Index#/Label hold
     size_t m_pendingAt = 0;
+    bool m_pendingInFileOrder = false;
     std::vector<uint8_t> m_commentMatched; // by record number
     int m_commentMatches = 0;
     std::string m_buffer;

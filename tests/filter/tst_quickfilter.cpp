@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(list.pass(run), all);
     }
 
-    void run_commentsFromEventLoop_inListOrder()
+    void run_commentsFromEventLoop()
     {
         MemoryList list(Catalogue);
         FilterRun run;
