@@ -16,8 +16,8 @@ struct DailyUse {
     std::unique_ptr<WindowKeeper> keeper;
     FilterRun filter;
     struct Change {
-        bool deleted; // a delete (else an undelete)
-        int32_t key;
+        enum Kind { Delete, Undelete, Import } kind;
+        int32_t key; // the tape deleted or undeleted
     };
     std::vector<Change> changes;
     // The "search" panel and the current tape from before the filter.

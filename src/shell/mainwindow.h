@@ -197,6 +197,7 @@ private:
     void buildDailyUse();
     void startDailyUse();
     void saveDailyUse();
+    void noteChange(int kind, int32_t key);
     void noteDeleted(int32_t key);
     void noteUndeleted(int32_t key);
     void applyFilterRows(bool firstPass);

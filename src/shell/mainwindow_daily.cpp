@@ -248,6 +248,25 @@ void MainWindow::buildDailyUse()
     }
     helpAction->setEnabled(true);
     connect(helpAction, &QAction::triggered, this, &MainWindow::onHelp);
+
+    // One Ctrl+Z for the window takes back whichever came last, an import or
+    // a delete or undelete; the import's menu entry still shows the key.
+    undoImportAction->setShortcutContext(Qt::WidgetShortcut);
+    // Connected after the import's own handler, so it runs once the import is done.
+    connect(importAction, &QAction::triggered, this, [this] {
+        if (undoImportAction->isEnabled())
+            noteChange(DailyUse::Change::Import, 0);
+    });
+    connect(undoImportAction, &QAction::enabledChanged, this, [this](bool on) {
+        if (on)
+            return;
+        // Taken back from its menu entry, or given up by a restore.
+        auto &changes = m_daily->changes;
+        changes.erase(std::remove_if(changes.begin(), changes.end(),
+                                     [](const DailyUse::Change &c) { return c.kind == DailyUse::Change::Import; }),
+                      changes.end());
+        undoAction->setEnabled(!changes.empty());
+    });
 }
 
 void MainWindow::startDailyUse()
@@ -312,20 +331,28 @@ void MainWindow::onHelp()
     openUserGuide(m_prompter, this);
 }
 
+void MainWindow::noteChange(int kind, int32_t key)
+{
+    auto &changes = m_daily->changes;
+    // The import's own undo takes back the last one only.
+    if (kind == DailyUse::Change::Import)
+        changes.erase(std::remove_if(changes.begin(), changes.end(),
+                                     [](const DailyUse::Change &c) { return c.kind == DailyUse::Change::Import; }),
+                      changes.end());
+    changes.push_back({DailyUse::Change::Kind(kind), key});
+    if (changes.size() > UndoDepth)
+        changes.erase(changes.begin());
+    undoAction->setEnabled(true);
+}
+
 void MainWindow::noteDeleted(int32_t key)
 {
-    m_daily->changes.push_back({true, key});
-    if (m_daily->changes.size() > UndoDepth)
-        m_daily->changes.erase(m_daily->changes.begin());
-    undoAction->setEnabled(true);
+    noteChange(DailyUse::Change::Delete, key);
 }
 
 void MainWindow::noteUndeleted(int32_t key)
 {
-    m_daily->changes.push_back({false, key});
-    if (m_daily->changes.size() > UndoDepth)
-        m_daily->changes.erase(m_daily->changes.begin());
-    undoAction->setEnabled(true);
+    noteChange(DailyUse::Change::Undelete, key);
 }
 
 void MainWindow::onUndo()
@@ -333,12 +360,22 @@ void MainWindow::onUndo()
     if (m_daily->changes.empty())
         return;
     const DailyUse::Change change = m_daily->changes.back();
+    if (change.kind == DailyUse::Change::Import) {
+        m_daily->changes.pop_back();
+        undoImportAction->trigger();
+        // Tapes it could not take away stay for another try.
+        if (undoImportAction->isEnabled())
+            noteChange(DailyUse::Change::Import, 0);
+        undoAction->setEnabled(!m_daily->changes.empty());
+        return;
+    }
+    const bool wasDelete = change.kind == DailyUse::Change::Delete;
     const int32_t key = change.key;
     TapeRecord record;
     DbResult r = dbRetry(m_prompter, this, [&] { return retrieveTape(m_store, record, key); });
     if (r.ok())
         r = dbRetry(m_prompter, this, [&] {
-            return change.deleted ? m_store.undeleteRecord(key) : m_store.deleteRecord(key);
+            return wasDelete ? m_store.undeleteRecord(key) : m_store.deleteRecord(key);
         });
     if (!r.ok()) {
         updateStatusCounts();
@@ -346,7 +383,7 @@ void MainWindow::onUndo()
     }
     m_daily->changes.pop_back();
     undoAction->setEnabled(!m_daily->changes.empty());
-    if (change.deleted) {
+    if (wasDelete) {
         // Back as an undelete brings it: the list's selected row, not the current tape.
         addMainListRow(*tapeList, record, key);
         if (m_deleted) {

@@ -4,6 +4,7 @@
 #include "catalogue/tapelist.h"
 #include "catalogue/tapestore.h"
 #include "entry/searchdialog.h"
+#include "import/importdialog.h"
 #include "layout/layoutstore.h"
 #include "platform/appfolder.h"
 #include "platform/scriptedprompter.h"
@@ -314,6 +315,46 @@ private slots:
         QCOMPARE(env.shown(), (QStringList{"R1", "R2", "R3"}));
         QCOMPARE(env.main->m_deleted->tapeList->count(), 1);
         QCOMPARE(env.main->panelCount->text(), QStringLiteral("3/4"));
+    }
+
+    void ctrlZ_takesBackTheLastOfImportAndDelete()
+    {
+        Env env(Tapes);
+        env.start();
+        const QString list = env.dir.filePath(QStringLiteral("list.csv"));
+        QFile f(list);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Index#,Label\r\nN-1,First\r\nN-2,Second\r\n");
+        f.close();
+        env.prompter.answerFile(list);
+        QTimer driver;
+        connect(&driver, &QTimer::timeout, [&] {
+            if (auto *d = qobject_cast<ImportDialog *>(QApplication::activeModalWidget())) {
+                driver.stop();
+                d->addButton->click();
+                d->cancelButton->click();
+            }
+        });
+        driver.start(10);
+        env.main->importAction->trigger();
+        QCOMPARE(env.main->store().recordCount(NonDeleted), 6);
+
+        env.main->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), env.main.get());
+        env.clickRow(QStringLiteral("R1"));
+        env.list()->setFocus();
+        QTest::keyClick(env.list(), Qt::Key_Delete);
+        QCOMPARE(env.main->store().recordCount(NonDeleted), 5);
+
+        QTest::keyClick(env.list(), Qt::Key_Z, Qt::ControlModifier); // the delete
+        QCOMPARE(env.status(1), int16_t(0));
+        QCOMPARE(env.main->store().recordCount(NonDeleted), 6);
+        QVERIFY(env.main->undoImportAction->isEnabled());
+        QTest::keyClick(env.list(), Qt::Key_Z, Qt::ControlModifier); // then the import
+        QCOMPARE(env.main->store().recordCount(NonDeleted), 4);
+        QVERIFY(!env.main->undoImportAction->isEnabled());
+        QVERIFY(!env.main->undoAction->isEnabled());
+        QCOMPARE(env.main->undoImportAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z"))); // still shown
     }
 
     void popupKeys_data()
