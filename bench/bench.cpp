@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmark program: builds (or takes) a tape store and times every
 // registered heavy path against a raw read of the same files.
 #include "benchcommon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report writer over the rows Load All lists, in list order, in each format.
 #include "benchcommon.h"
 #include "benchgen.h"

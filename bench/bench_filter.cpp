@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quick filter through the main window: a refilter per keystroke over a
 // list holding every live tape, and the comment search that follows it.
 #include "benchcommon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Import's work on a long tape list: the file read, decoded, parsed,
 // checked and added tape by tape, beside as many plain adds to the store.
 // Every add reaches the disk before the next, so both sides are mostly syncs.

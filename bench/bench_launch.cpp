@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Launch to the filled, idle main window through the real start-up (the
 // deleted-tapes list and the start-up Load All), each launch a process of
 // its own, beside the same launch on an empty catalogue.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Load All and searches through the real search window, progress dialog and
 // list, each the first run in a new window, as a user meets it.
 #include "benchcommon.h"

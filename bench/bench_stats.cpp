@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tapes > Statistics through the real main window: from the command to the
 // window shown, over a list holding every live tape of the store.
 #include "benchcommon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The benchmark program's shared pieces. Every heavy path registers one case;
 // each case's time is reported as a ratio to a raw read of the same store

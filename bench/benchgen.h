@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds a realistic tape catalogue for the benchmarks.
 #include <QString>

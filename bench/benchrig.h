@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A search window over the bench store with the main list it fills.
 #include "benchcommon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record store's own cases: add and purge.
 #include "benchcommon.h"
 #include "benchgen.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs Vondle into a scratch folder and builds its Debian package, then
 # checks both: the launcher and the metainfo pass their validators, the icons
 # have their sizes, the files installed are exactly the expected ones, the

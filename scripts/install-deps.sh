@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, testing and running need on Debian 12.
 set -euo pipefail
 PKGS="cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools libgl-dev libarchive-dev pkg-config xvfb xauth desktop-file-utils appstream poppler-utils fonts-dejavu-core dpkg-dev file lintian pandoc gzip"

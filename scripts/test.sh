@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Vondle and runs the whole test suite twice: a normal build, then one
 # under AddressSanitizer and UndefinedBehaviorSanitizer. The suite includes a
 # quick run of the benchmark program; the install tree and package are checked too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A catalogue backup: one gzip-compressed tar archive holding the store's
 // three files, the style presets, the auto-fill text and the settings file,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file operations a backup and a restore make, behind one interface so
 // that tests can fail any of them (a full disk, a rename refused).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts in the catalogue's files are Windows-1252, one byte per character.
 #include <QByteArray>

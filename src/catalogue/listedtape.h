@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a list keeps of one tape: the record number, the fixed fields of the
 // record head decoded, and the Index#, Label and Length as the file's bytes.

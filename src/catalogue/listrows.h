@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Building list rows from tapes, and the row keys that carry record numbers.
 #include "catalogue/taperecord.h"

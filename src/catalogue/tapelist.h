@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six-column list of tapes shown by the main window and the deleted-tapes
 // window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One tape: the 8362-byte record image, the value tables and their texts.
 #include <QByteArray>

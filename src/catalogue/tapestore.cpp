@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/tapestore.h"
 
 DbResult retrieveTape(RecordStore &store, TapeRecord &record, int32_t n)

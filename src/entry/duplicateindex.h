@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Warning about a second tape with the same Index#: collectors number their
 // tapes, and a number typed twice is nearly always a slip. Nothing is refused.

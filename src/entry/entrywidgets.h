@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Captions and small widget helpers shared by the add/edit and search windows.
 #include <QList>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text boxes with the key filters of the entry windows: typed lower-case letters
 // turned into capitals, and a typing threshold beyond which only a few control

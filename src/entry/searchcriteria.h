@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The criteria of one search, and how a tape is tested against them.
 #include "catalogue/taperecord.h"

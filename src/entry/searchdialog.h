@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search window: twelve criteria, each switched on by its box, and a
 // global AND/OR. Kept loaded and hidden between uses so its settings persist.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search engine: reads every live record of the store, tests it against
 // the criteria and lists the matches in the main list.

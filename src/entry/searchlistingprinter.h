@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The modal progress dialog that runs a search ("SEARCH") or a print job
 // ("PRINT"): a progress bar, a running status line and Cancel.

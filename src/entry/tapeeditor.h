@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The add/edit tape window: "ADD" stores a new tape per press of Add and clears
 // the form for the next; "EDIT" loads one record and writes it back with Save.

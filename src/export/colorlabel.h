@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One cell of the HTML table preview: a filled, bordered rectangle with a
 // one-line caption placed by alignment codes and a padding, and an optional

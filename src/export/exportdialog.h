@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Export Report File": which columns go into the report and in which format.
 // Kept hidden between uses; the writer reads its boxes after it has closed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The export's output file: unbuffered writes straight to a POSIX descriptor,
 // so each failing write is seen at once with the platform's errno.

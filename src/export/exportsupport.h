@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report writer: the main list's tapes as a comma-delimited, a
 // tab-delimited or an HTML table file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The HTML table style of the styled export, the named presets, and their
 // file "HTMLPresets.dat".

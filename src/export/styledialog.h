@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The custom HTML table style dialog: a live 3 x 10 sample of the styled
 // export table, the named presets, and the table-wide colours and padding.

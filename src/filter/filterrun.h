@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One run of the quick filter over a list. The list asks accepts() of every
 // row; Index# and Label are matched there at once. Rows that need their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words of the quick filter and their matching against catalogue texts.
 // Texts are the store's single-byte code page; both sides are folded through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's guide: one HTML page built from docs/guide.md, beside the
 // program in the build tree and under share/vondle when installed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/delimitedtext.h"
 
 #include "catalogue/cp1252.h"

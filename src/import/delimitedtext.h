@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading comma- and tab-delimited text: the encoding, the delimiter and the
 // fields, quoted as in RFC 4180 (quoted delimiters, doubled quotes, line breaks).

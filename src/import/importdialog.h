@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File > Import...: a preview of the file, a field for each column, the lines
 // that have problems, then the adds with a progress bar, Cancel and Undo.

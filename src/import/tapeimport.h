@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turning delimited records into tapes: which column holds which field, the
 // display texts read back into codes, and the lines that cannot be added.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Passes every prompt on, and opens each file dialog in the folder it was last
 // left in (the home folder the first time, never the process's working folder).

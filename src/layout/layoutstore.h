@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window state kept between runs: window places, column widths, the list's
 // sort, the last folder of each file dialog. A file of its own in the XDG state

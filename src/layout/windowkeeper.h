@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Gives the program's windows back the size and place they had when last
 // closed, and remembers them again when they close. Watches the application's

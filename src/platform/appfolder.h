@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the program keeps its own files: the data folder, "HTMLPresets.dat"
 // and "AutoFillText.txt".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours travel as 0x00BBGGRR values: red in the low byte.
 #include <QColor>

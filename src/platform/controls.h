@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Creating named controls: every control carries its own name as its
 // objectName, so tests and screenshots find it.

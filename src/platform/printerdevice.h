@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printer as the page layout sees it: fonts, text metrics, drawing at a
 // position and page control, every length in twips (1440 to the inch).

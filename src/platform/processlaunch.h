@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starting the user's tools: a command line run as a separate process that
 // is neither waited for nor watched.

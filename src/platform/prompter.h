@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every message box, input box, beep and common dialog goes through a Prompter,
 // so tests can script the answers and record what was shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeping windows on the screen: at a large scale or on a small screen a
 // window laid out for a desktop may be taller than the screen itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the windows share for the whole run; owned by the main window and
 // handed to every dialog it opens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The auto-fill comments text and its file "AutoFillText.txt".
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two small dialogs that replace the built-in names of the condition/quality
 // grades and of the track formats with the user's own texts.

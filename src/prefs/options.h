@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program-wide preference values and their place in the settings store.
 #include "catalogue/taperecord.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The preferences dialog: General, Tools and Report tabs over the program-wide Options.
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tool editor: one tool's menu name and the command line that starts it.
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's state for the quick filter, undo and the kept layout
 // (mainwindow_daily.cpp).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The deleted-tapes window: every tape marked deleted, with View and Undelete.
 // Loaded hidden at start-up and kept until the program closes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the list of tapes, the status bar, the menus and buttons,
 // and the owner of the record store and the program-wide values.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Import, Back Up, Restore and Statistics: bringing a collection in, keeping
 // it safe and seeing it whole.
 #include "shell/mainwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What daily use asks beside the menus' commands: the quick filter, the keys
 // people expect, undo of delete and undelete, the help, the first-start hint
 // and the layout kept between runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Add, Edit, Search and Load All.
 #include "shell/mainwindow.h"
 

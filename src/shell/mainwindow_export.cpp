@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Export Report and the table style presets.
 #include "shell/mainwindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Options, Tool Options and the tool items.
 #include "shell/mainwindow.h"
 

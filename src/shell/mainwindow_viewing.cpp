@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // View, Delete and Undelete, and the deleted-tapes window's lifetime.
 #include "shell/mainwindow.h"
 

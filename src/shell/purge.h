@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Purge mode: the program was started only to purge the catalogue.
 #include <QStringList>

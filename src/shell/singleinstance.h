@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps one running copy of the program per user. The first copy listens on a
 // local socket that only its own user can reach; a later copy connects, asks

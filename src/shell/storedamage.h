@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the user is told when the catalogue's files are damaged, and the
 // open that repairs them only once the user agrees.

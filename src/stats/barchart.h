@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Horizontal bars, one per value, longest for the largest count.
 #include "stats/collectionstats.h"

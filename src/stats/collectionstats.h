@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Counting a set of tapes: how many, how many blank, their feet and running
 // time, and how they fall by speed, track format, reel size, condition,

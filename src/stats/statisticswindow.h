@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tapes > Statistics...: the counts of the listed tapes as tables and bar
 // charts. The window follows the list: whatever changes the list counts again.

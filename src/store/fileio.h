@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Thin wrappers over POSIX I/O that retry on EINTR and report errno.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The record store: fixed-length records in an information (.INF), an index
 // (.IDX) and a data (.DAT) file sharing one folder and base name.

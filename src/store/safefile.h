@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole-file reads and replacements that never lose the old file and never
 // block or run away on something that is not a file.

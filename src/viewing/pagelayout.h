@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lays a text out on pages: words wrapped at a right limit, line feeds, tab
 // stops, form-feed page breaks and a "Page n" label on every page. The preview

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print preview: a text laid out on pages the size of the current
 // printer's paper, shown one page at a time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tape viewer: one tape's full description as fixed-layout text, with
 // stepping through the rows of the list it was opened from.

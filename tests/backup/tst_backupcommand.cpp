@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "backup/cataloguebackup.h"
 #include "catalogue/tapelist.h"
 #include "catalogue/tapestore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record decoder's fast paths (block skipping of padding, wide copies,
 // the table only for 0x80..0x9F) must give exactly what a plain byte-by-byte
 // decode gives, and must not carry text over from the previous record.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/cp1252.h"
 #include "catalogue/listrows.h"
 #include "catalogue/numbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Records the store's file operations in order and fails chosen ones, so
 // tests see a dropped sync and take the error paths of a full disk without

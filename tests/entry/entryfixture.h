@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A store in a temporary folder with the context the entry windows need.
 #include "catalogue/listrows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry/duplicateindex.h"
 #include "entry/limitededits.h"
 #include "entry/tapeeditor.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print job: progress, page labels and Cancel over a fake printer, and a
 // real document written as PDF.
 #include "entry/searchlistingprinter.h"

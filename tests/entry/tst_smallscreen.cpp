@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The add/edit and search windows on a screen smaller than they are: at twice
 // the scale the test screen has 400 x 400 points.
 #include "entryfixture.h"

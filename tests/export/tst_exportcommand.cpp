@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's Export Report command: dialog, save dialog, writer.
 #include "catalogue/listrows.h"
 #include "catalogue/tapelist.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export dialog: its first state, the OK rule, and what it remembers.
 #include "export/exportsupport.h"
 #include "export/exportdialog.h"

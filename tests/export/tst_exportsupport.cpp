@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report writer: field and cell texts, lines, whole files and their failures.
 #include "catalogue/cp1252.h"
 #include "catalogue/listrows.h"

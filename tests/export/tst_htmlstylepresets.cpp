@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table style record, the presets list and the "HTMLPresets.dat" file.
 #include "export/htmlstylepresets.h"
 #include "filesteps.h"

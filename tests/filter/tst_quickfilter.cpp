@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/cp1252.h"
 #include "filter/filterrun.h"
 #include "filter/quickfilter.h"

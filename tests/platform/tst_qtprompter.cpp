@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real prompter's file dialogs: what their filter lists offer.
 #include "platform/qtprompter.h"
 

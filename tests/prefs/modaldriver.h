@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives a modal dialog that the code under test opens with exec(): the action
 // runs once a visible modal widget of type T is up.

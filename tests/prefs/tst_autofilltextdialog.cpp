@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The auto-fill text dialog and its "&Text..." command.
 #include "modaldriver.h"
 

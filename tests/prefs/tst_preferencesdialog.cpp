@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences dialog on its own: tabs, the tool list and its editor, the
 // description dialogs and the HTML style hook.
 #include "modaldriver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: help, version, unknown options and the purge switch,
 // read by the parser and by the program itself.
 #include "shell/commandline.h"

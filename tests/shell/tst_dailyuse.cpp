@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window in daily use: the quick filter, the standard keys, undo,
 // the first-start hint, help and the layout kept between runs.
 #include "catalogue/listrows.h"

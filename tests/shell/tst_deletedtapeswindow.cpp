@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Delete from the main window, the deleted-tapes window and undelete.
 #include "catalogue/listrows.h"
 #include "catalogue/tapelist.h"

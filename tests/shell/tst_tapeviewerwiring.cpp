@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's View: the viewer over the main list, with Edit reaching
 // the add/edit window and Print reaching the print job.
 #include "catalogue/tapelist.h"

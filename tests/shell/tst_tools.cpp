@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Tools menu: captions from the tool list and starting the tools.
 #include "../prefs/modaldriver.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Options and Tool Options commands: what the main window stores after
 // the preferences dialog returns.
 #include "../prefs/modaldriver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fixed series of store operations on the store in argv[1], printing
 // "B <op>" before and "A" after each one, so that a parent that kills this
 // process (through the store's crash hook) knows what was acknowledged.

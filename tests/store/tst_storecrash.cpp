@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kills a process that changes the store at every changing file operation
 // in turn, reopens the store and checks that nothing acknowledged was lost.
 #include "store/recordstore.h"

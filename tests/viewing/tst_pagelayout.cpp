@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page layout over a printer with fixed metrics: every character 100 twips
 // wide, every line 200 high, Letter paper with 360-twip unprintable strips.
 #include "platform/printerdevice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print preview window over a printer with fixed metrics.
 #include "platform/printerdevice.h"
 #include "viewing/printpreviewwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape viewer: its description text, navigation through the source list,
 // the deleted view, font and print hand-over.
 #include "catalogue/listrows.h"
