@@ -243,12 +243,7 @@ void SearchDialog::buildUi()
     bodyLayout->setContentsMargins(0, 0, 0, 0);
     bodyLayout->addWidget(texts);
     bodyLayout->addLayout(codes);
-    formScroll = new QScrollArea(this);
-    formScroll->setObjectName(QStringLiteral("formScroll"));
-    formScroll->setFrameShape(QFrame::NoFrame);
-    formScroll->setFocusPolicy(Qt::NoFocus);
-    formScroll->setWidgetResizable(true);
-    formScroll->setWidget(body);
+    formScroll = scrollingForm(this, body);
     auto *main = new QVBoxLayout(this);
     main->addWidget(formScroll, 1);
     main->addLayout(bottom);

@@ -293,12 +293,7 @@ void TapeEditor::buildUi()
     bodyLayout->addLayout(frames);
     bodyLayout->addLayout(commentsBar);
     bodyLayout->addWidget(commentsEdit, 1);
-    formScroll = new QScrollArea(this);
-    formScroll->setObjectName(QStringLiteral("formScroll"));
-    formScroll->setFrameShape(QFrame::NoFrame);
-    formScroll->setFocusPolicy(Qt::NoFocus);
-    formScroll->setWidgetResizable(true);
-    formScroll->setWidget(body);
+    formScroll = scrollingForm(this, body);
     auto *main = new QVBoxLayout(this);
     main->addWidget(formScroll, 1);
     main->addLayout(buttons);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/windowplacement.h"
 
+#include <QScrollArea>
+
 #include <QGuiApplication>
 #include <QMargins>
 #include <QRect>
@@ -58,4 +60,15 @@ void fitIntoAvailableScreen(QWidget *window)
                         qMax(avail.top(), qMin(at.y(), avail.top() + avail.height() - outerH)));
     if (fitted != at)
         window->move(fitted);
+}
+
+QScrollArea *scrollingForm(QWidget *window, QWidget *form)
+{
+    auto *scroll = new QScrollArea(window);
+    scroll->setObjectName(QStringLiteral("formScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(form);
+    return scroll;
 }

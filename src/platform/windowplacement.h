@@ -2,6 +2,7 @@
 #pragma once
 // Keeping windows on the screen: at a large scale or on a small screen a
 // window laid out for a desktop may be taller than the screen itself.
+class QScrollArea;
 class QWidget;
 
 // Fits a top-level window, frame included, into the available area of its
@@ -10,3 +11,8 @@ class QWidget;
 // and a window that reaches past an edge is moved in. Before the window is
 // mapped its frame is taken to be that of its parent window.
 void fitIntoAvailableScreen(QWidget *window);
+
+// A scroll area, named "formScroll", that holds a window's form so that the
+// form scrolls when the window is fitted smaller than it; it has no frame and
+// takes no focus, so Tab goes straight to the form's controls.
+QScrollArea *scrollingForm(QWidget *window, QWidget *form);
