@@ -135,6 +135,11 @@ int TapeListModel::addRow(const TapeRecord &record, int32_t recordNumber, RowFor
             m_visible.push_back(1);
         return int(m_rows.size()) - 1;
     }
+    return placeRow(tape);
+}
+
+int TapeListModel::placeRow(const ListedTape &tape)
+{
     const size_t place = m_sorted ? size_t(insertSorted(tape)) : m_rows.size();
     int pos = int(place);
     if (m_filtered)
@@ -150,6 +155,18 @@ int TapeListModel::addRow(const TapeRecord &record, int32_t recordNumber, RowFor
     }
     endInsertRows();
     return pos;
+}
+
+void TapeListModel::takeRow(int pos, size_t place)
+{
+    m_rows.erase(m_rows.begin() + qsizetype(place));
+    if (m_filtered) {
+        m_visible.erase(m_visible.begin() + qsizetype(place));
+        m_shown.erase(m_shown.begin() + pos);
+        for (uint32_t &s : m_shown)
+            if (s > place)
+                --s;
+    }
 }
 
 int TapeListModel::updateRow(const TapeRecord &record, int32_t recordNumber, RowForm form)
@@ -168,30 +185,9 @@ int TapeListModel::updateRow(const TapeRecord &record, int32_t recordNumber, Row
         // Keep the sorted order: move the row to where it now belongs.
         const ListedTape moved = m_rows[place];
         beginRemoveRows({}, pos, pos);
-        m_rows.erase(m_rows.begin() + qsizetype(place));
-        if (m_filtered) {
-            m_visible.erase(m_visible.begin() + qsizetype(place));
-            m_shown.erase(m_shown.begin() + pos);
-            for (uint32_t &s : m_shown)
-                if (s > place)
-                    --s;
-        }
+        takeRow(pos, place);
         endRemoveRows();
-        const size_t to = size_t(insertSorted(moved));
-        int newPos = int(to);
-        if (m_filtered)
-            newPos = int(std::lower_bound(m_shown.begin(), m_shown.end(), uint32_t(to)) - m_shown.begin());
-        beginInsertRows({}, newPos, newPos);
-        m_rows.insert(m_rows.begin() + qsizetype(to), moved);
-        if (m_filtered) {
-            m_visible.insert(m_visible.begin() + qsizetype(to), 1);
-            for (uint32_t &s : m_shown)
-                if (s >= to)
-                    ++s;
-            m_shown.insert(m_shown.begin() + newPos, uint32_t(to));
-        }
-        endInsertRows();
-        return newPos;
+        return placeRow(moved);
     }
     return pos;
 }
@@ -204,14 +200,7 @@ void TapeListModel::removeAt(int pos)
     if (!m_bulk)
         beginRemoveRows({}, pos, pos);
     m_labelsInUse -= m_rows[place].labelLength;
-    m_rows.erase(m_rows.begin() + qsizetype(place));
-    if (m_filtered) {
-        m_visible.erase(m_visible.begin() + qsizetype(place));
-        m_shown.erase(m_shown.begin() + pos);
-        for (uint32_t &s : m_shown)
-            if (s > place)
-                --s;
-    }
+    takeRow(pos, place);
     if (!m_bulk)
         endRemoveRows();
     compactLabels();

@@ -92,6 +92,10 @@ signals:
     void sortingChanged();
 
 private:
+    // Puts a row where the order wants it, as one inserted shown row.
+    int placeRow(const ListedTape &tape);
+    // Takes out the row shown at pos, which sits at place in m_rows.
+    void takeRow(int pos, size_t place);
     size_t at(int pos) const { return m_filtered ? m_shown[size_t(pos)] : size_t(pos); }
     QByteArrayView labelOf(const ListedTape &t) const { return m_labels.at(t.labelAt, t.labelLength); }
     ListedTape makeTape(const TapeRecord &record, int32_t recordNumber, RowForm form);
