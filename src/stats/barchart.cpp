@@ -37,7 +37,7 @@ void BarChart::paintEvent(QPaintEvent *)
     int largest = 0;
     for (const StatsRow &r : m_rows) {
         labelWidth = qMax(labelWidth, fm.horizontalAdvance(r.value));
-        countWidth = qMax(countWidth, fm.horizontalAdvance(QString::number(r.tapes)));
+        countWidth = qMax(countWidth, fm.horizontalAdvance(locale().toString(r.tapes)));
         largest = qMax(largest, r.tapes);
     }
     labelWidth = qMin(labelWidth, width() / 3);
@@ -59,6 +59,6 @@ void BarChart::paintEvent(QPaintEvent *)
         if (w > 0)
             p.fillRect(QRect(barLeft, top, w, h), bar);
         p.drawText(QRect(barLeft + w + margin / 2, top, countWidth + margin, h), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::number(r.tapes));
+                   locale().toString(r.tapes));
     }
 }

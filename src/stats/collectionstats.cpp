@@ -5,6 +5,7 @@
 #include "prefs/options.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cmath>
 
@@ -119,7 +120,7 @@ QString breakdownTitle(StatsBreakdown b)
 QString hoursMinutesText(double minutes)
 {
     const qint64 whole = std::isfinite(minutes) && minutes > 0 ? qint64(std::llround(minutes)) : 0;
-    return QCoreApplication::translate("CollectionStats", "%1 h %2 min").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
+    return QCoreApplication::translate("CollectionStats", "%1 h %2 min").arg(QLocale().toString(whole / 60)).arg(whole % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString statsText(const CollectionStats &s, const Options &options, const QLocale &locale)

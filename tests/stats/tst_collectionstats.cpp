@@ -2,6 +2,7 @@
 #include "prefs/options.h"
 #include "stats/collectionstats.h"
 
+#include <QLocale>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(StatsBreakdown)
@@ -115,6 +116,10 @@ private slots:
         QCOMPARE(s.tapes(), 0);
         QCOMPARE(flat(s.rows(StatsBreakdown::ReelSize, Options())), (QStringList{"10\"=0", "7\"=0", "5\"=0"}));
         QCOMPARE(hoursMinutesText(0), QStringLiteral("0 h 00 min"));
+        // Hours are grouped as the other totals are.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(hoursMinutesText(234013 * 60 + 39), QStringLiteral("234,013 h 39 min"));
+        QLocale::setDefault(QLocale::system());
     }
 
     void text_forTheClipboard()
