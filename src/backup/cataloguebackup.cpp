@@ -11,11 +11,13 @@
 #include <QFileInfo>
 
 #include <archive.h>
+#include <zlib.h>
 #include <archive_entry.h>
 
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -76,6 +78,43 @@ int32_t le32(const QByteArray &b, qsizetype at)
 {
     const auto *u = reinterpret_cast<const unsigned char *>(b.constData() + at);
     return int32_t(uint32_t(u[0]) | (uint32_t(u[1]) << 8) | (uint32_t(u[2]) << 16) | (uint32_t(u[3]) << 24));
+}
+
+// libarchive reads a gzip stream without checking its CRC, so damage outside
+// the files' own bytes (headers, padding) would pass unnoticed: the whole
+// stream is inflated once and zlib checks its CRC and length.
+bool gzipStreamIntact(QIODevice *in)
+{
+    z_stream z{};
+    if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK)
+        return false;
+    std::vector<unsigned char> input(size_t(1) << 16), output(size_t(1) << 16);
+    bool ended = false;
+    bool bad = false;
+    while (!ended && !bad) {
+        const qint64 n = in->read(reinterpret_cast<char *>(input.data()), qint64(input.size()));
+        if (n <= 0)
+            break;
+        z.next_in = input.data();
+        z.avail_in = uInt(n);
+        while (z.avail_in > 0) {
+            z.next_out = output.data();
+            z.avail_out = uInt(output.size());
+            const int r = inflate(&z, Z_NO_FLUSH);
+            if (r == Z_STREAM_END) {
+                ended = true;
+                break;
+            }
+            if (r != Z_OK) {
+                bad = true;
+                break;
+            }
+        }
+    }
+    // Nothing may follow the one stream the backup writes.
+    const bool trailing = ended && (z.avail_in > 0 || !in->atEnd());
+    inflateEnd(&z);
+    return ended && !bad && !trailing;
 }
 
 } // namespace
@@ -292,6 +331,12 @@ bool CatalogueBackup::stage(const QString &archivePath, const CatalogueFiles &to
     const bool ok = [&] {
         QString error;
         auto in = m_files.openForReading(archivePath, error);
+        if (!in)
+            return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be read: %2").arg(QDir::toNativeSeparators(archivePath), error));
+        if (!gzipStreamIntact(in.get()))
+            return fail(QCoreApplication::translate("CatalogueBackup", "the archive is damaged (%1)")
+                            .arg(QCoreApplication::translate("CatalogueBackup", "its compressed data does not check")));
+        in = m_files.openForReading(archivePath, error);
         if (!in)
             return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be read: %2").arg(QDir::toNativeSeparators(archivePath), error));
         const qint64 archiveSize = in->size();

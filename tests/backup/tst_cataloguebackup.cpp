@@ -219,6 +219,8 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("cut in half") << "cut" << "the archive is damaged";
         QTest::newRow("a byte changed") << "flip" << "";
+        // The files' bytes are whole; only the stream's own check can tell.
+        QTest::newRow("the stream's check changed") << "trailer" << "its compressed data does not check";
         QTest::newRow("not an archive") << "text" << "the archive is damaged";
         QTest::newRow("no manifest") << "nomanifest" << "the archive has no manifest";
         QTest::newRow("checksum wrong") << "checksum" << "\"HTMLPresets.dat\" does not match its checksum";
@@ -252,6 +254,9 @@ private slots:
             writeFile(archive, bytes.left(bytes.size() / 2));
         } else if (damage == QLatin1String("flip")) {
             bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x55);
+            writeFile(archive, bytes);
+        } else if (damage == QLatin1String("trailer")) {
+            bytes[bytes.size() - 6] = char(bytes[bytes.size() - 6] ^ 0x55);
             writeFile(archive, bytes);
         } else if (damage == QLatin1String("text")) {
             writeFile(archive, "Index#,Label\r\nA,B\r\n");
