@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/tapeimport.h"
 
+#include "catalogue/listrows.h"
+
 #include "catalogue/cp1252.h"
 #include "export/exportsupport.h"
 #include "prefs/options.h"
@@ -22,11 +24,6 @@ bool noValue(const QString &text)
 {
     const QString t = text.trimmed();
     return t.isEmpty() || t == QLatin1String("---");
-}
-
-bool storable(const QString &text)
-{
-    return firstOutsideCp1252(text) == 0;
 }
 
 } // namespace
@@ -64,6 +61,15 @@ ImportField fieldForCaption(const QString &caption)
     for (int f = 1; f < ImportFieldCount; ++f)
         if (folded(importFieldName(ImportField(f))) == c)
             return ImportField(f);
+    // The main list's headers, for a table copied from the list or typed after it.
+    static const ImportField listFields[] = {ImportField::IndexNumber, ImportField::ReelSize, ImportField::Length,
+                                             ImportField::Speed,       ImportField::Time,     ImportField::Label};
+    const QStringList listHeaders = mainListHeaders();
+    for (int i = 0; i < listHeaders.size() && i < 6; ++i)
+        if (folded(listHeaders[i]) == c)
+            return listFields[i];
+    if (c == QLatin1String("running time"))
+        return ImportField::Time;
     if (c == QLatin1String("comments") || c == QLatin1String("comment"))
         return ImportField::Comments;
     if (c == QLatin1String("blank"))
@@ -247,8 +253,10 @@ ImportPlan planImport(const QVector<DelimitedRecord> &records, const QVector<Imp
             const int column = int(c + 1);
             const auto text = [&](QString &into, int width) {
                 const QString t = cell.trimmed();
-                if (!storable(t))
-                    problem(column, QCoreApplication::translate("TapeImport", "characters the catalogue cannot store"));
+                if (const char32_t bad = firstOutsideCp1252(t))
+                    problem(column, QCoreApplication::translate("TapeImport", "characters the catalogue cannot store (\"%1\", U+%2)")
+                                        .arg(QString::fromUcs4(&bad, 1),
+                                             QString::number(uint(bad), 16).toUpper().rightJustified(4, QLatin1Char('0'))));
                 else if (t.size() > width)
                     problem(column, QCoreApplication::translate("TapeImport", "too long for the field (%1 characters at most)").arg(width));
                 else

@@ -156,6 +156,10 @@ private slots:
                                        ImportField::Label, ImportField::Comments, ImportField::Blank,
                                        ImportField::Ignore}));
         QVERIFY(!looksLikeHeader({"A-001", " 7\"", "1800", "3 3/4 ips"}));
+        // The main list's own headers, and the time's longer name.
+        QCOMPARE(guessMapping({"Index#", "Reel", "Running Time", "label"}, true),
+                 (QVector<ImportField>{ImportField::IndexNumber, ImportField::ReelSize, ImportField::Time,
+                                       ImportField::Label}));
     }
 
     void values_data()
@@ -250,7 +254,7 @@ private slots:
         QTest::newRow("unknown source") << "A, 7\",\"Radio, Cassette\",1" << 3 << "unknown value \"Radio, Cassette\"";
         QTest::newRow("time not a number") << "A,---,---,soon" << 4 << "unknown value \"soon\"";
         QTest::newRow("index too long") << "ABCDEFGHIJKLMNOPQ,---" << 1 << "too long for the field (16 characters at most)";
-        QTest::newRow("character outside the code page") << "A\u4E2D,---" << 1 << "characters the catalogue cannot store";
+        QTest::newRow("character outside the code page") << "A\u4E2D,---" << 1 << "characters the catalogue cannot store (\"\u4E2D\", U+4E2D)";
     }
     void problems()
     {
