@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 
+#include <vector>
+
 namespace {
 bool sameIndex(const QString &a, const QString &b)
 {
@@ -36,19 +38,25 @@ int32_t liveTapeWithIndex(RecordStore &store, const TapeList *mainList, const QS
         }
         return 0;
     }
+    // Otherwise the store is asked: flags in blocks, and only each record's head.
     const int32_t total = store.recordCount(Total);
-    for (int32_t n = 1; n <= total; ++n) {
-        if (n == except)
-            continue;
-        int16_t deleted = 0, modified = 0;
-        if (!store.retrieveStatus(deleted, modified, n).ok() || deleted == -1)
-            continue;
-        const char *image = nullptr;
-        if (!store.retrieveRecordView(image, n).ok())
-            continue;
-        const QString text = trimSpaces(fromCp1252(image + TapeOffsets::indexNumber, IndexNumberWidth));
-        if (sameIndex(text, wanted))
-            return n;
+    constexpr int32_t Block = 4096;
+    std::vector<int16_t> deleted(static_cast<size_t>(Block));
+    char head[TapeOffsets::indexNumber + IndexNumberWidth];
+    for (int32_t first = 1; first <= total; first += Block) {
+        const int32_t count = qMin(Block, total - first + 1);
+        if (!store.retrieveDeletedFlags(deleted.data(), first, count).ok())
+            return 0;
+        for (int32_t k = 0; k < count; ++k) {
+            const int32_t n = first + k;
+            if (n == except || deleted[size_t(k)] == -1)
+                continue;
+            if (!store.retrieveRecordPart(head, sizeof head, n).ok())
+                continue;
+            const QString text = trimSpaces(fromCp1252(head + TapeOffsets::indexNumber, IndexNumberWidth));
+            if (sameIndex(text, wanted))
+                return n;
+        }
     }
     return 0;
 }
