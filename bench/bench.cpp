@@ -21,17 +21,17 @@ int runLaunchChild(const QString &programDir);
 
 namespace {
 
-const char Usage[] =
-    "Usage: vondle_bench [options]\n"
-    "  --tapes N           tapes to generate (default 100000; 2000 with --quick)\n"
-    "  --seed S            generator seed (default 1)\n"
-    "  --deleted-share F   share of generated tapes marked deleted (default 0.1)\n"
-    "  --generate DIR      only generate the store into DIR, then end\n"
-    "  --folder DIR        measure the existing store in DIR (not changed), made by\n"
-    "                      --generate with the same --tapes, --seed and --deleted-share\n"
-    "  --quick             small store in a temporary folder; proves the program works\n"
-    "  --only A,B          run only the named cases (launch, loadall, search, filter, export, add, import, stats, purge)\n"
-    "  --help              this text\n";
+const char Usage[] = "Usage: vondle_bench [options]\n"
+                     "  --tapes N           tapes to generate (default 100000; 2000 with --quick)\n"
+                     "  --seed S            generator seed (default 1)\n"
+                     "  --deleted-share F   share of generated tapes marked deleted (default 0.1)\n"
+                     "  --generate DIR      only generate the store into DIR, then end\n"
+                     "  --folder DIR        measure the existing store in DIR (not changed), made by\n"
+                     "                      --generate with the same --tapes, --seed and --deleted-share\n"
+                     "  --quick             small store in a temporary folder; proves the program works\n"
+                     "  --only A,B          run only the named cases (launch, loadall, search, filter, export, add, "
+                     "import, stats, purge)\n"
+                     "  --help              this text\n";
 
 int fail(const char *what, const QString &detail = QString())
 {
@@ -172,7 +172,8 @@ int main(int argc, char **argv)
     report.add(QStringLiteral("raw_read"), raw, raw);
 
     std::vector<BenchCase> cases = registeredBenches();
-    std::stable_sort(cases.begin(), cases.end(), [](const BenchCase &a, const BenchCase &b) { return a.order < b.order; });
+    std::stable_sort(cases.begin(), cases.end(),
+                     [](const BenchCase &a, const BenchCase &b) { return a.order < b.order; });
     for (BenchCase &c : cases) {
         if (!only.isEmpty() && !only.contains(c.name))
             continue;
@@ -190,7 +191,8 @@ int main(int argc, char **argv)
             pairs << f.name + QLatin1Char('=') + format(f.seconds);
         } else {
             const double ratio = f.base > 0 ? f.seconds / f.base : 0;
-            std::printf("%-24s %12.4f %10.3f  %s %.4f s\n", qPrintable(f.name), f.seconds, ratio, qPrintable(f.baseName), f.base);
+            std::printf("%-24s %12.4f %10.3f  %s %.4f s\n", qPrintable(f.name), f.seconds, ratio,
+                        qPrintable(f.baseName), f.base);
             pairs << f.name + QStringLiteral("_s=") + QString::number(f.seconds, 'f', 4)
                   << f.name + QStringLiteral("_ratio=") + QString::number(ratio, 'f', 3);
         }

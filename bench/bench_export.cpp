@@ -86,14 +86,16 @@ void exportCase(BenchEnv &env, BenchReport &report)
                      prompter.shown.isEmpty() ? QString() : prompter.last().text);
         const double raw = report.rawRead(env);
         report.add(name, s, raw);
-        report.add(name + QStringLiteral("_vs_read_write"), s, raw + report.rawWrite(env, bytes), QStringLiteral("raw+write"));
+        report.add(name + QStringLiteral("_vs_read_write"), s, raw + report.rawWrite(env, bytes),
+                   QStringLiteral("raw+write"));
         report.value(name + QStringLiteral("_mib"), double(bytes) / (1 << 20));
         // A line per row, besides the header (and the HTML's frame).
         qsizetype lines = 0;
         QString detail;
-        report.check(name + QStringLiteral(": rows in list order"), indexesInOrder(path, *env.generated, order, lines, detail),
-                     detail);
-        report.check(name + QStringLiteral(": lines"), lines > qsizetype(order.size()) && lines < qsizetype(order.size()) + 40,
+        report.check(name + QStringLiteral(": rows in list order"),
+                     indexesInOrder(path, *env.generated, order, lines, detail), detail);
+        report.check(name + QStringLiteral(": lines"),
+                     lines > qsizetype(order.size()) && lines < qsizetype(order.size()) + 40,
                      QStringLiteral("%1 lines for %2 rows").arg(lines).arg(order.size()));
         QFile::remove(path);
     }

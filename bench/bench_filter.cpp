@@ -161,7 +161,8 @@ void filterCase(BenchEnv &env, BenchReport &report)
     const double comments = seconds(whole);
     report.check(QStringLiteral("filter: comment search finished"), done);
     const std::vector<int32_t> got = listedRecords(*window.tapeList);
-    const std::vector<int32_t> want = expectedMatches(window.store(), {QStringLiteral("dropout"), QStringLiteral("splice")});
+    const std::vector<int32_t> want
+        = expectedMatches(window.store(), {QStringLiteral("dropout"), QStringLiteral("splice")});
     report.check(QStringLiteral("filter: dropout splice"), got == want && !want.empty(), countsText(got, want));
     report.add(QStringLiteral("filter_comments"), comments, report.rawRead(env));
     report.value(QStringLiteral("filter_comments_gap_ms"), longestGap * 1000);

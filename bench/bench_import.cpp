@@ -47,8 +47,8 @@ void importCase(BenchEnv &env, BenchReport &report)
     const Options options;
     ExportColumnTable columns = makeExportColumns({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
     const HtmlTableStyle style{};
-    QByteArray csv = encodeExportText(exportHeaderFooter(1, QStringLiteral("csv"), columns, false, style),
-                                      QStringLiteral("csv"));
+    QByteArray csv
+        = encodeExportText(exportHeaderFooter(1, QStringLiteral("csv"), columns, false, style), QStringLiteral("csv"));
     TapeGenerator gen(99);
     QByteArray image(TapeRecordLength, ' ');
     TapeRecord tape;
@@ -61,7 +61,8 @@ void importCase(BenchEnv &env, BenchReport &report)
     const QString path = QDir(env.scratch).filePath(QStringLiteral("import.csv"));
     {
         QFile f(path);
-        if (!report.check(QStringLiteral("import: list written"), f.open(QIODevice::WriteOnly) && f.write(csv) == csv.size()))
+        if (!report.check(QStringLiteral("import: list written"),
+                          f.open(QIODevice::WriteOnly) && f.write(csv) == csv.size()))
             return;
     }
     csv.clear();
@@ -99,18 +100,17 @@ void importCase(BenchEnv &env, BenchReport &report)
     const QString text = decodeText(bytes, detectEncoding(bytes));
     const QVector<DelimitedRecord> records = parseDelimited(text, detectDelimiter(text));
     const bool header = !records.isEmpty() && looksLikeHeader(records.first().fields);
-    const ImportPlan plan = planImport(records, guessMapping(records.value(0).fields, header), header, options,
-                                       QLatin1Char('.'));
+    const ImportPlan plan
+        = planImport(records, guessMapping(records.value(0).fields, header), header, options, QLatin1Char('.'));
     const double planSeconds = double(t.nsecsElapsed()) / 1e9;
     TapeImportRun run(store, plan.tapes);
     while (!run.done())
         if (!report.check(QStringLiteral("import: add"), run.addNext().ok()))
             return;
     const double importSeconds = double(t.nsecsElapsed()) / 1e9;
-    const bool read = report.check(QStringLiteral("import: lines read"),
-                                   int(plan.tapes.size()) == lines && plan.problemLines == 0,
-                                   QStringLiteral("%1 of %2 lines, %3 with problems")
-                                       .arg(plan.tapes.size()).arg(lines).arg(plan.problemLines));
+    const bool read = report.check(
+        QStringLiteral("import: lines read"), int(plan.tapes.size()) == lines && plan.problemLines == 0,
+        QStringLiteral("%1 of %2 lines, %3 with problems").arg(plan.tapes.size()).arg(lines).arg(plan.problemLines));
     const bool added = report.check(QStringLiteral("import: tapes added"), store.recordCount(NonDeleted) == lines);
     removeStore(store, importFolder);
     if (!read || !added)

@@ -69,7 +69,8 @@ Launch launch(const QString &programDir)
         if (eq > 0)
             out.values.insert(QString::fromLatin1(pair.left(eq)), QString::fromLatin1(pair.mid(eq + 1)));
     }
-    out.ok = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 && out.values.contains(QStringLiteral("rows"));
+    out.ok = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
+        && out.values.contains(QStringLiteral("rows"));
     if (!out.ok)
         out.error = QString::fromLatin1(line.trimmed());
     childPeakMiB() = qMax(childPeakMiB(), out.values.value(QStringLiteral("peak_mib")).toDouble());
@@ -105,7 +106,8 @@ void launchCase(BenchEnv &env, BenchReport &report)
                  filled.values.value(QStringLiteral("deleted")));
     report.check(QStringLiteral("launch: order"),
                  filled.values.value(QStringLiteral("order")) == QString::number(orderHash(order)));
-    report.check(QStringLiteral("launch: empty lists nothing"), none.values.value(QStringLiteral("rows")) == QLatin1String("0"));
+    report.check(QStringLiteral("launch: empty lists nothing"),
+                 none.values.value(QStringLiteral("rows")) == QLatin1String("0"));
 }
 
 [[maybe_unused]] const int registered = registerBench({QStringLiteral("launch"), 10, launchCase});

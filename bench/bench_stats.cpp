@@ -4,13 +4,13 @@
 #include "benchcommon.h"
 #include "benchgen.h"
 
+#include "catalogue/tapelist.h"
 #include "platform/appfolder.h"
 #include "platform/scriptedprompter.h"
 #include "platform/settings.h"
 #include "shell/mainwindow.h"
-#include "stats/statisticswindow.h"
-#include "catalogue/tapelist.h"
 #include "stats/collectionstats.h"
+#include "stats/statisticswindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -43,7 +43,8 @@ void statsCase(BenchEnv &env, BenchReport &report)
             return;
         listed = w.tapeList->count();
         // Load All lists every live tape the generator wrote.
-        if (env.generated && !report.check(QStringLiteral("stats: every live tape listed"), listed == env.generated->live()))
+        if (env.generated
+            && !report.check(QStringLiteral("stats: every live tape listed"), listed == env.generated->live()))
             return;
         QCoreApplication::processEvents();
         QElapsedTimer t;
@@ -53,9 +54,10 @@ void statsCase(BenchEnv &env, BenchReport &report)
         if (w.m_statistics)
             w.m_statistics->repaint(); // the first picture of it, charts included
         seconds = double(t.nsecsElapsed()) / 1e9;
-        if (!report.check(QStringLiteral("stats: every listed tape counted"),
-                          w.m_statistics && w.m_statistics->stats().tapes() == listed,
-                          QStringLiteral("%1 of %2").arg(w.m_statistics ? w.m_statistics->stats().tapes() : -1).arg(listed)))
+        if (!report.check(
+                QStringLiteral("stats: every listed tape counted"),
+                w.m_statistics && w.m_statistics->stats().tapes() == listed,
+                QStringLiteral("%1 of %2").arg(w.m_statistics ? w.m_statistics->stats().tapes() : -1).arg(listed)))
             return;
         // Counting again, as after every change of the list.
         QElapsedTimer c;

@@ -140,9 +140,8 @@ std::vector<int32_t> expectedLoadAllOrder(const GeneratedStore &g)
     for (size_t i = 0; i < g.tapes.size(); ++i)
         if (!g.tapes[i].deleted)
             order.push_back(int32_t(i + 1));
-    std::sort(order.begin(), order.end(), [&g](int32_t a, int32_t b) {
-        return g.tapes[size_t(a - 1)].number < g.tapes[size_t(b - 1)].number;
-    });
+    std::sort(order.begin(), order.end(),
+              [&g](int32_t a, int32_t b) { return g.tapes[size_t(a - 1)].number < g.tapes[size_t(b - 1)].number; });
     return order;
 }
 

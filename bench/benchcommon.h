@@ -13,10 +13,10 @@
 struct GeneratedStore;
 
 struct BenchEnv {
-    QString folder;     // the store folder holding ReelData.INF/.IDX/.DAT
-    QString scratch;    // a writable folder for a case's own files
-    int tapes = 0;      // tapes in the store (live and deleted)
-    bool quick = false; // a small run that only proves the program works
+    QString folder;                            // the store folder holding ReelData.INF/.IDX/.DAT
+    QString scratch;                           // a writable folder for a case's own files
+    int tapes = 0;                             // tapes in the store (live and deleted)
+    bool quick = false;                        // a small run that only proves the program works
     const GeneratedStore *generated = nullptr; // what the store holds, for the checks
 };
 

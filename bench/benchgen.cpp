@@ -12,12 +12,14 @@
 namespace {
 
 const char *const WordList[] = {
-    "Beethoven", "Symphony", "No.", "Live", "at", "the", "Albert", "Hall", "BBC", "Radio", "3", "broadcast",
-    "jazz", "session", "Coltrane", "Quartet", "Mono", "dub", "from", "LP", "side", "A", "B", "reel", "splice",
-    "leader", "hiss", "dropout", "near", "end", "Dolby", "off", "recorded", "1968", "1974", "1981", "Christmas",
-    "party", "family", "voices", "organ", "recital", "church", "Bach", "Toccata", "Fugue", "in", "D", "minor",
-    "Top", "40", "countdown", "Kasem", "mix", "tape", "Grateful", "Dead", "soundboard", "FM", "stereo",
-    "Überspielung", "café", "concert", "Nr.", "Mahler", "Brahms", "piano", "trio", "edited", "copy",
+    "Beethoven", "Symphony", "No.",       "Live",       "at",      "the",      "Albert",       "Hall",   "BBC",
+    "Radio",     "3",        "broadcast", "jazz",       "session", "Coltrane", "Quartet",      "Mono",   "dub",
+    "from",      "LP",       "side",      "A",          "B",       "reel",     "splice",       "leader", "hiss",
+    "dropout",   "near",     "end",       "Dolby",      "off",     "recorded", "1968",         "1974",   "1981",
+    "Christmas", "party",    "family",    "voices",     "organ",   "recital",  "church",       "Bach",   "Toccata",
+    "Fugue",     "in",       "D",         "minor",      "Top",     "40",       "countdown",    "Kasem",  "mix",
+    "tape",      "Grateful", "Dead",      "soundboard", "FM",      "stereo",   "Überspielung", "café",   "concert",
+    "Nr.",       "Mahler",   "Brahms",    "piano",      "trio",    "edited",   "copy",
 };
 constexpr int WordCount = int(sizeof WordList / sizeof WordList[0]);
 
@@ -25,10 +27,7 @@ const char *const lengths[] = {"300", "450", "600", "900", "1200", "1700", "1800
 
 } // namespace
 
-TapeGenerator::TapeGenerator(uint32_t seed)
-    : m_state(0x9E3779B97F4A7C15ull ^ seed)
-{
-}
+TapeGenerator::TapeGenerator(uint32_t seed) : m_state(0x9E3779B97F4A7C15ull ^ seed) { }
 
 uint32_t TapeGenerator::draw(uint32_t bound)
 {

@@ -8,8 +8,8 @@
 
 // What the generator wrote for one tape, for checking what a case lists.
 struct GeneratedTape {
-    uint32_t number = 0;     // the index number is "R<number><suffix>"
-    char suffix = 0;         // 0, or a letter
+    uint32_t number = 0; // the index number is "R<number><suffix>"
+    char suffix = 0;     // 0, or a letter
     bool deleted = false;
     bool commentsHit = false; // the comments hold "dropout" or "caf\u00e9", any case
     bool labelHit = false;    // the label holds "jazz" or "bach", any case
@@ -19,8 +19,8 @@ struct GeneratedTape {
 
 struct GeneratedStore {
     bool ok = false;
-    QString error;      // the failing store message when !ok
-    int32_t total = 0;  // record slots written
+    QString error;     // the failing store message when !ok
+    int32_t total = 0; // record slots written
     int32_t deleted = 0;
     std::vector<GeneratedTape> tapes; // by record number - 1
     int32_t live() const { return total - deleted; }

@@ -33,8 +33,10 @@ struct SearchRig {
     bool ok = false;
 
     explicit SearchRig(const BenchEnv &env)
-        : settings(QDir(env.scratch).filePath(QStringLiteral("bench-search.ini"))), folder(env.scratch),
-          ctx{store, options, prompter, settings, folder}, list(new TapeList(mainListHeaders(), &window)),
+        : settings(QDir(env.scratch).filePath(QStringLiteral("bench-search.ini"))),
+          folder(env.scratch),
+          ctx{store, options, prompter, settings, folder},
+          list(new TapeList(mainListHeaders(), &window)),
           search(new SearchDialog(ctx, list, &window))
     {
         DbResult r = store.initialize(TapeRecordLength, env.folder, QStringLiteral("ReelData"));

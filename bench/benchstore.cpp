@@ -67,7 +67,8 @@ void purgeCase(BenchEnv &env, BenchReport &report)
     for (const char *ext : {".INF", ".IDX", ".DAT"}) {
         const QString name = QStringLiteral("ReelData") + QString::fromLatin1(ext);
         QFile::remove(folder + QLatin1Char('/') + name);
-        if (!report.check(QStringLiteral("purge: copy"), QFile::copy(QDir(env.folder).filePath(name), folder + QLatin1Char('/') + name)))
+        if (!report.check(QStringLiteral("purge: copy"),
+                          QFile::copy(QDir(env.folder).filePath(name), folder + QLatin1Char('/') + name)))
             return;
     }
     RecordStore store;

@@ -23,7 +23,7 @@ QString versionLine()
         + QStringLiteral("f");
 }
 
-}
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -63,11 +63,13 @@ int main(int argc, char *argv[])
     QtPrompter prompter;
     Settings settings;
     settings.setSaveFailedHandler([&prompter](const QString &file) {
-        prompter.message(QApplication::activeWindow(), QString(),
-                         QCoreApplication::translate("Settings", "Your preferences could not be saved to %1.\r\n"
-                                                                 "The file keeps what it held; they are saved again with the next change.")
-                             .arg(file),
-                         PromptIcon::Warning, PromptButtons::Ok);
+        prompter.message(
+            QApplication::activeWindow(), QString(),
+            QCoreApplication::translate("Settings",
+                                        "Your preferences could not be saved to %1.\r\n"
+                                        "The file keeps what it held; they are saved again with the next change.")
+                .arg(file),
+            PromptIcon::Warning, PromptButtons::Ok);
     });
     const AppFolder folder = AppFolder::detect();
     SingleInstance guard;

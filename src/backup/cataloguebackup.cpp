@@ -11,8 +11,8 @@
 #include <QFileInfo>
 
 #include <archive.h>
-#include <zlib.h>
 #include <archive_entry.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <map>
@@ -71,7 +71,8 @@ la_ssize_t readFromDevice(archive *a, void *data, const void **buffer)
 QString archiveError(archive *a)
 {
     const char *text = archive_error_string(a);
-    return text ? QString::fromLocal8Bit(text) : QCoreApplication::translate("CatalogueBackup", "unknown archive error");
+    return text ? QString::fromLocal8Bit(text)
+                : QCoreApplication::translate("CatalogueBackup", "unknown archive error");
 }
 
 int32_t le32(const QByteArray &b, qsizetype at)
@@ -249,7 +250,8 @@ bool CatalogueBackup::write(const CatalogueFiles &from, const QString &program, 
         QString error;
         auto device = m_files.openForReading(e.path, error);
         if (!device)
-            return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be read: %2").arg(QDir::toNativeSeparators(e.path), error));
+            return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be read: %2")
+                            .arg(QDir::toNativeSeparators(e.path), error));
         const qint64 size = device->size();
         total += size;
         sources.push_back({e, std::move(device), size});
@@ -258,17 +260,20 @@ bool CatalogueBackup::write(const CatalogueFiles &from, const QString &program, 
     QString error;
     std::unique_ptr<OutputFile> out = m_files.createFile(archivePath, error);
     if (!out)
-        return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2").arg(QDir::toNativeSeparators(archivePath), error));
+        return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2")
+                        .arg(QDir::toNativeSeparators(archivePath), error));
     WriteTarget target{&out->device()};
     ArchivePtr a(archive_write_new());
     archive_write_add_filter_gzip(a.get());
     archive_write_set_format_pax_restricted(a.get());
     archive_write_set_bytes_in_last_block(a.get(), 1);
     if (archive_write_open(a.get(), &target, nullptr, writeToDevice, nullptr) != ARCHIVE_OK)
-        return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2").arg(QDir::toNativeSeparators(archivePath), archiveError(a.get())));
+        return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2")
+                        .arg(QDir::toNativeSeparators(archivePath), archiveError(a.get())));
 
     const auto writeFailed = [&] {
-        return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2").arg(QDir::toNativeSeparators(archivePath), archiveError(a.get())));
+        return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2")
+                        .arg(QDir::toNativeSeparators(archivePath), archiveError(a.get())));
     };
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     const auto header = [&](const QString &name, qint64 size) {
@@ -298,7 +303,9 @@ bool CatalogueBackup::write(const CatalogueFiles &from, const QString &program, 
             if (n <= 0)
                 return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be read: %2")
                                 .arg(QDir::toNativeSeparators(s.entry.path),
-                                     n < 0 ? s.device->errorString() : QCoreApplication::translate("CatalogueBackup", "the file became shorter")));
+                                     n < 0
+                                         ? s.device->errorString()
+                                         : QCoreApplication::translate("CatalogueBackup", "the file became shorter")));
             hash.addData(QByteArrayView(buffer.constData(), n));
             if (archive_write_data(a.get(), buffer.constData(), size_t(n)) != la_ssize_t(n))
                 return writeFailed();
@@ -318,7 +325,8 @@ bool CatalogueBackup::write(const CatalogueFiles &from, const QString &program, 
     if (archive_write_close(a.get()) != ARCHIVE_OK)
         return writeFailed();
     if (!out->commit())
-        return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2").arg(QDir::toNativeSeparators(archivePath), out->errorString()));
+        return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2")
+                        .arg(QDir::toNativeSeparators(archivePath), out->errorString()));
     return true;
 }
 
@@ -332,19 +340,24 @@ bool CatalogueBackup::stage(const QString &archivePath, const CatalogueFiles &to
         QString error;
         auto in = m_files.openForReading(archivePath, error);
         if (!in)
-            return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be read: %2").arg(QDir::toNativeSeparators(archivePath), error));
+            return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be read: %2")
+                            .arg(QDir::toNativeSeparators(archivePath), error));
         if (!gzipStreamIntact(in.get()))
             return fail(QCoreApplication::translate("CatalogueBackup", "the archive is damaged (%1)")
                             .arg(QCoreApplication::translate("CatalogueBackup", "its compressed data does not check")));
         in = m_files.openForReading(archivePath, error);
         if (!in)
-            return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be read: %2").arg(QDir::toNativeSeparators(archivePath), error));
+            return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be read: %2")
+                            .arg(QDir::toNativeSeparators(archivePath), error));
         const qint64 archiveSize = in->size();
         ReadSource source{in.get()};
         ArchivePtr a(archive_read_new());
         archive_read_support_filter_gzip(a.get());
         archive_read_support_format_tar(a.get());
-        const auto damaged = [&] { return fail(QCoreApplication::translate("CatalogueBackup", "the archive is damaged (%1)").arg(archiveError(a.get()))); };
+        const auto damaged = [&] {
+            return fail(QCoreApplication::translate("CatalogueBackup", "the archive is damaged (%1)")
+                            .arg(archiveError(a.get())));
+        };
         if (archive_read_open(a.get(), &source, nullptr, readFromDevice, nullptr) != ARCHIVE_OK)
             return damaged();
 
@@ -366,7 +379,9 @@ bool CatalogueBackup::stage(const QString &archivePath, const CatalogueFiles &to
             const QString name = rawName ? QString::fromUtf8(rawName) : QString();
             const bool isManifest = name == kManifestName;
             if (archive_entry_filetype(entry) != AE_IFREG || (!isManifest && !targets.count(name)))
-                return fail(QCoreApplication::translate("CatalogueBackup", "the archive holds \"%1\", which is not part of a catalogue").arg(name));
+                return fail(QCoreApplication::translate("CatalogueBackup",
+                                                        "the archive holds \"%1\", which is not part of a catalogue")
+                                .arg(name));
             if ((isManifest && haveManifest) || found.count(name))
                 return fail(QCoreApplication::translate("CatalogueBackup", "the archive holds \"%1\" twice").arg(name));
             std::unique_ptr<OutputFile> out;
@@ -375,7 +390,8 @@ bool CatalogueBackup::stage(const QString &archivePath, const CatalogueFiles &to
                 QDir().mkpath(QFileInfo(staged).absolutePath());
                 out = m_files.createFile(staged, error);
                 if (!out)
-                    return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2").arg(QDir::toNativeSeparators(staged), error));
+                    return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2")
+                                    .arg(QDir::toNativeSeparators(staged), error));
             }
             QCryptographicHash hash(QCryptographicHash::Sha256);
             qint64 size = 0;
@@ -419,9 +435,11 @@ bool CatalogueBackup::stage(const QString &archivePath, const CatalogueFiles &to
         for (const BackupManifest::File &f : manifest.files) {
             auto it = found.find(f.name);
             if (it == found.end())
-                return fail(QCoreApplication::translate("CatalogueBackup", "\"%1\" is missing from the archive").arg(f.name));
+                return fail(
+                    QCoreApplication::translate("CatalogueBackup", "\"%1\" is missing from the archive").arg(f.name));
             if (it->second.first != f.size || it->second.second != f.sha256)
-                return fail(QCoreApplication::translate("CatalogueBackup", "\"%1\" does not match its checksum").arg(f.name));
+                return fail(
+                    QCoreApplication::translate("CatalogueBackup", "\"%1\" does not match its checksum").arg(f.name));
         }
         for (const auto &[name, value] : found)
             if (!manifest.find(name))
@@ -438,7 +456,8 @@ bool CatalogueBackup::checkStore(const CatalogueFiles &to, const BackupManifest 
     const QVector<CatalogueFiles::Entry> entries = to.entries();
     for (int i = 0; i < 3; ++i)
         if (!manifest.find(entries[i].name))
-            return fail(QCoreApplication::translate("CatalogueBackup", "the archive holds no \"%1\"").arg(entries[i].name));
+            return fail(
+                QCoreApplication::translate("CatalogueBackup", "the archive holds no \"%1\"").arg(entries[i].name));
     const auto staged = [&](int i) { return entries[i].path + QLatin1String(StagedSuffix); };
     QString error;
     auto info = m_files.openForReading(staged(0), error);
@@ -471,9 +490,11 @@ bool CatalogueBackup::checkStore(const CatalogueFiles &to, const BackupManifest 
         left -= block.size();
     }
     if (marked != deleted)
-        return fail(QCoreApplication::translate("CatalogueBackup", "the store's deleted count does not agree with its index"));
+        return fail(
+            QCoreApplication::translate("CatalogueBackup", "the store's deleted count does not agree with its index"));
     if (manifest.records != total || manifest.tapes != total - deleted)
-        return fail(QCoreApplication::translate("CatalogueBackup", "the store's counts do not agree with the manifest"));
+        return fail(
+            QCoreApplication::translate("CatalogueBackup", "the store's counts do not agree with the manifest"));
     return true;
 }
 
@@ -503,7 +524,8 @@ bool CatalogueBackup::install(const CatalogueFiles &to, const BackupManifest &ma
             continue;
         if (!m_files.rename(e.path, e.path + QLatin1String(ReplacedSuffix), error)) {
             rollBack();
-            return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be replaced: %2").arg(QDir::toNativeSeparators(e.path), error));
+            return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be replaced: %2")
+                            .arg(QDir::toNativeSeparators(e.path), error));
         }
         movedAside.push_back(e.path);
     }
@@ -512,7 +534,8 @@ bool CatalogueBackup::install(const CatalogueFiles &to, const BackupManifest &ma
             continue;
         if (!m_files.rename(e.path + QLatin1String(StagedSuffix), e.path, error)) {
             rollBack();
-            return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be replaced: %2").arg(QDir::toNativeSeparators(e.path), error));
+            return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be replaced: %2")
+                            .arg(QDir::toNativeSeparators(e.path), error));
         }
         placed.push_back(e.path);
     }
@@ -547,8 +570,8 @@ std::pair<QString, int> backupStamp(const QString &fileName, const QString &pref
 
 QString automaticBackupPath(FileLayer &files, const QString &folder, const QString &prefix, const QDateTime &when)
 {
-    const QString base = folder + QLatin1Char('/') + prefix + QLatin1Char('-')
-        + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString base
+        = folder + QLatin1Char('/') + prefix + QLatin1Char('-') + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString path = base + QStringLiteral(".tar.gz");
     for (int n = 2; files.exists(path); ++n)
         path = base + QLatin1Char('-') + QString::number(n) + QStringLiteral(".tar.gz");

@@ -34,7 +34,7 @@ QString backupsFolder(const AppFolder &folder);
 
 struct BackupManifest {
     QString program;
-    QString created; // ISO date and time, UTC
+    QString created;     // ISO date and time, UTC
     int32_t tapes = 0;   // live tapes
     int32_t records = 0; // records, deleted ones included
     struct File {
@@ -55,7 +55,7 @@ using BackupProgress = std::function<bool(qint64 done, qint64 total)>;
 
 class CatalogueBackup {
 public:
-    explicit CatalogueBackup(FileLayer &files) : m_files(files) {}
+    explicit CatalogueBackup(FileLayer &files) : m_files(files) { }
 
     // Writes the archive. The store must be open: its lock keeps every other
     // writer out while the copy is made. On a failure the archive path keeps

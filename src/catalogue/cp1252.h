@@ -8,7 +8,10 @@
 QByteArray toCp1252(const QString &text);
 void toCp1252(const QString &text, char *out, int width, char pad);
 QString fromCp1252(const char *bytes, int length);
-inline QString fromCp1252(const QByteArray &b) { return fromCp1252(b.constData(), int(b.size())); }
+inline QString fromCp1252(const QByteArray &b)
+{
+    return fromCp1252(b.constData(), int(b.size()));
+}
 // The first character of text that the code page has no byte for (a whole
 // code point, so a character beyond U+FFFF counts once), or 0 when there is none.
 char32_t firstOutsideCp1252(const QString &text);

@@ -5,13 +5,14 @@
 
 QString dbErrorText(const DbResult &result)
 {
-    return result.message + QCoreApplication::translate("DbErrorBox", "\r\nError #") + QString::number(result.number) + QCoreApplication::translate("DbErrorBox", " = ")
-        + dbErrorDescription(result.number);
+    return result.message + QCoreApplication::translate("DbErrorBox", "\r\nError #") + QString::number(result.number)
+        + QCoreApplication::translate("DbErrorBox", " = ") + dbErrorDescription(result.number);
 }
 
 PromptAnswer showDbError(Prompter &prompter, QWidget *parent, const DbResult &result, PromptButtons buttons)
 {
-    return prompter.message(parent, QCoreApplication::translate("DbErrorBox", "Database Error"), dbErrorText(result), PromptIcon::Critical, buttons);
+    return prompter.message(parent, QCoreApplication::translate("DbErrorBox", "Database Error"), dbErrorText(result),
+                            PromptIcon::Critical, buttons);
 }
 
 DbResult dbRetry(Prompter &prompter, QWidget *parent, const std::function<DbResult()> &op)

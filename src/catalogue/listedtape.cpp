@@ -190,21 +190,15 @@ QString listedText(const ListedTape &t, QByteArrayView label, int column)
     static const QString none = QStringLiteral("---");
     const bool added = t.form == RowForm::Added;
     switch (column) {
-    case 0:
-        return fromCp1252(t.index, t.indexLength);
-    case 1:
-        return reelDiameterText(t.reelDiameter);
+    case 0: return fromCp1252(t.index, t.indexLength);
+    case 1: return reelDiameterText(t.reelDiameter);
     case 2:
         if (added)
             return t.lengthFeet != 0 ? rightJustifyNum(4, t.lengthFeet) : none;
         return t.lengthTextLength == 0 ? none : fromCp1252(t.lengthText, t.lengthTextLength);
-    case 3:
-        return speedText(t.speed);
-    case 4:
-        return listTimeText(t.runningTime, added ? 3 : 0);
-    case 5:
-        return fromCp1252(label.data(), int(label.size()));
-    default:
-        return {};
+    case 3: return speedText(t.speed);
+    case 4: return listTimeText(t.runningTime, added ? 3 : 0);
+    case 5: return fromCp1252(label.data(), int(label.size()));
+    default: return {};
     }
 }

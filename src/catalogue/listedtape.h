@@ -33,9 +33,9 @@ struct ListedTape {
     uint8_t indexLength = 0;
     uint8_t lengthTextLength = 0;
     uint8_t labelLength = 0;
-    char index[IndexNumberWidth];  // Windows-1252, spaces trimmed
-    char lengthText[LengthWidth];  // as typed, spaces trimmed
-    uint32_t labelAt = 0;          // where the label's bytes start in the list's label store
+    char index[IndexNumberWidth]; // Windows-1252, spaces trimmed
+    char lengthText[LengthWidth]; // as typed, spaces trimmed
+    uint32_t labelAt = 0;         // where the label's bytes start in the list's label store
 
     QByteArrayView indexBytes() const { return {index, indexLength}; }
     QByteArrayView lengthBytes() const { return {lengthText, lengthTextLength}; }
@@ -54,7 +54,8 @@ public:
     uint32_t add(QByteArrayView bytes);
     QByteArrayView at(uint32_t place, uint8_t length) const
     {
-        return length == 0 ? QByteArrayView() : QByteArrayView(m_blocks[place >> BlockBits].get() + (place & Mask), length);
+        return length == 0 ? QByteArrayView()
+                           : QByteArrayView(m_blocks[place >> BlockBits].get() + (place & Mask), length);
     }
     void clear()
     {

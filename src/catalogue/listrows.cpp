@@ -10,14 +10,16 @@
 
 QStringList mainListHeaders()
 {
-    return {QCoreApplication::translate("ListRows", "Index#"), QCoreApplication::translate("ListRows", "Reel"), QCoreApplication::translate("ListRows", "Length"),
-            QCoreApplication::translate("ListRows", "Speed"),  QCoreApplication::translate("ListRows", "Time"), QCoreApplication::translate("ListRows", "Label")};
+    return {QCoreApplication::translate("ListRows", "Index#"), QCoreApplication::translate("ListRows", "Reel"),
+            QCoreApplication::translate("ListRows", "Length"), QCoreApplication::translate("ListRows", "Speed"),
+            QCoreApplication::translate("ListRows", "Time"),   QCoreApplication::translate("ListRows", "Label")};
 }
 
 QStringList deletedListHeaders()
 {
-    return {QCoreApplication::translate("ListRows", "Index #"), QCoreApplication::translate("ListRows", "Reel"), QCoreApplication::translate("ListRows", "Length"),
-            QCoreApplication::translate("ListRows", "Speed"),   QCoreApplication::translate("ListRows", "Time"), QCoreApplication::translate("ListRows", "Label")};
+    return {QCoreApplication::translate("ListRows", "Index #"), QCoreApplication::translate("ListRows", "Reel"),
+            QCoreApplication::translate("ListRows", "Length"),  QCoreApplication::translate("ListRows", "Speed"),
+            QCoreApplication::translate("ListRows", "Time"),    QCoreApplication::translate("ListRows", "Label")};
 }
 
 QString rightJustifyNum(int32_t width, int32_t value)

@@ -10,7 +10,8 @@
 #include <cstring>
 
 TapeListModel::TapeListModel(const QStringList &headers, QObject *parent)
-    : QAbstractTableModel(parent), m_headers(headers)
+    : QAbstractTableModel(parent),
+      m_headers(headers)
 {
 }
 
@@ -80,17 +81,10 @@ bool sortValue(const ListedTape &t, int column, double &v)
         case 2: v = 5; return true;
         default: return false;
         }
-    case 2:
-        v = t.lengthFeet;
-        return !t.noLength();
-    case 3:
-        v = speedIps(t.speed);
-        return v != 0.0;
-    case 4:
-        v = roundToInt32(t.runningTime);
-        return t.runningTime != 0.0f;
-    default:
-        return false;
+    case 2: v = t.lengthFeet; return !t.noLength();
+    case 3: v = speedIps(t.speed); return v != 0.0;
+    case 4: v = roundToInt32(t.runningTime); return t.runningTime != 0.0f;
+    default: return false;
     }
 }
 
@@ -120,9 +114,9 @@ int TapeListModel::compareRows(const ListedTape &a, const ListedTape &b) const
 
 int TapeListModel::insertSorted(const ListedTape &tape)
 {
-    const auto it = std::upper_bound(m_rows.begin(), m_rows.end(), tape, [this](const ListedTape &a, const ListedTape &b) {
-        return compareRows(a, b) < 0;
-    });
+    const auto it
+        = std::upper_bound(m_rows.begin(), m_rows.end(), tape,
+                           [this](const ListedTape &a, const ListedTape &b) { return compareRows(a, b) < 0; });
     return int(it - m_rows.begin());
 }
 
@@ -450,7 +444,8 @@ void TapeListModel::setSorting(int column, Qt::SortOrder order, bool on)
 }
 
 TapeList::TapeList(const QStringList &headers, QWidget *parent)
-    : QTreeView(parent), m_model(new TapeListModel(headers, this))
+    : QTreeView(parent),
+      m_model(new TapeListModel(headers, this))
 {
     // These run ahead of the selection model's own handlers (connected in
     // setModel()), which move the selection in the middle of a change; the

@@ -162,7 +162,7 @@ private:
     TapeListModel *m_model;
     int m_pendingSelection = -1;
     int m_reselect = -1;
-    int m_rowChange = 0;        // model changes under way
-    int m_shownRow = -1;        // the highlight last reported
+    int m_rowChange = 0; // model changes under way
+    int m_shownRow = -1; // the highlight last reported
     int32_t m_shownRecord = 0;
 };

@@ -212,13 +212,13 @@ QString gradeText(int code, bool useCustom, const CustomGradeTexts *custom)
 
 QString sourceText(int n)
 {
-    static const char *const names[SourceCount] = {
-        QT_TRANSLATE_NOOP("TapeRecord", "Radio"),     QT_TRANSLATE_NOOP("TapeRecord", "Tape"),
-        QT_TRANSLATE_NOOP("TapeRecord", "LP"),        QT_TRANSLATE_NOOP("TapeRecord", "CD"),
-        QT_TRANSLATE_NOOP("TapeRecord", "Live"),      QT_TRANSLATE_NOOP("TapeRecord", "Original"),
-        QT_TRANSLATE_NOOP("TapeRecord", "Comp: WAV"), QT_TRANSLATE_NOOP("TapeRecord", "Comp: MIDI"),
-        QT_TRANSLATE_NOOP("TapeRecord", "???"),       QT_TRANSLATE_NOOP("TapeRecord", "Other"),
-        QT_TRANSLATE_NOOP("TapeRecord", "Satellite"), QT_TRANSLATE_NOOP("TapeRecord", "Internet")};
+    static const char *const names[SourceCount]
+        = {QT_TRANSLATE_NOOP("TapeRecord", "Radio"),     QT_TRANSLATE_NOOP("TapeRecord", "Tape"),
+           QT_TRANSLATE_NOOP("TapeRecord", "LP"),        QT_TRANSLATE_NOOP("TapeRecord", "CD"),
+           QT_TRANSLATE_NOOP("TapeRecord", "Live"),      QT_TRANSLATE_NOOP("TapeRecord", "Original"),
+           QT_TRANSLATE_NOOP("TapeRecord", "Comp: WAV"), QT_TRANSLATE_NOOP("TapeRecord", "Comp: MIDI"),
+           QT_TRANSLATE_NOOP("TapeRecord", "???"),       QT_TRANSLATE_NOOP("TapeRecord", "Other"),
+           QT_TRANSLATE_NOOP("TapeRecord", "Satellite"), QT_TRANSLATE_NOOP("TapeRecord", "Internet")};
     if (n < 0 || n >= SourceCount)
         return QString();
     return QCoreApplication::translate("TapeRecord", names[n]);
@@ -233,10 +233,10 @@ uint16_t sourceBit(int n)
 
 const QStringList &lengthPresets()
 {
-    static const QStringList presets = {QStringLiteral("300"),  QStringLiteral("450"),  QStringLiteral("600"),
-                                        QStringLiteral("900"),  QStringLiteral("1200"), QStringLiteral("1700"),
-                                        QStringLiteral("1800"), QStringLiteral("2400"), QStringLiteral("2500"),
-                                        QStringLiteral("3600")};
+    static const QStringList presets
+        = {QStringLiteral("300"),  QStringLiteral("450"),  QStringLiteral("600"),  QStringLiteral("900"),
+           QStringLiteral("1200"), QStringLiteral("1700"), QStringLiteral("1800"), QStringLiteral("2400"),
+           QStringLiteral("2500"), QStringLiteral("3600")};
     return presets;
 }
 

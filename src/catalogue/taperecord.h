@@ -16,12 +16,12 @@ constexpr int CommentsWidth = 8192;
 constexpr int SourceCount = 12;
 
 struct TapeRecord {
-    int16_t blank = 0;          // -1 blank tape, 0 recorded
-    int16_t reelDiameter = -1;  // reel size code
+    int16_t blank = 0;         // -1 blank tape, 0 recorded
+    int16_t reelDiameter = -1; // reel size code
     QString indexNumber;
     QString label;
-    QString length;             // feet, as typed
-    float runningTime = 0.0f;   // minutes
+    QString length;           // feet, as typed
+    float runningTime = 0.0f; // minutes
     uint16_t recordingSources = 0;
     int16_t speed = -1;
     int16_t trackFormat = -1;
@@ -67,7 +67,7 @@ struct EditorInputs {
     bool blank = false;
     QString indexNumber, label, length, runningTime, comments;
     std::array<bool, SourceCount> sources{};
-    int reelSize = 1;     // option chosen, -1 none
+    int reelSize = 1; // option chosen, -1 none
     int speed = 1;
     int trackFormat = 3;
     int condition = 1;

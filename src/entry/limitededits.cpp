@@ -8,16 +8,16 @@
 #include <QInputMethodEvent>
 #include <QValidator>
 
-#include <QComboBox>
-#include <QKeyEvent>
-#include <QMimeData>
-#include <QTextBlock>
-#include <QTextDocumentFragment>
 #include <QAction>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
 
 #include <utility>
 
@@ -74,7 +74,7 @@ void refuseOutsideCodePage(QLineEdit *edit, Prompter &prompter)
     });
 }
 
-LimitedLineEdit::LimitedLineEdit(QWidget *parent) : QLineEdit(parent) {}
+LimitedLineEdit::LimitedLineEdit(QWidget *parent) : QLineEdit(parent) { }
 
 void LimitedLineEdit::setTypingThreshold(int n)
 {
@@ -156,7 +156,7 @@ LimitedLineEdit *installLimitedLineEdit(QComboBox *combo)
     return edit;
 }
 
-LimitedPlainTextEdit::LimitedPlainTextEdit(QWidget *parent) : QPlainTextEdit(parent) {}
+LimitedPlainTextEdit::LimitedPlainTextEdit(QWidget *parent) : QPlainTextEdit(parent) { }
 
 int LimitedPlainTextEdit::storedLength(const QString &plain)
 {

@@ -102,7 +102,8 @@ void printDescription(Prompter &prompter, QWidget *parent, const ViewerPrintRequ
                                                    + QStringLiteral("/.vondle-print-XXXXXX.pdf"));
         if (!partial->open()) {
             prompter.message(parent, QString(),
-                             QCoreApplication::translate("PrintJob", "Unable to create the PDF file.\r\n") + partial->errorString(),
+                             QCoreApplication::translate("PrintJob", "Unable to create the PDF file.\r\n")
+                                 + partial->errorString(),
                              PromptIcon::Critical, PromptButtons::Ok);
             return;
         }
@@ -125,18 +126,20 @@ void printDescription(Prompter &prompter, QWidget *parent, const ViewerPrintRequ
 
     const bool cancelled = dlg.mode == QLatin1String("CANCEL");
     if (!cancelled && (!finished || !device.ok())) {
-        prompter.message(parent, QString(),
-                         target.isEmpty() ? QCoreApplication::translate("PrintJob", "The description could not be printed.")
-                                          : QCoreApplication::translate("PrintJob", "The description could not be written to the PDF file.\r\n")
-                                 + target,
-                         PromptIcon::Critical, PromptButtons::Ok);
+        prompter.message(
+            parent, QString(),
+            target.isEmpty()
+                ? QCoreApplication::translate("PrintJob", "The description could not be printed.")
+                : QCoreApplication::translate("PrintJob", "The description could not be written to the PDF file.\r\n")
+                    + target,
+            PromptIcon::Critical, PromptButtons::Ok);
         return;
     }
     if (partial && finished) {
         // The temporary file is private (0600); the PDF gets what any new file
         // gets under the umask, or keeps the mode of the file it replaces.
         const QByteArray to = QFile::encodeName(target);
-        struct stat st {};
+        struct stat st { };
         mode_t mode = 0;
         if (::stat(to.constData(), &st) == 0) {
             mode = st.st_mode & 07777;
@@ -148,9 +151,11 @@ void printDescription(Prompter &prompter, QWidget *parent, const ViewerPrintRequ
         ::chmod(QFile::encodeName(partial->fileName()).constData(), mode);
         // rename() replaces an existing file in one step.
         if (std::rename(QFile::encodeName(partial->fileName()).constData(), to.constData()) != 0) {
-            prompter.message(parent, QString(),
-                             QCoreApplication::translate("PrintJob", "The description could not be written to the PDF file.\r\n") + target,
-                             PromptIcon::Critical, PromptButtons::Ok);
+            prompter.message(
+                parent, QString(),
+                QCoreApplication::translate("PrintJob", "The description could not be written to the PDF file.\r\n")
+                    + target,
+                PromptIcon::Critical, PromptButtons::Ok);
             return;
         }
         partial->setAutoRemove(false);

@@ -18,7 +18,18 @@
 namespace {
 
 enum Criterion {
-    CBlank, CReel, CSpeed, CQuality, CCondition, CTrack, CSource, CLength, CTime, CIndex, CLabel, CComments
+    CBlank,
+    CReel,
+    CSpeed,
+    CQuality,
+    CCondition,
+    CTrack,
+    CSource,
+    CLength,
+    CTime,
+    CIndex,
+    CLabel,
+    CComments
 };
 
 int16_t get16(const char *p)
@@ -405,13 +416,15 @@ void SearchCriteria::setRunningTime(bool ticked, bool exact, const QString &text
 }
 
 SearchMatcher::SearchMatcher(const SearchCriteria &criteria)
-    : m_c(criteria), m_pattern(criteria.indexPattern), m_label(criteria.labelWords),
+    : m_c(criteria),
+      m_pattern(criteria.indexPattern),
+      m_label(criteria.labelWords),
       m_comments(criteria.commentsWords)
 {
     m_anyIndex = m_pattern.matchesEverything();
-    const bool on[12] = {m_c.blank,     m_c.reelSize,    m_c.speed,  m_c.quality,     m_c.condition,
-                         m_c.trackFormat, m_c.source,    m_c.length, m_c.runningTime, m_c.index,
-                         m_c.labelKeywords, m_c.commentsKeywords};
+    const bool on[12]
+        = {m_c.blank,  m_c.reelSize, m_c.speed,       m_c.quality, m_c.condition,     m_c.trackFormat,
+           m_c.source, m_c.length,   m_c.runningTime, m_c.index,   m_c.labelKeywords, m_c.commentsKeywords};
     for (int i = 0; i < 12; ++i)
         if (on[i])
             m_on[size_t(m_onCount++)] = i;

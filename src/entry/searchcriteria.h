@@ -67,8 +67,8 @@ private:
     static bool find(const Needle &n, const unsigned char *b, qsizetype length);
 
     std::vector<Needle> m_needles; // empty keywords dropped
-    bool m_empty = false;                  // an empty keyword is in the list
-    bool m_none = true;                    // the list is empty
+    bool m_empty = false;          // an empty keyword is in the list
+    bool m_none = true;            // the list is empty
 };
 
 struct SearchCriteria {

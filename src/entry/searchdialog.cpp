@@ -3,10 +3,10 @@
 
 #include "catalogue/tapelist.h"
 #include "entry/entrywidgets.h"
-#include "platform/controls.h"
-#include "entry/searchlistingprinter.h"
 #include "entry/limitededits.h"
 #include "entry/searchengine.h"
+#include "entry/searchlistingprinter.h"
+#include "platform/controls.h"
 #include "platform/prompter.h"
 #include "platform/windowplacement.h"
 #include "prefs/appcontext.h"
@@ -81,15 +81,16 @@ QGroupBox *criterionFrame(QCheckBox *criterion, const QVector<QCheckBox *> &boxe
 
 SearchDialog::SearchDialog(AppContext &ctx, TapeList *mainList, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_ctx(ctx), m_mainList(mainList)
+      m_ctx(ctx),
+      m_mainList(mainList)
 {
     setObjectName(QStringLiteral("searchDialog"));
     setWindowTitle(tr("Search"));
     setModal(true);
     buildUi();
     // The catalogue holds no other characters, so none could ever match.
-    for (QLineEdit *edit : {indexPatternEdit, labelKeywordsEdit, commentsKeywordsEdit, lengthSearchCombo->lineEdit(),
-                            timeSearchEdit})
+    for (QLineEdit *edit :
+         {indexPatternEdit, labelKeywordsEdit, commentsKeywordsEdit, lengthSearchCombo->lineEdit(), timeSearchEdit})
         refuseOutsideCodePage(edit, m_ctx.prompter);
 }
 
@@ -191,7 +192,7 @@ void SearchDialog::buildUi()
     sourceLogicGroup = new QGroupBox(tr("Source Logic:"), this);
     sourceLogicGroup->setObjectName(QStringLiteral("sourceLogicGroup"));
     sourceLogicOptions = namedControlArray<QRadioButton>(QStringLiteral("sourceLogicOptions"),
-                              {tr("AND"), tr("OR"), tr("Only")}, sourceLogicGroup);
+                                                         {tr("AND"), tr("OR"), tr("Only")}, sourceLogicGroup);
     auto *sl = new QVBoxLayout(sourceLogicGroup);
     for (auto *o : sourceLogicOptions)
         sl->addWidget(o);
@@ -212,7 +213,8 @@ void SearchDialog::buildUi()
     // Global logic and buttons.
     auto *global = new QGroupBox(tr("Global Logic: "), this);
     global->setObjectName(QStringLiteral("globalLogicGroup"));
-    globalLogicOptions = namedControlArray<QRadioButton>(QStringLiteral("globalLogicOptions"), {tr("&AND"), tr("&OR")}, global);
+    globalLogicOptions
+        = namedControlArray<QRadioButton>(QStringLiteral("globalLogicOptions"), {tr("&AND"), tr("&OR")}, global);
     auto *gl = new QHBoxLayout(global);
     for (auto *o : globalLogicOptions)
         gl->addWidget(o);
@@ -284,8 +286,9 @@ void SearchDialog::buildUi()
     chain << searchButton << resetButton << cancelButton << helpButton;
     setTabChain(chain);
 
-    for (QCheckBox *box : {indexCriterion, labelCriterion, commentsCriterion, lengthCriterion, timeCriterion, reelSizeCriterion, speedCriterion,
-                           qualityCriterion, conditionCriterion, trackFormatCriterion, sourceCriterion, blankCriterion}) {
+    for (QCheckBox *box : {indexCriterion, labelCriterion, commentsCriterion, lengthCriterion, timeCriterion,
+                           reelSizeCriterion, speedCriterion, qualityCriterion, conditionCriterion,
+                           trackFormatCriterion, sourceCriterion, blankCriterion}) {
         connect(box, &QCheckBox::toggled, this, [this, box] { onCriterionToggled(box); });
         onCriterionToggled(box);
     }
@@ -357,8 +360,9 @@ void SearchDialog::onCriterionToggled(QCheckBox *box)
 void SearchDialog::updateSearchButton()
 {
     bool any = false;
-    for (QCheckBox *box : {blankCriterion, indexCriterion, labelCriterion, commentsCriterion, lengthCriterion, timeCriterion, reelSizeCriterion,
-                           trackFormatCriterion, sourceCriterion, speedCriterion, qualityCriterion, conditionCriterion})
+    for (QCheckBox *box : {blankCriterion, indexCriterion, labelCriterion, commentsCriterion, lengthCriterion,
+                           timeCriterion, reelSizeCriterion, trackFormatCriterion, sourceCriterion, speedCriterion,
+                           qualityCriterion, conditionCriterion})
         any = any || box->isChecked();
     searchButton->setEnabled(any);
 }
@@ -429,7 +433,8 @@ void SearchDialog::runSearch(SearchListingPrinter &dialog, DeletedRowsSink *dele
     if (m_ctx.store.recordCount(NonDeleted) == 0 || !m_mainList)
         return;
     const SearchCriteria criteria = captureCriteria();
-    const SearchOutcome outcome = fillListFromStore(m_ctx.store, m_ctx.prompter, criteria, *m_mainList, dialog, deletedRows);
+    const SearchOutcome outcome
+        = fillListFromStore(m_ctx.store, m_ctx.prompter, criteria, *m_mainList, dialog, deletedRows);
     if (outcome.Found == 0)
         resultWord = QStringLiteral("DONTCLOSE");
 }
@@ -454,8 +459,7 @@ void SearchDialog::onSearchClicked()
 {
     runProgressDialog();
     if (resultWord == QLatin1String("DONTCLOSE")) {
-        m_ctx.prompter.message(this, QString(),
-                               tr("No matches found!\r\n\r\nRedo your search criteria and try again."),
+        m_ctx.prompter.message(this, QString(), tr("No matches found!\r\n\r\nRedo your search criteria and try again."),
                                PromptIcon::None, PromptButtons::Ok);
         return;
     }

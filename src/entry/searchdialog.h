@@ -42,14 +42,17 @@ public:
     void closeForUnload();
 
     // Criterion boxes and their controls.
-    QCheckBox *indexCriterion = nullptr, *labelCriterion = nullptr, *commentsCriterion = nullptr, *lengthCriterion = nullptr,
-              *timeCriterion = nullptr, *reelSizeCriterion = nullptr, *speedCriterion = nullptr, *qualityCriterion = nullptr,
-              *conditionCriterion = nullptr, *trackFormatCriterion = nullptr, *sourceCriterion = nullptr, *blankCriterion = nullptr;
-    QLineEdit *indexPatternEdit = nullptr, *labelKeywordsEdit = nullptr, *commentsKeywordsEdit = nullptr, *timeSearchEdit = nullptr;
+    QCheckBox *indexCriterion = nullptr, *labelCriterion = nullptr, *commentsCriterion = nullptr,
+              *lengthCriterion = nullptr, *timeCriterion = nullptr, *reelSizeCriterion = nullptr,
+              *speedCriterion = nullptr, *qualityCriterion = nullptr, *conditionCriterion = nullptr,
+              *trackFormatCriterion = nullptr, *sourceCriterion = nullptr, *blankCriterion = nullptr;
+    QLineEdit *indexPatternEdit = nullptr, *labelKeywordsEdit = nullptr, *commentsKeywordsEdit = nullptr,
+              *timeSearchEdit = nullptr;
     QComboBox *lengthSearchCombo = nullptr;
     QLabel *feetLabel = nullptr, *minutesLabel = nullptr;
     QVector<QRadioButton *> lengthModeOptions, timeModeOptions, sourceLogicOptions, globalLogicOptions;
-    QVector<QCheckBox *> reelSizeChecks, speedChecks, qualityChecks, conditionChecks, trackFormatChecks, searchSourceChecks;
+    QVector<QCheckBox *> reelSizeChecks, speedChecks, qualityChecks, conditionChecks, trackFormatChecks,
+        searchSourceChecks;
     QGroupBox *sourceLogicGroup = nullptr;
     QScrollArea *formScroll = nullptr;
     QPushButton *searchButton = nullptr, *resetButton = nullptr, *cancelButton = nullptr, *helpButton = nullptr;

@@ -44,7 +44,7 @@ struct Chunk {
     int32_t end = 0;      // one past the last record read
     int32_t failedAt = 0; // the record whose read failed (end stops there), 0 when none
     ListedTapeBatch found, deleted;
-    bool ready = false;   // under the scan's mutex
+    bool ready = false; // under the scan's mutex
 };
 
 // Reads and tests the store's records on worker threads, a chunk at a time;
@@ -54,7 +54,9 @@ struct Chunk {
 class ParallelScan {
 public:
     ParallelScan(const RecordStore &store, const SearchMatcher &matcher, bool wantDeleted, int32_t total)
-        : m_store(store), m_matcher(matcher), m_wantDeleted(wantDeleted),
+        : m_store(store),
+          m_matcher(matcher),
+          m_wantDeleted(wantDeleted),
           m_readBytes(matcher.readsComments() ? size_t(TapeRecordLength) : size_t(TapeHeadBytes))
     {
         const int32_t size = chunkRecords(total);
@@ -66,7 +68,8 @@ public:
             if (total - first + 1 <= size)
                 break;
         }
-        const int threads = int(qBound<size_t>(1, size_t(QThread::idealThreadCount()), qMin<size_t>(8, m_chunks.size())));
+        const int threads
+            = int(qBound<size_t>(1, size_t(QThread::idealThreadCount()), qMin<size_t>(8, m_chunks.size())));
         for (int i = 0; i < threads && !m_chunks.empty(); ++i)
             m_threads.emplace_back([this] { work(); });
     }
@@ -176,8 +179,8 @@ void keepFirst(ListedTapeBatch &batch, size_t n)
 
 } // namespace
 
-SearchOutcome fillListFromStore(RecordStore &store, Prompter &prompter, const SearchCriteria &criteria,
-                                TapeList &list, SearchListingPrinter &dialog, DeletedRowsSink *deletedRows)
+SearchOutcome fillListFromStore(RecordStore &store, Prompter &prompter, const SearchCriteria &criteria, TapeList &list,
+                                SearchListingPrinter &dialog, DeletedRowsSink *deletedRows)
 {
     SearchOutcome out;
     const SearchMatcher matcher(criteria);

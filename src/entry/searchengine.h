@@ -31,5 +31,5 @@ struct DeletedRowsSink {
     TapeList *list = nullptr;
     bool complete = false;
 };
-SearchOutcome fillListFromStore(RecordStore &store, Prompter &prompter, const SearchCriteria &criteria,
-                                TapeList &list, SearchListingPrinter &dialog, DeletedRowsSink *deletedRows = nullptr);
+SearchOutcome fillListFromStore(RecordStore &store, Prompter &prompter, const SearchCriteria &criteria, TapeList &list,
+                                SearchListingPrinter &dialog, DeletedRowsSink *deletedRows = nullptr);

@@ -16,7 +16,7 @@ namespace {
 // Events run at most this often during a job: often enough for the eye and
 // for a Cancel press, rarely enough not to cost the loop its speed.
 constexpr qint64 EventIntervalMs = 4;
-}
+} // namespace
 
 SearchListingPrinter::SearchListingPrinter(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)

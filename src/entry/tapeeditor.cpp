@@ -100,7 +100,8 @@ QString runningTimeBoxText(float minutes)
 
 TapeEditor::TapeEditor(AppContext &ctx, TapeList *mainList, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint),
-      m_ctx(ctx), m_mainList(mainList)
+      m_ctx(ctx),
+      m_mainList(mainList)
 {
     setObjectName(QStringLiteral("tapeEditor"));
     setWindowTitle(tr("Add Tape"));
@@ -108,8 +109,8 @@ TapeEditor::TapeEditor(AppContext &ctx, TapeList *mainList, QWidget *parent)
     setSizeGripEnabled(true);
     buildUi();
     // What the boxes show is what is stored: no character is turned into "?".
-    for (QLineEdit *edit : {static_cast<QLineEdit *>(indexEdit), labelEdit, lengthCombo->lineEdit(),
-                            static_cast<QLineEdit *>(timeEdit)})
+    for (QLineEdit *edit :
+         {static_cast<QLineEdit *>(indexEdit), labelEdit, lengthCombo->lineEdit(), static_cast<QLineEdit *>(timeEdit)})
         refuseOutsideCodePage(edit, m_ctx.prompter);
     commentsEdit->refuseOutsideCodePage(m_ctx.prompter);
 }
@@ -207,7 +208,8 @@ void TapeEditor::buildUi()
     reelSizeOptions = namedControlArray<QRadioButton>(QStringLiteral("reelSizeOptions"), reelSizeCaptions(), this);
     conditionOptions = namedControlArray<QRadioButton>(QStringLiteral("conditionOptions"), gradeCaptions(), this);
     qualityOptions = namedControlArray<QRadioButton>(QStringLiteral("qualityOptions"), gradeCaptions(), this);
-    trackFormatOptions = namedControlArray<QRadioButton>(QStringLiteral("trackFormatOptions"), trackFormatCaptions(), this);
+    trackFormatOptions
+        = namedControlArray<QRadioButton>(QStringLiteral("trackFormatOptions"), trackFormatCaptions(), this);
     auto *speedFrame = optionFrame(tr("S&peed"), speedOptions, 3, this);
     auto *reelFrame = optionFrame(tr("Reel Si&ze"), reelSizeOptions, 4, this);
     auto *condFrame = optionFrame(tr("&Tape Condition"), conditionOptions, 5, this);
@@ -551,8 +553,8 @@ bool TapeEditor::confirmClose()
 {
     if (!m_formModified)
         return true;
-    return m_ctx.prompter.message(this, tr("Confirm"), tr("Close with out saving?"),
-                                  PromptIcon::Question, PromptButtons::YesNo)
+    return m_ctx.prompter.message(this, tr("Confirm"), tr("Close with out saving?"), PromptIcon::Question,
+                                  PromptButtons::YesNo)
         == PromptAnswer::Yes;
 }
 

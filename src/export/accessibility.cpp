@@ -12,7 +12,7 @@ QString colorRefName(uint32_t color)
     return QLatin1Char('#') + QStringLiteral("%1").arg(rgb, 6, 16, QLatin1Char('0')).toUpper();
 }
 
-ColorSwatchAccessible::ColorSwatchAccessible(ColorSwatch *swatch) : QAccessibleWidget(swatch, QAccessible::Button) {}
+ColorSwatchAccessible::ColorSwatchAccessible(ColorSwatch *swatch) : QAccessibleWidget(swatch, QAccessible::Button) { }
 
 ColorSwatch *ColorSwatchAccessible::swatch() const
 {
@@ -22,10 +22,8 @@ ColorSwatch *ColorSwatchAccessible::swatch() const
 QString ColorSwatchAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
-    case QAccessible::Value:
-        return colorRefName(swatch()->color());
-    case QAccessible::Description:
-        return QCoreApplication::translate("ColorSwatch", "Chooses another colour");
+    case QAccessible::Value: return colorRefName(swatch()->color());
+    case QAccessible::Description: return QCoreApplication::translate("ColorSwatch", "Chooses another colour");
     default:
         // The name comes from the caption the swatch is the buddy of.
         return QAccessibleWidget::text(t);
@@ -45,7 +43,7 @@ void ColorSwatchAccessible::doAction(const QString &action)
         QAccessibleWidget::doAction(action);
 }
 
-ColorLabelAccessible::ColorLabelAccessible(ColorLabel *cell) : QAccessibleWidget(cell, QAccessible::Cell) {}
+ColorLabelAccessible::ColorLabelAccessible(ColorLabel *cell) : QAccessibleWidget(cell, QAccessible::Cell) { }
 
 ColorLabel *ColorLabelAccessible::cell() const
 {
@@ -60,8 +58,7 @@ QString ColorLabelAccessible::text(QAccessible::Text t) const
     case QAccessible::Value:
         return QCoreApplication::translate("ColorLabel", "Text %1 on %2")
             .arg(colorRefName(cell()->textColor()), colorRefName(cell()->backgroundColor()));
-    default:
-        return QAccessibleWidget::text(t);
+    default: return QAccessibleWidget::text(t);
     }
 }
 

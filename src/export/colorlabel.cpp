@@ -156,9 +156,8 @@ void ColorLabel::loadState(const QVariantMap &state)
     m_textColor = uint32_t(num("TextColor", defaultTextColor()));
     m_borderColor = uint32_t(num("BorderColor", DefaultBorderColor));
     // Stored in twips; keep it to what the 16-bit pixel property can express.
-    m_paddingTwips = int32_t(qBound<qlonglong>(-32768LL * TwipsPerPixel,
-                                               num("CellPadding", 0),
-                                               32767LL * TwipsPerPixel));
+    m_paddingTwips
+        = int32_t(qBound<qlonglong>(-32768LL * TwipsPerPixel, num("CellPadding", 0), 32767LL * TwipsPerPixel));
     const QVariant s = state.value(QStringLiteral("Selection"));
     m_selection = s.isValid() && s.toBool();
     update();
@@ -177,10 +176,8 @@ QRect ColorLabel::captionRect() const
     const QFontMetrics fm(m_labelFont);
     const int w = fm.horizontalAdvance(m_caption);
     const int h = fm.height();
-    const int x = captionOffset(width() * TwipsPerPixel, w * TwipsPerPixel, m_paddingTwips,
-                                m_alignment);
-    const int y = captionOffset(height() * TwipsPerPixel, h * TwipsPerPixel, m_paddingTwips,
-                                m_verticalAlignment);
+    const int x = captionOffset(width() * TwipsPerPixel, w * TwipsPerPixel, m_paddingTwips, m_alignment);
+    const int y = captionOffset(height() * TwipsPerPixel, h * TwipsPerPixel, m_paddingTwips, m_verticalAlignment);
     return QRect(twipsToPixels(x), twipsToPixels(y), w, h);
 }
 

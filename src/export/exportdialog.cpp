@@ -6,8 +6,8 @@
 #include "platform/settings.h"
 #include "prefs/options.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -37,9 +37,15 @@ QString ExportDialog::columnKey(int i)
 {
     // The Index# box has no key of older standing; "Index" is ours.
     static const std::array<QString, 10> keys{
-        QStringLiteral("Index"),        QStringLiteral("Reel Size"),        QStringLiteral("Tape Length"),
-        QStringLiteral("Speed"),        QStringLiteral("Time"),             QStringLiteral("Track Format"),
-        QStringLiteral("Recording Source"), QStringLiteral("Audio Quality"), QStringLiteral("TapeCondition"),
+        QStringLiteral("Index"),
+        QStringLiteral("Reel Size"),
+        QStringLiteral("Tape Length"),
+        QStringLiteral("Speed"),
+        QStringLiteral("Time"),
+        QStringLiteral("Track Format"),
+        QStringLiteral("Recording Source"),
+        QStringLiteral("Audio Quality"),
+        QStringLiteral("TapeCondition"),
         QStringLiteral("Label"),
     };
     return i >= 0 && i < 10 ? keys[size_t(i)] : QString();
@@ -58,18 +64,19 @@ void ExportDialog::buildUi()
 {
     auto *top = new QVBoxLayout(this);
 
-    captionLabels[0] = new QLabel(tr("Export records from the last search operation to the specified output file type.  "),
-                        this);
+    captionLabels[0]
+        = new QLabel(tr("Export records from the last search operation to the specified output file type.  "), this);
     captionLabels[1] = new QLabel(tr("The order of the records in the output file is based on the sort order of the "
-                                       "the columns in the List View."),
-                        this);
+                                     "the columns in the List View."),
+                                  this);
     for (size_t i = 0; i < captionLabels.size(); ++i) {
         captionLabels[i]->setObjectName(QStringLiteral("captionLabels_%1").arg(i));
         captionLabels[i]->setWordWrap(true);
         top->addWidget(captionLabels[i]);
     }
     // The first sentence reads best on one line; the width follows the font, so scaling keeps it.
-    captionLabels[0]->setMinimumWidth(captionLabels[0]->fontMetrics().horizontalAdvance(captionLabels[0]->text().trimmed()) + 2);
+    captionLabels[0]->setMinimumWidth(
+        captionLabels[0]->fontMetrics().horizontalAdvance(captionLabels[0]->text().trimmed()) + 2);
 
     auto *groups = new QHBoxLayout;
     formatFrames[0] = new QGroupBox(tr("Export Fields:"), this);
@@ -78,7 +85,8 @@ void ExportDialog::buildUi()
     const QStringList &captions = exportColumnCaptions();
     for (int i = 0; i < 10; ++i) {
         // The captions are the export headers, translated here only: the files keep them.
-        auto *box = new QCheckBox(QCoreApplication::translate("ExportDialog", qPrintable(captions.at(i))), formatFrames[0]);
+        auto *box
+            = new QCheckBox(QCoreApplication::translate("ExportDialog", qPrintable(captions.at(i))), formatFrames[0]);
         box->setObjectName(QStringLiteral("columnChecks_%1").arg(i));
         columnChecks[size_t(i)] = box;
         grid->addWidget(box, i % 5, i / 5);
@@ -89,8 +97,8 @@ void ExportDialog::buildUi()
     formatFrames[1] = new QGroupBox(tr("Export File Format:"), this);
     formatFrames[1]->setObjectName(QStringLiteral("Fra_1"));
     auto *formats = new QVBoxLayout(formatFrames[1]);
-    const char *formatCaptions[3] = {QT_TR_NOOP("Comma Delimited (CSV)"), QT_TR_NOOP("TAB Delimited (TXT)"),
-                                     QT_TR_NOOP("HTML Table (HTML)")};
+    const char *formatCaptions[3]
+        = {QT_TR_NOOP("Comma Delimited (CSV)"), QT_TR_NOOP("TAB Delimited (TXT)"), QT_TR_NOOP("HTML Table (HTML)")};
     for (int i = 0; i < 3; ++i) {
         auto *opt = new QRadioButton(tr(formatCaptions[i]), formatFrames[1]);
         opt->setObjectName(QStringLiteral("fileFormatOptions_%1").arg(i));
@@ -122,7 +130,8 @@ void ExportDialog::loadSettings()
 {
     const QString &section = SettingsKeys::exportReport;
     for (int i = 0; i < 10; ++i)
-        columnChecks[size_t(i)]->setChecked(m_settings.readInt(section, columnKey(i), kDefaultTicked[size_t(i)] ? 1 : 0) != 0);
+        columnChecks[size_t(i)]->setChecked(m_settings.readInt(section, columnKey(i), kDefaultTicked[size_t(i)] ? 1 : 0)
+                                            != 0);
     int type = m_settings.readInt(section, QStringLiteral("File Type"), 0);
     if (type < 0 || type > 2)
         type = 0;
@@ -151,7 +160,8 @@ void ExportDialog::onOk()
     filetype = fileTypeTag(m_fileTypeIndex);
     const QString &section = SettingsKeys::exportReport;
     for (int i = 0; i < 10; ++i)
-        m_settings.write(section, columnKey(i), columnChecks[size_t(i)]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        m_settings.write(section, columnKey(i),
+                         columnChecks[size_t(i)]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     m_settings.writeInt(section, QStringLiteral("File Type"), m_fileTypeIndex);
     done(QDialog::Accepted);
 }

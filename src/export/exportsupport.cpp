@@ -7,14 +7,14 @@
 #include "catalogue/dberrorbox.h"
 #include "catalogue/numbers.h"
 #include "catalogue/tapelist.h"
-#include "export/exportfile.h"
 #include "export/exportdialog.h"
+#include "export/exportfile.h"
 #include "platform/prompter.h"
 #include "prefs/options.h"
 #include "store/recordstore.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QThread>
 
@@ -39,8 +39,9 @@ FileError errorOf(QIODevice &device)
     if (auto *f = qobject_cast<ExportFile *>(&device); f && f->lastErrno() != 0)
         return {f->lastErrno(), QString::fromLocal8Bit(std::strerror(f->lastErrno()))};
     const QString text = device.errorString();
-    return {EIO, text.isEmpty() || text == QLatin1String("Unknown error") ? QString::fromLocal8Bit(std::strerror(EIO))
-                                                                          : text};
+    return {EIO,
+            text.isEmpty() || text == QLatin1String("Unknown error") ? QString::fromLocal8Bit(std::strerror(EIO))
+                                                                     : text};
 }
 
 } // namespace
@@ -49,9 +50,15 @@ const QStringList &exportColumnCaptions()
 {
     // The files' headers; the export dialog shows them translated.
     static const QStringList captions{
-        QLatin1String(QT_TRANSLATE_NOOP("ExportDialog", "Index#")),         QLatin1String(QT_TRANSLATE_NOOP("ExportDialog", "Reel Size")),     QLatin1String(QT_TRANSLATE_NOOP("ExportDialog", "Length")),
-        QLatin1String(QT_TRANSLATE_NOOP("ExportDialog", "Speed")),          QLatin1String(QT_TRANSLATE_NOOP("ExportDialog", "Time")),          QLatin1String(QT_TRANSLATE_NOOP("ExportDialog", "Track Format")),
-        QLatin1String(QT_TRANSLATE_NOOP("ExportDialog", "Recording Source")), QLatin1String(QT_TRANSLATE_NOOP("ExportDialog", "Audio Quality")), QLatin1String(QT_TRANSLATE_NOOP("ExportDialog", "Tape Condition")),
+        QLatin1String(QT_TRANSLATE_NOOP("ExportDialog", "Index#")),
+        QLatin1String(QT_TRANSLATE_NOOP("ExportDialog", "Reel Size")),
+        QLatin1String(QT_TRANSLATE_NOOP("ExportDialog", "Length")),
+        QLatin1String(QT_TRANSLATE_NOOP("ExportDialog", "Speed")),
+        QLatin1String(QT_TRANSLATE_NOOP("ExportDialog", "Time")),
+        QLatin1String(QT_TRANSLATE_NOOP("ExportDialog", "Track Format")),
+        QLatin1String(QT_TRANSLATE_NOOP("ExportDialog", "Recording Source")),
+        QLatin1String(QT_TRANSLATE_NOOP("ExportDialog", "Audio Quality")),
+        QLatin1String(QT_TRANSLATE_NOOP("ExportDialog", "Tape Condition")),
         QLatin1String(QT_TRANSLATE_NOOP("ExportDialog", "Label")),
     };
     return captions;
@@ -208,8 +215,8 @@ const QString &ExportValueCache::minutes(float value, QChar decimalSeparator)
     return *m_minutes.insert(key, runningTimeText(value, decimalSeparator));
 }
 
-void renderColumnValues(const TapeRecord &t, const Options &options, QChar decimalSeparator,
-                        ExportColumnTable &columns, ExportValueCache *cache)
+void renderColumnValues(const TapeRecord &t, const Options &options, QChar decimalSeparator, ExportColumnTable &columns,
+                        ExportValueCache *cache)
 {
     if (columns.size() < ExportColumnCount)
         columns.resize(ExportColumnCount);
@@ -217,8 +224,8 @@ void renderColumnValues(const TapeRecord &t, const Options &options, QChar decim
     columns[1].columnValue = reelDiameterText(t.reelDiameter);
     columns[2].columnValue = trimSpaces(t.length);
     columns[3].columnValue = speedText(t.speed);
-    columns[4].columnValue = cache ? cache->minutes(t.runningTime, decimalSeparator)
-                                   : runningTimeText(t.runningTime, decimalSeparator);
+    columns[4].columnValue
+        = cache ? cache->minutes(t.runningTime, decimalSeparator) : runningTimeText(t.runningTime, decimalSeparator);
     columns[5].columnValue = options.trackFormatText(t.trackFormat);
     columns[6].columnValue = cache ? cache->sources(t.recordingSources) : sourceListText(t.recordingSources);
     columns[7].columnValue = options.gradeText(t.audioQuality);
@@ -257,7 +264,8 @@ namespace {
 void appendLine(QString &line, const ExportColumnTable &columns, const QString &fileType, int rowStyle,
                 const HtmlCellOpenings &open, bool captions)
 {
-    const auto text = [&](const ExportColumn &c) -> const QString & { return captions ? c.columnCaption : c.columnValue; };
+    const auto text
+        = [&](const ExportColumn &c) -> const QString & { return captions ? c.columnCaption : c.columnValue; };
     if (fileType == kHtml) {
         line += QLatin1String("      <TR>");
         for (int i = 0; i < columns.size(); ++i) {
@@ -331,7 +339,11 @@ bool appendAscii(QByteArray &out, const QString &text, Form form)
                 *p++ = c;
                 continue;
             }
-            const char *entity = c == '"' ? "&quot;" : c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : nullptr;
+            const char *entity = c == '"' ? "&quot;"
+                : c == '&'                ? "&amp;"
+                : c == '<'                ? "&lt;"
+                : c == '>'                ? "&gt;"
+                                          : nullptr;
             if (!entity) {
                 *p++ = c;
                 continue;
@@ -381,8 +393,8 @@ void appendRowBytes(QByteArray &out, const ExportColumnTable &columns, const QSt
     out += "\r\n";
 }
 
-QString buildLine(const ExportColumnTable &columns, const QString &fileType, int rowStyle,
-                  const HtmlTableStyle &style, bool captions)
+QString buildLine(const ExportColumnTable &columns, const QString &fileType, int rowStyle, const HtmlTableStyle &style,
+                  bool captions)
 {
     QString line;
     appendLine(line, columns, fileType, rowStyle, HtmlCellOpenings(style), captions);
@@ -391,8 +403,7 @@ QString buildLine(const ExportColumnTable &columns, const QString &fileType, int
 
 } // namespace
 
-QString exportLine(const ExportColumnTable &columns, const QString &fileType, int rowStyle,
-                   const HtmlTableStyle &style)
+QString exportLine(const ExportColumnTable &columns, const QString &fileType, int rowStyle, const HtmlTableStyle &style)
 {
     return buildLine(columns, fileType, rowStyle, style, false);
 }
@@ -435,8 +446,8 @@ QString exportHeaderFooter(int part, const QString &fileType, const ExportColumn
         if (styled)
             return QStringLiteral("      </TABLE>") + kCrLf + QStringLiteral("    </TD></TR></TABLE>") + kCrLf
                 + QStringLiteral("</DIV>  </BODY>") + kCrLf + QStringLiteral("</HTML>") + kCrLf;
-        return QStringLiteral("    </TABLE>") + kCrLf + QStringLiteral("  </BODY>") + kCrLf
-            + QStringLiteral("</HTML>") + kCrLf;
+        return QStringLiteral("    </TABLE>") + kCrLf + QStringLiteral("  </BODY>") + kCrLf + QStringLiteral("</HTML>")
+            + kCrLf;
     }
     return {};
 }
@@ -470,14 +481,19 @@ QByteArray encodeExportText(const QString &text, const QString &fileType)
 
 QString exportErrorText(const QString &sentence, const FileError &error)
 {
-    return sentence + kCrLf + QCoreApplication::translate("ExportSupport", "Error #") + QString::number(error.number) + QStringLiteral(": ")
-        + error.description;
+    return sentence + kCrLf + QCoreApplication::translate("ExportSupport", "Error #") + QString::number(error.number)
+        + QStringLiteral(": ") + error.description;
 }
 
 ExportSupport::ExportSupport(RecordStore &store, const Options &options, const HtmlTableStyle &style,
                              Prompter &prompter, QWidget *parent)
-    : exportColumns(makeExportColumns({})), decimalSeparator(localeDecimalSeparator()), m_store(store),
-      m_options(options), m_style(style), m_prompter(prompter), m_parent(parent)
+    : exportColumns(makeExportColumns({})),
+      decimalSeparator(localeDecimalSeparator()),
+      m_store(store),
+      m_options(options),
+      m_style(style),
+      m_prompter(prompter),
+      m_parent(parent)
 {
 }
 
@@ -568,9 +584,10 @@ bool ExportSupport::flush(QIODevice &device)
 
 void ExportSupport::reportWriteError(QIODevice &device)
 {
-    m_prompter.message(m_parent, QString(),
-                       exportErrorText(QCoreApplication::translate("ExportSupport", "Error writing export file."), errorOf(device)),
-                       PromptIcon::Critical, PromptButtons::Ok);
+    m_prompter.message(
+        m_parent, QString(),
+        exportErrorText(QCoreApplication::translate("ExportSupport", "Error writing export file."), errorOf(device)),
+        PromptIcon::Critical, PromptButtons::Ok);
 }
 
 namespace {
@@ -680,8 +697,7 @@ private:
 
 } // namespace
 
-ExportSupport::Outcome ExportSupport::writeReport(QIODevice &device, const QString &fileType,
-                                                  const TapeListModel &rows)
+ExportSupport::Outcome ExportSupport::writeReport(QIODevice &device, const QString &fileType, const TapeListModel &rows)
 {
     m_pending.truncate(0);
     m_pending.reserve(FlushBytes + 4096);
@@ -765,9 +781,10 @@ void ExportSupport::writeReportFile(const QString &path, const QString &fileType
         return;
     ExportFile file;
     if (!file.openTruncated(path)) {
-        m_prompter.message(m_parent, QString(),
-                           exportErrorText(QCoreApplication::translate("ExportSupport", "Error opening export file."), errorOf(file)),
-                           PromptIcon::Critical, PromptButtons::Ok);
+        m_prompter.message(
+            m_parent, QString(),
+            exportErrorText(QCoreApplication::translate("ExportSupport", "Error opening export file."), errorOf(file)),
+            PromptIcon::Critical, PromptButtons::Ok);
         return;
     }
     const Outcome outcome = writeReport(file, fileType, rows);

@@ -28,8 +28,8 @@ constexpr int ExportColumnCount = 10;
 
 struct ExportColumn {
     QString columnCaption;
-    QString columnValue;   // the row being written
-    int16_t Included = 0;  // 1: written
+    QString columnValue;  // the row being written
+    int16_t Included = 0; // 1: written
 };
 using ExportColumnTable = QVector<ExportColumn>;
 
@@ -142,8 +142,8 @@ private:
     std::unique_ptr<HtmlCellOpenings> m_openings;
     std::unique_ptr<ExportValueCache> m_cache;
     QChar m_cacheSeparator;
-    QByteArray m_image;  // one record, reused
-    TapeRecord m_tape;   // reused between rows
+    QByteArray m_image; // one record, reused
+    TapeRecord m_tape;  // reused between rows
     static constexpr qsizetype FlushBytes = 64 * 1024;
     QByteArray m_pending; // encoded lines not yet written
 };

@@ -48,15 +48,13 @@ uint32_t get32(const char *p)
     return uint32_t(u[0]) | (uint32_t(u[1]) << 8) | (uint32_t(u[2]) << 16) | (uint32_t(u[3]) << 24);
 }
 
-template <typename T>
-void putArray(char *p, const std::array<T, 10> &a)
+template <typename T> void putArray(char *p, const std::array<T, 10> &a)
 {
     for (int i = 0; i < 10; ++i)
         put32(p + 4 * i, uint32_t(a[size_t(i)]));
 }
 
-template <typename T>
-void getArray(const char *p, std::array<T, 10> &a)
+template <typename T> void getArray(const char *p, std::array<T, 10> &a)
 {
     for (int i = 0; i < 10; ++i)
         a[size_t(i)] = T(get32(p + 4 * i));
@@ -85,9 +83,7 @@ bool sameName(const QString &a, const QString &b)
 
 } // namespace
 
-HtmlStylePresets::HtmlStylePresets(const QString &filePath) : currentStyle(defaultStyle()), m_filePath(filePath)
-{
-}
+HtmlStylePresets::HtmlStylePresets(const QString &filePath) : currentStyle(defaultStyle()), m_filePath(filePath) { }
 
 HtmlTableStyle HtmlStylePresets::defaultStyle()
 {
@@ -227,12 +223,13 @@ bool HtmlStylePresets::removePresets(const QString &name, Prompter &prompter, QW
 {
     if (presets.isEmpty()) {
         prompter.message(parent, QCoreApplication::translate("HtmlStylePresets", "Error in RemovePresets"),
-                         QCoreApplication::translate("HtmlStylePresets", "9:Subscript out of range"), PromptIcon::Critical, PromptButtons::Ok);
+                         QCoreApplication::translate("HtmlStylePresets", "9:Subscript out of range"),
+                         PromptIcon::Critical, PromptButtons::Ok);
         return false;
     }
-    presets.erase(std::remove_if(presets.begin(), presets.end(),
-                                 [&](const HtmlTableStyle &p) { return sameName(p.name, name); }),
-                  presets.end());
+    presets.erase(
+        std::remove_if(presets.begin(), presets.end(), [&](const HtmlTableStyle &p) { return sameName(p.name, name); }),
+        presets.end());
     return true;
 }
 

@@ -13,7 +13,7 @@ class Prompter;
 class QWidget;
 
 struct HtmlTableStyle {
-    QString name;                 // at most 32 characters
+    QString name; // at most 32 characters
     int16_t cellPadding = 1;
     uint32_t borderColor = 5592405;
     uint32_t textColor = 0;

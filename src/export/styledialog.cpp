@@ -25,11 +25,20 @@ constexpr int NameWidth = 32;
 
 // Captions of the sample: header, row 1, row 2 for each export column.
 const char *const sampleCaptions[3][StyleDialog::Columns] = {
-    {QT_TRANSLATE_NOOP("StyleDialog", "Index"), QT_TRANSLATE_NOOP("StyleDialog", "Reel Size"), QT_TRANSLATE_NOOP("StyleDialog", "Length"), QT_TRANSLATE_NOOP("StyleDialog", "Speed"), QT_TRANSLATE_NOOP("StyleDialog", "Time"), QT_TRANSLATE_NOOP("StyleDialog", "Trk Format"), QT_TRANSLATE_NOOP("StyleDialog", "Rec Source"), QT_TRANSLATE_NOOP("StyleDialog", "Audio Quality"),
+    {QT_TRANSLATE_NOOP("StyleDialog", "Index"), QT_TRANSLATE_NOOP("StyleDialog", "Reel Size"),
+     QT_TRANSLATE_NOOP("StyleDialog", "Length"), QT_TRANSLATE_NOOP("StyleDialog", "Speed"),
+     QT_TRANSLATE_NOOP("StyleDialog", "Time"), QT_TRANSLATE_NOOP("StyleDialog", "Trk Format"),
+     QT_TRANSLATE_NOOP("StyleDialog", "Rec Source"), QT_TRANSLATE_NOOP("StyleDialog", "Audio Quality"),
      QT_TRANSLATE_NOOP("StyleDialog", "Tape Condition"), QT_TRANSLATE_NOOP("StyleDialog", "Label")},
-    {QT_TRANSLATE_NOOP("StyleDialog", "Tape 1"), QT_TRANSLATE_NOOP("StyleDialog", "7\""), QT_TRANSLATE_NOOP("StyleDialog", "1200"), QT_TRANSLATE_NOOP("StyleDialog", "7 1/2 ips"), QT_TRANSLATE_NOOP("StyleDialog", "32 min"), QT_TRANSLATE_NOOP("StyleDialog", "Quarter Track Stereo"), QT_TRANSLATE_NOOP("StyleDialog", "LP"), QT_TRANSLATE_NOOP("StyleDialog", "Excellent"),
+    {QT_TRANSLATE_NOOP("StyleDialog", "Tape 1"), QT_TRANSLATE_NOOP("StyleDialog", "7\""),
+     QT_TRANSLATE_NOOP("StyleDialog", "1200"), QT_TRANSLATE_NOOP("StyleDialog", "7 1/2 ips"),
+     QT_TRANSLATE_NOOP("StyleDialog", "32 min"), QT_TRANSLATE_NOOP("StyleDialog", "Quarter Track Stereo"),
+     QT_TRANSLATE_NOOP("StyleDialog", "LP"), QT_TRANSLATE_NOOP("StyleDialog", "Excellent"),
      QT_TRANSLATE_NOOP("StyleDialog", "Excellent"), QT_TRANSLATE_NOOP("StyleDialog", "My Songs")},
-    {QT_TRANSLATE_NOOP("StyleDialog", "Tape 2"), QT_TRANSLATE_NOOP("StyleDialog", "10\""), QT_TRANSLATE_NOOP("StyleDialog", "2500"), QT_TRANSLATE_NOOP("StyleDialog", "3 3/4 ips"), QT_TRANSLATE_NOOP("StyleDialog", "133 min"), QT_TRANSLATE_NOOP("StyleDialog", "Quarter Track Stereo"), QT_TRANSLATE_NOOP("StyleDialog", "Radio"), QT_TRANSLATE_NOOP("StyleDialog", "Good"),
+    {QT_TRANSLATE_NOOP("StyleDialog", "Tape 2"), QT_TRANSLATE_NOOP("StyleDialog", "10\""),
+     QT_TRANSLATE_NOOP("StyleDialog", "2500"), QT_TRANSLATE_NOOP("StyleDialog", "3 3/4 ips"),
+     QT_TRANSLATE_NOOP("StyleDialog", "133 min"), QT_TRANSLATE_NOOP("StyleDialog", "Quarter Track Stereo"),
+     QT_TRANSLATE_NOOP("StyleDialog", "Radio"), QT_TRANSLATE_NOOP("StyleDialog", "Good"),
      QT_TRANSLATE_NOOP("StyleDialog", "Excellent"), QT_TRANSLATE_NOOP("StyleDialog", "KCW FM Air check")},
 };
 
@@ -98,11 +107,8 @@ void ColorSwatch::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        emit clicked();
-        return;
-    default:
-        QFrame::keyPressEvent(event);
+    case Qt::Key_Enter: emit clicked(); return;
+    default: QFrame::keyPressEvent(event);
     }
 }
 
@@ -114,8 +120,7 @@ void ColorSwatch::mouseReleaseEvent(QMouseEvent *event)
 
 // ---------------------------------------------------------------- ShapeRect
 
-ShapeRect::ShapeRect(const QString &name, int lineWidth, QWidget *parent)
-    : QWidget(parent), m_lineWidth(lineWidth)
+ShapeRect::ShapeRect(const QString &name, int lineWidth, QWidget *parent) : QWidget(parent), m_lineWidth(lineWidth)
 {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -142,7 +147,9 @@ void ShapeRect::paintEvent(QPaintEvent *)
 // ---------------------------------------------------------------- StyleDialog
 
 StyleDialog::StyleDialog(HtmlStylePresets &presets, Prompter &prompter, QWidget *parent)
-    : QDialog(parent), m_presets(presets), m_prompter(prompter)
+    : QDialog(parent),
+      m_presets(presets),
+      m_prompter(prompter)
 {
     buildForm();
 
@@ -271,8 +278,7 @@ void StyleDialog::buildForm()
     const char *rowNames[3] = {"headerCells", "row1Cells", "row2Cells"};
     for (int r = 0; r < 3; ++r) {
         for (int i = 0; i < Columns; ++i) {
-            auto *c = new ColorLabel(QStringLiteral("%1_%2").arg(QLatin1String(rowNames[r])).arg(i),
-                                     tableFrame);
+            auto *c = new ColorLabel(QStringLiteral("%1_%2").arg(QLatin1String(rowNames[r])).arg(i), tableFrame);
             c->setLabelFont(sampleFont);
             c->setCaption(tr(sampleCaptions[r][i]));
             connect(c, &ColorLabel::clicked, this, [this, r, i] { cellClick(r, i); });
@@ -336,8 +342,7 @@ void StyleDialog::buildForm()
     connect(presetCombo, &QComboBox::currentIndexChanged, this, &StyleDialog::onPresetChosen);
     connect(alignCombo, &QComboBox::currentIndexChanged, this, &StyleDialog::onAlignChosen);
     connect(verticalAlignCombo, &QComboBox::currentIndexChanged, this, &StyleDialog::onVerticalAlignChosen);
-    connect(cellPaddingSpin, &QSpinBox::valueChanged, this,
-            &StyleDialog::onCellPaddingChanged);
+    connect(cellPaddingSpin, &QSpinBox::valueChanged, this, &StyleDialog::onCellPaddingChanged);
     connect(backgroundColorSwatch, &ColorSwatch::clicked, this, &StyleDialog::onBackgroundColorSwatchClicked);
     connect(borderColorSwatch, &ColorSwatch::clicked, this, &StyleDialog::onBorderColorSwatchClicked);
     connect(textColorSwatch, &ColorSwatch::clicked, this, &StyleDialog::onTextColorSwatchClicked);
@@ -430,8 +435,7 @@ void StyleDialog::onPresetChosen(int index)
     if (index < 0)
         return;
     if (!suppressPrompt && changesPending) {
-        const PromptAnswer a = m_prompter.message(this, tr("Save Preset"),
-                                                  tr("Save changes to curret set?"),
+        const PromptAnswer a = m_prompter.message(this, tr("Save Preset"), tr("Save changes to curret set?"),
                                                   PromptIcon::Question, PromptButtons::YesNo);
         if (a == PromptAnswer::Yes) {
             updating = true;
@@ -493,8 +497,7 @@ void StyleDialog::savePreset()
         proposal.clear();
 
     QString answer;
-    if (!m_prompter.input(this, tr("Save Preset"), tr("Preset Name:"), proposal,
-                          answer))
+    if (!m_prompter.input(this, tr("Save Preset"), tr("Preset Name:"), proposal, answer))
         answer.clear();
     // Cut after trimming, and trim the cut too, so a name never ends in a space.
     answer = answer.trimmed().left(NameWidth).trimmed();
@@ -504,8 +507,8 @@ void StyleDialog::savePreset()
         return;
     }
     if (answer.compare(defaultEntry, Qt::CaseInsensitive) == 0) {
-        m_prompter.message(this, QStringLiteral("Vondle"), tr("Must Select a valid preset name."),
-                           PromptIcon::None, PromptButtons::Ok);
+        m_prompter.message(this, QStringLiteral("Vondle"), tr("Must Select a valid preset name."), PromptIcon::None,
+                           PromptButtons::Ok);
         return;
     }
 
@@ -536,10 +539,9 @@ void StyleDialog::onDeletePresetClicked()
     const QString name = presetCombo->itemText(index).trimmed();
     if (name == defaultEntry)
         return;
-    const PromptAnswer a = m_prompter.message(this, tr("Delete Preset"),
-                                              tr("Delete the selected preset: ") + name +
-                                                  tr("?"),
-                                              PromptIcon::Question, PromptButtons::YesNo);
+    const PromptAnswer a
+        = m_prompter.message(this, tr("Delete Preset"), tr("Delete the selected preset: ") + name + tr("?"),
+                             PromptIcon::Question, PromptButtons::YesNo);
     if (a != PromptAnswer::Yes)
         return;
     // The list entry goes only when the preset itself went, so the two stay in step.
@@ -674,8 +676,7 @@ void StyleDialog::onOkClicked()
 {
     resultWord = QStringLiteral("OK");
     if (changesPending) {
-        const PromptAnswer a = m_prompter.message(this, tr("Save Changes"),
-                                                  tr("Save Changes?"), PromptIcon::Question,
+        const PromptAnswer a = m_prompter.message(this, tr("Save Changes"), tr("Save Changes?"), PromptIcon::Question,
                                                   PromptButtons::YesNo);
         if (a == PromptAnswer::Yes) {
             savePreset();
@@ -711,7 +712,8 @@ void StyleDialog::finish(const QString &tag)
 // ---------------------------------------------------------------- host
 
 StyleDialogHost::StyleDialogHost(HtmlStylePresets &presets, Prompter &prompter)
-    : m_presets(presets), m_prompter(prompter)
+    : m_presets(presets),
+      m_prompter(prompter)
 {
 }
 

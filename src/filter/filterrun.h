@@ -85,10 +85,10 @@ private:
     };
     std::vector<Folded> m_foldedOf; // by record number
     std::string m_foldedTexts;
-    std::string m_folded;               // a row without a record number
-    std::vector<char> m_found;          // its words found so far
-    std::vector<int32_t> m_pending;     // records whose comments are still to be read
-    std::vector<char> m_pendingFound;   // per pending record, one flag per word its Index#/Label hold
+    std::string m_folded;             // a row without a record number
+    std::vector<char> m_found;        // its words found so far
+    std::vector<int32_t> m_pending;   // records whose comments are still to be read
+    std::vector<char> m_pendingFound; // per pending record, one flag per word its Index#/Label hold
     size_t m_pendingAt = 0;
     bool m_pendingInFileOrder = false;
     std::vector<uint8_t> m_commentMatched; // by record number

@@ -33,8 +33,10 @@ bool openUserGuide(Prompter &prompter, QWidget *parent)
     if (!guide.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(guide)))
         return true;
     const QString text = guide.isEmpty()
-        ? QCoreApplication::translate("UserGuide", "The user's guide (guide.html) is not installed with this copy of Vondle.")
-        : QCoreApplication::translate("UserGuide", "No program to show the user's guide was found. It is in %1").arg(guide);
+        ? QCoreApplication::translate("UserGuide",
+                                      "The user's guide (guide.html) is not installed with this copy of Vondle.")
+        : QCoreApplication::translate("UserGuide", "No program to show the user's guide was found. It is in %1")
+              .arg(guide);
     prompter.message(parent, QString(), text, PromptIcon::Information, PromptButtons::Ok);
     return false;
 }

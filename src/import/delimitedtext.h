@@ -20,7 +20,7 @@ QString decodeText(const QByteArray &bytes, TextEncoding encoding);
 QChar detectDelimiter(const QString &text);
 
 struct DelimitedRecord {
-    int line = 0;              // the line the record starts on, 1-based
+    int line = 0; // the line the record starts on, 1-based
     QStringList fields;
     bool unterminated = false; // a quoted field ran to the end of the text
 };

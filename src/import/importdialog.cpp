@@ -23,9 +23,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-ImportDialog::ImportDialog(AppContext &context, const QByteArray &fileBytes, const QString &fileName,
-                           QWidget *parent)
-    : QDialog(parent), m_context(context), m_bytes(fileBytes)
+ImportDialog::ImportDialog(AppContext &context, const QByteArray &fileBytes, const QString &fileName, QWidget *parent)
+    : QDialog(parent),
+      m_context(context),
+      m_bytes(fileBytes)
 {
     setObjectName(QStringLiteral("importDialog"));
     setWindowTitle(tr("Import - %1").arg(QFileInfo(fileName).fileName()));
@@ -209,9 +210,9 @@ void ImportDialog::addTapes()
         return;
     m_running = true;
     m_cancelled = false;
-    for (QWidget *w : {static_cast<QWidget *>(encodingOptions), static_cast<QWidget *>(delimiterOptions),
-                       static_cast<QWidget *>(headerCheck), static_cast<QWidget *>(previewTable),
-                       static_cast<QWidget *>(addButton)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(encodingOptions), static_cast<QWidget *>(delimiterOptions),
+          static_cast<QWidget *>(headerCheck), static_cast<QWidget *>(previewTable), static_cast<QWidget *>(addButton)})
         w->setEnabled(false);
     TapeImportRun run(m_context.store, m_plan.tapes);
     progressBar->setRange(0, run.total());

@@ -20,8 +20,7 @@ class QTableWidget;
 class ImportDialog : public QDialog {
     Q_OBJECT
 public:
-    ImportDialog(AppContext &context, const QByteArray &fileBytes, const QString &fileName,
-                 QWidget *parent = nullptr);
+    ImportDialog(AppContext &context, const QByteArray &fileBytes, const QString &fileName, QWidget *parent = nullptr);
     ~ImportDialog() override;
 
     QComboBox *encodingOptions = nullptr;

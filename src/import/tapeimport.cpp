@@ -102,8 +102,7 @@ QVector<ImportField> guessMapping(const QStringList &firstRow, bool header)
     return mapping;
 }
 
-TapeValueReader::TapeValueReader(const Options &options, QChar decimalSeparator)
-    : m_decimalSeparator(decimalSeparator)
+TapeValueReader::TapeValueReader(const Options &options, QChar decimalSeparator) : m_decimalSeparator(decimalSeparator)
 {
     const auto add = [](Table &table, const QString &text, int code) {
         const QString t = text.trimmed();
@@ -254,17 +253,22 @@ ImportPlan planImport(const QVector<DelimitedRecord> &records, const QVector<Imp
             const auto text = [&](QString &into, int width) {
                 const QString t = cell.trimmed();
                 if (const char32_t bad = firstOutsideCp1252(t))
-                    problem(column, QCoreApplication::translate("TapeImport", "characters the catalogue cannot store (\"%1\", U+%2)")
-                                        .arg(QString::fromUcs4(&bad, 1),
-                                             QString::number(uint(bad), 16).toUpper().rightJustified(4, QLatin1Char('0'))));
+                    problem(column,
+                            QCoreApplication::translate("TapeImport",
+                                                        "characters the catalogue cannot store (\"%1\", U+%2)")
+                                .arg(QString::fromUcs4(&bad, 1),
+                                     QString::number(uint(bad), 16).toUpper().rightJustified(4, QLatin1Char('0'))));
                 else if (t.size() > width)
-                    problem(column, QCoreApplication::translate("TapeImport", "too long for the field (%1 characters at most)").arg(width));
+                    problem(column,
+                            QCoreApplication::translate("TapeImport", "too long for the field (%1 characters at most)")
+                                .arg(width));
                 else
                     into = t;
             };
             const auto coded = [&](bool ok) {
                 if (!ok)
-                    problem(column, QCoreApplication::translate("TapeImport", "unknown value \"%1\"").arg(cell.trimmed()));
+                    problem(column,
+                            QCoreApplication::translate("TapeImport", "unknown value \"%1\"").arg(cell.trimmed()));
             };
             switch (mapping[c]) {
             case ImportField::Ignore: break;
@@ -298,7 +302,9 @@ ImportPlan planImport(const QVector<DelimitedRecord> &records, const QVector<Imp
 }
 
 TapeImportRun::TapeImportRun(RecordStore &store, const std::vector<TapeRecord> &tapes)
-    : m_store(store), m_tapes(tapes), m_image(TapeRecordLength, ' ')
+    : m_store(store),
+      m_tapes(tapes),
+      m_image(TapeRecordLength, ' ')
 {
     m_added.reserve(tapes.size());
 }

@@ -10,7 +10,7 @@ class LayoutStore;
 
 class FolderPrompter : public Prompter {
 public:
-    explicit FolderPrompter(Prompter &inner) : m_inner(inner) {}
+    explicit FolderPrompter(Prompter &inner) : m_inner(inner) { }
     // Where the folders are kept between runs; none keeps them for this run only.
     void setStore(LayoutStore *store) { m_store = store; }
 

@@ -22,9 +22,9 @@ bool toInt(const QVariant &v, int &out)
 }
 } // namespace
 
-LayoutStore::LayoutStore() : LayoutStore(defaultFileName()) {}
+LayoutStore::LayoutStore() : LayoutStore(defaultFileName()) { }
 
-LayoutStore::LayoutStore(const QString &file) : m_file(std::make_unique<QSettings>(file, QSettings::IniFormat)) {}
+LayoutStore::LayoutStore(const QString &file) : m_file(std::make_unique<QSettings>(file, QSettings::IniFormat)) { }
 
 LayoutStore::~LayoutStore()
 {
@@ -104,7 +104,8 @@ std::optional<ListSort> LayoutStore::listSort(const QString &list) const
     const QString order = m_file->value(QStringLiteral("SortOrder")).toString();
     const QString on = m_file->value(QStringLiteral("Sorted")).toString();
     m_file->endGroup();
-    if (!ok || column < 0 || column > 99 || (order != QLatin1String("ascending") && order != QLatin1String("descending")))
+    if (!ok || column < 0 || column > 99
+        || (order != QLatin1String("ascending") && order != QLatin1String("descending")))
         return std::nullopt;
     return ListSort{column, order == QLatin1String("ascending") ? Qt::AscendingOrder : Qt::DescendingOrder,
                     on == QLatin1String("true")};
@@ -122,8 +123,8 @@ void LayoutStore::setListSort(const QString &list, const ListSort &sort)
 
 QString LayoutStore::lastFolder(const QString &dialog) const
 {
-    const QString folder = m_file->value(groupName(QStringLiteral("FileDialog"), dialog) + QStringLiteral("/Folder"))
-                               .toString();
+    const QString folder
+        = m_file->value(groupName(QStringLiteral("FileDialog"), dialog) + QStringLiteral("/Folder")).toString();
     if (folder.isEmpty() || QDir::isRelativePath(folder) || !QFileInfo(folder).isDir())
         return QDir::homePath();
     return folder;

@@ -13,7 +13,7 @@
 class QSettings;
 
 struct WindowPlace {
-    QRect geometry;       // the normal (not maximised) client area
+    QRect geometry; // the normal (not maximised) client area
     bool maximized = false;
 };
 

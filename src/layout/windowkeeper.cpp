@@ -48,7 +48,9 @@ QRect availableFor(const QRect &r)
 } // namespace
 
 WindowKeeper::WindowKeeper(LayoutStore &store, const QStringList &windows, QObject *parent)
-    : QObject(parent), m_store(store), m_windows(windows)
+    : QObject(parent),
+      m_store(store),
+      m_windows(windows)
 {
 }
 

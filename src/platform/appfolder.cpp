@@ -21,8 +21,8 @@ AppFolder AppFolder::detect()
 
 AppFolder AppFolder::detect(const QString &exeDir)
 {
-    const bool installed = QFileInfo::exists(
-        exeDir + QStringLiteral("/../share/applications/org.vondle.vondle.desktop"));
+    const bool installed
+        = QFileInfo::exists(exeDir + QStringLiteral("/../share/applications/org.vondle.vondle.desktop"));
     if (!exeDir.isEmpty() && !installed && ::access(QFile::encodeName(exeDir).constData(), W_OK) == 0)
         return AppFolder(exeDir);
     QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

@@ -58,7 +58,7 @@ void unprintableMargins(const QPrinter &printer, float &left, float &right, floa
     bottom = m.Bottom;
 }
 
-QtPrinterDevice::QtPrinterDevice(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer)) {}
+QtPrinterDevice::QtPrinterDevice(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer)) { }
 
 QtPrinterDevice::~QtPrinterDevice()
 {
@@ -205,10 +205,8 @@ int defaultPaperSizeId()
     case QLocale::Chile:
     case QLocale::Colombia:
     case QLocale::Venezuela:
-    case QLocale::Philippines:
-        return QPageSize::Letter;
-    default:
-        return QPageSize::A4;
+    case QLocale::Philippines: return QPageSize::Letter;
+    default: return QPageSize::A4;
     }
 }
 

@@ -36,7 +36,7 @@ public:
     // Sends the document to the printer; false when the device failed.
     virtual bool finish() { return true; }
     // Discards the document so nothing of it is printed.
-    virtual void abort() {}
+    virtual void abort() { }
 };
 
 // The unprintable strips around the printable area, rounded to whole twips
@@ -102,9 +102,9 @@ public:
 
     double charWidth = 100;
     double lineHeight = 200;
-    QSizeF paper{12240, 15840};      // Letter
-    QPointF offset{360, 360};        // unprintable left and top
-    QSizeF printable{11520, 15120};  // paper less 360 on every side
+    QSizeF paper{12240, 15840};     // Letter
+    QPointF offset{360, 360};       // unprintable left and top
+    QSizeF printable{11520, 15120}; // paper less 360 on every side
 
     QVector<Drawn> drawn;
     int page = 0;
@@ -121,7 +121,11 @@ public:
     QSizeF printableSize() const override { return printable; }
     QPointF printableOffset() const override { return offset; }
     QSizeF paperSize() const override { return paper; }
-    bool finish() override { finished = true; return true; }
+    bool finish() override
+    {
+        finished = true;
+        return true;
+    }
     void abort() override { aborted = true; }
 
     // Texts drawn on one page, in drawing order.

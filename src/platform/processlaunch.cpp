@@ -21,7 +21,7 @@ LaunchResult failure(int err)
 int checkProgram(const QString &program)
 {
     const QByteArray path = QFile::encodeName(program);
-    struct stat st {};
+    struct stat st { };
     if (::stat(path.constData(), &st) != 0)
         return errno;
     if (S_ISDIR(st.st_mode))

@@ -5,8 +5,8 @@
 #include <QString>
 
 struct LaunchResult {
-    int number = 0;       // errno-style code; 0 = started
-    QString description;  // the standard description of Number
+    int number = 0;      // errno-style code; 0 = started
+    QString description; // the standard description of Number
     bool ok() const { return number == 0; }
 };
 

@@ -14,16 +14,16 @@ enum class PromptButtons { Ok, OkCancel, YesNo, RetryCancel, AbortRetryIgnore };
 enum class PromptAnswer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
 
 struct SaveFileRequest {
-    QString initialName;        // proposed file name
-    QString filterDescription;  // e.g. "Export File (csv)"
-    QString filterPattern;      // e.g. "*.csv"
+    QString initialName;       // proposed file name
+    QString filterDescription; // e.g. "Export File (csv)"
+    QString filterPattern;     // e.g. "*.csv"
     bool confirmOverwrite = true;
 };
 
 struct OpenFileRequest {
-    QStringList filters;        // "Description|*.ext" pieces
-    int selectedFilter = 0;     // 0-based
-    QString initialFolder;      // where the dialog opens; empty: the dialog's own choice
+    QStringList filters;    // "Description|*.ext" pieces
+    int selectedFilter = 0; // 0-based
+    QString initialFolder;  // where the dialog opens; empty: the dialog's own choice
 };
 
 class Prompter {
@@ -32,11 +32,13 @@ public:
 
     // Texts may hold CR LF; the Qt prompter shows them as line breaks.
     // An empty title means the application title "Vondle".
-    virtual PromptAnswer message(QWidget *parent, const QString &title, const QString &text,
-                                 PromptIcon icon, PromptButtons buttons) = 0;
+    virtual PromptAnswer message(QWidget *parent, const QString &title, const QString &text, PromptIcon icon,
+                                 PromptButtons buttons)
+        = 0;
     // Returns false when the box was cancelled.
-    virtual bool input(QWidget *parent, const QString &title, const QString &prompt,
-                       const QString &initial, QString &answer) = 0;
+    virtual bool input(QWidget *parent, const QString &title, const QString &prompt, const QString &initial,
+                       QString &answer)
+        = 0;
     virtual void beep() = 0;
     // Empty result: cancelled.
     virtual QString saveFileName(QWidget *parent, const SaveFileRequest &request) = 0;

@@ -17,8 +17,8 @@ QString displayText(const QString &text)
     return t;
 }
 
-PromptAnswer QtPrompter::message(QWidget *parent, const QString &title, const QString &text,
-                                 PromptIcon icon, PromptButtons buttons)
+PromptAnswer QtPrompter::message(QWidget *parent, const QString &title, const QString &text, PromptIcon icon,
+                                 PromptButtons buttons)
 {
     QMessageBox box(parent);
     box.setWindowTitle(title.isEmpty() ? QStringLiteral("Vondle") : title);
@@ -31,18 +31,10 @@ PromptAnswer QtPrompter::message(QWidget *parent, const QString &title, const QS
     case PromptIcon::Question: box.setIcon(QMessageBox::Question); break;
     }
     switch (buttons) {
-    case PromptButtons::Ok:
-        box.setStandardButtons(QMessageBox::Ok);
-        break;
-    case PromptButtons::OkCancel:
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        break;
-    case PromptButtons::YesNo:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        break;
-    case PromptButtons::RetryCancel:
-        box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
-        break;
+    case PromptButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case PromptButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case PromptButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case PromptButtons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
     case PromptButtons::AbortRetryIgnore:
         box.setStandardButtons(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore);
         break;
@@ -66,8 +58,8 @@ PromptAnswer QtPrompter::message(QWidget *parent, const QString &title, const QS
     }
 }
 
-bool QtPrompter::input(QWidget *parent, const QString &title, const QString &prompt,
-                       const QString &initial, QString &answer)
+bool QtPrompter::input(QWidget *parent, const QString &title, const QString &prompt, const QString &initial,
+                       QString &answer)
 {
     bool ok = false;
     const QString text = QInputDialog::getText(parent, title.isEmpty() ? QStringLiteral("Vondle") : title,
@@ -114,7 +106,8 @@ QString QtPrompter::openFileName(QWidget *parent, const OpenFileRequest &request
         filters << (bar < 0 ? f : fileDialogFilter(f.left(bar), f.mid(bar + 1)));
     }
     QString selected = filters.value(request.selectedFilter);
-    return QFileDialog::getOpenFileName(parent, QString(), request.initialFolder, filters.join(QStringLiteral(";;")), &selected);
+    return QFileDialog::getOpenFileName(parent, QString(), request.initialFolder, filters.join(QStringLiteral(";;")),
+                                        &selected);
 }
 
 bool QtPrompter::chooseColor(QWidget *parent, uint32_t &color)

@@ -11,10 +11,10 @@ QString fileDialogFilter(const QString &description, const QString &pattern);
 
 class QtPrompter : public Prompter {
 public:
-    PromptAnswer message(QWidget *parent, const QString &title, const QString &text,
-                         PromptIcon icon, PromptButtons buttons) override;
-    bool input(QWidget *parent, const QString &title, const QString &prompt,
-               const QString &initial, QString &answer) override;
+    PromptAnswer message(QWidget *parent, const QString &title, const QString &text, PromptIcon icon,
+                         PromptButtons buttons) override;
+    bool input(QWidget *parent, const QString &title, const QString &prompt, const QString &initial,
+               QString &answer) override;
     void beep() override;
     QString saveFileName(QWidget *parent, const SaveFileRequest &request) override;
     QString openFileName(QWidget *parent, const OpenFileRequest &request) override;

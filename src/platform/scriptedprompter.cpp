@@ -28,8 +28,8 @@ void ScriptedPrompter::clear()
     m_fonts.clear();
 }
 
-PromptAnswer ScriptedPrompter::message(QWidget *, const QString &title, const QString &text,
-                                       PromptIcon icon, PromptButtons buttons)
+PromptAnswer ScriptedPrompter::message(QWidget *, const QString &title, const QString &text, PromptIcon icon,
+                                       PromptButtons buttons)
 {
     ShownPrompt p;
     p.kind = ShownPrompt::Message;
@@ -53,8 +53,8 @@ PromptAnswer ScriptedPrompter::message(QWidget *, const QString &title, const QS
     }
 }
 
-bool ScriptedPrompter::input(QWidget *, const QString &title, const QString &prompt,
-                             const QString &initial, QString &answer)
+bool ScriptedPrompter::input(QWidget *, const QString &title, const QString &prompt, const QString &initial,
+                             QString &answer)
 {
     ShownPrompt p;
     p.kind = ShownPrompt::Input;

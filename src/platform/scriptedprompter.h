@@ -10,10 +10,10 @@
 struct ShownPrompt {
     enum Kind { Message, Input, Beep, SaveFile, OpenFile, Color, Font } kind = Message;
     QString title;
-    QString text;   // message text or input prompt
+    QString text; // message text or input prompt
     PromptIcon icon = PromptIcon::None;
     PromptButtons buttons = PromptButtons::Ok;
-    QString initial;   // input box initial text, save dialog initial name
+    QString initial; // input box initial text, save dialog initial name
     SaveFileRequest save;
     OpenFileRequest open;
 };
@@ -36,10 +36,10 @@ public:
     const ShownPrompt &last() const { return shown.back(); }
     void clear();
 
-    PromptAnswer message(QWidget *parent, const QString &title, const QString &text,
-                         PromptIcon icon, PromptButtons buttons) override;
-    bool input(QWidget *parent, const QString &title, const QString &prompt,
-               const QString &initial, QString &answer) override;
+    PromptAnswer message(QWidget *parent, const QString &title, const QString &text, PromptIcon icon,
+                         PromptButtons buttons) override;
+    bool input(QWidget *parent, const QString &title, const QString &prompt, const QString &initial,
+               QString &answer) override;
     void beep() override;
     QString saveFileName(QWidget *parent, const SaveFileRequest &request) override;
     QString openFileName(QWidget *parent, const OpenFileRequest &request) override;

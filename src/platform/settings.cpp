@@ -38,7 +38,8 @@ QString hiddenBeside(const QString &file)
 
 Settings::Settings()
 {
-    openShadow(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vondle"), QStringLiteral("Vondle")).fileName());
+    openShadow(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vondle"), QStringLiteral("Vondle"))
+                   .fileName());
 }
 
 Settings::Settings(const QString &iniFile)

@@ -14,7 +14,7 @@ namespace {
 // Content is never capped by the format, but a file larger than this is not
 // an auto-fill text: refuse to load it whole.
 constexpr qint64 MaxAutoFillFile = 64 * 1024 * 1024;
-}
+} // namespace
 
 QString readAutoFillText(const AppFolder &folder)
 {
@@ -31,8 +31,10 @@ bool writeAutoFillText(const AppFolder &folder, const QString &text, Prompter &p
     if (r.ok())
         return true;
     prompter.message(parent, QStringLiteral("Vondle"),
-                     (r.opening ? QCoreApplication::translate("AutoFill", "Can't open file to save auto fill text for Comments field.\r\nError: ")
-                                : QCoreApplication::translate("AutoFill", "Can't save auto fill text for Comments field.\r\nError: "))
+                     (r.opening ? QCoreApplication::translate(
+                          "AutoFill", "Can't open file to save auto fill text for Comments field.\r\nError: ")
+                                : QCoreApplication::translate(
+                                    "AutoFill", "Can't save auto fill text for Comments field.\r\nError: "))
                          + QString::fromLocal8Bit(std::strerror(r.error)),
                      PromptIcon::None, PromptButtons::Ok);
     return false;

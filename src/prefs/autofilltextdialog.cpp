@@ -36,10 +36,7 @@ int crlfLength(const QString &s)
 }
 } // namespace
 
-LimitedTextEdit::LimitedTextEdit(QWidget *parent)
-    : QPlainTextEdit(parent)
-{
-}
+LimitedTextEdit::LimitedTextEdit(QWidget *parent) : QPlainTextEdit(parent) { }
 
 QString LimitedTextEdit::text() const
 {
@@ -147,8 +144,7 @@ void LimitedTextEdit::inputMethodEvent(QInputMethodEvent *event)
     QPlainTextEdit::inputMethodEvent(event);
 }
 
-AutoFillTextDialog::AutoFillTextDialog(QWidget *parent)
-    : QDialog(parent)
+AutoFillTextDialog::AutoFillTextDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("autoFillTextDialog"));
     setWindowTitle(tr("Auto fill text"));

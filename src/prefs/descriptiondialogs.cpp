@@ -14,7 +14,8 @@
 
 DescriptionDialog::DescriptionDialog(const QString &caption, const QString &boxPrefix, const QVector<int> &rowCodes,
                                      const QStringList &labels, const QStringList &defaults, QWidget *parent)
-    : QDialog(parent), m_defaults(defaults)
+    : QDialog(parent),
+      m_defaults(defaults)
 {
     setWindowTitle(caption);
     m_boxes.resize(labels.size());
@@ -113,20 +114,16 @@ QStringList trackDefaults()
 
 GradeDescriptionsDialog::GradeDescriptionsDialog(QWidget *parent)
     : DescriptionDialog(tr("Condition/Quality Ratings"), QStringLiteral("gradeEdits_"), {0, 1, 2, 3, 4},
-                        {tr("Excellent"), tr("Good"), tr("Average"),
-                         tr("Poor"), tr("Bad")},
-                        gradeDefaults(), parent)
+                        {tr("Excellent"), tr("Good"), tr("Average"), tr("Poor"), tr("Bad")}, gradeDefaults(), parent)
 {
     setObjectName(QStringLiteral("gradeDescriptionsDialog"));
     gradeEdits = m_boxes;
 }
 
 TrackFormatDescriptionsDialog::TrackFormatDescriptionsDialog(QWidget *parent)
-    : DescriptionDialog(tr("Track Format Descriptions"), QStringLiteral("trackFormatEdits_"),
-                        {0, 1, 2, 3, 5, 4},
-                        {tr("Half Track Mono"), tr("Half Track Stereo"),
-                         tr("Quarter Track Mono"), tr("Quarter Track Stereo"),
-                         tr("Other"), tr("Quarter Track Quad")},
+    : DescriptionDialog(tr("Track Format Descriptions"), QStringLiteral("trackFormatEdits_"), {0, 1, 2, 3, 5, 4},
+                        {tr("Half Track Mono"), tr("Half Track Stereo"), tr("Quarter Track Mono"),
+                         tr("Quarter Track Stereo"), tr("Other"), tr("Quarter Track Quad")},
                         trackDefaults(), parent)
 {
     setObjectName(QStringLiteral("trackFormatDescriptionsDialog"));

@@ -32,8 +32,9 @@ void loadTools(Options &o, const Settings &s)
     const int stored = s.keyCount(SettingsKeys::tools);
     if (count > stored) {
         int present = 0;
-        while (present < stored && (s.contains(SettingsKeys::tools, numberedKey(QStringLiteral("Name"), present + 1))
-                                    || s.contains(SettingsKeys::tools, numberedKey(QStringLiteral("Path"), present + 1))))
+        while (present < stored
+               && (s.contains(SettingsKeys::tools, numberedKey(QStringLiteral("Name"), present + 1))
+                   || s.contains(SettingsKeys::tools, numberedKey(QStringLiteral("Path"), present + 1))))
             ++present;
         count = present;
     }

@@ -41,7 +41,7 @@ inline const QString Settings = QStringLiteral("Settings");
 inline const QString tools = QStringLiteral("Tools");
 inline const QString reportView = QStringLiteral("Report View");
 inline const QString exportReport = QStringLiteral("Export Report");
-}
+} // namespace SettingsKeys
 
 // A prefix followed by the index printed with the pattern "#": nothing for 0.
 QString numberedKey(const QString &prefix, int index);

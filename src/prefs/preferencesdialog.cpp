@@ -5,8 +5,8 @@
 #include "prefs/appcontext.h"
 #include "prefs/autofilltextdialog.h"
 #include "prefs/descriptiondialogs.h"
-#include "prefs/tooleditordialog.h"
 #include "prefs/options.h"
+#include "prefs/tooleditordialog.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -39,8 +39,7 @@ QCheckBox *makeCheck(const char *name, const QString &caption, bool on, QWidget 
 }
 } // namespace
 
-PreferencesDialog::PreferencesDialog(AppContext &context, QWidget *parent)
-    : QDialog(parent), m_context(context)
+PreferencesDialog::PreferencesDialog(AppContext &context, QWidget *parent) : QDialog(parent), m_context(context)
 {
     setObjectName(QStringLiteral("preferencesDialog"));
     setWindowTitle(tr("Preferences"));
@@ -83,12 +82,11 @@ QWidget *PreferencesDialog::buildGeneralTab()
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("generalPage"));
     loadAllOnStartupCheck = makeCheck("loadAllOnStartupCheck", tr("&Load all records on application startup"),
-                                    o.loadAllRecordsOnStartup, page);
-    sortAfterSearchCheck = makeCheck("sortAfterSearchCheck",
-                                          tr("Auto &sort on Index field after search operation"),
-                                          o.autoSortOnIndexAfterSearchOperation, page);
+                                      o.loadAllRecordsOnStartup, page);
+    sortAfterSearchCheck = makeCheck("sortAfterSearchCheck", tr("Auto &sort on Index field after search operation"),
+                                     o.autoSortOnIndexAfterSearchOperation, page);
     autoFillCommentsCheck = makeCheck("autoFillCommentsCheck", tr("Auto &fill comments field when adding a tape"),
-                                    o.autoFillComments, page);
+                                      o.autoFillComments, page);
     editAutoFillButton = makeButton("editAutoFillButton", tr("&Text..."), page);
 
     auto *grid = new QGridLayout(page);
@@ -156,17 +154,16 @@ QWidget *PreferencesDialog::buildReportTab()
     const Options &o = m_context.options;
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("reportPage"));
-    customTrackFormatsCheck = makeCheck("customTrackFormatsCheck",
-                                            tr("Use custom Track Format descriptions"), o.useCustTrackDesc, page);
+    customTrackFormatsCheck
+        = makeCheck("customTrackFormatsCheck", tr("Use custom Track Format descriptions"), o.useCustTrackDesc, page);
     customTrackFormatsButton = makeButton("customTrackFormatsButton", tr("Customize..."), page);
-    customGradesCheck = makeCheck("customGradesCheck", tr("Use custom Condition/Quality ratings"),
-                                        o.useCustQualDesc, page);
+    customGradesCheck
+        = makeCheck("customGradesCheck", tr("Use custom Condition/Quality ratings"), o.useCustQualDesc, page);
     customGradesButton = makeButton("customGradesButton", tr("Customize..."), page);
-    customHtmlStyleCheck = makeCheck("customHtmlStyleCheck", tr("Use custom HTML report table style"),
-                                       o.useCustomColorHtml, page);
+    customHtmlStyleCheck
+        = makeCheck("customHtmlStyleCheck", tr("Use custom HTML report table style"), o.useCustomColorHtml, page);
     customHtmlStyleButton = makeButton("customHtmlStyleButton", tr("Customize..."), page);
-    customTimeFormatCheck = makeCheck("customTimeFormatCheck", tr("Use custom time format"),
-                                       o.useCustTimeFormat, page);
+    customTimeFormatCheck = makeCheck("customTimeFormatCheck", tr("Use custom time format"), o.useCustTimeFormat, page);
     customTimeFormatCheck->setVisible(false);
     customTimeFormatButton = makeButton("customTimeFormatButton", tr("Customize..."), page);
     customTimeFormatButton->setVisible(false);

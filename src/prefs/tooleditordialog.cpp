@@ -11,8 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ToolEditorDialog::ToolEditorDialog(Prompter &prompter, QWidget *parent)
-    : QDialog(parent), m_prompter(prompter)
+ToolEditorDialog::ToolEditorDialog(Prompter &prompter, QWidget *parent) : QDialog(parent), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("toolEditorDialog"));
     // No close box: the editor ends through OK or Cancel only.
@@ -88,8 +87,7 @@ void ToolEditorDialog::browse()
 void ToolEditorDialog::ok()
 {
     if (nameEdit->text().trimmed().isEmpty() || pathEdit->text().trimmed().isEmpty()) {
-        m_prompter.message(this, mode, tr("You must specify a Name and Path."), PromptIcon::None,
-                           PromptButtons::Ok);
+        m_prompter.message(this, mode, tr("You must specify a Name and Path."), PromptIcon::None, PromptButtons::Ok);
         return;
     }
     resultWord = QStringLiteral("OK");

@@ -10,13 +10,17 @@
 
 QString aboutVersionText(const QString &versionMod, const QString &appDate)
 {
-    return QCoreApplication::translate("AboutBox", "Version %1.%2.%3").arg(VersionInfo::MajorVersion).arg(VersionInfo::MinorVersion).arg(VersionInfo::RevisionNumber)
+    return QCoreApplication::translate("AboutBox", "Version %1.%2.%3")
+               .arg(VersionInfo::MajorVersion)
+               .arg(VersionInfo::MinorVersion)
+               .arg(VersionInfo::RevisionNumber)
         + versionMod + QStringLiteral("     ") + appDate;
 }
 
 AboutBox::AboutBox(const QString &versionMod, const QString &appDate, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("aboutBox"));
     setWindowTitle(tr("About Vondle"));
@@ -35,13 +39,15 @@ AboutBox::AboutBox(const QString &versionMod, const QString &appDate, QWidget *p
     versionLabel = label("versionLabel", aboutVersionText(versionMod, appDate));
     descriptionLabel = label("descriptionLabel", tr(VersionInfo::comments));
     descriptionLabel->setWordWrap(true);
-    otherLabel = label("otherLabel", QStringLiteral("Quarn's Database API") + tr("       Version ")
-                                     + QStringLiteral("1.2") + QStringLiteral("       ") + QStringLiteral("2/27/2000"));
+    otherLabel = label("otherLabel",
+                       QStringLiteral("Quarn's Database API") + tr("       Version ") + QStringLiteral("1.2")
+                           + QStringLiteral("       ") + QStringLiteral("2/27/2000"));
     disclaimerLabel = label("disclaimerLabel", tr(VersionInfo::legalNotice));
     disclaimerLabel->setWordWrap(true);
-    licenceLabel = label("licenceLabel", tr("Vondle is free software: you may share and change it under the terms of the "
-                                            "GNU General Public License, version 3 or any later version "
-                                            "(GPL-3.0-or-later)."));
+    licenceLabel = label("licenceLabel",
+                         tr("Vondle is free software: you may share and change it under the terms of the "
+                            "GNU General Public License, version 3 or any later version "
+                            "(GPL-3.0-or-later)."));
     licenceLabel->setWordWrap(true);
 
     auto *rule = new QFrame(this);

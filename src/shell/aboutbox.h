@@ -12,11 +12,13 @@ constexpr int MinorVersion = 9;
 constexpr int RevisionNumber = 29;
 inline const QString productName = QStringLiteral("Vondle");
 // Shown translated, so kept as source texts.
-inline constexpr const char *comments = QT_TRANSLATE_NOOP("AboutBox", "A catalogue for a private collection of open-reel audio tapes.");
-inline constexpr const char *legalNotice =
-    QT_TRANSLATE_NOOP("AboutBox", "This program is provided as is, without warranty of any kind. Keep copies of your "
-                                  "catalogue files.");
-}
+inline constexpr const char *comments
+    = QT_TRANSLATE_NOOP("AboutBox", "A catalogue for a private collection of open-reel audio tapes.");
+inline constexpr const char *legalNotice
+    = QT_TRANSLATE_NOOP("AboutBox",
+                        "This program is provided as is, without warranty of any kind. Keep copies of your "
+                        "catalogue files.");
+} // namespace VersionInfo
 
 // "Version " + major.minor.revision + the letter + five spaces + the date.
 QString aboutVersionText(const QString &versionMod, const QString &appDate);

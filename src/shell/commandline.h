@@ -7,9 +7,9 @@
 struct CommandLine {
     enum class Action { Run, ShowHelp, ShowVersion, Refuse };
     Action action = Action::Run;
-    int exitCode = 0;     // for Refuse: 2, the usual status of a usage error
-    QString message;      // for Refuse: what to write to standard error
-    bool purge = false;   // the whole command line is the purge switch
+    int exitCode = 0;   // for Refuse: 2, the usual status of a usage error
+    QString message;    // for Refuse: what to write to standard error
+    bool purge = false; // the whole command line is the purge switch
 };
 
 // Reads the arguments after the program's name. -h/--help, -v/--version,

@@ -25,7 +25,7 @@ struct DailyUse {
     QString searchPanel;
     int32_t currentKey = 0; // the current tape, kept while the filter hides it
     bool filtering = false;
-    bool refilled = false; // the list was filled anew while filtering
+    bool refilled = false;  // the list was filled anew while filtering
     bool refilling = false; // the refilter that follows a refill
     bool applying = false;
 };

@@ -19,9 +19,11 @@
 #include <QVBoxLayout>
 
 DeletedTapesWindow::DeletedTapesWindow(AppContext &ctx, TapeList *mainList, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint),
-      m_ctx(ctx), m_mainList(mainList)
+    : QDialog(parent,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint),
+      m_ctx(ctx),
+      m_mainList(mainList)
 {
     setObjectName(QStringLiteral("deletedTapesWindow"));
     setWindowTitle(tr("Tapes Marked as Deleted"));
@@ -112,7 +114,7 @@ void DeletedTapesWindow::onHighlightChanged()
     viewButton->setEnabled(pos >= 0);
     statusLabel->setText(pos < 0 ? QString()
                                  : tr("Item ") + QString::number(selectedIndex) + tr(", Key ")
-                                       + QString::number(selectedKey));
+                                 + QString::number(selectedKey));
 }
 
 void DeletedTapesWindow::onColumnClick(int column)

@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/mainwindow.h"
 
+#include "backup/filelayer.h"
 #include "catalogue/dberrorbox.h"
 #include "catalogue/listrows.h"
 #include "catalogue/tapelist.h"
 #include "entry/searchengine.h"
 #include "export/htmlstylepresets.h"
+#include "layout/folderprompter.h"
 #include "platform/controls.h"
 #include "platform/prompter.h"
 #include "platform/settings.h"
 #include "shell/aboutbox.h"
-#include "shell/deletedtapeswindow.h"
 #include "shell/dailyuse.h"
+#include "shell/deletedtapeswindow.h"
 #include "shell/purge.h"
 #include "shell/singleinstance.h"
 #include "shell/storedamage.h"
-#include "backup/filelayer.h"
 #include "stats/statisticswindow.h"
-#include "layout/folderprompter.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -40,7 +40,7 @@
 // error box was given up (any answer but Retry).
 class StoreFailureWatch : public Prompter {
 public:
-    explicit StoreFailureWatch(Prompter &inner) : m_inner(inner) {}
+    explicit StoreFailureWatch(Prompter &inner) : m_inner(inner) { }
 
     void begin()
     {
@@ -58,7 +58,8 @@ public:
                          PromptButtons buttons) override
     {
         const PromptAnswer a = m_inner.message(parent, title, text, icon, buttons);
-        if (m_watching && title == QCoreApplication::translate("DbErrorBox", "Database Error") && a != PromptAnswer::Retry)
+        if (m_watching && title == QCoreApplication::translate("DbErrorBox", "Database Error")
+            && a != PromptAnswer::Retry)
             m_gaveUp = true;
         return a;
     }
@@ -121,21 +122,28 @@ QString sizePanelText(qint64 bytes, const QLocale &locale)
 
 QString searchPanelText(int found)
 {
-    return QString::number(found) + (found == 1 ? QCoreApplication::translate("MainWindow", " tape ") : QCoreApplication::translate("MainWindow", " tapes "))
+    return QString::number(found)
+        + (found == 1 ? QCoreApplication::translate("MainWindow", " tape ")
+                      : QCoreApplication::translate("MainWindow", " tapes "))
         + QCoreApplication::translate("MainWindow", "found");
 }
 
 QString itemPanelText(bool modified, int index, int32_t key)
 {
-    return (modified ? QStringLiteral("*  ") : QStringLiteral("   ")) + QCoreApplication::translate("MainWindow", "Item ") + QString::number(index)
+    return (modified ? QStringLiteral("*  ") : QStringLiteral("   "))
+        + QCoreApplication::translate("MainWindow", "Item ") + QString::number(index)
         + QCoreApplication::translate("MainWindow", ", Key ") + QString::number(key);
 }
 
 MainWindow::MainWindow(Prompter &prompter, Settings &settings, const AppFolder &folder, const QStringList &arguments,
-                   QWidget *parent)
-    : QMainWindow(parent), m_folders(std::make_unique<FolderPrompter>(prompter)),
-      m_watch(std::make_unique<StoreFailureWatch>(*m_folders)), m_prompter(*m_watch),
-      m_settings(settings), m_folder(folder), m_arguments(arguments),
+                       QWidget *parent)
+    : QMainWindow(parent),
+      m_folders(std::make_unique<FolderPrompter>(prompter)),
+      m_watch(std::make_unique<StoreFailureWatch>(*m_folders)),
+      m_prompter(*m_watch),
+      m_settings(settings),
+      m_folder(folder),
+      m_arguments(arguments),
       m_context{m_store, m_options, m_prompter, m_settings, m_folder},
       m_presets(std::make_unique<HtmlStylePresets>(folder.presetsPath()))
 {
@@ -145,7 +153,6 @@ MainWindow::MainWindow(Prompter &prompter, Settings &settings, const AppFolder &
 }
 
 MainWindow::~MainWindow() = default;
-
 
 void MainWindow::buildUi()
 {
@@ -178,8 +185,7 @@ void MainWindow::buildUi()
     tapesSeparator = tapesMenu->addSeparator();
     tapesSeparator->setObjectName(QStringLiteral("tapesSeparator"));
     searchAction = action(tapesMenu, "searchAction", tr("&Search..."), QKeySequence(Qt::CTRL | Qt::Key_S));
-    loadAllAction =
-        action(tapesMenu, "loadAllAction", tr("&Load All Records"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    loadAllAction = action(tapesMenu, "loadAllAction", tr("&Load All Records"), QKeySequence(Qt::CTRL | Qt::Key_L));
 
     toolsMenu = menuBar()->addMenu(tr("T&ools"));
     toolsMenu->setObjectName(QStringLiteral("toolsMenu"));
@@ -331,8 +337,9 @@ bool MainWindow::startUp()
     }
 
     if (isPurgeSwitch(m_arguments)) {
-        runPurgeMode(m_store, m_prompter, nullptr,
-                     [this](QString &pathOrError) { return automaticBackup(QStringLiteral("before-purge"), pathOrError); });
+        runPurgeMode(m_store, m_prompter, nullptr, [this](QString &pathOrError) {
+            return automaticBackup(QStringLiteral("before-purge"), pathOrError);
+        });
         return false;
     }
 
@@ -518,12 +525,9 @@ bool MainWindow::confirmClose()
         if (r.ok())
             return true;
         switch (showDbError(m_prompter, this, r, PromptButtons::AbortRetryIgnore)) {
-        case PromptAnswer::Retry:
-            continue;
-        case PromptAnswer::Ignore:
-            return true;
-        default:
-            return false;
+        case PromptAnswer::Retry: continue;
+        case PromptAnswer::Ignore: return true;
+        default: return false;
         }
     }
 }

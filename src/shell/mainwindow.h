@@ -53,7 +53,7 @@ class MainWindow : public QMainWindow {
     Q_PROPERTY(QString versionMod READ versionMod CONSTANT)
 public:
     MainWindow(Prompter &prompter, Settings &settings, const AppFolder &folder, const QStringList &arguments,
-             QWidget *parent = nullptr);
+               QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // The single-instance guard run first by startUp(); none by default, so that
@@ -109,8 +109,8 @@ public:
                 *loadAllButton = nullptr;
     QMenu *fileMenu = nullptr, *tapesMenu = nullptr, *toolsMenu = nullptr, *helpMenu = nullptr;
     QAction *preferencesAction = nullptr, *exportAction = nullptr, *printAction = nullptr, *exitAction = nullptr;
-    QAction *addAction = nullptr, *viewAction = nullptr, *editAction = nullptr, *deleteAction = nullptr, *undeleteAction = nullptr,
-            *tapesSeparator = nullptr, *searchAction = nullptr, *loadAllAction = nullptr;
+    QAction *addAction = nullptr, *viewAction = nullptr, *editAction = nullptr, *deleteAction = nullptr,
+            *undeleteAction = nullptr, *tapesSeparator = nullptr, *searchAction = nullptr, *loadAllAction = nullptr;
     QVector<QAction *> toolActions;
     QAction *toolsSeparator = nullptr, *toolOptionsAction = nullptr;
     QAction *helpAction = nullptr, *aboutAction = nullptr;
@@ -126,49 +126,49 @@ public:
 
 public slots:
     // Commands. Each subsystem's commands live in the mainform_<subsystem>.cpp file.
-    void onAdd();        // mainwindow_entry.cpp
-    void onEdit();       // mainwindow_entry.cpp
-    void onSearch();     // mainwindow_entry.cpp
-    void onLoadAll();    // mainwindow_entry.cpp
-    void onView();       // mainwindow_viewing.cpp
-    void onDelete();     // mainwindow_viewing.cpp
-    void onUndelete();   // mainwindow_viewing.cpp
-    void onExport();     // mainwindow_export.cpp
-    void onOptions();    // mainwindow_prefs.cpp
-    void onToolOptions();// mainwindow_prefs.cpp
-    void onTool(int k);  // mainwindow_prefs.cpp: tool item k (0-based)
-    void onAbout();      // mainwindow.cpp
-    void onImport();     // mainwindow_collection.cpp
-    void onUndoImport(); // mainwindow_collection.cpp
-    void onBackUp();     // mainwindow_collection.cpp
-    void onRestore();    // mainwindow_collection.cpp
-    void onStatistics(); // mainwindow_collection.cpp
-    void onItemClick(int pos);        // list row clicked, 0-based
+    void onAdd();              // mainwindow_entry.cpp
+    void onEdit();             // mainwindow_entry.cpp
+    void onSearch();           // mainwindow_entry.cpp
+    void onLoadAll();          // mainwindow_entry.cpp
+    void onView();             // mainwindow_viewing.cpp
+    void onDelete();           // mainwindow_viewing.cpp
+    void onUndelete();         // mainwindow_viewing.cpp
+    void onExport();           // mainwindow_export.cpp
+    void onOptions();          // mainwindow_prefs.cpp
+    void onToolOptions();      // mainwindow_prefs.cpp
+    void onTool(int k);        // mainwindow_prefs.cpp: tool item k (0-based)
+    void onAbout();            // mainwindow.cpp
+    void onImport();           // mainwindow_collection.cpp
+    void onUndoImport();       // mainwindow_collection.cpp
+    void onBackUp();           // mainwindow_collection.cpp
+    void onRestore();          // mainwindow_collection.cpp
+    void onStatistics();       // mainwindow_collection.cpp
+    void onItemClick(int pos); // list row clicked, 0-based
     // The highlighted row is the current tape: the commands and the item panel follow it.
     void onHighlightChanged();
     void onItemDoubleClick(int pos);
     void onColumnClick(int column);
-    void onUndo();       // mainwindow_daily.cpp: takes back the last delete or undelete
-    void onHelp();       // mainwindow_daily.cpp
+    void onUndo(); // mainwindow_daily.cpp: takes back the last delete or undelete
+    void onHelp(); // mainwindow_daily.cpp
 
 public:
     // Loaded-window lifetimes, one per subsystem file.
-    void unloadSearch();          // mainwindow_entry.cpp
+    void unloadSearch(); // mainwindow_entry.cpp
     // mainwindow_viewing.cpp: builds DeletedTapesWindow hidden, filled unless the caller fills it.
     void loadDeletedWindow(bool fill = true);
-    void unloadDeletedWindow();   // mainwindow_viewing.cpp
-    void unloadExportDialog();    // mainwindow_export.cpp
-    void loadPresetsAtStartUp();  // mainwindow_export.cpp: loadPresets
+    void unloadDeletedWindow();  // mainwindow_viewing.cpp
+    void unloadExportDialog();   // mainwindow_export.cpp
+    void loadPresetsAtStartUp(); // mainwindow_export.cpp: loadPresets
     // The quick filter's text (mainwindow_daily.cpp); empty lists every row.
     void setFilterText(const QString &text);
     // The filter's comment search run to its end (tests).
     void finishFilter();
     FilterRun *filterRun();
-    void updateEmptyHint();       // mainwindow_daily.cpp
+    void updateEmptyHint(); // mainwindow_daily.cpp
 
     // Import, backup, restore and statistics (mainwindow_collection.cpp).
-    QAction *importAction = nullptr, *undoImportAction = nullptr, *backUpAction = nullptr,
-            *restoreAction = nullptr, *statisticsAction = nullptr;
+    QAction *importAction = nullptr, *undoImportAction = nullptr, *backUpAction = nullptr, *restoreAction = nullptr,
+            *statisticsAction = nullptr;
     StatisticsWindow *m_statistics = nullptr;
     // The records the last import added, for its undo.
     std::vector<int32_t> m_lastImport;

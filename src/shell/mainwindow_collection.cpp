@@ -37,9 +37,8 @@ constexpr qint64 ImportFileLimit = qint64(64) << 20;
 
 QString programVersion()
 {
-    return VersionInfo::productName + QLatin1Char(' ') + QString::number(VersionInfo::MajorVersion)
-        + QLatin1Char('.') + QString::number(VersionInfo::MinorVersion) + QLatin1Char('.')
-        + QString::number(VersionInfo::RevisionNumber);
+    return VersionInfo::productName + QLatin1Char(' ') + QString::number(VersionInfo::MajorVersion) + QLatin1Char('.')
+        + QString::number(VersionInfo::MinorVersion) + QLatin1Char('.') + QString::number(VersionInfo::RevisionNumber);
 }
 
 // A modal progress window for the long file copies; false once Cancel was pressed.
@@ -125,18 +124,21 @@ void MainWindow::onImport()
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_prompter.message(this, QString(), tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), file.errorString()),
+        m_prompter.message(this, QString(),
+                           tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), file.errorString()),
                            PromptIcon::Critical, PromptButtons::Ok);
         return;
     }
     if (file.size() > ImportFileLimit) {
-        m_prompter.message(this, QString(), tr("%1 is too large to be a tape list.").arg(QDir::toNativeSeparators(path)),
+        m_prompter.message(this, QString(),
+                           tr("%1 is too large to be a tape list.").arg(QDir::toNativeSeparators(path)),
                            PromptIcon::Critical, PromptButtons::Ok);
         return;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        m_prompter.message(this, QString(), tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), file.errorString()),
+        m_prompter.message(this, QString(),
+                           tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), file.errorString()),
                            PromptIcon::Critical, PromptButtons::Ok);
         return;
     }
@@ -189,8 +191,8 @@ bool MainWindow::automaticBackup(const QString &prefix, QString &pathOrError)
     m_settings.sync();
     const QString path = automaticBackupPath(fileLayer(), folder, prefix, QDateTime::currentDateTime());
     CatalogueBackup backup(fileLayer());
-    if (!backup.write(catalogueFiles(m_folder, m_settings.fileName()), programVersion(), m_store.recordCount(NonDeleted),
-                      m_store.recordCount(Total), path)) {
+    if (!backup.write(catalogueFiles(m_folder, m_settings.fileName()), programVersion(),
+                      m_store.recordCount(NonDeleted), m_store.recordCount(Total), path)) {
         pathOrError = backup.errorString();
         return false;
     }
@@ -220,7 +222,8 @@ void MainWindow::onBackUp()
                           m_store.recordCount(NonDeleted), m_store.recordCount(Total), path, progress.callback());
     }
     if (ok)
-        m_prompter.message(this, QString(), tr("The catalogue was backed up to %1.").arg(QDir::toNativeSeparators(path)),
+        m_prompter.message(this, QString(),
+                           tr("The catalogue was backed up to %1.").arg(QDir::toNativeSeparators(path)),
                            PromptIcon::Information, PromptButtons::Ok);
     else if (!backup.cancelled())
         m_prompter.message(this, QString(), tr("The backup failed: %1").arg(backup.errorString()), PromptIcon::Critical,
@@ -245,15 +248,17 @@ void MainWindow::onRestore()
     }
     if (!staged) {
         if (!backup.cancelled())
-            m_prompter.message(this, QString(), tr("The backup cannot be restored: %1").arg(backup.errorString()) + unchanged,
+            m_prompter.message(this, QString(),
+                               tr("The backup cannot be restored: %1").arg(backup.errorString()) + unchanged,
                                PromptIcon::Critical, PromptButtons::Ok);
         return;
     }
-    const QString made =
-        QLocale().toString(QDateTime::fromString(manifest.created, Qt::ISODate).toLocalTime(), QLocale::ShortFormat);
-    const QString question = (manifest.tapes == 1
-                                  ? tr("Replace the catalogue with the backup of %1 (1 tape)?").arg(made)
-                                  : tr("Replace the catalogue with the backup of %1 (%2 tapes)?").arg(made).arg(manifest.tapes))
+    const QString made
+        = QLocale().toString(QDateTime::fromString(manifest.created, Qt::ISODate).toLocalTime(), QLocale::ShortFormat);
+    const QString question
+        = (manifest.tapes == 1
+               ? tr("Replace the catalogue with the backup of %1 (1 tape)?").arg(made)
+               : tr("Replace the catalogue with the backup of %1 (%2 tapes)?").arg(made).arg(manifest.tapes))
         + QStringLiteral("\r\n\r\n") + tr("The current catalogue is first saved in the backups folder.");
     if (m_prompter.message(this, tr("Restore Catalogue"), question, PromptIcon::Question, PromptButtons::YesNo)
         != PromptAnswer::Yes) {
@@ -264,7 +269,8 @@ void MainWindow::onRestore()
     // Also when the catalogue could not be opened: its files are kept as they are.
     if (!automaticBackup(QStringLiteral("before-restore"), saved)) {
         backup.discardStaged(targets);
-        m_prompter.message(this, QString(), tr("The current catalogue cannot be saved first: %1").arg(saved) + unchanged,
+        m_prompter.message(this, QString(),
+                           tr("The current catalogue cannot be saved first: %1").arg(saved) + unchanged,
                            PromptIcon::Critical, PromptButtons::Ok);
         return;
     }
@@ -300,10 +306,13 @@ void MainWindow::onRestore()
     showSearchResult();
     updateStatusCounts();
     if (!installed)
-        m_prompter.message(this, QString(), tr("The backup cannot be restored: %1").arg(backup.errorString()) + unchanged,
+        m_prompter.message(this, QString(),
+                           tr("The backup cannot be restored: %1").arg(backup.errorString()) + unchanged,
                            PromptIcon::Critical, PromptButtons::Ok);
     else if (reopened.ok())
-        m_prompter.message(this, QString(), manifest.tapes == 1 ? tr("The catalogue was restored (1 tape).") : tr("The catalogue was restored (%1 tapes).").arg(manifest.tapes),
+        m_prompter.message(this, QString(),
+                           manifest.tapes == 1 ? tr("The catalogue was restored (1 tape).")
+                                               : tr("The catalogue was restored (%1 tapes).").arg(manifest.tapes),
                            PromptIcon::Information, PromptButtons::Ok);
 }
 
@@ -321,7 +330,8 @@ CollectionStats MainWindow::listedTapeStats()
 void MainWindow::onStatistics()
 {
     if (!m_statistics)
-        m_statistics = new StatisticsWindow(m_options, [this] { return listedTapeStats(); }, tapeList->tapeModel(), this);
+        m_statistics = new StatisticsWindow(
+            m_options, [this] { return listedTapeStats(); }, tapeList->tapeModel(), this);
     else
         m_statistics->recount();
     m_statistics->show();

@@ -38,7 +38,7 @@ namespace {
 // list, as from a search box.
 class FilterBoxKeys : public QObject {
 public:
-    FilterBoxKeys(std::function<void()> down, QObject *parent) : QObject(parent), m_down(std::move(down)) {}
+    FilterBoxKeys(std::function<void()> down, QObject *parent) : QObject(parent), m_down(std::move(down)) { }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -68,7 +68,7 @@ private:
 // Runs a step when the widget gets the focus.
 class FocusWatcher : public QObject {
 public:
-    FocusWatcher(std::function<void()> onFocus, QObject *parent) : QObject(parent), m_onFocus(std::move(onFocus)) {}
+    FocusWatcher(std::function<void()> onFocus, QObject *parent) : QObject(parent), m_onFocus(std::move(onFocus)) { }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -85,7 +85,7 @@ private:
 // Keeps the hint over the whole list area.
 class HintPlacer : public QObject {
 public:
-    HintPlacer(QLabel *hint, QObject *parent) : QObject(parent), m_hint(hint) {}
+    HintPlacer(QLabel *hint, QObject *parent) : QObject(parent), m_hint(hint) { }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -115,7 +115,6 @@ QBoxLayout *layoutHolding(QLayout *root, QWidget *widget)
 const QString MainListName = QStringLiteral("mainList");
 constexpr size_t UndoDepth = 100;
 } // namespace
-
 
 void MainWindow::setLayoutStore(LayoutStore *store)
 {
@@ -274,8 +273,8 @@ void MainWindow::startDailyUse()
 {
     TapeListModel *model = tapeList->tapeModel();
     QHeaderView *header = tapeList->header();
-    const QList<int> widths =
-        m_daily->layout ? m_daily->layout->columnWidths(MainListName, model->columnCount()) : QList<int>();
+    const QList<int> widths
+        = m_daily->layout ? m_daily->layout->columnWidths(MainListName, model->columnCount()) : QList<int>();
     if (!widths.isEmpty()) {
         for (int c = 0; c < widths.size(); ++c)
             tapeList->setColumnWidth(c, widths[c]);
@@ -290,7 +289,8 @@ void MainWindow::startDailyUse()
                                  QStringLiteral("15/16 ips"), QStringLiteral("0000 min")};
         for (int c = 0; c < widest.size(); ++c) {
             const QString title = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-            tapeList->setColumnWidth(c, qMax(fm.horizontalAdvance(widest[c]) + pad, hm.horizontalAdvance(title) + arrow));
+            tapeList->setColumnWidth(c,
+                                     qMax(fm.horizontalAdvance(widest[c]) + pad, hm.horizontalAdvance(title) + arrow));
         }
     }
     // The list the start-up filled is shown as it was last sorted.
@@ -375,9 +375,8 @@ void MainWindow::onUndo()
     TapeRecord record;
     DbResult r = dbRetry(m_prompter, this, [&] { return retrieveTape(m_store, record, key); });
     if (r.ok())
-        r = dbRetry(m_prompter, this, [&] {
-            return wasDelete ? m_store.undeleteRecord(key) : m_store.deleteRecord(key);
-        });
+        r = dbRetry(m_prompter, this,
+                    [&] { return wasDelete ? m_store.undeleteRecord(key) : m_store.deleteRecord(key); });
     if (!r.ok()) {
         updateStatusCounts();
         return;

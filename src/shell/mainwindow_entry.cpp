@@ -3,9 +3,9 @@
 #include "shell/mainwindow.h"
 
 #include "catalogue/tapelist.h"
-#include "entry/tapeeditor.h"
 #include "entry/searchdialog.h"
 #include "entry/searchengine.h"
+#include "entry/tapeeditor.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

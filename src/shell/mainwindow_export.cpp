@@ -3,8 +3,8 @@
 #include "shell/mainwindow.h"
 
 #include "catalogue/tapelist.h"
-#include "export/exportsupport.h"
 #include "export/exportdialog.h"
+#include "export/exportsupport.h"
 #include "export/htmlstylepresets.h"
 #include "platform/prompter.h"
 

@@ -26,8 +26,8 @@ void MainWindow::onOptions()
         saveGeneralSettings(m_options, m_settings, dialog.loadAllOnStartupCheck->isChecked(),
                             dialog.sortAfterSearchCheck->isChecked(), dialog.autoFillCommentsCheck->isChecked());
         saveReportViewSettings(m_options, m_settings, dialog.customGradesCheck->isChecked(),
-                               dialog.customTrackFormatsCheck->isChecked(),
-                               dialog.customTimeFormatCheck->isChecked(), dialog.customHtmlStyleCheck->isChecked());
+                               dialog.customTrackFormatsCheck->isChecked(), dialog.customTimeFormatCheck->isChecked(),
+                               dialog.customHtmlStyleCheck->isChecked());
     }
     if (toolsChanged) {
         readToolList(dialog, m_options);
@@ -53,7 +53,7 @@ void MainWindow::onTool(int k)
         return;
     const QString crlf = QStringLiteral("\r\n");
     m_prompter.message(this, tr("Tool Error"),
-                       tr("Error Launching tool:") + crlf + p + crlf + crlf + tr("Error #")
-                           + QString::number(r.number) + crlf + r.description + crlf,
+                       tr("Error Launching tool:") + crlf + p + crlf + crlf + tr("Error #") + QString::number(r.number)
+                           + crlf + r.description + crlf,
                        PromptIcon::Critical, PromptButtons::Ok);
 }

@@ -6,8 +6,8 @@
 #include "catalogue/listrows.h"
 #include "catalogue/tapelist.h"
 #include "catalogue/tapestore.h"
-#include "entry/tapeeditor.h"
 #include "entry/printjob.h"
+#include "entry/tapeeditor.h"
 #include "shell/deletedtapeswindow.h"
 #include "viewing/tapeviewer.h"
 
@@ -25,9 +25,8 @@ void MainWindow::onView()
         editor.setCurRecKey(key);
         editor.exec();
     };
-    viewer.printDescription = [this, &viewer](const ViewerPrintRequest &request) {
-        printDescription(m_prompter, &viewer, request);
-    };
+    viewer.printDescription
+        = [this, &viewer](const ViewerPrintRequest &request) { printDescription(m_prompter, &viewer, request); };
     viewer.exec();
 }
 

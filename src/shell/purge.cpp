@@ -17,13 +17,15 @@ bool isPurgeSwitch(const QStringList &arguments)
 bool runPurgeMode(RecordStore &store, Prompter &prompter, QWidget *parent,
                   const std::function<bool(QString &pathOrError)> &backUp)
 {
-    QString question = QCoreApplication::translate("Purge", "You have selected to purge the database of all\r\n"
-                                                            "tapes that were marked as being deleted.\r\n\r\n"
-                                                            "Are you sure you want to do this?");
+    QString question = QCoreApplication::translate("Purge",
+                                                   "You have selected to purge the database of all\r\n"
+                                                   "tapes that were marked as being deleted.\r\n\r\n"
+                                                   "Are you sure you want to do this?");
     if (backUp)
         question += QStringLiteral("\r\n\r\n")
-            + QCoreApplication::translate("Purge", "A backup of the catalogue is saved first, in the backups folder "
-                                                   "beside the data (the last three are kept).");
+            + QCoreApplication::translate("Purge",
+                                          "A backup of the catalogue is saved first, in the backups folder "
+                                          "beside the data (the last three are kept).");
     const PromptAnswer a = prompter.message(parent, QCoreApplication::translate("Purge", "Purge Database"), question,
                                             PromptIcon::Warning, PromptButtons::YesNo);
     if (a != PromptAnswer::Yes)
@@ -31,22 +33,23 @@ bool runPurgeMode(RecordStore &store, Prompter &prompter, QWidget *parent,
     if (backUp) {
         QString pathOrError;
         if (!backUp(pathOrError)) {
-            prompter.message(parent, QCoreApplication::translate("Purge", "Purge Error"),
-                             QCoreApplication::translate("Purge", "The backup before the purge failed: %1")
-                                     .arg(pathOrError)
-                                 + QStringLiteral("\r\n\r\n")
-                                 + QCoreApplication::translate("Purge", "The database was not purged."),
-                             PromptIcon::Critical, PromptButtons::Ok);
+            prompter.message(
+                parent, QCoreApplication::translate("Purge", "Purge Error"),
+                QCoreApplication::translate("Purge", "The backup before the purge failed: %1").arg(pathOrError)
+                    + QStringLiteral("\r\n\r\n") + QCoreApplication::translate("Purge", "The database was not purged."),
+                PromptIcon::Critical, PromptButtons::Ok);
             return false;
         }
     }
     const DbResult r = dbRetry(prompter, parent, [&store] { return store.purge(); });
     if (!r.ok()) {
-        prompter.message(parent, QCoreApplication::translate("Purge", "Purge Error"), QCoreApplication::translate("Purge", "Database was unsuccessfully purged"),
+        prompter.message(parent, QCoreApplication::translate("Purge", "Purge Error"),
+                         QCoreApplication::translate("Purge", "Database was unsuccessfully purged"),
                          PromptIcon::Critical, PromptButtons::Ok);
         return false;
     }
-    prompter.message(parent, QCoreApplication::translate("Purge", "Vondle"), QCoreApplication::translate("Purge", "Database was successfully purged"),
-                     PromptIcon::None, PromptButtons::Ok);
+    prompter.message(parent, QCoreApplication::translate("Purge", "Vondle"),
+                     QCoreApplication::translate("Purge", "Database was successfully purged"), PromptIcon::None,
+                     PromptButtons::Ok);
     return true;
 }

@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
-#include <QLockFile>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -22,12 +22,12 @@ constexpr int ConnectWaitMs = 1000;
 // The process at the other end of a local socket runs as this user.
 bool peerIsSameUser(qintptr fd)
 {
-    struct ucred cred {};
+    struct ucred cred { };
     socklen_t len = sizeof cred;
     return fd >= 0 && ::getsockopt(int(fd), SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && len == sizeof cred
         && cred.uid == ::getuid();
 }
-}
+} // namespace
 
 bool SingleInstance::isPrivateFolder(const QString &path)
 {
@@ -36,9 +36,7 @@ bool SingleInstance::isPrivateFolder(const QString &path)
         && (st.st_mode & 077) == 0;
 }
 
-SingleInstance::SingleInstance(const QString &serverName, QObject *parent) : QObject(parent), m_name(serverName)
-{
-}
+SingleInstance::SingleInstance(const QString &serverName, QObject *parent) : QObject(parent), m_name(serverName) { }
 
 SingleInstance::~SingleInstance()
 {
@@ -101,8 +99,8 @@ bool SingleInstance::preventNewInstance()
     // Two copies started at the same moment take turns here. (A listen with
     // access options replaces an existing socket instead of failing, so the
     // running copy is found by asking it, not by a failed listen.)
-    const QString lockPath = (QDir::isAbsolutePath(m_name) ? m_name : QDir::temp().filePath(m_name))
-        + QStringLiteral(".lock");
+    const QString lockPath
+        = (QDir::isAbsolutePath(m_name) ? m_name : QDir::temp().filePath(m_name)) + QStringLiteral(".lock");
     QLockFile lock(lockPath);
     lock.tryLock(ConnectWaitMs * 2);
     if (askRunningInstance())

@@ -10,7 +10,9 @@ QString storeDamageText(const RecordStore &store)
     const StoreDamage &d = store.damage();
     auto line = [](const QString &path, const QString &what) { return path + QStringLiteral(": ") + what; };
     QStringList lines;
-    lines << QCoreApplication::translate("StoreDamage", "The catalogue's files are damaged. Nothing has been changed yet.") << QString();
+    lines << QCoreApplication::translate("StoreDamage",
+                                         "The catalogue's files are damaged. Nothing has been changed yet.")
+          << QString();
     if (d.infoMissing)
         lines << line(store.infoPath(), QCoreApplication::translate("StoreDamage", "missing"));
     else if (d.counted < 0)
@@ -20,23 +22,37 @@ QString storeDamageText(const RecordStore &store)
     if (d.indexMissing)
         lines << line(store.indexPath(), QCoreApplication::translate("StoreDamage", "missing"));
     else
-        lines << line(store.indexPath(), QCoreApplication::translate("StoreDamage", "index entries: %1").arg(d.indexEntries)
-                                             + (d.indexCut ? QCoreApplication::translate("StoreDamage", ", then part of an entry") : QString()));
+        lines << line(
+            store.indexPath(),
+            QCoreApplication::translate("StoreDamage", "index entries: %1").arg(d.indexEntries)
+                + (d.indexCut ? QCoreApplication::translate("StoreDamage", ", then part of an entry") : QString()));
     if (d.dataMissing)
         lines << line(store.dataPath(), QCoreApplication::translate("StoreDamage", "missing"));
     else
-        lines << line(store.dataPath(), QCoreApplication::translate("StoreDamage", "tapes: %1").arg(d.dataRecords)
-                                            + (d.dataCut ? QCoreApplication::translate("StoreDamage", ", then part of a tape") : QString()));
+        lines << line(
+            store.dataPath(),
+            QCoreApplication::translate("StoreDamage", "tapes: %1").arg(d.dataRecords)
+                + (d.dataCut ? QCoreApplication::translate("StoreDamage", ", then part of a tape") : QString()));
     lines << QString();
     if (d.restored() > 0)
-        lines << QCoreApplication::translate("StoreDamage", "Tapes without an index entry, which the repair brings back: %1").arg(d.restored());
+        lines << QCoreApplication::translate("StoreDamage",
+                                             "Tapes without an index entry, which the repair brings back: %1")
+                     .arg(d.restored());
     if (d.dropped() > 0)
-        lines << QCoreApplication::translate("StoreDamage", "Index entries without tape data, which the repair removes: %1").arg(d.dropped());
+        lines << QCoreApplication::translate("StoreDamage",
+                                             "Index entries without tape data, which the repair removes: %1")
+                     .arg(d.dropped());
     if (d.missing() > 0)
-        lines << QCoreApplication::translate("StoreDamage", "Tapes counted but in neither file, which cannot be recovered: %1").arg(d.missing());
-    lines << QCoreApplication::translate("StoreDamage", "Tapes in the repaired catalogue: %1").arg(d.dataRecords) << QString()
-          << QCoreApplication::translate("StoreDamage", "Before the repair each file is copied, as found, beside it (its name ending in \".damaged\").")
-          << QCoreApplication::translate("StoreDamage", "Choose OK to repair now, or Cancel to leave the files as they are.");
+        lines << QCoreApplication::translate("StoreDamage",
+                                             "Tapes counted but in neither file, which cannot be recovered: %1")
+                     .arg(d.missing());
+    lines << QCoreApplication::translate("StoreDamage", "Tapes in the repaired catalogue: %1").arg(d.dataRecords)
+          << QString()
+          << QCoreApplication::translate(
+                 "StoreDamage",
+                 "Before the repair each file is copied, as found, beside it (its name ending in \".damaged\").")
+          << QCoreApplication::translate("StoreDamage",
+                                         "Choose OK to repair now, or Cancel to leave the files as they are.");
     return lines.join(QStringLiteral("\r\n"));
 }
 
@@ -45,8 +61,8 @@ DbResult openStoreAfterDamageCheck(RecordStore &store, Prompter &prompter, QWidg
     const DbResult r = store.open();
     if (r.number != DbErrDamaged)
         return r;
-    const PromptAnswer a = prompter.message(parent, QCoreApplication::translate("StoreDamage", "Damaged Catalogue"), storeDamageText(store),
-                                            PromptIcon::Warning, PromptButtons::OkCancel);
+    const PromptAnswer a = prompter.message(parent, QCoreApplication::translate("StoreDamage", "Damaged Catalogue"),
+                                            storeDamageText(store), PromptIcon::Warning, PromptButtons::OkCancel);
     if (a != PromptAnswer::Ok)
         return r;
     return store.repairAndOpen();

@@ -88,7 +88,9 @@ QVector<StatsRow> CollectionStats::rows(StatsBreakdown b, const Options &options
             default: return options.gradeText(code);
             }
         };
-        const int highest = b == StatsBreakdown::ReelSize ? 2 : (b == StatsBreakdown::Speed || b == StatsBreakdown::TrackFormat) ? 5 : 4;
+        const int highest = b == StatsBreakdown::ReelSize                      ? 2
+            : (b == StatsBreakdown::Speed || b == StatsBreakdown::TrackFormat) ? 5
+                                                                               : 4;
         for (int code = 0; code <= highest; ++code) {
             const QString name = text(code);
             const int n = counts[size_t(code + 1)];
@@ -120,7 +122,9 @@ QString breakdownTitle(StatsBreakdown b)
 QString hoursMinutesText(double minutes)
 {
     const qint64 whole = std::isfinite(minutes) && minutes > 0 ? qint64(std::llround(minutes)) : 0;
-    return QCoreApplication::translate("CollectionStats", "%1 h %2 min").arg(QLocale().toString(whole / 60)).arg(whole % 60, 2, 10, QLatin1Char('0'));
+    return QCoreApplication::translate("CollectionStats", "%1 h %2 min")
+        .arg(QLocale().toString(whole / 60))
+        .arg(whole % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString statsText(const CollectionStats &s, const Options &options, const QLocale &locale)
@@ -131,7 +135,8 @@ QString statsText(const CollectionStats &s, const Options &options, const QLocal
     };
     line(QCoreApplication::translate("CollectionStats", "Tapes"), locale.toString(s.tapes()));
     line(QCoreApplication::translate("CollectionStats", "Blank tapes"), locale.toString(s.blankTapes()));
-    line(QCoreApplication::translate("CollectionStats", "Total length (feet)"), locale.toString(qint64(std::llround(s.totalFeet()))));
+    line(QCoreApplication::translate("CollectionStats", "Total length (feet)"),
+         locale.toString(qint64(std::llround(s.totalFeet()))));
     line(QCoreApplication::translate("CollectionStats", "Total running time"), hoursMinutesText(s.totalMinutes()));
     for (int b = 0; b < StatsBreakdownCount; ++b) {
         out += QLatin1Char('\n') + breakdownTitle(StatsBreakdown(b)) + QLatin1Char('\n');

@@ -22,7 +22,9 @@
 
 StatisticsWindow::StatisticsWindow(const Options &options, std::function<CollectionStats()> count,
                                    QAbstractItemModel *list, QWidget *parent)
-    : QDialog(parent), m_options(options), m_count(std::move(count))
+    : QDialog(parent),
+      m_options(options),
+      m_count(std::move(count))
 {
     setObjectName(QStringLiteral("statisticsWindow"));
     setWindowTitle(tr("Statistics"));

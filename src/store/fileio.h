@@ -56,4 +56,4 @@ public:
 };
 // nullptr removes the hook. Not thread-safe: set it before the store is used.
 void setHook(Hook *hook);
-}
+} // namespace fileio

@@ -75,13 +75,18 @@ QString dbErrorDescription(int number)
 {
     switch (number) {
     case 0: return QString();
-    case DbErrRefused: return QCoreApplication::translate("RecordStore", "The operation was refused in the store's current state");
+    case DbErrRefused:
+        return QCoreApplication::translate("RecordStore", "The operation was refused in the store's current state");
     case DbErrOutOfRange: return QCoreApplication::translate("RecordStore", "The record number is out of range");
-    case DbErrShortRead: return QCoreApplication::translate("RecordStore", "The file ends before the record that was asked for");
+    case DbErrShortRead:
+        return QCoreApplication::translate("RecordStore", "The file ends before the record that was asked for");
     case DbErrLocked: return QCoreApplication::translate("RecordStore", "The catalogue is in use by another program");
-    case DbErrPurgeDamaged: return QCoreApplication::translate("RecordStore", "An interrupted purge left files that do not match; nothing was changed");
+    case DbErrPurgeDamaged:
+        return QCoreApplication::translate("RecordStore",
+                                           "An interrupted purge left files that do not match; nothing was changed");
     case DbErrNotRegular:
-        return QCoreApplication::translate("RecordStore", "The file is not a regular file (a folder, device or pipe); nothing was changed");
+        return QCoreApplication::translate(
+            "RecordStore", "The file is not a regular file (a folder, device or pipe); nothing was changed");
     case DbErrDamaged:
         return QCoreApplication::translate("RecordStore", "The catalogue's files are damaged; nothing was changed");
     default: break;
@@ -127,7 +132,8 @@ int RecordStore::fetch(ReadAhead &cache, int fd, size_t n, off_t offset, const c
         return 0;
     }
     // Only a forward walk reads ahead; a random read costs just its bytes.
-    const bool forward = cache.lastEnd >= 0 && offset >= cache.lastEnd && offset - cache.lastEnd <= off_t(ReadAheadBytes);
+    const bool forward
+        = cache.lastEnd >= 0 && offset >= cache.lastEnd && offset - cache.lastEnd <= off_t(ReadAheadBytes);
     cache.lastEnd = offset + off_t(n);
     if (!forward || n >= ReadAheadBytes)
         return 0;
@@ -169,14 +175,16 @@ int RecordStore::writeAt(ReadAhead &cache, int fd, const void *buf, size_t n, of
     const off_t from = qMax(offset, cache.start);
     const off_t to = qMin(offset + off_t(n), cache.start + off_t(cache.length));
     if (from < to)
-        std::memcpy(cache.block.data() + (from - cache.start), static_cast<const char *>(buf) + (from - offset), size_t(to - from));
+        std::memcpy(cache.block.data() + (from - cache.start), static_cast<const char *>(buf) + (from - offset),
+                    size_t(to - from));
     return 0;
 }
 
 DbResult RecordStore::check(const char *op, int32_t n, bool needsNumber) const
 {
     if (!m_opened)
-        return {DbErrRefused, QString::fromLatin1(op) + QStringLiteral("() - Database has not been Opened.  No action performed.")};
+        return {DbErrRefused,
+                QString::fromLatin1(op) + QStringLiteral("() - Database has not been Opened.  No action performed.")};
     if (needsNumber && (n < 1 || n > m_totalRecords))
         return {DbErrOutOfRange, QString::fromLatin1(op) + QStringLiteral("() - The record number is out of range.")};
     return {};
@@ -184,14 +192,16 @@ DbResult RecordStore::check(const char *op, int32_t n, bool needsNumber) const
 
 DbResult RecordStore::fileError(const char *op, int code, const QString &step, const QString &path) const
 {
-    return {int16_t(code), QStringLiteral("Error in ") + QString::fromLatin1(op) + QStringLiteral("()") + step
-                               + QStringLiteral(" with file: ") + path};
+    return {int16_t(code),
+            QStringLiteral("Error in ") + QString::fromLatin1(op) + QStringLiteral("()") + step
+                + QStringLiteral(" with file: ") + path};
 }
 
 DbResult RecordStore::initialize(int16_t recordLength, const QString &folder, const QString &baseName)
 {
     if (m_initialized)
-        return {DbErrRefused, QStringLiteral("qDBInitialize() - Database has already been Initalized.  No action performed.")};
+        return {DbErrRefused,
+                QStringLiteral("qDBInitialize() - Database has already been Initalized.  No action performed.")};
     if (recordLength < 2)
         return {DbErrRefused, QStringLiteral("qDBInitialize() - Record Size must be larger that 1 byte.")};
     m_recordLength = recordLength;
@@ -326,7 +336,8 @@ DbResult RecordStore::reconcileCounters(const char *op)
     std::vector<unsigned char> block(ReadAheadBytes);
     for (qint64 done = 0; done < total;) {
         const qint64 count = qMin<qint64>(total - done, qint64(ReadAheadBytes / IndexEntryBytes));
-        const int r = fileio::preadAll(m_indexFd, block.data(), size_t(count * IndexEntryBytes), off_t(done * IndexEntryBytes));
+        const int r
+            = fileio::preadAll(m_indexFd, block.data(), size_t(count * IndexEntryBytes), off_t(done * IndexEntryBytes));
         if (r != 0)
             return fileError(op, readCode(r), QString(), m_indexPath);
         for (qint64 i = 0; i < count; ++i)
@@ -381,8 +392,10 @@ DbResult RecordStore::assessDamage(const char *op, bool infoExisted)
     d.found = !explained;
     m_damage = d;
     if (d.found && !m_repairAllowed)
-        return {DbErrDamaged, QString::fromLatin1(op)
-                    + QCoreApplication::translate("RecordStore", "() - The catalogue's files are damaged.  No action performed.")};
+        return {DbErrDamaged,
+                QString::fromLatin1(op)
+                    + QCoreApplication::translate("RecordStore",
+                                                  "() - The catalogue's files are damaged.  No action performed.")};
     return {};
 }
 
@@ -392,7 +405,8 @@ DbResult RecordStore::setBulkLoad(bool on)
     m_bulkLoad = on;
     if (!was || on || !m_opened)
         return {};
-    for (auto [fd, path] : {std::pair<int, const QString *>{m_dataFd, &m_dataPath}, {m_indexFd, &m_indexPath}, {m_infoFd, &m_infoPath}}) {
+    for (auto [fd, path] :
+         {std::pair<int, const QString *>{m_dataFd, &m_dataPath}, {m_indexFd, &m_indexPath}, {m_infoFd, &m_infoPath}}) {
         const int r = fileio::syncFile(fd);
         if (r != 0)
             return fileError("qDBAddRecord", r, QString(), *path);
@@ -893,7 +907,8 @@ QString RecordStore::tempFileName(const QString &folder, const QString &extensio
     return tempFileName(folder, extension, [rng] { return rng->generateDouble(); });
 }
 
-QString RecordStore::tempFileName(const QString &folder, const QString &extension, const std::function<double()> &random)
+QString RecordStore::tempFileName(const QString &folder, const QString &extension,
+                                  const std::function<double()> &random)
 {
     QString dir = folder;
     if (!dir.isEmpty() && !dir.endsWith(QLatin1Char('/')))
@@ -967,8 +982,9 @@ DbResult RecordStore::finishPurge(const char *op, const QString &t1, const QStri
         if (r == 0)
             r = fileio::syncFolder(folder.constData());
         if (r != 0)
-            return {int16_t(r), QStringLiteral("Error in ") + QString::fromLatin1(op) + QStringLiteral("():Rename() renaming: ")
-                                    + *from + QStringLiteral(" to ") + *to};
+            return {int16_t(r),
+                    QStringLiteral("Error in ") + QString::fromLatin1(op) + QStringLiteral("():Rename() renaming: ")
+                        + *from + QStringLiteral(" to ") + *to};
     }
     m_totalRecords = total;
     m_deletedRecords = 0;
@@ -1031,8 +1047,10 @@ DbResult RecordStore::resumePurge(const char *op)
     // temporary file is gone it was already moved in place.
     const qint64 wantIdx = qint64(total) * IndexEntryBytes;
     const qint64 wantDat = qint64(total) * m_recordLength;
-    const off_t idxLen = fileio::pathLength(nativePath(fileio::exists(nativePath(t1).constData()) ? t1 : m_indexPath).constData());
-    const off_t datLen = fileio::pathLength(nativePath(fileio::exists(nativePath(t2).constData()) ? t2 : m_dataPath).constData());
+    const off_t idxLen
+        = fileio::pathLength(nativePath(fileio::exists(nativePath(t1).constData()) ? t1 : m_indexPath).constData());
+    const off_t datLen
+        = fileio::pathLength(nativePath(fileio::exists(nativePath(t2).constData()) ? t2 : m_dataPath).constData());
     if (idxLen != wantIdx || datLen != wantDat)
         return fileError(op, DbErrPurgeDamaged, QString(), marker);
     return finishPurge(op, t1, t2, total);
@@ -1171,7 +1189,8 @@ DbResult RecordStore::purge()
     DbResult reopened = openIndexAndData("qDBPurge");
     if (reopened.ok()) {
         const int16_t i = readInfoFile();
-        reopened = i != 0 ? fileError("qDBPurge", i, QStringLiteral(":ReadInfoFile()"), m_infoPath) : reconcileCounters("qDBPurge");
+        reopened = i != 0 ? fileError("qDBPurge", i, QStringLiteral(":ReadInfoFile()"), m_infoPath)
+                          : reconcileCounters("qDBPurge");
     }
     if (!reopened.ok()) {
         closeFiles();

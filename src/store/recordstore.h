@@ -35,9 +35,9 @@ constexpr int16_t DbErrDamaged = 20007;
 // hold, and what a repair does about it.
 struct StoreDamage {
     bool found = false;
-    int32_t counted = 0;       // tapes the counters name (-1: counters unreadable)
-    int32_t indexEntries = 0;  // whole entries in the index
-    int32_t dataRecords = 0;   // whole records in the data file
+    int32_t counted = 0;      // tapes the counters name (-1: counters unreadable)
+    int32_t indexEntries = 0; // whole entries in the index
+    int32_t dataRecords = 0;  // whole records in the data file
     bool infoMissing = false, indexMissing = false, dataMissing = false;
     bool indexCut = false, dataCut = false; // ends part-way through an entry/record
     // The repair keeps every whole data record: those without an index entry
@@ -135,7 +135,11 @@ private:
         off_t start = 0;
         size_t length = 0;
         off_t lastEnd = -1;
-        void clear() { length = 0; lastEnd = -1; }
+        void clear()
+        {
+            length = 0;
+            lastEnd = -1;
+        }
     };
     int fetch(ReadAhead &cache, int fd, size_t n, off_t offset, const char *&where);
     int readAt(ReadAhead &cache, int fd, void *buf, size_t n, off_t offset);

@@ -6,7 +6,7 @@
 #include <QString>
 
 struct ReplaceResult {
-    int error = 0;       // 0, or the errno code of the step that failed
+    int error = 0;        // 0, or the errno code of the step that failed
     bool opening = false; // the failure came before a byte was written
     bool ok() const { return error == 0; }
 };

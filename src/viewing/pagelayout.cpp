@@ -4,8 +4,8 @@
 #include <QCoreApplication>
 #include <cmath>
 
-PageLayoutRules previewLayoutRules(const PrinterDevice &device, double marginLeft, double marginTop,
-                                   double marginRight, double marginBottom)
+PageLayoutRules previewLayoutRules(const PrinterDevice &device, double marginLeft, double marginTop, double marginRight,
+                                   double marginBottom)
 {
     const UnprintableMargins strip = unprintableMargins(device);
     const QPointF off = device.printableOffset();
@@ -49,7 +49,9 @@ namespace {
 class Layout {
 public:
     Layout(PrinterDevice &device, const PageLayoutRules &rules, const PageLayoutHooks &hooks)
-        : m_dev(device), m_rules(rules), m_hooks(hooks)
+        : m_dev(device),
+          m_rules(rules),
+          m_hooks(hooks)
     {
     }
 
@@ -86,15 +88,9 @@ public:
                     m_dev.drawText(m_x, m_y, QStringLiteral(" "));
                     m_x += m_spaceWidth;
                     break;
-                case 10:
-                    newLine();
-                    break;
-                case 9:
-                    tab();
-                    break;
-                case 12:
-                    startPage(true);
-                    break;
+                case 10: newLine(); break;
+                case 9: tab(); break;
+                case 12: startPage(true); break;
                 default: // carriage return and other control characters
                     break;
                 }

@@ -37,13 +37,13 @@ struct PageLayoutHooks {
 };
 
 struct PageLayoutResult {
-    int Pages = 0;          // number of pages started
+    int Pages = 0; // number of pages started
     bool Cancelled = false;
 };
 
 // The rules of the print preview: margins measured from the paper's edges.
-PageLayoutRules previewLayoutRules(const PrinterDevice &device, double marginLeft, double marginTop,
-                                   double marginRight, double marginBottom);
+PageLayoutRules previewLayoutRules(const PrinterDevice &device, double marginLeft, double marginTop, double marginRight,
+                                   double marginBottom);
 // The rules of the print job: margins of 1, 1/2, 1 and 1 inch from the
 // paper's edges, in coordinates of the printable area.
 PageLayoutRules printJobLayoutRules(const PrinterDevice &device);

@@ -18,9 +18,9 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QWheelEvent>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace {
 
@@ -28,7 +28,8 @@ namespace {
 class PreviewSurfaces : public PrinterDevice {
 public:
     PreviewSurfaces(PrinterDevice &metrics, std::vector<std::unique_ptr<QPicture>> &pages)
-        : m_metrics(metrics), m_pages(pages)
+        : m_metrics(metrics),
+          m_pages(pages)
     {
         open();
     }
@@ -104,8 +105,10 @@ public:
     {
         const double t = twipsPerPixel();
         const QSize page = pagePixels();
-        const double x = page.width() < width() ? (width() - page.width()) / 2 : -m_owner->horizontalScroll->value() / t;
-        const double y = page.height() < height() ? (height() - page.height()) / 2 : -m_owner->verticalScroll->value() / t;
+        const double x
+            = page.width() < width() ? (width() - page.width()) / 2 : -m_owner->horizontalScroll->value() / t;
+        const double y
+            = page.height() < height() ? (height() - page.height()) / 2 : -m_owner->verticalScroll->value() / t;
         return {x, y};
     }
 
@@ -155,17 +158,14 @@ private:
 // A screen reader meets the page as a picture named by its number.
 class PageViewAccessible : public QAccessibleWidget {
 public:
-    explicit PageViewAccessible(PreviewPageView *view) : QAccessibleWidget(view, QAccessible::Graphic) {}
+    explicit PageViewAccessible(PreviewPageView *view) : QAccessibleWidget(view, QAccessible::Graphic) { }
     QString text(QAccessible::Text t) const override
     {
         const PrintPreviewWindow *owner = static_cast<PreviewPageView *>(widget())->m_owner;
         switch (t) {
-        case QAccessible::Name:
-            return owner->statusText();
-        case QAccessible::Description:
-            return PrintPreviewWindow::tr("The page as it will be printed");
-        default:
-            return QAccessibleWidget::text(t);
+        case QAccessible::Name: return owner->statusText();
+        case QAccessible::Description: return PrintPreviewWindow::tr("The page as it will be printed");
+        default: return QAccessibleWidget::text(t);
         }
     }
     QAccessible::State state() const override
@@ -303,7 +303,8 @@ void PrintPreviewWindow::load()
     const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
     const int chrome = sizeHint().height() - m_view->sizeHint().height();
     const int w = qMin(page.width() + verticalScroll->sizeHint().width(), avail.width());
-    const int h = qMin(page.height() + horizontalScroll->sizeHint().height() + qMax(chrome, 0), avail.height() * 9 / 10);
+    const int h
+        = qMin(page.height() + horizontalScroll->sizeHint().height() + qMax(chrome, 0), avail.height() * 9 / 10);
     resize(w, h);
     move(avail.center() - QPoint(w / 2, h / 2));
 
@@ -334,8 +335,7 @@ void PrintPreviewWindow::setPage(int index)
     m_current = qBound(0, index, last);
     horizontalScroll->setValue(0);
     verticalScroll->setValue(0);
-    m_status->setText(tr("Page ") + QString::number(m_current + 1) + tr(" of ")
-                      + QString::number(pageCount()));
+    m_status->setText(tr("Page ") + QString::number(m_current + 1) + tr(" of ") + QString::number(pageCount()));
     updateButtons();
     m_view->update();
 }
@@ -402,7 +402,7 @@ void PrintPreviewWindow::applyZoom(double zoom)
     const double oldT = m_view->twipsPerPixel();
     const QSize oldPage = m_view->pagePixels();
     const double cx = oldPage.width() <= m_view->width() ? m_paper.width() / 2
-                                                          : horizontalScroll->value() + m_view->width() / 2.0 * oldT;
+                                                         : horizontalScroll->value() + m_view->width() / 2.0 * oldT;
     const bool top = oldPage.height() <= m_view->height();
     const double cy = verticalScroll->value() + m_view->height() / 2.0 * oldT;
     m_zoom = qBound(MinimumZoom, zoom, MaximumZoom);

@@ -64,8 +64,8 @@ public:
     void fitWidth();
 
     QPushButton *zoomInButton = nullptr, *zoomOutButton = nullptr, *fitWidthButton = nullptr;
-    QPushButton *previousPageButton = nullptr, *nextPageButton = nullptr, *printButton = nullptr, *closeButton = nullptr,
-                *helpButton = nullptr;
+    QPushButton *previousPageButton = nullptr, *nextPageButton = nullptr, *printButton = nullptr,
+                *closeButton = nullptr, *helpButton = nullptr;
     QScrollBar *horizontalScroll = nullptr, *verticalScroll = nullptr;
     QStatusBar *statusLine = nullptr;
 
@@ -97,4 +97,3 @@ private:
     double m_zoom = 1.0;
     bool m_fitWidth = false;
 };
-

@@ -37,13 +37,14 @@ QString tapeDescription(const TapeRecord &record, const Options &options)
     s += QCoreApplication::translate("TapeViewer", "        Length: ") + trimSpaces(record.length) + crlf;
     s += QCoreApplication::translate("TapeViewer", "         Speed: ") + speedText(record.speed) + crlf;
     s += QCoreApplication::translate("TapeViewer", "          Time: ")
-        + (record.runningTime != 0.0f
-               ? generalNumber(double(record.runningTime), localeDecimalSeparator()) + QCoreApplication::translate("TapeViewer", " minutes")
-               : QCoreApplication::translate("TapeViewer", "---"))
+        + (record.runningTime != 0.0f ? generalNumber(double(record.runningTime), localeDecimalSeparator())
+                   + QCoreApplication::translate("TapeViewer", " minutes")
+                                      : QCoreApplication::translate("TapeViewer", "---"))
         + crlf;
     s += QCoreApplication::translate("TapeViewer", "Tape Condition: ") + options.gradeText(record.tapeCondition) + crlf;
     s += QCoreApplication::translate("TapeViewer", " Audio Quality: ") + options.gradeText(record.audioQuality) + crlf;
-    s += QCoreApplication::translate("TapeViewer", "  Track Format: ") + options.trackFormatText(record.trackFormat) + crlf;
+    s += QCoreApplication::translate("TapeViewer", "  Track Format: ") + options.trackFormatText(record.trackFormat)
+        + crlf;
     s += QCoreApplication::translate("TapeViewer", "        Source: ") + sourceListText(record.recordingSources) + crlf;
     const QString comments = trimSpaces(record.comments);
     if (comments.isEmpty())
@@ -55,7 +56,8 @@ QString tapeDescription(const TapeRecord &record, const Options &options)
 
 QString viewerText(const QString &description)
 {
-    const QString mark = QCoreApplication::translate("TapeViewer", "- - - - - - - - - - Page Break - - - - - - - - - -");
+    const QString mark
+        = QCoreApplication::translate("TapeViewer", "- - - - - - - - - - Page Break - - - - - - - - - -");
     QString out;
     out.reserve(description.size());
     for (const QChar c : description) {
@@ -97,7 +99,9 @@ int16_t roundedPointSize(const QFont &f)
 } // namespace
 
 TapeViewer::TapeViewer(AppContext &ctx, TapeList *sourceList, QWidget *parent)
-    : QDialog(parent), m_ctx(ctx), m_source(sourceList)
+    : QDialog(parent),
+      m_ctx(ctx),
+      m_source(sourceList)
 {
     setObjectName(QStringLiteral("tapeViewer"));
     setWindowTitle(tr("View Tape"));
@@ -262,8 +266,8 @@ void TapeViewer::showTape()
     // The control shows the layout; the description itself keeps its CR LF and marks.
     m_description = text;
     textView->setPlainText(viewerText(text));
-    setWindowTitle((displayType == 1 ? tr("View Deleted - ") : tr("View - "))
-                   + trimSpaces(record.indexNumber) + QStringLiteral(" : ") + trimSpaces(record.label));
+    setWindowTitle((displayType == 1 ? tr("View Deleted - ") : tr("View - ")) + trimSpaces(record.indexNumber)
+                   + QStringLiteral(" : ") + trimSpaces(record.label));
 }
 
 QString TapeViewer::statusText() const

@@ -101,7 +101,8 @@ private slots:
         prompter.answerFile(archive);
         w.restoreAction->trigger();
         QCOMPARE(prompter.shown.size(), 2);
-        QVERIFY(prompter.last().text.startsWith(QStringLiteral("The backup cannot be restored: the archive is damaged")));
+        QVERIFY(
+            prompter.last().text.startsWith(QStringLiteral("The backup cannot be restored: the archive is damaged")));
         QVERIFY(prompter.last().text.endsWith(QStringLiteral("\r\n\r\nThe catalogue was not changed.")));
         int32_t n = 0;
         QVERIFY(addTape(w.store(), testTape("B"), n).ok());
@@ -120,7 +121,9 @@ private slots:
                                              QStringLiteral("Vondle"), 2, 2, archive));
         // Another holder keeps the store: the start-up gives up on it.
         auto holder = std::make_unique<RecordStore>();
-        QVERIFY(holder->initialize(TapeRecordLength, program.filePath(QStringLiteral("data")), QStringLiteral("ReelData")).ok());
+        QVERIFY(
+            holder->initialize(TapeRecordLength, program.filePath(QStringLiteral("data")), QStringLiteral("ReelData"))
+                .ok());
         QVERIFY(holder->open().ok());
         MainWindow w(prompter, settings, AppFolder(program.path()), {});
         QVERIFY(w.startUp());

@@ -46,7 +46,9 @@ private:
 class FaultyOutput : public OutputFile {
 public:
     FaultyOutput(const QString &path, qint64 &budget, bool failCommit)
-        : m_file(path), m_device(m_file, budget), m_failCommit(failCommit)
+        : m_file(path),
+          m_device(m_file, budget),
+          m_failCommit(failCommit)
     {
         m_file.open(QIODevice::WriteOnly);
     }
@@ -111,7 +113,8 @@ void writeFile(const QString &path, const QByteArray &bytes)
 struct Catalogue {
     QTemporaryDir dir;
     CatalogueFiles files{dir.filePath(QStringLiteral("data")), dir.filePath(QStringLiteral("HTMLPresets.dat")),
-                         dir.filePath(QStringLiteral("AutoFillText.txt")), dir.filePath(QStringLiteral("settings.ini"))};
+                         dir.filePath(QStringLiteral("AutoFillText.txt")),
+                         dir.filePath(QStringLiteral("settings.ini"))};
 
     void fill(const QString &tag)
     {
@@ -217,16 +220,25 @@ private slots:
     {
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("cut in half") << "cut" << "the archive is damaged";
-        QTest::newRow("a byte changed") << "flip" << "";
+        QTest::newRow("cut in half") << "cut"
+                                     << "the archive is damaged";
+        QTest::newRow("a byte changed") << "flip"
+                                        << "";
         // The files' bytes are whole; only the stream's own check can tell.
-        QTest::newRow("the stream's check changed") << "trailer" << "its compressed data does not check";
-        QTest::newRow("not an archive") << "text" << "the archive is damaged";
-        QTest::newRow("no manifest") << "nomanifest" << "the archive has no manifest";
-        QTest::newRow("checksum wrong") << "checksum" << "\"HTMLPresets.dat\" does not match its checksum";
-        QTest::newRow("file outside a catalogue") << "foreign" << "which is not part of a catalogue";
-        QTest::newRow("counters disagree with the index") << "counters" << "the store's deleted count does not agree";
-        QTest::newRow("manifest counts wrong") << "counts" << "the store's counts do not agree with the manifest";
+        QTest::newRow("the stream's check changed") << "trailer"
+                                                    << "its compressed data does not check";
+        QTest::newRow("not an archive") << "text"
+                                        << "the archive is damaged";
+        QTest::newRow("no manifest") << "nomanifest"
+                                     << "the archive has no manifest";
+        QTest::newRow("checksum wrong") << "checksum"
+                                        << "\"HTMLPresets.dat\" does not match its checksum";
+        QTest::newRow("file outside a catalogue") << "foreign"
+                                                  << "which is not part of a catalogue";
+        QTest::newRow("counters disagree with the index") << "counters"
+                                                          << "the store's deleted count does not agree";
+        QTest::newRow("manifest counts wrong") << "counts"
+                                               << "the store's counts do not agree with the manifest";
     }
     void damagedArchive_refusedBeforeAnythingChanges()
     {
@@ -263,9 +275,10 @@ private slots:
         } else if (damage == QLatin1String("nomanifest")) {
             writeArchive(archive, {{QStringLiteral("HTMLPresets.dat"), presets}});
         } else if (damage == QLatin1String("checksum")) {
-            writeArchive(archive, {{QStringLiteral("HTMLPresets.dat"), presets},
-                                   {QStringLiteral("manifest.txt"),
-                                    manifestHead + "file: HTMLPresets.dat 12 " + QByteArray(64, 'a') + "\n"}});
+            writeArchive(archive,
+                         {{QStringLiteral("HTMLPresets.dat"), presets},
+                          {QStringLiteral("manifest.txt"),
+                           manifestHead + "file: HTMLPresets.dat 12 " + QByteArray(64, 'a') + "\n"}});
         } else if (damage == QLatin1String("foreign")) {
             writeArchive(archive, {{QStringLiteral("../outside.txt"), presets}});
         }
@@ -300,7 +313,8 @@ private slots:
         files.failCommit = failCommit;
         CatalogueBackup backup(files);
         QVERIFY(!backup.write(source.files, QStringLiteral("Vondle"), 2, 3, archive));
-        QVERIFY2(backup.errorString().contains(QStringLiteral("No space left on device")), qPrintable(backup.errorString()));
+        QVERIFY2(backup.errorString().contains(QStringLiteral("No space left on device")),
+                 qPrintable(backup.errorString()));
         QCOMPARE(source.snapshot(), before);
     }
 
@@ -329,7 +343,8 @@ private slots:
         CatalogueBackup backup(files);
         BackupManifest manifest;
         QVERIFY(!backup.stage(archive, target.files, manifest));
-        QVERIFY2(backup.errorString().contains(QStringLiteral("No space left on device")), qPrintable(backup.errorString()));
+        QVERIFY2(backup.errorString().contains(QStringLiteral("No space left on device")),
+                 qPrintable(backup.errorString()));
         QCOMPARE(target.snapshot(), before);
     }
 
@@ -362,9 +377,12 @@ private slots:
     void rotation_keepsTheNewestThreeOfItsKind()
     {
         QTemporaryDir dir;
-        const QStringList names{"before-purge-20261201-120000.tar.gz", "before-purge-20261203-090000.tar.gz",
-                                "before-purge-20261203-090000-2.tar.gz", "before-purge-20261130-235959.tar.gz",
-                                "before-purge-20261202-080000.tar.gz", "before-restore-20261101-000000.tar.gz",
+        const QStringList names{"before-purge-20261201-120000.tar.gz",
+                                "before-purge-20261203-090000.tar.gz",
+                                "before-purge-20261203-090000-2.tar.gz",
+                                "before-purge-20261130-235959.tar.gz",
+                                "before-purge-20261202-080000.tar.gz",
+                                "before-restore-20261101-000000.tar.gz",
                                 "before-purge-notes.txt"};
         for (const QString &n : names)
             writeFile(dir.filePath(n), "x");

@@ -31,8 +31,10 @@ private slots:
         for (int b = 1; b < 256; ++b)
             every += char(b);
         QTest::newRow("every byte") << every;
-        QTest::newRow("table bytes at block edges") << (QByteArray(15, 'a') + "\x80\x9f" + QByteArray(14, 'b') + "\x85");
-        QTest::newRow("latin-1 range only") << QByteArray("caf\xe9 \xdc" "berspielung");
+        QTest::newRow("table bytes at block edges")
+            << (QByteArray(15, 'a') + "\x80\x9f" + QByteArray(14, 'b') + "\x85");
+        QTest::newRow("latin-1 range only") << QByteArray("caf\xe9 \xdc"
+                                                          "berspielung");
         QTest::newRow("inner runs of spaces") << (QByteArray("x") + QByteArray(600, ' ') + "y");
         QTest::newRow("leading spaces") << (QByteArray(300, ' ') + "z");
         QTest::newRow("one character") << QByteArray("q");
@@ -44,8 +46,10 @@ private slots:
     {
         QFETCH(QByteArray, text);
         QByteArray image(TapeRecordLength, ' ');
-        std::memcpy(image.data() + TapeOffsets::comments, text.constData(), size_t(qMin<qsizetype>(text.size(), CommentsWidth)));
-        std::memcpy(image.data() + TapeOffsets::label, text.constData(), size_t(qMin<qsizetype>(text.size(), LabelWidth)));
+        std::memcpy(image.data() + TapeOffsets::comments, text.constData(),
+                    size_t(qMin<qsizetype>(text.size(), CommentsWidth)));
+        std::memcpy(image.data() + TapeOffsets::label, text.constData(),
+                    size_t(qMin<qsizetype>(text.size(), LabelWidth)));
         // Decode into a record that held longer texts before.
         TapeRecord r;
         r.comments = QString(CommentsWidth, QLatin1Char('#'));

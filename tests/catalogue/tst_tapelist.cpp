@@ -84,17 +84,21 @@ void TestTapeList::sortOrder_data()
     QTest::newRow("case ignored") << 0 << true << QStringList{"b", "a", "C"} << QStringList{"a", "b", "C"};
     // Equal values keep their order either way.
     QTest::newRow("equal values up") << 0 << true << QStringList{"r01", "R1", "r1"} << QStringList{"r01", "R1", "r1"};
-    QTest::newRow("equal values down") << 0 << false << QStringList{"r01", "R1", "r1"} << QStringList{"r01", "R1", "r1"};
-    QTest::newRow("long numbers") << 0 << true << QStringList{"R1234567890123b", "R1234567890123A", "R1234567890122z", "R999"}
+    QTest::newRow("equal values down") << 0 << false << QStringList{"r01", "R1", "r1"}
+                                       << QStringList{"r01", "R1", "r1"};
+    QTest::newRow("long numbers") << 0 << true
+                                  << QStringList{"R1234567890123b", "R1234567890123A", "R1234567890122z", "R999"}
                                   << QStringList{"R999", "R1234567890122z", "R1234567890123A", "R1234567890123b"};
     QTest::newRow("digits against letters") << 0 << true << QStringList{"Tape B", "Tape 2", "tape 10b", "Tape 10a"}
                                             << QStringList{"Tape 2", "Tape 10a", "tape 10b", "Tape B"};
-    QTest::newRow("label natural") << 5 << true
-                                   << QStringList{"Side 10", "side 9", "Side 1", u"Caf\u00e9"_s, "cafe", u"CAF\u00c9 2"_s}
-                                   << QStringList{"cafe", u"Caf\u00e9"_s, u"CAF\u00c9 2"_s, "Side 1", "side 9", "Side 10"};
+    QTest::newRow("label natural") << 5 << true << QStringList{"Side 10",      "side 9", "Side 1",
+                                                               u"Caf\u00e9"_s, "cafe",   u"CAF\u00c9 2"_s}
+                                   << QStringList{"cafe",   u"Caf\u00e9"_s, u"CAF\u00c9 2"_s,
+                                                  "Side 1", "side 9",       "Side 10"};
     const QStringList lengths{"1200", "300", "", "2400", "450"};
     QTest::newRow("length by value") << 2 << true << lengths << QStringList{" 300", " 450", "1200", "2400", "---"};
-    QTest::newRow("length by value down") << 2 << false << lengths << QStringList{"2400", "1200", " 450", " 300", "---"};
+    QTest::newRow("length by value down")
+        << 2 << false << lengths << QStringList{"2400", "1200", " 450", " 300", "---"};
     const QStringList times{"90", "0", "5", "120.5", "1000"};
     QTest::newRow("time by value") << 4 << true << times
                                    << QStringList{"  5 min", " 90 min", "120 min", "1000 min", "---"};
@@ -154,9 +158,9 @@ void TestTapeList::rowTexts_areThoseOfTheRowForms_data()
     QTest::newRow("rounds to zero") << "0.4" << 0.2f << 1 << 1 << cafe;
     QTest::newRow("eight digit time") << "1800" << 12345678.0f << 1 << 1 << cafe;
     QTest::newRow("huge time") << "1800" << -3e38f << 1 << 1 << cafe;
-    QTest::newRow("code page")
-        << "1800" << 90.0f << 1 << 1
-        << QStringLiteral("0123456789abcdef\u20ac\u201cOeuvre\u201d \u0152 \u017e\u00ff 0123456789abcdefX");
+    QTest::newRow("code page") << "1800" << 90.0f << 1 << 1
+                               << QStringLiteral(
+                                      "0123456789abcdef\u20ac\u201cOeuvre\u201d \u0152 \u017e\u00ff 0123456789abcdefX");
     QTest::newRow("full width") << "1800" << 90.0f << 1 << 1 << QString(LabelWidth, QLatin1Char('w'));
 }
 
@@ -268,10 +272,12 @@ void TestTapeList::bulkRefill_replacedRowsNeverShow()
     QCOMPARE(m.count(), 0);
     QCOMPARE(m.findRecord(3), -1); // a replaced row is not found
     ListedTapeBatch batch;
-    batch.add(encodeTapeRecord(tape(QStringLiteral("new 20"), QStringLiteral("twenty"))).constData(), 20, RowForm::Added);
+    batch.add(encodeTapeRecord(tape(QStringLiteral("new 20"), QStringLiteral("twenty"))).constData(), 20,
+              RowForm::Added);
     m.appendBulk(std::move(batch));
     m.addRow(tape(QStringLiteral("new 30")), 30, RowForm::Added);
-    batch.add(encodeTapeRecord(tape(QStringLiteral("new 40"), QStringLiteral("forty"))).constData(), 40, RowForm::Added);
+    batch.add(encodeTapeRecord(tape(QStringLiteral("new 40"), QStringLiteral("forty"))).constData(), 40,
+              RowForm::Added);
     m.appendBulk(std::move(batch));
     QCOMPARE(m.findRecord(30), 1);
     m.removeAt(0);
@@ -363,7 +369,6 @@ void TestTapeList::rowFilter_keepsSelectedTapeWhereShown()
     list.clearRowFilter();
     QCOMPARE(list.recordAt(list.selectedRow()), 1);
 }
-
 
 void TestTapeList::removeRecords_takesShownAndHiddenRows()
 {

@@ -62,8 +62,8 @@ void TestTapeRecord::valueTables()
     QCOMPARE(reelDiameterText(1), QStringLiteral(" 7\""));
     QCOMPARE(speedText(4), QStringLiteral("---"));
     QCOMPARE(speedIps(4), 0.0);
-    CustomTrackTexts custom{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
-                            QStringLiteral("other"), QStringLiteral("f")};
+    CustomTrackTexts custom{QStringLiteral("a"), QStringLiteral("b"),     QStringLiteral("c"),
+                            QStringLiteral("d"), QStringLiteral("other"), QStringLiteral("f")};
     QCOMPARE(trackFormatText(4), QStringLiteral("---"));
     QCOMPARE(trackFormatText(4, true, &custom), QStringLiteral("other"));
     QCOMPARE(gradeText(5), QStringLiteral("---"));

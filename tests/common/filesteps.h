@@ -10,7 +10,7 @@
 
 class FileSteps : public fileio::Hook {
 public:
-    FileSteps();  // installs itself
+    FileSteps(); // installs itself
     ~FileSteps() override;
     FileSteps(const FileSteps &) = delete;
     FileSteps &operator=(const FileSteps &) = delete;

@@ -94,7 +94,6 @@ QByteArray runUnprivileged(const std::function<QByteArray()> &fn)
     }
     ::close(fds[0]);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? got : QByteArrayLiteral("<child failed>");
 }

@@ -18,8 +18,8 @@ TapeRecord testTape(const QString &indexNumber, const QString &label = QString()
 // the store is purged afterwards (clearing the "modified" marks; deleted
 // records are then gone and the survivors renumbered). Returns an empty text,
 // or the message of the store call that failed.
-QString buildTestStore(const QString &programDir, const QList<TapeRecord> &tapes,
-                       const QList<int32_t> &deleted = {}, bool purged = false);
+QString buildTestStore(const QString &programDir, const QList<TapeRecord> &tapes, const QList<int32_t> &deleted = {},
+                       bool purged = false);
 
 // The program's own user may still write to a folder whose write bits are off.
 bool runningAsRoot();

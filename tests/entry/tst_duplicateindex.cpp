@@ -47,12 +47,12 @@ void TestDuplicateIndex::add_data()
     QTest::addColumn<int>("total");
     QTest::newRow("same, yes adds") << "R1002" << int(PromptAnswer::Yes)
                                     << "A tape with Index# R1002 already exists. Add it anyway?" << 4;
-    QTest::newRow("same, no keeps the form") << "R1002" << int(PromptAnswer::No)
-                                             << "A tape with Index# R1002 already exists. Add it anyway?" << 3;
-    QTest::newRow("other case and spaces") << "  r1002 " << int(PromptAnswer::Yes)
-                                           << "A tape with Index# r1002 already exists. Add it anyway?" << 4;
-    QTest::newRow("accented letter, other case") << "ä-5" << int(PromptAnswer::No)
-                                                 << "A tape with Index# ä-5 already exists. Add it anyway?" << 3;
+    QTest::newRow("same, no keeps the form")
+        << "R1002" << int(PromptAnswer::No) << "A tape with Index# R1002 already exists. Add it anyway?" << 3;
+    QTest::newRow("other case and spaces")
+        << "  r1002 " << int(PromptAnswer::Yes) << "A tape with Index# r1002 already exists. Add it anyway?" << 4;
+    QTest::newRow("accented letter, other case")
+        << "ä-5" << int(PromptAnswer::No) << "A tape with Index# ä-5 already exists. Add it anyway?" << 3;
     QTest::newRow("only a deleted tape has it") << "R7" << -1 << "" << 4;
     QTest::newRow("a longer number") << "R10020" << -1 << "" << 4;
 }
@@ -106,8 +106,7 @@ void TestDuplicateIndex::save()
     form->saveButton->click();
     QCOMPARE(f.prompter.count(ShownPrompt::Message), answer >= 0 ? 1 : 0);
     if (answer >= 0)
-        QCOMPARE(f.prompter.last().text,
-                 QStringLiteral("A tape with Index# R1002 already exists. Save it anyway?"));
+        QCOMPARE(f.prompter.last().text, QStringLiteral("A tape with Index# R1002 already exists. Save it anyway?"));
     QCOMPARE(f.read(3).indexNumber, stored);
 }
 

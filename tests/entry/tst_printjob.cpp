@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The print job: progress, page labels and Cancel over a fake printer, and a
 // real document written as PDF.
-#include "entry/searchlistingprinter.h"
 #include "entry/printjob.h"
+#include "entry/searchlistingprinter.h"
 #include "platform/printerdevice.h"
 #include "platform/scriptedprompter.h"
 #include "viewing/tapeviewer.h"
@@ -47,7 +47,7 @@ int pdfPages(const QString &path)
 }
 
 const QString description = QStringLiteral("        Index#: 101\r\n         Label: Sunday concerts\r\n"
-                                            "      Comments:\r\n\r\nside A\r\n\fside B");
+                                           "      Comments:\r\n\r\nside A\r\n\fside B");
 
 } // namespace
 
@@ -65,7 +65,6 @@ private slots:
     void noPrinterPdf_getsTheUsualPermissions_data();
     void noPrinterPdf_getsTheUsualPermissions();
 };
-
 
 void TestPrintJob::progressAndPages()
 {
@@ -287,7 +286,7 @@ void TestPrintJob::noPrinterPdf_getsTheUsualPermissions()
     printDescription(prompter, nullptr, r);
     ::umask(before);
     QCOMPARE(prompter.count(ShownPrompt::Message), 0);
-    struct stat st {};
+    struct stat st { };
     QCOMPARE(::stat(name.constData(), &st), 0);
     QVERIFY(st.st_size > 0);
     QCOMPARE(int(st.st_mode & 07777), mode);

@@ -63,35 +63,64 @@ void TestSearchCriteria::indexPattern_data()
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("match");
-    QTest::newRow("? one char") << "A?" << "AB" << true;
-    QTest::newRow("? case counts") << "A?" << "ab" << false;
-    QTest::newRow("? whole string") << "A?" << "ABC" << false;
-    QTest::newRow("#* digit first") << "#*" << "1A" << true;
-    QTest::newRow("#* letter first") << "#*" << "A1" << false;
-    QTest::newRow("# not a letter") << "##" << "1O" << false;
-    QTest::newRow("* alone, any") << "*" << "XYZ" << true;
-    QTest::newRow("* matches none") << "A*" << "A" << true;
-    QTest::newRow("stars backtrack") << "*A*B" << "XAYAB" << true;
-    QTest::newRow("stars need end") << "*A*B" << "XAYBC" << false;
-    QTest::newRow("literal case") << "ab" << "AB" << false;
-    QTest::newRow("range in") << "[A-C]1" << "B1" << true;
-    QTest::newRow("range out") << "[A-C]1" << "D1" << false;
-    QTest::newRow("negated range in") << "[!A-C]1" << "B1" << false;
-    QTest::newRow("negated range out") << "[!A-C]1" << "D1" << true;
-    QTest::newRow("list and range") << "[XA-C]" << "X" << true;
-    QTest::newRow("list one char only") << "[AB]" << "AB" << false;
-    QTest::newRow("wildcards literal in list") << "[*?#]" << "#" << true;
-    QTest::newRow("star in list is not a run") << "[*]" << "AB" << false;
-    QTest::newRow("hyphen at start literal") << "[-A]" << "-" << true;
-    QTest::newRow("hyphen at end literal") << "[A-]" << "-" << true;
-    QTest::newRow("reversed range empty") << "[Z-A]" << "M" << false;
-    QTest::newRow("empty list matches nothing") << "A[]" << "AB" << false;
-    QTest::newRow("empty negated list any") << "A[!]" << "AB" << true;
-    QTest::newRow("unclosed [ is literal") << "A[1" << "A[1" << true;
-    QTest::newRow("unclosed [ not a list") << "A[1" << "A1" << false;
-    QTest::newRow("unclosed [ rest literal") << "[*" << "[*" << true;
-    QTest::newRow("unclosed [ rest literal 2") << "[*" << "[AB" << false;
-    QTest::newRow("] alone literal") << "A]" << "A]" << true;
+    QTest::newRow("? one char") << "A?"
+                                << "AB" << true;
+    QTest::newRow("? case counts") << "A?"
+                                   << "ab" << false;
+    QTest::newRow("? whole string") << "A?"
+                                    << "ABC" << false;
+    QTest::newRow("#* digit first") << "#*"
+                                    << "1A" << true;
+    QTest::newRow("#* letter first") << "#*"
+                                     << "A1" << false;
+    QTest::newRow("# not a letter") << "##"
+                                    << "1O" << false;
+    QTest::newRow("* alone, any") << "*"
+                                  << "XYZ" << true;
+    QTest::newRow("* matches none") << "A*"
+                                    << "A" << true;
+    QTest::newRow("stars backtrack") << "*A*B"
+                                     << "XAYAB" << true;
+    QTest::newRow("stars need end") << "*A*B"
+                                    << "XAYBC" << false;
+    QTest::newRow("literal case") << "ab"
+                                  << "AB" << false;
+    QTest::newRow("range in") << "[A-C]1"
+                              << "B1" << true;
+    QTest::newRow("range out") << "[A-C]1"
+                               << "D1" << false;
+    QTest::newRow("negated range in") << "[!A-C]1"
+                                      << "B1" << false;
+    QTest::newRow("negated range out") << "[!A-C]1"
+                                       << "D1" << true;
+    QTest::newRow("list and range") << "[XA-C]"
+                                    << "X" << true;
+    QTest::newRow("list one char only") << "[AB]"
+                                        << "AB" << false;
+    QTest::newRow("wildcards literal in list") << "[*?#]"
+                                               << "#" << true;
+    QTest::newRow("star in list is not a run") << "[*]"
+                                               << "AB" << false;
+    QTest::newRow("hyphen at start literal") << "[-A]"
+                                             << "-" << true;
+    QTest::newRow("hyphen at end literal") << "[A-]"
+                                           << "-" << true;
+    QTest::newRow("reversed range empty") << "[Z-A]"
+                                          << "M" << false;
+    QTest::newRow("empty list matches nothing") << "A[]"
+                                                << "AB" << false;
+    QTest::newRow("empty negated list any") << "A[!]"
+                                            << "AB" << true;
+    QTest::newRow("unclosed [ is literal") << "A[1"
+                                           << "A[1" << true;
+    QTest::newRow("unclosed [ not a list") << "A[1"
+                                           << "A1" << false;
+    QTest::newRow("unclosed [ rest literal") << "[*"
+                                             << "[*" << true;
+    QTest::newRow("unclosed [ rest literal 2") << "[*"
+                                               << "[AB" << false;
+    QTest::newRow("] alone literal") << "A]"
+                                     << "A]" << true;
 }
 
 void TestSearchCriteria::indexPattern()
@@ -146,18 +175,28 @@ void TestSearchCriteria::keywords_data()
     QTest::addColumn<QString>("keywords");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("match");
-    QTest::newRow("case ignored") << "rock jazz" << "Classic ROCK Hour" << true;
-    QTest::newRow("second word") << "rock jazz" << "jazz" << true;
-    QTest::newRow("no word") << "rock jazz" << "Blues" << false;
-    QTest::newRow("inside a word") << "ock" << "Rocking" << true;
-    QTest::newRow("two spaces match all") << "rock  jazz" << "Blues" << true;
-    QTest::newRow("leading space matches all") << " rock" << "Blues" << true;
-    QTest::newRow("empty text never") << "rock  jazz" << "" << false;
-    QTest::newRow("longer than text") << "rockandroll" << "rock" << false;
+    QTest::newRow("case ignored") << "rock jazz"
+                                  << "Classic ROCK Hour" << true;
+    QTest::newRow("second word") << "rock jazz"
+                                 << "jazz" << true;
+    QTest::newRow("no word") << "rock jazz"
+                             << "Blues" << false;
+    QTest::newRow("inside a word") << "ock"
+                                   << "Rocking" << true;
+    QTest::newRow("two spaces match all") << "rock  jazz"
+                                          << "Blues" << true;
+    QTest::newRow("leading space matches all") << " rock"
+                                               << "Blues" << true;
+    QTest::newRow("empty text never") << "rock  jazz"
+                                      << "" << false;
+    QTest::newRow("longer than text") << "rockandroll"
+                                      << "rock" << false;
     QTest::newRow("accented case") << QStringLiteral("caf\u00e9") << QStringLiteral("CAF\u00c9 music") << true;
     QTest::newRow("accent differs") << QStringLiteral("caf\u00e9") << "CAFE" << false;
-    QTest::newRow("at the very end") << "end" << "the END" << true;
-    QTest::newRow("partial at end") << "ends" << "the END" << false;
+    QTest::newRow("at the very end") << "end"
+                                     << "the END" << true;
+    QTest::newRow("partial at end") << "ends"
+                                    << "the END" << false;
 }
 
 void TestSearchCriteria::keywords()
@@ -197,7 +236,7 @@ void TestSearchCriteria::keywords_foundAtEveryPositionOfLongComments()
     SearchCriteria found, missing, middle, accented;
     found.setComments(true, QStringLiteral("dAT"));
     missing.setComments(true, QStringLiteral("daTx"));
-    middle.setComments(true, QStringLiteral("dOt")); // first and last fit, the middle does not
+    middle.setComments(true, QStringLiteral("dOt"));         // first and last fit, the middle does not
     accented.setComments(true, QStringLiteral("\u0161kol")); // s with caron, a Windows-1252 letter
     const int width = 70;
     for (int p = 0; p + 3 <= width; ++p) {
@@ -247,28 +286,50 @@ void TestSearchCriteria::length_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<bool>("match");
-    QTest::newRow("1800~ 1439") << false << "1800" << "1439" << false;
-    QTest::newRow("1800~ 1440") << false << "1800" << "1440" << true;
-    QTest::newRow("1800~ 2160") << false << "1800" << "2160" << true;
-    QTest::newRow("1800~ 2161") << false << "1800" << "2161" << false;
-    QTest::newRow("1~ 1") << false << "1" << "1" << true;
-    QTest::newRow("1~ 0 (empty)") << false << "1" << "" << false;
-    QTest::newRow("1~ 2") << false << "1" << "2" << false;
-    QTest::newRow("3~ 1") << false << "3" << "1" << false;
-    QTest::newRow("3~ 2") << false << "3" << "2" << true;
-    QTest::newRow("3~ 4") << false << "3" << "4" << true;
-    QTest::newRow("3~ 5") << false << "3" << "5" << false;
-    QTest::newRow("= 1800") << true << "1800" << "1800" << true;
-    QTest::newRow("= 1800 vs 1801") << true << "1800" << "1801" << false;
-    QTest::newRow("= fraction stored") << true << "1800" << "1800.4" << false;
-    QTest::newRow("= leading number stored") << true << "1800" << "1800ft" << true;
-    QTest::newRow("= typed half to even down") << true << "2.5" << "2" << true;
-    QTest::newRow("= typed half to even up") << true << "3.5" << "4" << true;
-    QTest::newRow("= empty typed is 0") << true << "" << "" << true;
-    QTest::newRow("= too big, no wrap") << true << "67336" << "1800" << false;
-    QTest::newRow("= too big, not itself") << true << "40000" << "40000" << false;
-    QTest::newRow("~ bound too big") << false << "30000" << "30000" << false;
-    QTest::newRow("= largest 16-bit") << true << "32767" << "32767" << true;
+    QTest::newRow("1800~ 1439") << false << "1800"
+                                << "1439" << false;
+    QTest::newRow("1800~ 1440") << false << "1800"
+                                << "1440" << true;
+    QTest::newRow("1800~ 2160") << false << "1800"
+                                << "2160" << true;
+    QTest::newRow("1800~ 2161") << false << "1800"
+                                << "2161" << false;
+    QTest::newRow("1~ 1") << false << "1"
+                          << "1" << true;
+    QTest::newRow("1~ 0 (empty)") << false << "1"
+                                  << "" << false;
+    QTest::newRow("1~ 2") << false << "1"
+                          << "2" << false;
+    QTest::newRow("3~ 1") << false << "3"
+                          << "1" << false;
+    QTest::newRow("3~ 2") << false << "3"
+                          << "2" << true;
+    QTest::newRow("3~ 4") << false << "3"
+                          << "4" << true;
+    QTest::newRow("3~ 5") << false << "3"
+                          << "5" << false;
+    QTest::newRow("= 1800") << true << "1800"
+                            << "1800" << true;
+    QTest::newRow("= 1800 vs 1801") << true << "1800"
+                                    << "1801" << false;
+    QTest::newRow("= fraction stored") << true << "1800"
+                                       << "1800.4" << false;
+    QTest::newRow("= leading number stored") << true << "1800"
+                                             << "1800ft" << true;
+    QTest::newRow("= typed half to even down") << true << "2.5"
+                                               << "2" << true;
+    QTest::newRow("= typed half to even up") << true << "3.5"
+                                             << "4" << true;
+    QTest::newRow("= empty typed is 0") << true << ""
+                                        << "" << true;
+    QTest::newRow("= too big, no wrap") << true << "67336"
+                                        << "1800" << false;
+    QTest::newRow("= too big, not itself") << true << "40000"
+                                           << "40000" << false;
+    QTest::newRow("~ bound too big") << false << "30000"
+                                     << "30000" << false;
+    QTest::newRow("= largest 16-bit") << true << "32767"
+                                      << "32767" << true;
 }
 
 void TestSearchCriteria::length()
@@ -394,12 +455,18 @@ void TestSearchCriteria::globalLogic_data()
     QTest::addColumn<bool>("globalAnd");
     QTest::addColumn<QString>("criteria"); // B blank, S speed 15 ips, R reel with no box
     QTest::addColumn<QString>("expected"); // per tape: recorded 3 3/4, recorded 15 ips, blank
-    QTest::newRow("AND nothing on: all") << true << "" << "111";
-    QTest::newRow("OR nothing on: none") << false << "" << "000";
-    QTest::newRow("OR blank or 15 ips") << false << "BS" << "011";
-    QTest::newRow("AND blank and 15 ips") << true << "BS" << "000";
-    QTest::newRow("AND reel, no box") << true << "R" << "000";
-    QTest::newRow("OR reel no box adds nothing") << false << "RB" << "001";
+    QTest::newRow("AND nothing on: all") << true << ""
+                                         << "111";
+    QTest::newRow("OR nothing on: none") << false << ""
+                                         << "000";
+    QTest::newRow("OR blank or 15 ips") << false << "BS"
+                                        << "011";
+    QTest::newRow("AND blank and 15 ips") << true << "BS"
+                                          << "000";
+    QTest::newRow("AND reel, no box") << true << "R"
+                                      << "000";
+    QTest::newRow("OR reel no box adds nothing") << false << "RB"
+                                                 << "001";
 }
 
 void TestSearchCriteria::globalLogic()

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry/searchdialog.h"
 
-#include "entry/searchlistingprinter.h"
 #include "entry/searchengine.h"
+#include "entry/searchlistingprinter.h"
 #include "entryfixture.h"
 
 #include <QApplication>
@@ -73,9 +73,9 @@ private slots:
 void TestSearchDialog::searchButton_enabledByAnyCriterion_data()
 {
     QTest::addColumn<QString>("box");
-    for (const char *name : {"indexCriterion", "labelCriterion", "commentsCriterion", "lengthCriterion", "timeCriterion", "reelSizeCriterion",
-                             "speedCriterion", "qualityCriterion", "conditionCriterion", "trackFormatCriterion", "sourceCriterion",
-                             "blankCriterion"})
+    for (const char *name : {"indexCriterion", "labelCriterion", "commentsCriterion", "lengthCriterion",
+                             "timeCriterion", "reelSizeCriterion", "speedCriterion", "qualityCriterion",
+                             "conditionCriterion", "trackFormatCriterion", "sourceCriterion", "blankCriterion"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -113,7 +113,8 @@ void TestSearchDialog::criterionBox_enablesItsControlsKeepingTicks()
     s.lengthCriterion->click();
     QVERIFY(s.lengthSearchCombo->isEnabled() && s.lengthModeOptions[0]->isEnabled() && s.feetLabel->isEnabled());
     s.sourceCriterion->click();
-    QVERIFY(s.searchSourceChecks[11]->isEnabled() && s.sourceLogicOptions[2]->isEnabled() && s.sourceLogicGroup->isEnabled());
+    QVERIFY(s.searchSourceChecks[11]->isEnabled() && s.sourceLogicOptions[2]->isEnabled()
+            && s.sourceLogicGroup->isEnabled());
     s.indexCriterion->click();
     QVERIFY(s.indexPatternEdit->isEnabled());
     // Text kept while disabled.
@@ -165,11 +166,26 @@ void TestSearchDialog::keyFilters_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("result");
-    QTest::newRow("index upper case") << "indexPatternEdit" << "" << "ab12*?" << "AB12*?";
-    QTest::newRow("length stops at 4") << "lengthSearchCombo" << "" << "123456" << "1234";
-    QTest::newRow("length not completed") << "lengthSearchCombo" << "" << "24" << "24";
-    QTest::newRow("length apostrophe passes") << "lengthSearchCombo" << "1234" << "'" << "1234'";
-    QTest::newRow("time stops at 3") << "timeSearchEdit" << "" << "12345" << "123";
+    QTest::newRow("index upper case") << "indexPatternEdit"
+                                      << ""
+                                      << "ab12*?"
+                                      << "AB12*?";
+    QTest::newRow("length stops at 4") << "lengthSearchCombo"
+                                       << ""
+                                       << "123456"
+                                       << "1234";
+    QTest::newRow("length not completed") << "lengthSearchCombo"
+                                          << ""
+                                          << "24"
+                                          << "24";
+    QTest::newRow("length apostrophe passes") << "lengthSearchCombo"
+                                              << "1234"
+                                              << "'"
+                                              << "1234'";
+    QTest::newRow("time stops at 3") << "timeSearchEdit"
+                                     << ""
+                                     << "12345"
+                                     << "123";
 }
 
 void TestSearchDialog::keyFilters()
@@ -186,7 +202,8 @@ void TestSearchDialog::keyFilters()
     s.indexCriterion->setChecked(true);
     s.lengthCriterion->setChecked(true);
     s.timeCriterion->setChecked(true);
-    QLineEdit *edit = box == QLatin1String("lengthSearchCombo") ? s.lengthSearchCombo->lineEdit() : s.findChild<QLineEdit *>(box);
+    QLineEdit *edit
+        = box == QLatin1String("lengthSearchCombo") ? s.lengthSearchCombo->lineEdit() : s.findChild<QLineEdit *>(box);
     QVERIFY(edit);
     edit->setText(start);
     edit->end(false);
@@ -463,10 +480,14 @@ void TestSearchDialog::engine_refill_rowsAsAddedAndOldCopiesUntouched_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QList<int32_t>>("records");
-    QTest::newRow("fewer rows") << "*" << "B*" << QList<int32_t>{2, 4};
-    QTest::newRow("more rows") << "B*" << "*" << QList<int32_t>{1, 2, 3, 4, 5};
-    QTest::newRow("same rows") << "*" << "*" << QList<int32_t>{1, 2, 3, 4, 5};
-    QTest::newRow("none found") << "*" << "Z*" << QList<int32_t>{};
+    QTest::newRow("fewer rows") << "*"
+                                << "B*" << QList<int32_t>{2, 4};
+    QTest::newRow("more rows") << "B*"
+                               << "*" << QList<int32_t>{1, 2, 3, 4, 5};
+    QTest::newRow("same rows") << "*"
+                               << "*" << QList<int32_t>{1, 2, 3, 4, 5};
+    QTest::newRow("none found") << "*"
+                                << "Z*" << QList<int32_t>{};
 }
 
 void TestSearchDialog::engine_refill_rowsAsAddedAndOldCopiesUntouched()
@@ -577,17 +598,25 @@ void TestSearchDialog::tab_startsAtTheTopAndFollowsTheWindow()
     s.lengthModeOptions[0]->click();
     s.sourceLogicOptions[2]->click();
     s.indexCriterion->setFocus();
-    QStringList expected{"indexCriterion", "indexPatternEdit", "labelCriterion", "commentsCriterion",
-                         "lengthCriterion", "lengthModeOptions_0", "lengthSearchCombo", "timeCriterion",
-                         "speedCriterion"};
+    QStringList expected{"indexCriterion",    "indexPatternEdit", "labelCriterion",
+                         "commentsCriterion", "lengthCriterion",  "lengthModeOptions_0",
+                         "lengthSearchCombo", "timeCriterion",    "speedCriterion"};
     for (int i = 0; i < 6; ++i)
         expected << QStringLiteral("speedChecks_%1").arg(i);
-    expected << "reelSizeCriterion" << "qualityCriterion" << "conditionCriterion" << "trackFormatCriterion"
+    expected << "reelSizeCriterion"
+             << "qualityCriterion"
+             << "conditionCriterion"
+             << "trackFormatCriterion"
              << "sourceCriterion";
     for (int i = 0; i < 12; ++i)
         expected << QStringLiteral("searchSourceChecks_%1").arg(i);
-    expected << "sourceLogicOptions_2" << "blankCriterion" << "globalLogicOptions_0" << "searchButton"
-             << "resetButton" << "cancelButton" << "indexCriterion";
+    expected << "sourceLogicOptions_2"
+             << "blankCriterion"
+             << "globalLogicOptions_0"
+             << "searchButton"
+             << "resetButton"
+             << "cancelButton"
+             << "indexCriterion";
     QStringList seen;
     for (int i = 0; i < expected.size(); ++i) {
         QWidget *w = QApplication::focusWidget();

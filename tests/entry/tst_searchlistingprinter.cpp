@@ -60,8 +60,12 @@ void TestSearchListingPrinter::activation_runsJobWithModeCaptionThenCloses_data(
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("desc");
-    QTest::newRow("search") << "SEARCH" << "Search" << "Searching database...";
-    QTest::newRow("print") << "PRINT" << "Print" << "Searching or Printing...";
+    QTest::newRow("search") << "SEARCH"
+                            << "Search"
+                            << "Searching database...";
+    QTest::newRow("print") << "PRINT"
+                           << "Print"
+                           << "Searching or Printing...";
 }
 
 void TestSearchListingPrinter::activation_runsJobWithModeCaptionThenCloses()

@@ -68,11 +68,12 @@ private slots:
         }
         d->show();
         QVERIFY(QTest::qWaitForWindowExposed(d.get()));
-        QVERIFY2(avail.contains(d->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                    .arg(d->frameGeometry().x())
-                                                                    .arg(d->frameGeometry().y())
-                                                                    .arg(d->frameGeometry().width())
-                                                                    .arg(d->frameGeometry().height())));
+        QVERIFY2(avail.contains(d->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(d->frameGeometry().x())
+                                .arg(d->frameGeometry().y())
+                                .arg(d->frameGeometry().width())
+                                .arg(d->frameGeometry().height())));
         for (QPushButton *b : buttons)
             QVERIFY2(inside(b), qPrintable(b->objectName()));
         // The form scrolls, and a control reached with the keyboard is brought into view.

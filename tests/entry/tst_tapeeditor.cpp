@@ -13,8 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QtTest/qtestspontaneevent.h>
 #include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace {
 
@@ -212,7 +212,8 @@ void TestTapeEditor::blank_onThenOff()
     QCOMPARE(chosen(form->trackFormatOptions), 4);
     QVERIFY(allEnabled(form->speedOptions, false) && allEnabled(form->qualityOptions, false)
             && allEnabled(form->trackFormatOptions, false));
-    QVERIFY(form->timeEdit->text().isEmpty() && !form->timeEdit->isEnabled() && !form->calculateTimeButton->isEnabled());
+    QVERIFY(form->timeEdit->text().isEmpty() && !form->timeEdit->isEnabled()
+            && !form->calculateTimeButton->isEnabled());
     QVERIFY(!form->sourceChecks[2]->isChecked() && !form->sourceChecks[2]->isEnabled());
     QCOMPARE(chosen(form->reelSizeOptions), 0);
     QCOMPARE(chosen(form->conditionOptions), 4);
@@ -289,15 +290,42 @@ void TestTapeEditor::keyFilters_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("result");
-    QTest::newRow("index upper case") << "indexEdit" << "" << "ab12" << "AB12";
-    QTest::newRow("index 16 max") << "indexEdit" << "" << "abcdefghijklmnopqrs" << "ABCDEFGHIJKLMNOP";
-    QTest::newRow("label keeps case") << "labelEdit" << "" << "ab12" << "ab12";
-    QTest::newRow("length stops at 4") << "lengthCombo" << "" << "12501" << "1250";
-    QTest::newRow("length not completed") << "lengthCombo" << "" << "3" << "3";
-    QTest::newRow("length not only digits") << "lengthCombo" << "" << "ab" << "ab";
-    QTest::newRow("length apostrophe passes") << "lengthCombo" << "1800" << "'" << "1800'";
-    QTest::newRow("time stops at 3") << "timeEdit" << "" << "1234" << "123";
-    QTest::newRow("time full refuses") << "timeEdit" << "ERR" << "5" << "ERR";
+    QTest::newRow("index upper case") << "indexEdit"
+                                      << ""
+                                      << "ab12"
+                                      << "AB12";
+    QTest::newRow("index 16 max") << "indexEdit"
+                                  << ""
+                                  << "abcdefghijklmnopqrs"
+                                  << "ABCDEFGHIJKLMNOP";
+    QTest::newRow("label keeps case") << "labelEdit"
+                                      << ""
+                                      << "ab12"
+                                      << "ab12";
+    QTest::newRow("length stops at 4") << "lengthCombo"
+                                       << ""
+                                       << "12501"
+                                       << "1250";
+    QTest::newRow("length not completed") << "lengthCombo"
+                                          << ""
+                                          << "3"
+                                          << "3";
+    QTest::newRow("length not only digits") << "lengthCombo"
+                                            << ""
+                                            << "ab"
+                                            << "ab";
+    QTest::newRow("length apostrophe passes") << "lengthCombo"
+                                              << "1800"
+                                              << "'"
+                                              << "1800'";
+    QTest::newRow("time stops at 3") << "timeEdit"
+                                     << ""
+                                     << "1234"
+                                     << "123";
+    QTest::newRow("time full refuses") << "timeEdit"
+                                       << "ERR"
+                                       << "5"
+                                       << "ERR";
 }
 
 void TestTapeEditor::keyFilters()
@@ -308,7 +336,8 @@ void TestTapeEditor::keyFilters()
     QFETCH(QString, result);
     EntryFixture f;
     auto form = openAdd(f);
-    QLineEdit *edit = box == QLatin1String("lengthCombo") ? form->lengthCombo->lineEdit() : form->findChild<QLineEdit *>(box);
+    QLineEdit *edit
+        = box == QLatin1String("lengthCombo") ? form->lengthCombo->lineEdit() : form->findChild<QLineEdit *>(box);
     QVERIFY(edit);
     edit->setText(start);
     edit->end(false);
@@ -369,8 +398,9 @@ void TestTapeEditor::unstorableCharacters_refusedWhereTypedOrPasted_data()
                                   << ch.arg(QStringLiteral("\u0141"), "0141");
     QTest::newRow("label pasted, beyond U+FFFF") << "labelEdit" << true << QStringLiteral("a\U0001F600b") << QString()
                                                  << ch.arg(QStringLiteral("\U0001F600"), "1F600");
-    QTest::newRow("index typed, euro sign kept") << "indexEdit" << false << QStringLiteral("a\u20ac\u0142")
-                                                 << QStringLiteral("A\u20ac") << ch.arg(QStringLiteral("\u0142"), "0142");
+    QTest::newRow("index typed, euro sign kept")
+        << "indexEdit" << false << QStringLiteral("a\u20ac\u0142") << QStringLiteral("A\u20ac")
+        << ch.arg(QStringLiteral("\u0142"), "0142");
     QTest::newRow("comments typed") << "commentsEdit" << false << QStringLiteral("Dvo\u0159\u00e1k")
                                     << QStringLiteral("Dvo\u00e1k") << ch.arg(QStringLiteral("\u0159"), "0159");
     QTest::newRow("comments pasted") << "commentsEdit" << true << QStringLiteral("x \u0141\u00f3d\u017a") << QString()
@@ -458,7 +488,7 @@ void TestTapeEditor::add_storesListsAndResets()
     EntryFixture f;
     auto form = openAdd(f);
     f.prompter.answer(PromptAnswer::Yes); // a second R1: add it anyway
-    for (int i = 0; i < 2; ++i) { // the same index twice: both stored and listed
+    for (int i = 0; i < 2; ++i) {         // the same index twice: both stored and listed
         form->indexEdit->setText(QStringLiteral("R1"));
         form->labelEdit->setText(QStringLiteral("  Concert  "));
         form->sourceChecks[0]->click();
@@ -602,8 +632,8 @@ void TestTapeEditor::modified_setByEditsInEditMode_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("modified");
-    for (const char *a : {"index", "label", "time", "comments", "typed length", "speed", "reel", "condition",
-                          "quality", "track", "source", "blank"})
+    for (const char *a : {"index", "label", "time", "comments", "typed length", "speed", "reel", "condition", "quality",
+                          "track", "source", "blank"})
         QTest::newRow(a) << QString::fromLatin1(a) << true;
     for (const char *a : {"speed by arrow key", "track by arrow key", "source by space bar", "blank by space bar",
                           "blank on a blank label"})
@@ -677,8 +707,7 @@ void TestTapeEditor::modified_setByEditsInEditMode()
         QVERIFY(form->blankCheck->isChecked());
     } else if (action == QLatin1String("blank on a blank label")) {
         form->blankCheck->click();
-    }
-    else if (action == QLatin1String("calculate same"))
+    } else if (action == QLatin1String("calculate same"))
         form->calculateTimeButton->click(); // 3600 ft at 1 7/8 ips is the 384 already shown
     QCOMPARE(form->formModified(), modified);
     QCOMPARE(form->modifiedLabel->isVisible(), modified);
@@ -733,7 +762,7 @@ void TestTapeEditor::closeBox_asksAndNoKeepsOpen()
     form->labelEdit->setText(QStringLiteral("changed"));
     auto closeBox = [&form] {
         QCloseEvent e;
-        QSpontaneKeyEvent::setSpontaneous(&e); // as the window system sends it
+        QSpontaneKeyEvent::setSpontaneous(&e);            // as the window system sends it
         QApplication::instance()->notify(form.get(), &e); // sendEvent would clear the flag
     };
     f.prompter.answer(PromptAnswer::No);
@@ -783,14 +812,17 @@ void TestTapeEditor::tab_followsTheFormAndLandsOnChosenOptions()
         seen << w->objectName();
         QTest::keyClick(w, Qt::Key_Tab);
     }
-    QCOMPARE(seen, (QStringList{"indexEdit", "blankCheck", "labelEdit", "lengthCombo", "speedOptions_2",
-                                "reelSizeOptions_0", "sourceChecks_0", "sourceChecks_1", "sourceChecks_2",
-                                "sourceChecks_3", "sourceChecks_4", "sourceChecks_5", "sourceChecks_6",
-                                "sourceChecks_7", "sourceChecks_8", "sourceChecks_9", "sourceChecks_10",
-                                "sourceChecks_11", "timeEdit", "calculateTimeButton", "trackFormatOptions_3",
-                                "conditionOptions_1", "qualityOptions_1", "pageBreakButton", "commentsEdit",
-                                "addButton", "resetButton", "exitButton", "indexEdit", "blankCheck", "labelEdit",
-                                "lengthCombo"}));
+    QCOMPARE(seen, (QStringList{"indexEdit",          "blankCheck",          "labelEdit",
+                                "lengthCombo",        "speedOptions_2",      "reelSizeOptions_0",
+                                "sourceChecks_0",     "sourceChecks_1",      "sourceChecks_2",
+                                "sourceChecks_3",     "sourceChecks_4",      "sourceChecks_5",
+                                "sourceChecks_6",     "sourceChecks_7",      "sourceChecks_8",
+                                "sourceChecks_9",     "sourceChecks_10",     "sourceChecks_11",
+                                "timeEdit",           "calculateTimeButton", "trackFormatOptions_3",
+                                "conditionOptions_1", "qualityOptions_1",    "pageBreakButton",
+                                "commentsEdit",       "addButton",           "resetButton",
+                                "exitButton",         "indexEdit",           "blankCheck",
+                                "labelEdit",          "lengthCombo"}));
 }
 
 QTEST_MAIN(TestTapeEditor)

@@ -72,12 +72,16 @@ void TestColorLabel::placesCaptionInCell_data()
     QTest::addColumn<QString>("expectX"); // "pad", "right", "centre", "zero"
     QTest::addColumn<QString>("expectY");
 
-    QTest::newRow("left top pad 1") << "Ab" << 1 << 1 << 1 << "pad" << "pad";
-    QTest::newRow("right pad 0") << "Ab" << 2 << 0 << 0 << "right" << "centre";
-    QTest::newRow("right pad 3") << "Ab" << 2 << 2 << 3 << "right" << "right";
-    QTest::newRow("wide caption, pad 10 -> centred") << "Quarter Track" << 1 << 0 << 10
-                                                     << "centre" << "centre";
-    QTest::newRow("code 5 -> left/top edge") << "Ab" << 5 << 5 << 4 << "zero" << "zero";
+    QTest::newRow("left top pad 1") << "Ab" << 1 << 1 << 1 << "pad"
+                                    << "pad";
+    QTest::newRow("right pad 0") << "Ab" << 2 << 0 << 0 << "right"
+                                 << "centre";
+    QTest::newRow("right pad 3") << "Ab" << 2 << 2 << 3 << "right"
+                                 << "right";
+    QTest::newRow("wide caption, pad 10 -> centred") << "Quarter Track" << 1 << 0 << 10 << "centre"
+                                                     << "centre";
+    QTest::newRow("code 5 -> left/top edge") << "Ab" << 5 << 5 << 4 << "zero"
+                                             << "zero";
 }
 
 void TestColorLabel::placesCaptionInCell()
@@ -157,9 +161,9 @@ void TestColorLabel::paintsBorderFillCaptionAndSelection()
     cell.setCaption(QStringLiteral("MMM"));
     cell.setAlignment(1);
     cell.setCellPadding(10);
-    cell.setBackgroundColor(0x00FFFF);     // yellow
-    cell.setBorderColor(0x0000FF); // red
-    cell.setTextColor(0xFF0000);   // blue
+    cell.setBackgroundColor(0x00FFFF); // yellow
+    cell.setBorderColor(0x0000FF);     // red
+    cell.setTextColor(0xFF0000);       // blue
 
     const QColor bg = colorFromRef(0x00FFFF);
     const QColor border = colorFromRef(0x0000FF);

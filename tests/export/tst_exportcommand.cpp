@@ -59,7 +59,8 @@ private slots:
         m_prompter = std::make_unique<ScriptedPrompter>();
         m_form = std::make_unique<MainWindow>(*m_prompter, *m_settings, AppFolder(m_dir->path()), QStringList{});
         RecordStore &store = m_form->store();
-        QVERIFY(store.initialize(TapeRecordLength, AppFolder(m_dir->path()).dataDir(), QStringLiteral("ReelData")).ok());
+        QVERIFY(
+            store.initialize(TapeRecordLength, AppFolder(m_dir->path()).dataDir(), QStringLiteral("ReelData")).ok());
         QVERIFY(store.open().ok());
         for (const char *label : {"First", "Second"}) {
             TapeRecord t;
@@ -128,7 +129,8 @@ private slots:
         m_form->onExport(); // no file answered: the save dialog is cancelled
         QCOMPARE(m_prompter->count(ShownPrompt::SaveFile), 1);
         QCOMPARE(m_prompter->last().save.initialName, QDir::homePath() + QStringLiteral("/Reel Report.txt"));
-        QCOMPARE(m_settings->read(QStringLiteral("Export Report"), QStringLiteral("File Type"), {}), QStringLiteral("1"));
+        QCOMPARE(m_settings->read(QStringLiteral("Export Report"), QStringLiteral("File Type"), {}),
+                 QStringLiteral("1"));
         QStringList files = QDir(m_dir->path()).entryList(QDir::Files);
         files.removeAll(QStringLiteral("s.ini"));
         QCOMPARE(files, QStringList());
@@ -162,9 +164,10 @@ private slots:
         const QString out = m_dir->filePath(QStringLiteral("r.csv"));
         m_prompter->answerFile(out);
         m_form->onExport();
-        QCOMPARE(readFile(out), QByteArray("Index#,Speed,Time,Track Format,Label\r\n"
-                                           "S,---,---,---,Second\r\n"
-                                           "F,---,---,---,First\r\n"));
+        QCOMPARE(readFile(out),
+                 QByteArray("Index#,Speed,Time,Track Format,Label\r\n"
+                            "S,---,---,---,Second\r\n"
+                            "F,---,---,---,First\r\n"));
     }
 
     void loadPresetsAtStartUp_readsTheFile()

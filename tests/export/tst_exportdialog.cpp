@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The export dialog: its first state, the OK rule, and what it remembers.
-#include "export/exportsupport.h"
 #include "export/exportdialog.h"
+#include "export/exportsupport.h"
 #include "platform/scriptedprompter.h"
 #include "platform/settings.h"
 #include "prefs/options.h"
@@ -181,12 +181,24 @@ private slots:
         QTest::addColumn<QString>("fileType");
         QTest::addColumn<QVector<int>>("expected");
         QTest::addColumn<int>("format");
-        QTest::newRow("index alone") << "1" << "0" << "1" << QVector<int>{0, 3, 4, 5} << 1;
-        QTest::newRow("label alone") << "0" << "1" << "2" << QVector<int>{3, 4, 5, 9} << 2;
-        QTest::newRow("file type 7") << "1" << "1" << "7" << QVector<int>{0, 3, 4, 5, 9} << 0;
-        QTest::newRow("file type -1") << "1" << "1" << "-1" << QVector<int>{0, 3, 4, 5, 9} << 0;
-        QTest::newRow("file type junk") << "1" << "1" << "html" << QVector<int>{0, 3, 4, 5, 9} << 0;
-        QTest::newRow("junk box uses default") << "x" << "?" << "0" << QVector<int>{0, 3, 4, 5, 9} << 0;
+        QTest::newRow("index alone") << "1"
+                                     << "0"
+                                     << "1" << QVector<int>{0, 3, 4, 5} << 1;
+        QTest::newRow("label alone") << "0"
+                                     << "1"
+                                     << "2" << QVector<int>{3, 4, 5, 9} << 2;
+        QTest::newRow("file type 7") << "1"
+                                     << "1"
+                                     << "7" << QVector<int>{0, 3, 4, 5, 9} << 0;
+        QTest::newRow("file type -1") << "1"
+                                      << "1"
+                                      << "-1" << QVector<int>{0, 3, 4, 5, 9} << 0;
+        QTest::newRow("file type junk") << "1"
+                                        << "1"
+                                        << "html" << QVector<int>{0, 3, 4, 5, 9} << 0;
+        QTest::newRow("junk box uses default") << "x"
+                                               << "?"
+                                               << "0" << QVector<int>{0, 3, 4, 5, 9} << 0;
     }
     void storedValues()
     {

@@ -5,8 +5,8 @@
 #include "catalogue/tapelist.h"
 #include "catalogue/tapestore.h"
 #include "export/exportsupport.h"
-#include "prefs/options.h"
 #include "platform/scriptedprompter.h"
+#include "prefs/options.h"
 #include "store/recordstore.h"
 
 #include <QFile>
@@ -167,16 +167,26 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "Label" << "Label";
-        QTest::newRow("empty stays bare") << "" << "";
-        QTest::newRow("end spaces stay bare") << "  x  " << "  x  ";
-        QTest::newRow("comma") << "a,b" << "\"a,b\"";
-        QTest::newRow("quote doubled") << " 7\"" << "\" 7\"\"\"";
-        QTest::newRow("tab") << "a\tb" << "\"a\tb\"";
-        QTest::newRow("accented") << "Café" << "\"Café\"";
-        QTest::newRow("DEL is printable here") << "a\x7f" << "a\x7f";
-        QTest::newRow("tilde") << "~" << "~";
-        QTest::newRow("only quotes") << "\"\"" << "\"\"\"\"\"\"";
+        QTest::newRow("plain") << "Label"
+                               << "Label";
+        QTest::newRow("empty stays bare") << ""
+                                          << "";
+        QTest::newRow("end spaces stay bare") << "  x  "
+                                              << "  x  ";
+        QTest::newRow("comma") << "a,b"
+                               << "\"a,b\"";
+        QTest::newRow("quote doubled") << " 7\""
+                                       << "\" 7\"\"\"";
+        QTest::newRow("tab") << "a\tb"
+                             << "\"a\tb\"";
+        QTest::newRow("accented") << "Café"
+                                  << "\"Café\"";
+        QTest::newRow("DEL is printable here") << "a\x7f"
+                                               << "a\x7f";
+        QTest::newRow("tilde") << "~"
+                               << "~";
+        QTest::newRow("only quotes") << "\"\""
+                                     << "\"\"\"\"\"\"";
     }
     void csvField()
     {
@@ -190,11 +200,16 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("h");
         QTest::addColumn<QString>("v");
-        QTest::newRow("0") << 0 << "CENTER" << "MIDDLE";
-        QTest::newRow("1") << 1 << "LEFT" << "TOP";
-        QTest::newRow("2") << 2 << "RIGHT" << "BOTTOM";
-        QTest::newRow("3") << 3 << "LEFT" << "BOTTOM";
-        QTest::newRow("-1") << -1 << "LEFT" << "BOTTOM";
+        QTest::newRow("0") << 0 << "CENTER"
+                           << "MIDDLE";
+        QTest::newRow("1") << 1 << "LEFT"
+                           << "TOP";
+        QTest::newRow("2") << 2 << "RIGHT"
+                           << "BOTTOM";
+        QTest::newRow("3") << 3 << "LEFT"
+                           << "BOTTOM";
+        QTest::newRow("-1") << -1 << "LEFT"
+                            << "BOTTOM";
     }
     void alignTexts()
     {
@@ -236,8 +251,8 @@ private slots:
                                << "<TD ALIGN=\"RIGHT\" VALIGN=\"TOP\" BGCOLOR=\"#FFFFE0\">45 min</TD>";
         QTest::newRow("row 2") << 4 << "45 min" << 2
                                << "<TD ALIGN=\"RIGHT\" VALIGN=\"TOP\" BGCOLOR=\"#E0E0FF\">45 min</TD>";
-        QTest::newRow("header uses header alignment") << 4 << "Time" << 0
-                                                      << "<TD ALIGN=\"CENTER\" VALIGN=\"BOTTOM\" BGCOLOR=\"#C0C0C0\">Time</TD>";
+        QTest::newRow("header uses header alignment")
+            << 4 << "Time" << 0 << "<TD ALIGN=\"CENTER\" VALIGN=\"BOTTOM\" BGCOLOR=\"#C0C0C0\">Time</TD>";
     }
     void htmlCell()
     {
@@ -253,17 +268,28 @@ private slots:
         QTest::addColumn<float>("minutes");
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("zero") << 0.0f << "." << "---";
-        QTest::newRow("whole") << 45.0f << "." << "45 min";
-        QTest::newRow("half") << 22.5f << "." << "22.5 min";
-        QTest::newRow("comma locale") << 22.5f << "," << "22,5 min";
-        QTest::newRow("single precision noise") << 22.1f << "." << "22.1 min";
-        QTest::newRow("seven digits") << 1234.567f << "." << "1234.567 min";
-        QTest::newRow("negative") << -3.0f << "." << "-3 min";
-        QTest::newRow("eight digits") << 12345678.0f << "." << "1.234568E+07 min";
-        QTest::newRow("eight digits, comma locale") << 12345678.0f << "," << "1,234568E+07 min";
-        QTest::newRow("largest single") << 3e38f << "." << "3E+38 min";
-        QTest::newRow("tiny") << 1e-11f << "." << "1E-11 min";
+        QTest::newRow("zero") << 0.0f << "."
+                              << "---";
+        QTest::newRow("whole") << 45.0f << "."
+                               << "45 min";
+        QTest::newRow("half") << 22.5f << "."
+                              << "22.5 min";
+        QTest::newRow("comma locale") << 22.5f << ","
+                                      << "22,5 min";
+        QTest::newRow("single precision noise") << 22.1f << "."
+                                                << "22.1 min";
+        QTest::newRow("seven digits") << 1234.567f << "."
+                                      << "1234.567 min";
+        QTest::newRow("negative") << -3.0f << "."
+                                  << "-3 min";
+        QTest::newRow("eight digits") << 12345678.0f << "."
+                                      << "1.234568E+07 min";
+        QTest::newRow("eight digits, comma locale") << 12345678.0f << ","
+                                                    << "1,234568E+07 min";
+        QTest::newRow("largest single") << 3e38f << "."
+                                        << "3E+38 min";
+        QTest::newRow("tiny") << 1e-11f << "."
+                              << "1E-11 min";
     }
     void runningTime()
     {
@@ -348,9 +374,12 @@ private slots:
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("csv") << "csv" << "Index#,Speed,Time,Track Format,Label\r\n";
-        QTest::newRow("txt") << "txt" << "Index#\tSpeed\tTime\tTrack Format\tLabel\r\n";
-        QTest::newRow("unknown type") << "xls" << "";
+        QTest::newRow("csv") << "csv"
+                             << "Index#,Speed,Time,Track Format,Label\r\n";
+        QTest::newRow("txt") << "txt"
+                             << "Index#\tSpeed\tTime\tTrack Format\tLabel\r\n";
+        QTest::newRow("unknown type") << "xls"
+                                      << "";
     }
     void headers()
     {
@@ -430,8 +459,8 @@ private slots:
         Fixture f;
         QVERIFY(f.openStore());
         QVector<TapeRecord> tapes = smallCatalogue();
-        tapes << tape(QStringLiteral("\"q\""), QStringLiteral("Ünïcødé ∑ & <tags>, \"q\"\ttab"), 1, QStringLiteral("1,5"), 0,
-                      1.5f, 0, 0xFFFF, 0, 0);
+        tapes << tape(QStringLiteral("\"q\""), QStringLiteral("Ünïcødé ∑ & <tags>, \"q\"\ttab"), 1,
+                      QStringLiteral("1,5"), 0, 1.5f, 0, 0xFFFF, 0, 0);
         QVERIFY(f.add(tapes, {0, 1, 2, 3, 4}));
         f.options.useCustomColorHtml = styled;
         f.style = goldenStyle();
@@ -644,9 +673,10 @@ private slots:
         QVERIFY(f.add(smallCatalogue(), {0, 1, 2, 3}));
         f.writer(kDefaultColumns).writeReportFile(QStringLiteral("/dev/full"), QStringLiteral("csv"), f.rows);
         QCOMPARE(f.prompter.shown.size(), 1);
-        QCOMPARE(f.prompter.last().text, QStringLiteral("Error writing export file.\r\nError #%1: %2")
-                                             .arg(ENOSPC)
-                                             .arg(QString::fromLocal8Bit(std::strerror(ENOSPC))));
+        QCOMPARE(f.prompter.last().text,
+                 QStringLiteral("Error writing export file.\r\nError #%1: %2")
+                     .arg(ENOSPC)
+                     .arg(QString::fromLocal8Bit(std::strerror(ENOSPC))));
     }
 
     void unopenableFile_reportsOpeningError()
@@ -658,9 +688,10 @@ private slots:
         f.writer(kDefaultColumns).writeReportFile(out, QStringLiteral("csv"), f.rows);
         QCOMPARE(f.prompter.shown.size(), 1);
         QCOMPARE(f.prompter.last().title, QStringLiteral("Vondle"));
-        QCOMPARE(f.prompter.last().text, QStringLiteral("Error opening export file.\r\nError #%1: %2")
-                                             .arg(ENOENT)
-                                             .arg(QString::fromLocal8Bit(std::strerror(ENOENT))));
+        QCOMPARE(f.prompter.last().text,
+                 QStringLiteral("Error opening export file.\r\nError #%1: %2")
+                     .arg(ENOENT)
+                     .arg(QString::fromLocal8Bit(std::strerror(ENOENT))));
         QVERIFY(!QFile::exists(out));
     }
 };

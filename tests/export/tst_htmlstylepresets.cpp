@@ -257,8 +257,8 @@ private slots:
         QTest::newRow("N far too large") << count16(32000) + a + b << QStringList{"A", "B"} << "";
         QTest::newRow("truncated preset") << count16(2) + a + b.left(100) << QStringList{"A"} << "";
         QTest::newRow("truncated current") << count16(1) + a + cur.left(323) << QStringList{"A"} << "";
-        QTest::newRow("blank current name") << count16(1) + a + HtmlStylePresets::encodeStyle(blank)
-                                            << QStringList{"A"} << "";
+        QTest::newRow("blank current name")
+            << count16(1) + a + HtmlStylePresets::encodeStyle(blank) << QStringList{"A"} << "";
         QTest::newRow("NUL current name") << count16(0) + nulName << QStringList{} << "";
         QTest::newRow("NUL preset name") << count16(2) + nulName + a + cur << QStringList{"A"} << "Cur";
         QTest::newRow("trailing junk") << count16(1) + a + cur + QByteArray("junk") << QStringList{"A"} << "Cur";
@@ -324,12 +324,17 @@ private slots:
         bool saved = true;
         if (failure.isEmpty()) {
             // As nobody when the suite runs as root: the folder is not theirs to write.
-            QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
-            saved = runUnprivileged([&p] { return p.savePresets() ? QByteArray("saved") : QByteArray("failed"); }) != "failed";
+            QFile::setPermissions(m_dir.path(),
+                                  QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+            saved = runUnprivileged([&p] { return p.savePresets() ? QByteArray("saved") : QByteArray("failed"); })
+                != "failed";
             QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         } else {
             FileSteps disk;
-            disk.fail(failure, failure.startsWith(QLatin1String("write")) ? ENOSPC : failure.startsWith(QLatin1String("sync")) ? EIO : EXDEV);
+            disk.fail(failure,
+                      failure.startsWith(QLatin1String("write"))      ? ENOSPC
+                          : failure.startsWith(QLatin1String("sync")) ? EIO
+                                                                      : EXDEV);
             saved = p.savePresets();
         }
         QVERIFY(!saved);

@@ -3,8 +3,8 @@
 #include "catalogue/tapelist.h"
 #include "export/colorlabel.h"
 #include "export/exportsupport.h"
-#include "export/styledialog.h"
 #include "export/htmlstylepresets.h"
+#include "export/styledialog.h"
 #include "platform/scriptedprompter.h"
 #include "prefs/options.h"
 #include "store/recordstore.h"
@@ -64,8 +64,7 @@ QString sampleDiff(const StyleDialog &d, const HtmlTableStyle &s)
             || r2->verticalAlignment() != s.rowVerticalAlignment[u])
             return QStringLiteral("vertical alignment, column %1").arg(i);
         for (const ColorLabel *c : {h, r1, r2})
-            if (c->borderColor() != s.borderColor || c->textColor() != s.textColor
-                || c->cellPadding() != s.cellPadding)
+            if (c->borderColor() != s.borderColor || c->textColor() != s.textColor || c->cellPadding() != s.cellPadding)
                 return QStringLiteral("table-wide value, column %1").arg(i);
     }
     if (d.textColorSwatch->color() != s.textColor || d.borderColorSwatch->color() != s.borderColor
@@ -176,7 +175,7 @@ void TestStyleDialog::open_defaultStyle_showsDefaultsAndSelectsHeaderCell()
         for (int i = 0; i < 10; ++i)
             QCOMPARE(d->cell(r, i)->selection(), r == 0 && i == 0);
     QVERIFY(d->alignCombo->isEnabled());
-    QCOMPARE(d->alignCombo->currentIndex(), 1);  // Index column: left
+    QCOMPARE(d->alignCombo->currentIndex(), 1);         // Index column: left
     QCOMPARE(d->verticalAlignCombo->currentIndex(), 2); // header: bottom
     QCOMPARE(d->backgroundColorSwatch->color(), 16777215u);
     QVERIFY(!d->changesPending);
@@ -188,8 +187,7 @@ void TestStyleDialog::open_defaultStyle_showsDefaultsAndSelectsHeaderCell()
     QVERIFY(d->defaultButton->isHidden());
     QVERIFY(d->okButton->isDefault());
     QVERIFY(d->cellPaddingEdit->isReadOnly());
-    QCOMPARE(d->tableFrame->palette().color(QPalette::Window),
-             d->palette().color(QPalette::Button));
+    QCOMPARE(d->tableFrame->palette().color(QPalette::Window), d->palette().color(QPalette::Button));
 }
 
 void TestStyleDialog::open_presetCurrent_selectsItsEntry()
@@ -258,8 +256,10 @@ void TestStyleDialog::sample_rowTitlesLevelWithTheirText()
             const QLabel *title = d->captionLabels[r + 2];
             const ColorLabel *first = d->cell(r, 0);
             const int text = first->y() + first->captionRect().center().y();
-            QVERIFY2(qAbs(title->geometry().center().y() - text) <= 1,
-                     qPrintable(QStringLiteral("row %1: title %2, text %3").arg(r).arg(title->geometry().center().y()).arg(text)));
+            QVERIFY2(
+                qAbs(title->geometry().center().y() - text) <= 1,
+                qPrintable(
+                    QStringLiteral("row %1: title %2, text %3").arg(r).arg(title->geometry().center().y()).arg(text)));
         }
     };
     check(); // the default: header text at the bottom, rows' at the top
@@ -296,8 +296,7 @@ void TestStyleDialog::choosePreset_withChanges_asks_data()
     QTest::newRow("No discards the change") << false << QString() << QStringList{"Blue", "Warm"};
     QTest::newRow("Yes stores it under a new name")
         << true << QStringLiteral("Mine") << QStringList{"Blue", "Warm", "Mine"};
-    QTest::newRow("Yes stores it over the old set")
-        << true << QStringLiteral("Blue") << QStringList{"Blue", "Warm"};
+    QTest::newRow("Yes stores it over the old set") << true << QStringLiteral("Blue") << QStringList{"Blue", "Warm"};
 }
 
 void TestStyleDialog::choosePreset_withChanges_asks()
@@ -425,10 +424,9 @@ void TestStyleDialog::savePreset_replaceOrAppend_data()
         << QStringLiteral("  Warm  ") << QStringLiteral("Warm") << QStringList{"Blue", "Warm"};
     QTest::newRow("other letter case is a new preset")
         << QStringLiteral("blue") << QStringLiteral("blue") << QStringList{"Blue", "Warm", "blue"};
-    QTest::newRow("long name is cut to 32")
-        << QStringLiteral("A name that goes on and on past thirty-two")
-        << QStringLiteral("A name that goes on and on past")
-        << QStringList{"Blue", "Warm", "A name that goes on and on past"};
+    QTest::newRow("long name is cut to 32") << QStringLiteral("A name that goes on and on past thirty-two")
+                                            << QStringLiteral("A name that goes on and on past")
+                                            << QStringList{"Blue", "Warm", "A name that goes on and on past"};
 }
 
 void TestStyleDialog::savePreset_replaceOrAppend()
@@ -783,8 +781,9 @@ void TestStyleDialog::styledExport_usesChangedStyle()
                                   testTape(QStringLiteral("2"), QStringLiteral("Second"))};
     QCOMPARE(buildTestStore(m_dir->path(), tapes), QString());
     RecordStore store;
-    QVERIFY(store.initialize(int16_t(TapeRecordLength), m_dir->filePath(QStringLiteral("data")),
-                                QStringLiteral("ReelData")).ok());
+    QVERIFY(
+        store.initialize(int16_t(TapeRecordLength), m_dir->filePath(QStringLiteral("data")), QStringLiteral("ReelData"))
+            .ok());
     QVERIFY(store.open().ok());
 
     auto d = open();
@@ -812,16 +811,15 @@ void TestStyleDialog::styledExport_usesChangedStyle()
     addMainListRow(list, tapes[1], 2);
     QBuffer out;
     QVERIFY(out.open(QIODevice::WriteOnly));
-    QCOMPARE(exporter.writeReport(out, QStringLiteral("html"), *list.tapeModel()),
-             ExportSupport::Outcome::Done);
+    QCOMPARE(exporter.writeReport(out, QStringLiteral("html"), *list.tapeModel()), ExportSupport::Outcome::Done);
     store.close();
 
     const QString html = QString::fromUtf8(out.data());
-    QVERIFY2(html.contains(QStringLiteral("<TD ALIGN=\"RIGHT\" VALIGN=\"BOTTOM\" BGCOLOR=\"")
-                           + htmlColor(0x123456) + QStringLiteral("\">Length</TD>")),
+    QVERIFY2(html.contains(QStringLiteral("<TD ALIGN=\"RIGHT\" VALIGN=\"BOTTOM\" BGCOLOR=\"") + htmlColor(0x123456)
+                           + QStringLiteral("\">Length</TD>")),
              qPrintable(html));
-    QVERIFY(html.contains(QStringLiteral("<TD ALIGN=\"LEFT\" VALIGN=\"MIDDLE\" BGCOLOR=\"")
-                          + htmlColor(0x654321) + QStringLiteral("\">Second</TD>")));
+    QVERIFY(html.contains(QStringLiteral("<TD ALIGN=\"LEFT\" VALIGN=\"MIDDLE\" BGCOLOR=\"") + htmlColor(0x654321)
+                          + QStringLiteral("\">Second</TD>")));
     // The first data row keeps its own background, with the new vertical alignment.
     QVERIFY(html.contains(QStringLiteral("VALIGN=\"MIDDLE\" BGCOLOR=\"#FFFFFF\">First</TD>")));
     QVERIFY(html.contains(QStringLiteral("BGCOLOR=\"") + htmlColor(0x0000FF) + QStringLiteral("\"")));

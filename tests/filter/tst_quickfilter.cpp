@@ -59,10 +59,8 @@ private:
 };
 
 const QList<QStringList> Catalogue{
-    {"R1002", "Beethoven Symphonies", "Recorded from FM, 1974"},
-    {"R10", "Müller: Lieder", ""},
-    {"r2", "BBC Proms", "Last night; encore by MULLER"},
-    {"X-1", "Chansons françaises", "Édith Piaf live"},
+    {"R1002", "Beethoven Symphonies", "Recorded from FM, 1974"}, {"R10", "Müller: Lieder", ""},
+    {"r2", "BBC Proms", "Last night; encore by MULLER"},         {"X-1", "Chansons françaises", "Édith Piaf live"},
     {"MIX 7", "Œuvres diverses", "dub of R1002 side B"},
 };
 } // namespace

@@ -44,9 +44,9 @@ private slots:
     {
         QTemporaryDir prefix;
         QProcess install;
-        install.start(QStringLiteral(VONDLE_CMAKE),
-                      {QStringLiteral("--install"), QStringLiteral(VONDLE_BUILD_DIR), QStringLiteral("--prefix"),
-                       prefix.path()});
+        install.start(
+            QStringLiteral(VONDLE_CMAKE),
+            {QStringLiteral("--install"), QStringLiteral(VONDLE_BUILD_DIR), QStringLiteral("--prefix"), prefix.path()});
         QVERIFY(install.waitForFinished(120000));
         QCOMPARE(install.exitCode(), 0);
         const QString program = prefix.filePath(QStringLiteral("bin"));

@@ -68,19 +68,23 @@ private slots:
         QTest::addColumn<QString>("delimiter");
         QTest::addColumn<QList<QStringList>>("fields");
         QTest::addColumn<QList<int>>("lines");
-        QTest::newRow("plain") << "a,b,c\r\nd,e,f\r\n" << "," << QList<QStringList>{{"a", "b", "c"}, {"d", "e", "f"}}
-                               << QList<int>{1, 2};
+        QTest::newRow("plain") << "a,b,c\r\nd,e,f\r\n"
+                               << "," << QList<QStringList>{{"a", "b", "c"}, {"d", "e", "f"}} << QList<int>{1, 2};
         QTest::newRow("quoted delimiter and quote")
-            << "\"a,b\",\"say \"\"hi\"\"\"\n" << "," << QList<QStringList>{{"a,b", "say \"hi\""}} << QList<int>{1};
+            << "\"a,b\",\"say \"\"hi\"\"\"\n"
+            << "," << QList<QStringList>{{"a,b", "say \"hi\""}} << QList<int>{1};
         QTest::newRow("quoted line break counts its lines")
-            << "\"one\r\ntwo\",x\r\nnext,y" << "," << QList<QStringList>{{"one\r\ntwo", "x"}, {"next", "y"}}
-            << QList<int>{1, 3};
+            << "\"one\r\ntwo\",x\r\nnext,y"
+            << "," << QList<QStringList>{{"one\r\ntwo", "x"}, {"next", "y"}} << QList<int>{1, 3};
         QTest::newRow("blank lines skipped, LF and CR endings")
-            << "a\n\nb\rc" << "," << QList<QStringList>{{"a"}, {"b"}, {"c"}} << QList<int>{1, 3, 4};
-        QTest::newRow("empty fields kept") << ",x,\n" << "," << QList<QStringList>{{"", "x", ""}} << QList<int>{1};
-        QTest::newRow("tab delimited keeps commas")
-            << "a,1\tb\n" << "\t" << QList<QStringList>{{"a,1", "b"}} << QList<int>{1};
-        QTest::newRow("no line end at the end") << "a,b" << "," << QList<QStringList>{{"a", "b"}} << QList<int>{1};
+            << "a\n\nb\rc"
+            << "," << QList<QStringList>{{"a"}, {"b"}, {"c"}} << QList<int>{1, 3, 4};
+        QTest::newRow("empty fields kept") << ",x,\n"
+                                           << "," << QList<QStringList>{{"", "x", ""}} << QList<int>{1};
+        QTest::newRow("tab delimited keeps commas") << "a,1\tb\n"
+                                                    << "\t" << QList<QStringList>{{"a,1", "b"}} << QList<int>{1};
+        QTest::newRow("no line end at the end") << "a,b"
+                                                << "," << QList<QStringList>{{"a", "b"}} << QList<int>{1};
     }
     void parse()
     {
@@ -102,8 +106,8 @@ private slots:
         const QVector<DelimitedRecord> records = csv("ok,1\n\"open,2\n");
         QCOMPARE(records.size(), 2);
         QVERIFY(records[1].unterminated);
-        const ImportPlan plan = planImport(records, {ImportField::IndexNumber, ImportField::Label}, false, Options(),
-                                           QLatin1Char('.'));
+        const ImportPlan plan
+            = planImport(records, {ImportField::IndexNumber, ImportField::Label}, false, Options(), QLatin1Char('.'));
         QCOMPARE(plan.tapes.size(), size_t(1));
         QCOMPARE(plan.problems.size(), 1);
         QCOMPARE(plan.problems[0].line, 2);
@@ -114,7 +118,9 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("detected");
         QTest::addColumn<QString>("text");
-        QTest::newRow("UTF-8 with byte-order mark") << QByteArray("\xEF\xBB\xBF" "Caf\xC3\xA9") << 0 << "Café";
+        QTest::newRow("UTF-8 with byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                                  "Caf\xC3\xA9")
+                                                    << 0 << "Café";
         QTest::newRow("UTF-8 without mark") << QByteArray("Caf\xC3\xA9 \xE2\x82\xAC") << 0 << "Café €";
         QTest::newRow("Windows-1252") << QByteArray("Caf\xE9 \x80 \x93x\x94") << 1 << "Café € “x”";
         QTest::newRow("ASCII") << QByteArray("plain") << 0 << "plain";
@@ -132,9 +138,12 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("commas") << "a,b,c\nx\ty" << ",";
-        QTest::newRow("tabs") << "a\tb\tc,d\n" << "\t";
-        QTest::newRow("commas inside quotes do not count") << "\"a,b,c\"\td\te\n" << "\t";
+        QTest::newRow("commas") << "a,b,c\nx\ty"
+                                << ",";
+        QTest::newRow("tabs") << "a\tb\tc,d\n"
+                              << "\t";
+        QTest::newRow("commas inside quotes do not count") << "\"a,b,c\"\td\te\n"
+                                                           << "\t";
     }
     void delimiter()
     {
@@ -145,16 +154,16 @@ private slots:
 
     void headerOfOwnExport_mapsItself()
     {
-        const QStringList header{"Index#", "Reel Size", "Length", "Speed", "Time", "Track Format",
-                                 "Recording Source", "Audio Quality", "Tape Condition", "Label", "comments", "Blank",
-                                 "Shelf"};
+        const QStringList header{
+            "Index#",        "Reel Size",      "Length", "Speed",    "Time",  "Track Format", "Recording Source",
+            "Audio Quality", "Tape Condition", "Label",  "comments", "Blank", "Shelf"};
         QVERIFY(looksLikeHeader(header));
-        QCOMPARE(guessMapping(header, true),
-                 (QVector<ImportField>{ImportField::IndexNumber, ImportField::ReelSize, ImportField::Length,
-                                       ImportField::Speed, ImportField::Time, ImportField::TrackFormat,
-                                       ImportField::Sources, ImportField::Quality, ImportField::Condition,
-                                       ImportField::Label, ImportField::Comments, ImportField::Blank,
-                                       ImportField::Ignore}));
+        QCOMPARE(
+            guessMapping(header, true),
+            (QVector<ImportField>{ImportField::IndexNumber, ImportField::ReelSize, ImportField::Length,
+                                  ImportField::Speed, ImportField::Time, ImportField::TrackFormat, ImportField::Sources,
+                                  ImportField::Quality, ImportField::Condition, ImportField::Label,
+                                  ImportField::Comments, ImportField::Blank, ImportField::Ignore}));
         QVERIFY(!looksLikeHeader({"A-001", " 7\"", "1800", "3 3/4 ips"}));
         // The main list's own headers, and the time's longer name.
         QCOMPARE(guessMapping({"Index#", "Reel", "Running Time", "label"}, true),
@@ -191,8 +200,8 @@ private slots:
         QFETCH(ImportField, field);
         QFETCH(QString, cell);
         QFETCH(int, code);
-        const ImportPlan plan =
-            planImport({DelimitedRecord{1, {cell}, false}}, {field}, false, Options(), QLatin1Char('.'));
+        const ImportPlan plan
+            = planImport({DelimitedRecord{1, {cell}, false}}, {field}, false, Options(), QLatin1Char('.'));
         QCOMPARE(plan.problems.size(), 0);
         QCOMPARE(plan.tapes.size(), size_t(1));
         const TapeRecord &t = plan.tapes[0];
@@ -213,10 +222,10 @@ private slots:
         o.custQualDesc = {"Mint", "Fine", "Fair", "Worn", "Ruined"};
         o.useCustTrackDesc = true;
         o.custTrackDesc = {"Full", "Two", "Four", "Four St", "Odd", "Quad"};
-        const ImportPlan plan = planImport(csv("Fine,Worn,Odd,Good\n"),
-                                           {ImportField::Quality, ImportField::Condition, ImportField::TrackFormat,
-                                            ImportField::Ignore},
-                                           false, o, QLatin1Char('.'));
+        const ImportPlan plan
+            = planImport(csv("Fine,Worn,Odd,Good\n"),
+                         {ImportField::Quality, ImportField::Condition, ImportField::TrackFormat, ImportField::Ignore},
+                         false, o, QLatin1Char('.'));
         QCOMPARE(plan.problems.size(), 0);
         QCOMPARE(plan.tapes[0].audioQuality, int16_t(1));
         QCOMPARE(plan.tapes[0].tapeCondition, int16_t(3));
@@ -225,17 +234,17 @@ private slots:
 
     void timeWithDecimalComma_readsInThatLocale()
     {
-        const ImportPlan plan =
-            planImport({DelimitedRecord{1, {"90,5 min"}, false}}, {ImportField::Time}, false, Options(), QLatin1Char(','));
+        const ImportPlan plan = planImport({DelimitedRecord{1, {"90,5 min"}, false}}, {ImportField::Time}, false,
+                                           Options(), QLatin1Char(','));
         QCOMPARE(plan.tapes.at(0).runningTime, 90.5f);
     }
 
     void commentsAndBlank_mapped()
     {
-        const ImportPlan plan = planImport(csv("B-1,yes,3 3/4 ips,\"two\nlines\"\nR-1,no,7 1/2 ips,x\n"),
-                                           {ImportField::IndexNumber, ImportField::Blank, ImportField::Speed,
-                                            ImportField::Comments},
-                                           false, Options(), QLatin1Char('.'));
+        const ImportPlan plan
+            = planImport(csv("B-1,yes,3 3/4 ips,\"two\nlines\"\nR-1,no,7 1/2 ips,x\n"),
+                         {ImportField::IndexNumber, ImportField::Blank, ImportField::Speed, ImportField::Comments},
+                         false, Options(), QLatin1Char('.'));
         QCOMPARE(plan.problems.size(), 0);
         QCOMPARE(plan.tapes[0].blank, int16_t(-1));
         QCOMPARE(plan.tapes[0].speed, int16_t(-1)); // a blank tape holds no recording
@@ -253,18 +262,20 @@ private slots:
         QTest::newRow("unknown reel") << "A,\"8\"\"\",LP,1" << 2 << "unknown value \"8\"\"";
         QTest::newRow("unknown source") << "A, 7\",\"Radio, Cassette\",1" << 3 << "unknown value \"Radio, Cassette\"";
         QTest::newRow("time not a number") << "A,---,---,soon" << 4 << "unknown value \"soon\"";
-        QTest::newRow("index too long") << "ABCDEFGHIJKLMNOPQ,---" << 1 << "too long for the field (16 characters at most)";
-        QTest::newRow("character outside the code page") << "A\u4E2D,---" << 1 << "characters the catalogue cannot store (\"\u4E2D\", U+4E2D)";
+        QTest::newRow("index too long") << "ABCDEFGHIJKLMNOPQ,---" << 1
+                                        << "too long for the field (16 characters at most)";
+        QTest::newRow("character outside the code page")
+            << "A\u4E2D,---" << 1 << "characters the catalogue cannot store (\"\u4E2D\", U+4E2D)";
     }
     void problems()
     {
         QFETCH(QString, line);
         QFETCH(int, column);
         QFETCH(QString, reason);
-        const ImportPlan plan = planImport(parseDelimited(line + QStringLiteral("\r\nB,---\r\n"), QLatin1Char(',')),
-                                           {ImportField::IndexNumber, ImportField::ReelSize, ImportField::Sources,
-                                            ImportField::Time},
-                                           false, Options(), QLatin1Char('.'));
+        const ImportPlan plan
+            = planImport(parseDelimited(line + QStringLiteral("\r\nB,---\r\n"), QLatin1Char(',')),
+                         {ImportField::IndexNumber, ImportField::ReelSize, ImportField::Sources, ImportField::Time},
+                         false, Options(), QLatin1Char('.'));
         QCOMPARE(plan.problemLines, 1);
         QCOMPARE(plan.problems.size(), 1);
         QCOMPARE(plan.problems[0].line, 1);

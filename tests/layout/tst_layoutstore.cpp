@@ -21,7 +21,8 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("XDG_STATE_HOME set") << QByteArray("/srv/state") << "/srv/state/Vondle/layout.ini";
         QTest::newRow("unset") << QByteArray() << QDir::homePath() + "/.local/state/Vondle/layout.ini";
-        QTest::newRow("relative is ignored") << QByteArray("state") << QDir::homePath() + "/.local/state/Vondle/layout.ini";
+        QTest::newRow("relative is ignored")
+            << QByteArray("state") << QDir::homePath() + "/.local/state/Vondle/layout.ini";
     }
     void defaultFileName()
     {
@@ -67,12 +68,12 @@ private slots:
     void damagedValues_areIgnored_data()
     {
         QTest::addColumn<QByteArray>("ini");
-        QTest::newRow("words for numbers")
-            << QByteArray("[Window-mainWindow]\nX=a\nY=0\nWidth=100\nHeight=100\n[List-mainList]\nColumnWidths=1 2 x 4 5 6\n"
-                          "SortColumn=two\nSortOrder=ascending\n[FileDialog-Save%20*.csv]\nFolder=relative/path\n");
-        QTest::newRow("sizes out of range")
-            << QByteArray("[Window-mainWindow]\nX=0\nY=0\nWidth=0\nHeight=-5\n[List-mainList]\nColumnWidths=1 2 3 4 5 -6\n"
-                          "SortColumn=1\nSortOrder=sideways\n[FileDialog-Save%20*.csv]\nFolder=/no/such/folder\n");
+        QTest::newRow("words for numbers") << QByteArray(
+            "[Window-mainWindow]\nX=a\nY=0\nWidth=100\nHeight=100\n[List-mainList]\nColumnWidths=1 2 x 4 5 6\n"
+            "SortColumn=two\nSortOrder=ascending\n[FileDialog-Save%20*.csv]\nFolder=relative/path\n");
+        QTest::newRow("sizes out of range") << QByteArray(
+            "[Window-mainWindow]\nX=0\nY=0\nWidth=0\nHeight=-5\n[List-mainList]\nColumnWidths=1 2 3 4 5 -6\n"
+            "SortColumn=1\nSortOrder=sideways\n[FileDialog-Save%20*.csv]\nFolder=/no/such/folder\n");
         QTest::newRow("too few widths") << QByteArray("[List-mainList]\nColumnWidths=10 20\n");
         QTest::newRow("not an ini file at all") << QByteArray("\x00\x01\x02garbage\xff", 12);
     }
@@ -104,10 +105,11 @@ private slots:
             before.setColumnWidths(QStringLiteral("mainList"), {1, 2, 3});
             QVERIFY(before.sync());
         }
-        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                                      | QFileDevice::ExeOther | QFileDevice::ReadOther));
-        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                                  | QFileDevice::ExeOther));
+        QVERIFY(QFile::setPermissions(dir.path(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                          | QFileDevice::ExeOther | QFileDevice::ReadOther));
+        QVERIFY(QFile::setPermissions(
+            folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther));
         QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadOther));
         const pid_t child = fork();
         QVERIFY(child >= 0);

@@ -63,9 +63,8 @@ void TestAppFolder::programFolderChoice()
         QVERIFY(QDir().mkpath(exeDir));
         const QString apps = root.path() + QStringLiteral("/usr/share/applications");
         QVERIFY(QDir().mkpath(apps));
-        const QString launcher = layout == QLatin1String("installed")
-                ? QStringLiteral("org.vondle.vondle.desktop")
-                : QStringLiteral("org.example.Other.desktop");
+        const QString launcher = layout == QLatin1String("installed") ? QStringLiteral("org.vondle.vondle.desktop")
+                                                                      : QStringLiteral("org.example.Other.desktop");
         if (layout != QLatin1String("portable")) {
             QFile f(apps + QLatin1Char('/') + launcher);
             QVERIFY(f.open(QIODevice::WriteOnly));

@@ -58,10 +58,18 @@ private slots:
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("filter");
-        QTest::newRow("own brackets dropped") << "Export File (html)" << "*.html" << "Export File (*.html)";
-        QTest::newRow("no brackets") << "PDF Document" << "*.pdf" << "PDF Document (*.pdf)";
-        QTest::newRow("every file") << "All Files" << "*.*" << "All Files (*)";
-        QTest::newRow("brackets only") << "(x)" << "*.x" << "(x) (*.x)";
+        QTest::newRow("own brackets dropped") << "Export File (html)"
+                                              << "*.html"
+                                              << "Export File (*.html)";
+        QTest::newRow("no brackets") << "PDF Document"
+                                     << "*.pdf"
+                                     << "PDF Document (*.pdf)";
+        QTest::newRow("every file") << "All Files"
+                                    << "*.*"
+                                    << "All Files (*)";
+        QTest::newRow("brackets only") << "(x)"
+                                       << "*.x"
+                                       << "(x) (*.x)";
     }
     void fileDialogFilter()
     {

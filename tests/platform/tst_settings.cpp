@@ -87,7 +87,8 @@ private slots:
             QVERIFY(s.sync());
         }
         const QByteArray before = readFile(ini);
-        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(
+            QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
         QVERIFY(QFile::setPermissions(ini, QFile::ReadOwner | QFile::ReadOther));
         const QByteArray result = runUnprivileged([&ini] {
             Settings s(ini);

@@ -10,8 +10,7 @@
 #include <functional>
 #include <memory>
 
-template <class T>
-void whenModal(std::function<void(T *)> action, int tries = 500)
+template <class T> void whenModal(std::function<void(T *)> action, int tries = 500)
 {
     auto poll = std::make_shared<std::function<void(int)>>();
     std::weak_ptr<std::function<void(int)>> weak = poll;

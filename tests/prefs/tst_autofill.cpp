@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "filesteps.h"
 #include "platform/appfolder.h"
 #include "platform/scriptedprompter.h"
 #include "platform/settings.h"
 #include "prefs/autofill.h"
 #include "prefs/options.h"
-#include "filesteps.h"
 #include "testutil.h"
 
 #include <QDir>
@@ -113,7 +113,8 @@ private slots:
         };
         if (setup == QLatin1String("readonly")) {
             // A folder the user may not write to: as nobody when the suite runs as root.
-            QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+            QVERIFY(QFile::setPermissions(dir.path(),
+                                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
             box = runUnprivileged(save);
             QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         } else if (setup == QLatin1String("folder")) {
@@ -131,7 +132,8 @@ private slots:
             disk.fail(setup, err);
             box = save();
         }
-        QCOMPARE(QString::fromUtf8(box), sentence + QStringLiteral("\r\nError: ") + QString::fromLocal8Bit(std::strerror(err)));
+        QCOMPARE(QString::fromUtf8(box),
+                 sentence + QStringLiteral("\r\nError: ") + QString::fromLocal8Bit(std::strerror(err)));
         if (setup == QLatin1String("readonly") || setup.contains(QLatin1Char(' ')))
             QCOMPARE(fileBytes(folder.autoFillPath()), old);
         QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.tmp")}), QStringList());

@@ -7,8 +7,8 @@
 #include "platform/settings.h"
 #include "prefs/appcontext.h"
 #include "prefs/autofilltextdialog.h"
-#include "prefs/preferencesdialog.h"
 #include "prefs/options.h"
+#include "prefs/preferencesdialog.h"
 #include "store/recordstore.h"
 
 #include <QClipboard>

@@ -76,8 +76,9 @@ private slots:
         const QStringList grades{"Excellent", "Good", "Average", "Poor", "Bad"};
         for (int g = 0; g < 5; ++g)
             QCOMPARE(o.custQualDesc[size_t(g)], grades[g]);
-        const QStringList tracks{"Half Track Mono", "Half Track Stereo", "Quarter Track Mono", "Quarter Track Stereo",
-                                 "---", "Quarter Track Quad"};
+        const QStringList tracks{
+            "Half Track Mono",   "Half Track Stereo", "Quarter Track Mono", "Quarter Track Stereo", "---",
+            "Quarter Track Quad"};
         for (int c = 0; c < 6; ++c)
             QCOMPARE(o.custTrackDesc[size_t(c)], tracks[c]);
         // Reading never writes.
@@ -125,12 +126,13 @@ private slots:
         saveCustTrackDesc(o, *m_settings);
         QCOMPARE(rawKeys(QStringLiteral("Report View")),
                  (QStringList{"CustQualDesc", "CustQualDesc1", "CustQualDesc2", "CustQualDesc3", "CustQualDesc4",
-                              "CustTrackDesc", "CustTrackDesc1", "CustTrackDesc2", "CustTrackDesc3",
-                              "CustTrackDesc4", "CustTrackDesc5"}));
+                              "CustTrackDesc", "CustTrackDesc1", "CustTrackDesc2", "CustTrackDesc3", "CustTrackDesc4",
+                              "CustTrackDesc5"}));
         QCOMPARE(raw("Report View", "CustQualDesc"), QStringLiteral("Q0"));
         QCOMPARE(raw("Report View", "CustTrackDesc"), QStringLiteral("T0"));
 
-        m_settings->write(QStringLiteral("Report View"), QStringLiteral("CurrentHTMLColorScheme"), QStringLiteral("Blue"));
+        m_settings->write(QStringLiteral("Report View"), QStringLiteral("CurrentHTMLColorScheme"),
+                          QStringLiteral("Blue"));
         Options back;
         loadReportViewSettings(back, *m_settings);
         QVERIFY(back.custQualDesc == o.custQualDesc);
@@ -171,9 +173,12 @@ private slots:
         QTest::addColumn<int>("i");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("first") << 1 << "Deck" << "&A -  Deck";
-        QTest::newRow("second") << 2 << "Scan" << "&B -  Scan";
-        QTest::newRow("past Z") << 27 << "X" << "&[ -  X";
+        QTest::newRow("first") << 1 << "Deck"
+                               << "&A -  Deck";
+        QTest::newRow("second") << 2 << "Scan"
+                                << "&B -  Scan";
+        QTest::newRow("past Z") << 27 << "X"
+                                << "&[ -  X";
     }
     void toolMenuCaption()
     {
@@ -189,8 +194,7 @@ private slots:
         o.tools = {{"Deck", "/usr/bin/deck"}, {"Scan", "/usr/bin/scan -x"}, {"Third", "third"}};
         o.toolCount = 3;
         saveTools(o, *m_settings);
-        QCOMPARE(rawKeys(QStringLiteral("Tools")),
-                 (QStringList{"Name1", "Name2", "Name3", "Path1", "Path2", "Path3"}));
+        QCOMPARE(rawKeys(QStringLiteral("Tools")), (QStringList{"Name1", "Name2", "Name3", "Path1", "Path2", "Path3"}));
         QCOMPARE(raw("Settings", "ToolCount"), QStringLiteral("3"));
 
         o.tools = {{"Only", "/bin/only"}};

@@ -8,9 +8,9 @@
 #include "platform/settings.h"
 #include "prefs/appcontext.h"
 #include "prefs/descriptiondialogs.h"
+#include "prefs/options.h"
 #include "prefs/preferencesdialog.h"
 #include "prefs/tooleditordialog.h"
-#include "prefs/options.h"
 #include "store/recordstore.h"
 
 #include <QCheckBox>
@@ -39,8 +39,7 @@ struct Env {
     }
 };
 
-template <class T>
-T *child(QWidget *w, const char *name)
+template <class T> T *child(QWidget *w, const char *name)
 {
     T *c = w->findChild<T *>(QString::fromLatin1(name));
     if (!c)
@@ -119,7 +118,8 @@ void TestPreferencesDialog::opensOnTabByMode_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("tab");
     QTest::newRow("options") << QString() << "General";
-    QTest::newRow("tool options") << "TOOLS" << "Tools";
+    QTest::newRow("tool options") << "TOOLS"
+                                  << "Tools";
 }
 
 void TestPreferencesDialog::opensOnTabByMode()
@@ -233,8 +233,14 @@ void TestPreferencesDialog::addTrimsNameAndPath_editKeepsPathAsTyped_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("storedPath");
-    QTest::newRow("add") << false << "  Deck  " << "  /usr/bin/deck -x  " << "Add Tool" << "/usr/bin/deck -x";
-    QTest::newRow("edit") << true << "  Deck  " << "  /usr/bin/deck -x  " << "Edit Tool" << "  /usr/bin/deck -x  ";
+    QTest::newRow("add") << false << "  Deck  "
+                         << "  /usr/bin/deck -x  "
+                         << "Add Tool"
+                         << "/usr/bin/deck -x";
+    QTest::newRow("edit") << true << "  Deck  "
+                          << "  /usr/bin/deck -x  "
+                          << "Edit Tool"
+                          << "  /usr/bin/deck -x  ";
 }
 
 void TestPreferencesDialog::addTrimsNameAndPath_editKeepsPathAsTyped()
@@ -306,9 +312,15 @@ void TestPreferencesDialog::editorRequiresNameAndPath_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("path");
-    QTest::newRow("add, blank name") << "ADD" << "   " << "/bin/x";
-    QTest::newRow("add, blank path") << "ADD" << "X" << "  ";
-    QTest::newRow("edit, empty path") << "EDIT" << "X" << "";
+    QTest::newRow("add, blank name") << "ADD"
+                                     << "   "
+                                     << "/bin/x";
+    QTest::newRow("add, blank path") << "ADD"
+                                     << "X"
+                                     << "  ";
+    QTest::newRow("edit, empty path") << "EDIT"
+                                      << "X"
+                                      << "";
 }
 
 void TestPreferencesDialog::editorRequiresNameAndPath()
@@ -410,12 +422,18 @@ void TestPreferencesDialog::resultWord_data()
 {
     QTest::addColumn<QString>("actions");
     QTest::addColumn<QString>("word");
-    QTest::newRow("ok untouched") << "ok" << "OK";
-    QTest::newRow("add, ok") << "add ok" << "OK-TOOLS";
-    QTest::newRow("add, delete, ok") << "add delete ok" << "OK-TOOLS";
-    QTest::newRow("add, cancel") << "add cancel" << "CANCEL";
-    QTest::newRow("escape") << "escape" << "CANCEL";
-    QTest::newRow("close box") << "close" << "CANCEL";
+    QTest::newRow("ok untouched") << "ok"
+                                  << "OK";
+    QTest::newRow("add, ok") << "add ok"
+                             << "OK-TOOLS";
+    QTest::newRow("add, delete, ok") << "add delete ok"
+                                     << "OK-TOOLS";
+    QTest::newRow("add, cancel") << "add cancel"
+                                 << "CANCEL";
+    QTest::newRow("escape") << "escape"
+                            << "CANCEL";
+    QTest::newRow("close box") << "close"
+                               << "CANCEL";
 }
 
 void TestPreferencesDialog::resultWord()
@@ -496,9 +514,10 @@ QStringList stored(Env &env, bool track)
     QStringList out;
     const int n = track ? 6 : 5;
     for (int c = 0; c < n; ++c)
-        out << env.settings.read(SettingsKeys::reportView,
-                                 numberedKey(track ? QStringLiteral("CustTrackDesc") : QStringLiteral("CustQualDesc"), c),
-                                 QStringLiteral("<absent>"));
+        out << env.settings.read(
+            SettingsKeys::reportView,
+            numberedKey(track ? QStringLiteral("CustTrackDesc") : QStringLiteral("CustQualDesc"), c),
+            QStringLiteral("<absent>"));
     return out;
 }
 
@@ -522,9 +541,12 @@ void TestPreferencesDialog::descriptions_defaultsThenOk_storesBuiltIns_data()
     QTest::addColumn<QStringList>("builtIn");
     QTest::newRow("quality") << false << "Condition/Quality Ratings"
                              << QStringList{"Excellent", "Good", "Average", "Poor", "Bad"};
-    QTest::newRow("track format") << true << "Track Format Descriptions"
-                                  << QStringList{"Half Track Mono", "Half Track Stereo", "Quarter Track Mono",
-                                                 "Quarter Track Stereo", "---", "Quarter Track Quad"};
+    QTest::newRow("track format") << true << "Track Format Descriptions" << QStringList{"Half Track Mono",
+                                                                                        "Half Track Stereo",
+                                                                                        "Quarter Track Mono",
+                                                                                        "Quarter Track Stereo",
+                                                                                        "---",
+                                                                                        "Quarter Track Quad"};
 }
 
 void TestPreferencesDialog::descriptions_defaultsThenOk_storesBuiltIns()

@@ -54,8 +54,10 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
-        QTest::newRow("-h") << QStringList{"-h"} << false << 0 << "Usage: vondle [" << "";
-        QTest::newRow("-v") << QStringList{"-v"} << false << 0 << "Vondle " << "";
+        QTest::newRow("-h") << QStringList{"-h"} << false << 0 << "Usage: vondle ["
+                            << "";
+        QTest::newRow("-v") << QStringList{"-v"} << false << 0 << "Vondle "
+                            << "";
         QTest::newRow("unknown option") << QStringList{"--bogus"} << true << 2 << ""
                                         << "vondle: Unknown option 'bogus'.\nTry 'vondle --help'";
         QTest::newRow("purge without a display") << QStringList{"--purge"} << false << 3 << ""

@@ -373,9 +373,7 @@ private slots:
         env.start();
         env.clickRow(QStringLiteral("R1"));
         env.list()->setFocus();
-        QCOMPARE(modalOpenedBy([&] {
-                     QTest::keyClick(env.list(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-                 }),
+        QCOMPARE(modalOpenedBy([&] { QTest::keyClick(env.list(), Qt::Key(key), Qt::KeyboardModifiers(modifiers)); }),
                  QStringLiteral("tapesMenu"));
     }
 

@@ -102,7 +102,7 @@ public:
 private:
     QTimer m_timer;
 };
-}
+} // namespace
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -113,17 +113,28 @@ private slots:
         QTest::addColumn<qint64>("bytes");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
-        QTest::newRow("empty store") << qint64(0) << "C" << "0.K";
-        QTest::newRow("2500 bytes") << qint64(2500) << "C" << "2.5K";
-        QTest::newRow("whole thousands keep the point") << qint64(3000) << "C" << "3.K";
-        QTest::newRow("below a tenth") << qint64(40) << "C" << "0.K";
-        QTest::newRow("half a tenth rounds up") << qint64(2550) << "C" << "2.6K";
-        QTest::newRow("grouped") << qint64(1234567) << "C" << "1,234.6K";
-        QTest::newRow("rounds into a new group") << qint64(999950) << "C" << "1,000.K";
-        QTest::newRow("largest store") << qint64(2147483647) << "C" << "2,147,483.6K";
-        QTest::newRow("size unreadable") << qint64(-1) << "C" << "0.K";
-        QTest::newRow("german empty") << qint64(0) << "de_DE" << "0,K";
-        QTest::newRow("german grouped") << qint64(1234567) << "de_DE" << "1.234,6K";
+        QTest::newRow("empty store") << qint64(0) << "C"
+                                     << "0.K";
+        QTest::newRow("2500 bytes") << qint64(2500) << "C"
+                                    << "2.5K";
+        QTest::newRow("whole thousands keep the point") << qint64(3000) << "C"
+                                                        << "3.K";
+        QTest::newRow("below a tenth") << qint64(40) << "C"
+                                       << "0.K";
+        QTest::newRow("half a tenth rounds up") << qint64(2550) << "C"
+                                                << "2.6K";
+        QTest::newRow("grouped") << qint64(1234567) << "C"
+                                 << "1,234.6K";
+        QTest::newRow("rounds into a new group") << qint64(999950) << "C"
+                                                 << "1,000.K";
+        QTest::newRow("largest store") << qint64(2147483647) << "C"
+                                       << "2,147,483.6K";
+        QTest::newRow("size unreadable") << qint64(-1) << "C"
+                                         << "0.K";
+        QTest::newRow("german empty") << qint64(0) << "de_DE"
+                                      << "0,K";
+        QTest::newRow("german grouped") << qint64(1234567) << "de_DE"
+                                        << "1.234,6K";
     }
     void sizeText()
     {
@@ -193,7 +204,8 @@ private slots:
         constexpr qint64 tapes = 358000;
         QFile info(program.filePath(QStringLiteral("data/ReelData.INF")));
         QVERIFY(info.open(QIODevice::WriteOnly));
-        const char counters[8] = {char(tapes & 0xFF), char((tapes >> 8) & 0xFF), char((tapes >> 16) & 0xFF), 0, 0, 0, 0, 0};
+        const char counters[8]
+            = {char(tapes & 0xFF), char((tapes >> 8) & 0xFF), char((tapes >> 16) & 0xFF), 0, 0, 0, 0, 0};
         QCOMPARE(info.write(counters, 8), qint64(8));
         info.close();
         QFile index(program.filePath(QStringLiteral("data/ReelData.IDX")));
@@ -372,8 +384,8 @@ private slots:
         QTest::newRow("auto sort") << true << false << QStringList{"2", "9", "10"} << true;
         QTest::newRow("no auto sort, unsorted list keeps fill order")
             << false << false << QStringList{"9", "10", "2"} << false;
-        QTest::newRow("no auto sort, sorted list goes descending") << false << true << QStringList{"10", "9", "2"}
-                                                                   << true;
+        QTest::newRow("no auto sort, sorted list goes descending")
+            << false << true << QStringList{"10", "9", "2"} << true;
     }
     void sortAfterSearch()
     {
@@ -418,15 +430,18 @@ private slots:
             if (!menu)
                 return;
             offered = visibleTexts(menu);
-            enabled = env.w->viewAction->isEnabled() && env.w->editAction->isEnabled() && env.w->deleteAction->isEnabled();
+            enabled
+                = env.w->viewAction->isEnabled() && env.w->editAction->isEnabled() && env.w->deleteAction->isEnabled();
             menu->close();
         });
         QTest::mouseClick(env.w->tapeList->viewport(), Qt::RightButton, {}, env.rowCenter(0));
-        QCOMPARE(offered, (QStringList{"&View...", "&Edit...", "-", "&Delete", "&Load All Records", "-", "S&tatistics..."}));
+        QCOMPARE(offered,
+                 (QStringList{"&View...", "&Edit...", "-", "&Delete", "&Load All Records", "-", "S&tatistics..."}));
         QVERIFY(enabled);
         QCOMPARE(visibleTexts(env.w->tapesMenu), full);
-        QCOMPARE(full, (QStringList{"&Add...", "&View...", "&Edit...", "-", "&Delete", "&Undelete...", "-",
-                                    "&Search...", "&Load All Records", "-", "S&tatistics..."}));
+        QCOMPARE(full,
+                 (QStringList{"&Add...", "&View...", "&Edit...", "-", "&Delete", "&Undelete...", "-", "&Search...",
+                              "&Load All Records", "-", "S&tatistics..."}));
     }
 
     void menus_haveCaptionsAndKeys()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "backup/cataloguebackup.h"
 #include "catalogue/listrows.h"
 #include "catalogue/tapelist.h"
-#include "backup/cataloguebackup.h"
 #include "platform/appfolder.h"
 #include "platform/scriptedprompter.h"
 #include "platform/settings.h"
@@ -95,7 +95,7 @@ int breakStoreFiles(const QString &data)
     }
     return closed;
 }
-}
+} // namespace
 
 class TestStartUp : public QObject {
     Q_OBJECT
@@ -123,7 +123,8 @@ private slots:
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
         for (QPushButton *b : {w->viewButton, w->editButton})
             QVERIFY(!b->isEnabled());
-        for (QAction *a : {w->addAction, w->searchAction, w->loadAllAction, w->undeleteAction, w->preferencesAction, w->exitAction})
+        for (QAction *a :
+             {w->addAction, w->searchAction, w->loadAllAction, w->undeleteAction, w->preferencesAction, w->exitAction})
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
         QVERIFY(w->addButton->isEnabled() && w->searchButton->isEnabled() && w->loadAllButton->isEnabled());
     }
@@ -163,7 +164,8 @@ private slots:
             QVERIFY2(p.text.startsWith(QStringLiteral("Error in qDBOpen() with file: ")), qPrintable(p.text));
             QVERIFY(p.text.contains(QStringLiteral("\r\nError #")));
         }
-        for (QAction *a : {w->addAction, w->searchAction, w->viewAction, w->undeleteAction, w->exportAction, w->editAction, w->deleteAction})
+        for (QAction *a : {w->addAction, w->searchAction, w->viewAction, w->undeleteAction, w->exportAction,
+                           w->editAction, w->deleteAction})
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
         for (QPushButton *b : {w->addButton, w->searchButton, w->viewButton})
             QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
@@ -224,14 +226,17 @@ private slots:
         QCOMPARE(box.title, QStringLiteral("Damaged Catalogue"));
         QCOMPARE(box.buttons, PromptButtons::OkCancel);
         const QString d = env.data();
-        QCOMPARE(box.text, QStringLiteral("The catalogue's files are damaged. Nothing has been changed yet.\r\n\r\n")
-                               + d + QStringLiteral("/ReelData.INF: tapes counted: 20\r\n")
-                               + d + QStringLiteral("/ReelData.IDX: index entries: 10\r\n")
-                               + d + QStringLiteral("/ReelData.DAT: tapes: 20\r\n\r\n"
-                                                    "Tapes without an index entry, which the repair brings back: 10\r\n"
-                                                    "Tapes in the repaired catalogue: 20\r\n\r\n"
-                                                    "Before the repair each file is copied, as found, beside it (its name ending in \".damaged\").\r\n"
-                                                    "Choose OK to repair now, or Cancel to leave the files as they are."));
+        QCOMPARE(
+            box.text,
+            QStringLiteral("The catalogue's files are damaged. Nothing has been changed yet.\r\n\r\n") + d
+                + QStringLiteral("/ReelData.INF: tapes counted: 20\r\n") + d
+                + QStringLiteral("/ReelData.IDX: index entries: 10\r\n") + d
+                + QStringLiteral(
+                    "/ReelData.DAT: tapes: 20\r\n\r\n"
+                    "Tapes without an index entry, which the repair brings back: 10\r\n"
+                    "Tapes in the repaired catalogue: 20\r\n\r\n"
+                    "Before the repair each file is copied, as found, beside it (its name ending in \".damaged\").\r\n"
+                    "Choose OK to repair now, or Cancel to leave the files as they are."));
         QCOMPARE(seenAtBox, found); // told before a byte changed
         if (!repair) {
             QCOMPARE(env.prompter.shown.size(), 2);
@@ -621,8 +626,9 @@ private slots:
         QCOMPARE(name, QStringLiteral("Vondle"));
         QCOMPARE(version, QStringLiteral("Version 0.9.29f     4/07/2012"));
         QCOMPARE(other, QStringLiteral("Quarn's Database API       Version 1.2       2/27/2000"));
-        QCOMPARE(licence, QStringLiteral("Vondle is free software: you may share and change it under the terms of the GNU "
-                                         "General Public License, version 3 or any later version (GPL-3.0-or-later)."));
+        QCOMPARE(licence,
+                 QStringLiteral("Vondle is free software: you may share and change it under the terms of the GNU "
+                                "General Public License, version 3 or any later version (GPL-3.0-or-later)."));
         QVERIFY(ok);
         QCOMPARE(w->appDate(), QStringLiteral("4/07/2012"));
         QCOMPARE(w->versionMod(), QStringLiteral("f"));

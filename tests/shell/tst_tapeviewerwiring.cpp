@@ -30,8 +30,9 @@ struct Env {
 
     Env()
     {
-        QVERIFY(buildTestStore(dir.path(), {testTape(QStringLiteral("101"), QStringLiteral("One")),
-                                            testTape(QStringLiteral("102"), QStringLiteral("Two"))})
+        QVERIFY(buildTestStore(dir.path(),
+                               {testTape(QStringLiteral("101"), QStringLiteral("One")),
+                                testTape(QStringLiteral("102"), QStringLiteral("Two"))})
                     .isEmpty());
         main = std::make_unique<MainWindow>(prompter, settings, folder, QStringList());
         main->startUp();
@@ -51,8 +52,7 @@ struct Env {
 };
 
 // Runs step on the modal window of type W that appears next.
-template <typename W>
-void onNextModal(QObject *context, const std::function<void(W &)> &step, bool *ran)
+template <typename W> void onNextModal(QObject *context, const std::function<void(W &)> &step, bool *ran)
 {
     QTimer::singleShot(0, context, [=] {
         auto *w = qobject_cast<W *>(QApplication::activeModalWidget());
@@ -79,12 +79,15 @@ void TestViewerWiring::viewOpensTheCurrentTape()
     env.clickRow(1);
     bool ran = false;
     QString caption, status;
-    onNextModal<TapeViewer>(env.main.get(), [&](TapeViewer &v) {
-        caption = v.windowTitle();
-        status = v.statusText();
-        QVERIFY(v.editButton->isVisible());
-        v.cancelButton->click();
-    }, &ran);
+    onNextModal<TapeViewer>(
+        env.main.get(),
+        [&](TapeViewer &v) {
+            caption = v.windowTitle();
+            status = v.statusText();
+            QVERIFY(v.editButton->isVisible());
+            v.cancelButton->click();
+        },
+        &ran);
     QTest::mouseClick(env.main->viewButton, Qt::LeftButton);
     QVERIFY(ran);
     QCOMPARE(caption, QStringLiteral("View - 102 : Two"));
@@ -105,14 +108,20 @@ void TestViewerWiring::editFromTheViewer()
     env.clickRow(0);
     bool viewerRan = false, editorRan = false;
     QString mode;
-    onNextModal<TapeViewer>(env.main.get(), [&](TapeViewer &v) {
-        onNextModal<TapeEditor>(&v, [&](TapeEditor &e) {
-            mode = e.mode;
-            e.exitButton->click();
-        }, &editorRan);
-        v.editButton->click();
-        v.cancelButton->click();
-    }, &viewerRan);
+    onNextModal<TapeViewer>(
+        env.main.get(),
+        [&](TapeViewer &v) {
+            onNextModal<TapeEditor>(
+                &v,
+                [&](TapeEditor &e) {
+                    mode = e.mode;
+                    e.exitButton->click();
+                },
+                &editorRan);
+            v.editButton->click();
+            v.cancelButton->click();
+        },
+        &viewerRan);
     env.main->onView();
     QVERIFY(viewerRan);
     QVERIFY(editorRan);
@@ -126,10 +135,13 @@ void TestViewerWiring::printFromTheViewerWithoutPrinterAsksForAFile()
     Env env;
     env.clickRow(0);
     bool ran = false;
-    onNextModal<TapeViewer>(env.main.get(), [&](TapeViewer &v) {
-        v.printButton->click(); // the save dialog is cancelled: nothing printed
-        v.cancelButton->click();
-    }, &ran);
+    onNextModal<TapeViewer>(
+        env.main.get(),
+        [&](TapeViewer &v) {
+            v.printButton->click(); // the save dialog is cancelled: nothing printed
+            v.cancelButton->click();
+        },
+        &ran);
     env.main->onView();
     QVERIFY(ran);
     QCOMPARE(env.prompter.count(ShownPrompt::SaveFile), 1);

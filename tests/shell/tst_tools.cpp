@@ -186,8 +186,8 @@ void TestTools::toolStartsEveryTime_withItsArguments()
 {
     Env env;
     const QString out = env.dir.filePath(QStringLiteral("ran.txt"));
-    const QString script = env.writeScript(QStringLiteral("tool.sh"),
-                                           "#!/bin/sh\nprintf '%s|%s\\n' \"$1\" \"$2\" >> \"$3\"\n");
+    const QString script
+        = env.writeScript(QStringLiteral("tool.sh"), "#!/bin/sh\nprintf '%s|%s\\n' \"$1\" \"$2\" >> \"$3\"\n");
     QVERIFY(!script.isEmpty());
     // Double quotes keep words together, as a shell would.
     const QString path = script + QStringLiteral(" \"two words\" x \"") + out + QStringLiteral("\"");

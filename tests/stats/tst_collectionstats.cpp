@@ -9,8 +9,8 @@ Q_DECLARE_METATYPE(StatsBreakdown)
 
 namespace {
 
-TapeFigures tape(bool blank, int reel, double feet, float minutes, uint16_t sources, int speed, int track, int condition,
-                 int quality)
+TapeFigures tape(bool blank, int reel, double feet, float minutes, uint16_t sources, int speed, int track,
+                 int condition, int quality)
 {
     TapeFigures t;
     t.blank = blank;
@@ -29,12 +29,9 @@ TapeFigures tape(bool blank, int reel, double feet, float minutes, uint16_t sour
 const std::vector<TapeFigures> &fixture()
 {
     static const std::vector<TapeFigures> tapes{
-        tape(true, 1, 1800, 0, 0, -1, 3, 1, -1),
-        tape(false, 0, 2400, 90.5f, 0x1 | 0x4, 2, 3, 0, 0),
-        tape(false, 1, 1200, 45, 0x4, 1, 1, 1, 1),
-        tape(false, 2, 600, 30.25f, 0x1, 1, 0, 2, 1),
-        tape(false, 1, 1800, 60, 0x2 | 0x8, 5, 5, 4, 3),
-        tape(false, -1, 0, 0, 0, 4, 4, -1, -1), // codes without a text
+        tape(true, 1, 1800, 0, 0, -1, 3, 1, -1),         tape(false, 0, 2400, 90.5f, 0x1 | 0x4, 2, 3, 0, 0),
+        tape(false, 1, 1200, 45, 0x4, 1, 1, 1, 1),       tape(false, 2, 600, 30.25f, 0x1, 1, 0, 2, 1),
+        tape(false, 1, 1800, 60, 0x2 | 0x8, 5, 5, 4, 3), tape(false, -1, 0, 0, 0, 4, 4, -1, -1), // codes without a text
         tape(true, 0, 3600, 0, 0, -1, 2, 3, -1),
     };
     return tapes;
@@ -69,22 +66,21 @@ private slots:
     {
         QTest::addColumn<StatsBreakdown>("breakdown");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("speed") << StatsBreakdown::Speed
-                               << QStringList{"1 7/8 ips=0", "3 3/4 ips=2", "7 1/2 ips=1", "15 ips=0", "15/16 ips=1",
-                                              "---=3"};
-        QTest::newRow("track format")
-            << StatsBreakdown::TrackFormat
-            << QStringList{"Half Track Mono=1", "Half Track Stereo=1", "Quarter Track Mono=1",
-                           "Quarter Track Stereo=2", "Quarter Track Quad=1", "---=1"};
+        QTest::newRow("speed") << StatsBreakdown::Speed << QStringList{"1 7/8 ips=0", "3 3/4 ips=2", "7 1/2 ips=1",
+                                                                       "15 ips=0",    "15/16 ips=1", "---=3"};
+        QTest::newRow("track format") << StatsBreakdown::TrackFormat
+                                      << QStringList{"Half Track Mono=1",    "Half Track Stereo=1",
+                                                     "Quarter Track Mono=1", "Quarter Track Stereo=2",
+                                                     "Quarter Track Quad=1", "---=1"};
         QTest::newRow("reel size") << StatsBreakdown::ReelSize << QStringList{"10\"=2", "7\"=3", "5\"=1", "---=1"};
         QTest::newRow("condition") << StatsBreakdown::Condition
                                    << QStringList{"Excellent=1", "Good=2", "Average=1", "Poor=1", "Bad=1", "---=1"};
         QTest::newRow("quality") << StatsBreakdown::Quality
                                  << QStringList{"Excellent=1", "Good=2", "Average=0", "Poor=1", "Bad=0", "---=3"};
         QTest::newRow("source") << StatsBreakdown::Source
-                                << QStringList{"Radio=2", "Tape=1", "LP=2", "CD=1", "Live=0", "Original=0",
-                                               "Comp: WAV=0", "Comp: MIDI=0", "?\?\?=0", "Other=0", "Satellite=0",
-                                               "Internet=0", "---=3"};
+                                << QStringList{"Radio=2",     "Tape=1",      "LP=2",         "CD=1",    "Live=0",
+                                               "Original=0",  "Comp: WAV=0", "Comp: MIDI=0", "?\?\?=0", "Other=0",
+                                               "Satellite=0", "Internet=0",  "---=3"};
     }
     void breakdowns_matchHandCount()
     {

@@ -52,7 +52,8 @@ void writeFile(const QString &path, const QByteArray &bytes)
 
 int openFdCount()
 {
-    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot).size());
+    return int(
+        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot).size());
 }
 
 enum class Op { Add, Store, Retrieve, Status, Delete, Undelete, Purge };
@@ -95,8 +96,7 @@ class TestRecordStore : public QObject {
     // Five records a..e, 2 and 4 deleted.
     void fiveWithTwoDeleted()
     {
-        fixture(le32(5) + le32(2),
-                entry(0, -1) + entry(-1, 0) + entry(0, 0) + entry(-1, 0) + entry(0, -1),
+        fixture(le32(5) + le32(2), entry(0, -1) + entry(-1, 0) + entry(0, 0) + entry(-1, 0) + entry(0, -1),
                 rec('a') + rec('b') + rec('c') + rec('d') + rec('e'));
     }
 
@@ -107,13 +107,17 @@ class TestRecordStore : public QObject {
         QVERIFY2(r.ok(), qPrintable(r.message));
     }
 
-    QStringList tmpFiles() const { return QDir(folder()).entryList({QStringLiteral("*.tmp"), QStringLiteral("*.PURGE*")}); }
+    QStringList tmpFiles() const
+    {
+        return QDir(folder()).entryList({QStringLiteral("*.tmp"), QStringLiteral("*.PURGE*")});
+    }
 
 private slots:
     void init()
     {
         QVERIFY(m_dir.isValid());
-        for (const QString &f : QDir(folder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        for (const QString &f :
+             QDir(folder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden)) {
             QFileInfo fi(QDir(folder()).filePath(f));
             if (fi.isDir() && !fi.isSymLink())
                 QDir(fi.filePath()).removeRecursively();
@@ -141,7 +145,8 @@ private slots:
 
         const DbResult again = s.initialize(RecordLen, QStringLiteral("/elsewhere"), QStringLiteral("X"));
         QCOMPARE(again.number, DbErrRefused);
-        QCOMPARE(again.message, QStringLiteral("qDBInitialize() - Database has already been Initalized.  No action performed."));
+        QCOMPARE(again.message,
+                 QStringLiteral("qDBInitialize() - Database has already been Initalized.  No action performed."));
         QCOMPARE(s.indexPath(), path(".IDX"));
     }
 
@@ -239,11 +244,16 @@ private slots:
         const struct {
             Op op;
             const char *name;
-        } ops[] = {{Op::Add, "qDBAddRecord"}, {Op::Store, "qDBStoreRecord"}, {Op::Retrieve, "qDBRetriveRecord"},
-                   {Op::Status, "qDBRetriveRecordStatus"}, {Op::Delete, "qDBDeleteRecord"},
-                   {Op::Undelete, "qDBUnDeleteRecord"}, {Op::Purge, "qDBPurge"}};
+        } ops[] = {{Op::Add, "qDBAddRecord"},
+                   {Op::Store, "qDBStoreRecord"},
+                   {Op::Retrieve, "qDBRetriveRecord"},
+                   {Op::Status, "qDBRetriveRecordStatus"},
+                   {Op::Delete, "qDBDeleteRecord"},
+                   {Op::Undelete, "qDBUnDeleteRecord"},
+                   {Op::Purge, "qDBPurge"}};
         for (const auto &o : ops) {
-            const QString msg = QLatin1String(o.name) + QStringLiteral("() - Database has not been Opened.  No action performed.");
+            const QString msg
+                = QLatin1String(o.name) + QStringLiteral("() - Database has not been Opened.  No action performed.");
             QTest::addRow("%s before open", o.name) << o.op << msg << false;
             QTest::addRow("%s after close", o.name) << o.op << msg << true;
         }
@@ -283,8 +293,11 @@ private slots:
         const struct {
             Op op;
             const char *name;
-        } ops[] = {{Op::Store, "qDBStoreRecord"}, {Op::Retrieve, "qDBRetriveRecord"}, {Op::Status, "qDBRetriveRecordStatus"},
-                   {Op::Delete, "qDBDeleteRecord"}, {Op::Undelete, "qDBUnDeleteRecord"}};
+        } ops[] = {{Op::Store, "qDBStoreRecord"},
+                   {Op::Retrieve, "qDBRetriveRecord"},
+                   {Op::Status, "qDBRetriveRecordStatus"},
+                   {Op::Delete, "qDBDeleteRecord"},
+                   {Op::Undelete, "qDBUnDeleteRecord"}};
         for (const auto &o : ops)
             for (int n : {0, -1, 6})
                 QTest::addRow("%s %d", o.name, n) << o.op << QString::fromLatin1(o.name) << n;
@@ -529,11 +542,11 @@ private slots:
     // user agrees to rebuilds the files, keeping every whole data record.
     void openChecksTheFiles_data()
     {
-        QTest::addColumn<QByteArray>("inf");     // "-" for no file
-        QTest::addColumn<int>("entries");        // -1 for no file
-        QTest::addColumn<int>("indexTail");      // bytes of a cut entry after them
+        QTest::addColumn<QByteArray>("inf"); // "-" for no file
+        QTest::addColumn<int>("entries");    // -1 for no file
+        QTest::addColumn<int>("indexTail");  // bytes of a cut entry after them
         QTest::addColumn<QByteArray>("deletedMask");
-        QTest::addColumn<int>("dataBytes");      // -1 for no file
+        QTest::addColumn<int>("dataBytes"); // -1 for no file
         QTest::addColumn<bool>("damaged");
         QTest::addColumn<int>("restored");
         QTest::addColumn<int>("dropped");
@@ -541,27 +554,48 @@ private slots:
         QTest::addColumn<int>("total");
         QTest::addColumn<int>("deleted");
         const int L = RecordLen;
-        QTest::newRow("consistent") << (le32(3) + le32(1)) << 3 << 0 << QByteArray("010") << 3 * L << false << 0 << 0 << 0 << 3 << 1;
-        QTest::newRow("new store") << QByteArray("-") << -1 << 0 << QByteArray() << -1 << false << 0 << 0 << 0 << 0 << 0;
-        QTest::newRow("add not counted") << (le32(2) + le32(0)) << 3 << 0 << QByteArray("000") << 3 * L << false << 0 << 0 << 0 << 3 << 0;
-        QTest::newRow("add without entry") << (le32(2) + le32(0)) << 2 << 0 << QByteArray("00") << 3 * L << false << 0 << 0 << 0 << 3 << 0;
-        QTest::newRow("add cut in its data") << (le32(2) + le32(0)) << 2 << 0 << QByteArray("00") << 2 * L + 3 << false << 0 << 0 << 0 << 2 << 0;
-        QTest::newRow("delete not counted") << (le32(3) + le32(0)) << 3 << 0 << QByteArray("001") << 3 * L << false << 0 << 0 << 0 << 3 << 1;
-        QTest::newRow("first add, no information file") << QByteArray("-") << 1 << 0 << QByteArray("0") << L << false << 0 << 0 << 0 << 1 << 0;
-        QTest::newRow("index short") << (le32(5) + le32(0)) << 2 << 0 << QByteArray("00") << 5 * L << true << 3 << 0 << 0 << 5 << 0;
-        QTest::newRow("index empty") << (le32(3) + le32(0)) << 0 << 0 << QByteArray() << 3 * L << true << 3 << 0 << 0 << 3 << 0;
-        QTest::newRow("index missing") << (le32(3) + le32(1)) << -1 << 0 << QByteArray() << 3 * L << true << 3 << 0 << 0 << 3 << 0;
-        QTest::newRow("index cut mid-entry") << (le32(3) + le32(1)) << 2 << 2 << QByteArray("10") << 3 * L << true << 1 << 0 << 0 << 3 << 1;
-        QTest::newRow("index long") << (le32(3) + le32(0)) << 6 << 0 << QByteArray("000100") << 3 * L << true << 0 << 3 << 0 << 3 << 0;
-        QTest::newRow("data short") << (le32(4) + le32(1)) << 4 << 0 << QByteArray("0001") << 2 * L << true << 0 << 2 << 0 << 2 << 0;
-        QTest::newRow("data empty") << (le32(3) + le32(0)) << 3 << 0 << QByteArray("000") << 0 << true << 0 << 3 << 0 << 0 << 0;
-        QTest::newRow("data missing") << (le32(3) + le32(0)) << 3 << 0 << QByteArray("000") << -1 << true << 0 << 3 << 0 << 0 << 0;
-        QTest::newRow("data cut mid-record") << (le32(3) + le32(0)) << 3 << 0 << QByteArray("010") << 2 * L + 2 << true << 0 << 1 << 0 << 2 << 1;
-        QTest::newRow("counters too high") << (le32(9) + le32(4)) << 3 << 0 << QByteArray("100") << 3 * L << true << 0 << 0 << 6 << 3 << 1;
-        QTest::newRow("counters too low") << (le32(1) + le32(0)) << 3 << 0 << QByteArray("000") << 3 * L << true << 0 << 0 << 0 << 3 << 0;
-        QTest::newRow("negative counters") << (le32(-4) + le32(-1)) << 2 << 0 << QByteArray("11") << 2 * L << true << 0 << 0 << 0 << 2 << 2;
-        QTest::newRow("cut information file") << QByteArray("\x03\0\0", 3) << 3 << 0 << QByteArray("010") << 3 * L << true << 0 << 0 << 0 << 3 << 1;
-        QTest::newRow("no information file") << QByteArray("-") << 2 << 0 << QByteArray("01") << 2 * L << true << 0 << 0 << 0 << 2 << 1;
+        QTest::newRow("consistent") << (le32(3) + le32(1)) << 3 << 0 << QByteArray("010") << 3 * L << false << 0 << 0
+                                    << 0 << 3 << 1;
+        QTest::newRow("new store") << QByteArray("-") << -1 << 0 << QByteArray() << -1 << false << 0 << 0 << 0 << 0
+                                   << 0;
+        QTest::newRow("add not counted") << (le32(2) + le32(0)) << 3 << 0 << QByteArray("000") << 3 * L << false << 0
+                                         << 0 << 0 << 3 << 0;
+        QTest::newRow("add without entry")
+            << (le32(2) + le32(0)) << 2 << 0 << QByteArray("00") << 3 * L << false << 0 << 0 << 0 << 3 << 0;
+        QTest::newRow("add cut in its data")
+            << (le32(2) + le32(0)) << 2 << 0 << QByteArray("00") << 2 * L + 3 << false << 0 << 0 << 0 << 2 << 0;
+        QTest::newRow("delete not counted")
+            << (le32(3) + le32(0)) << 3 << 0 << QByteArray("001") << 3 * L << false << 0 << 0 << 0 << 3 << 1;
+        QTest::newRow("first add, no information file")
+            << QByteArray("-") << 1 << 0 << QByteArray("0") << L << false << 0 << 0 << 0 << 1 << 0;
+        QTest::newRow("index short") << (le32(5) + le32(0)) << 2 << 0 << QByteArray("00") << 5 * L << true << 3 << 0
+                                     << 0 << 5 << 0;
+        QTest::newRow("index empty") << (le32(3) + le32(0)) << 0 << 0 << QByteArray() << 3 * L << true << 3 << 0 << 0
+                                     << 3 << 0;
+        QTest::newRow("index missing") << (le32(3) + le32(1)) << -1 << 0 << QByteArray() << 3 * L << true << 3 << 0 << 0
+                                       << 3 << 0;
+        QTest::newRow("index cut mid-entry")
+            << (le32(3) + le32(1)) << 2 << 2 << QByteArray("10") << 3 * L << true << 1 << 0 << 0 << 3 << 1;
+        QTest::newRow("index long") << (le32(3) + le32(0)) << 6 << 0 << QByteArray("000100") << 3 * L << true << 0 << 3
+                                    << 0 << 3 << 0;
+        QTest::newRow("data short") << (le32(4) + le32(1)) << 4 << 0 << QByteArray("0001") << 2 * L << true << 0 << 2
+                                    << 0 << 2 << 0;
+        QTest::newRow("data empty") << (le32(3) + le32(0)) << 3 << 0 << QByteArray("000") << 0 << true << 0 << 3 << 0
+                                    << 0 << 0;
+        QTest::newRow("data missing") << (le32(3) + le32(0)) << 3 << 0 << QByteArray("000") << -1 << true << 0 << 3 << 0
+                                      << 0 << 0;
+        QTest::newRow("data cut mid-record")
+            << (le32(3) + le32(0)) << 3 << 0 << QByteArray("010") << 2 * L + 2 << true << 0 << 1 << 0 << 2 << 1;
+        QTest::newRow("counters too high")
+            << (le32(9) + le32(4)) << 3 << 0 << QByteArray("100") << 3 * L << true << 0 << 0 << 6 << 3 << 1;
+        QTest::newRow("counters too low")
+            << (le32(1) + le32(0)) << 3 << 0 << QByteArray("000") << 3 * L << true << 0 << 0 << 0 << 3 << 0;
+        QTest::newRow("negative counters")
+            << (le32(-4) + le32(-1)) << 2 << 0 << QByteArray("11") << 2 * L << true << 0 << 0 << 0 << 2 << 2;
+        QTest::newRow("cut information file")
+            << QByteArray("\x03\0\0", 3) << 3 << 0 << QByteArray("010") << 3 * L << true << 0 << 0 << 0 << 3 << 1;
+        QTest::newRow("no information file")
+            << QByteArray("-") << 2 << 0 << QByteArray("01") << 2 * L << true << 0 << 0 << 0 << 2 << 1;
     }
     void openChecksTheFiles()
     {
@@ -584,7 +618,8 @@ private slots:
         for (int i = 0; i < dataBytes; ++i)
             dat += char('a' + i / RecordLen);
         const QByteArray absent("<missing>");
-        const QByteArray found[3] = {inf == "-" ? absent : inf, entries < 0 ? absent : idx, dataBytes < 0 ? absent : dat};
+        const QByteArray found[3]
+            = {inf == "-" ? absent : inf, entries < 0 ? absent : idx, dataBytes < 0 ? absent : dat};
         const char *exts[3] = {".INF", ".IDX", ".DAT"};
         for (int i = 0; i < 3; ++i)
             if (found[i] != absent)
@@ -727,10 +762,14 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("file");
         QTest::addColumn<char>("afterReopen");
-        QTest::newRow("journal write") << QStringLiteral("write ReelData.JNL") << int(ENOSPC) << QStringLiteral(".JNL") << 'b';
-        QTest::newRow("journal sync") << QStringLiteral("sync ReelData.JNL") << int(EIO) << QStringLiteral(".JNL") << 'b';
-        QTest::newRow("record write") << QStringLiteral("write ReelData.DAT") << int(ENOSPC) << QStringLiteral(".DAT") << 'x';
-        QTest::newRow("record sync") << QStringLiteral("sync ReelData.DAT") << int(EIO) << QStringLiteral(".DAT") << 'x';
+        QTest::newRow("journal write") << QStringLiteral("write ReelData.JNL") << int(ENOSPC) << QStringLiteral(".JNL")
+                                       << 'b';
+        QTest::newRow("journal sync") << QStringLiteral("sync ReelData.JNL") << int(EIO) << QStringLiteral(".JNL")
+                                      << 'b';
+        QTest::newRow("record write") << QStringLiteral("write ReelData.DAT") << int(ENOSPC) << QStringLiteral(".DAT")
+                                      << 'x';
+        QTest::newRow("record sync") << QStringLiteral("sync ReelData.DAT") << int(EIO) << QStringLiteral(".DAT")
+                                     << 'x';
     }
     void editFailure()
     {
@@ -746,7 +785,9 @@ private slots:
             disk.fail(step, code);
             const DbResult r = s.storeRecord(rec('x'), 2);
             QCOMPARE(int(r.number), code);
-            QCOMPARE(r.message, QStringLiteral("Error in qDBStoreRecord() with file: ") + folder() + QStringLiteral("/ReelData") + file);
+            QCOMPARE(r.message,
+                     QStringLiteral("Error in qDBStoreRecord() with file: ") + folder() + QStringLiteral("/ReelData")
+                         + file);
             if (afterReopen == 'b')
                 QCOMPARE(readAll(path(".DAT")).mid(RecordLen, RecordLen), rec('b'));
         } // the store ends unclosed, as when the program is stopped
@@ -835,7 +876,8 @@ private slots:
         const DbResult r = s.purge();
         QVERIFY(r.number != 0);
         const QRegularExpression msg(QStringLiteral("^Error in qDBPurge\\(\\):Rename\\(\\) renaming: ")
-                                     + QRegularExpression::escape(folder()) + QStringLiteral("/[a-z]{4}[0-9]{4}\\.tmp to ")
+                                     + QRegularExpression::escape(folder())
+                                     + QStringLiteral("/[a-z]{4}[0-9]{4}\\.tmp to ")
                                      + QRegularExpression::escape(path(".IDX")) + QLatin1Char('$'));
         QVERIFY2(msg.match(r.message).hasMatch(), qPrintable(r.message));
         QVERIFY(!s.opened());
@@ -858,11 +900,17 @@ private slots:
         QTest::addColumn<bool>("indexMoved");
         QTest::addColumn<int>("expectedError");
         QTest::addColumn<bool>("purged");
-        QTest::newRow("copy phase") << QByteArray("phase=copy\nindex=aaaa0001.tmp\ndata=aaaa0002.tmp\ntotal=0\n") << false << 0 << false;
-        QTest::newRow("swap, nothing moved") << QByteArray("phase=swap\nindex=aaaa0001.tmp\ndata=aaaa0002.tmp\ntotal=3\n") << false << 0 << true;
-        QTest::newRow("swap, index moved") << QByteArray("phase=swap\nindex=aaaa0001.tmp\ndata=aaaa0002.tmp\ntotal=3\n") << true << 0 << true;
-        QTest::newRow("swap, wrong count") << QByteArray("phase=swap\nindex=aaaa0001.tmp\ndata=aaaa0002.tmp\ntotal=4\n") << false << int(DbErrPurgeDamaged) << false;
-        QTest::newRow("names outside the pattern") << QByteArray("phase=swap\nindex=../ReelData.INF\ndata=aaaa0002.tmp\ntotal=3\n") << false << int(DbErrPurgeDamaged) << false;
+        QTest::newRow("copy phase") << QByteArray("phase=copy\nindex=aaaa0001.tmp\ndata=aaaa0002.tmp\ntotal=0\n")
+                                    << false << 0 << false;
+        QTest::newRow("swap, nothing moved")
+            << QByteArray("phase=swap\nindex=aaaa0001.tmp\ndata=aaaa0002.tmp\ntotal=3\n") << false << 0 << true;
+        QTest::newRow("swap, index moved")
+            << QByteArray("phase=swap\nindex=aaaa0001.tmp\ndata=aaaa0002.tmp\ntotal=3\n") << true << 0 << true;
+        QTest::newRow("swap, wrong count") << QByteArray("phase=swap\nindex=aaaa0001.tmp\ndata=aaaa0002.tmp\ntotal=4\n")
+                                           << false << int(DbErrPurgeDamaged) << false;
+        QTest::newRow("names outside the pattern")
+            << QByteArray("phase=swap\nindex=../ReelData.INF\ndata=aaaa0002.tmp\ntotal=3\n") << false
+            << int(DbErrPurgeDamaged) << false;
         QTest::newRow("unknown phase") << QByteArray("garbage") << false << int(DbErrPurgeDamaged) << false;
     }
     void openFinishesOrUndoesPurge()
@@ -917,20 +965,41 @@ private slots:
         QTest::addColumn<int>("n");
         QTest::addColumn<QStringList>("steps");
         QTest::newRow("add") << Op::Add << 0
-                             << QStringList{"write ReelData.DAT", "sync ReelData.DAT", "write ReelData.IDX", "sync ReelData.IDX",
-                                            "write ReelData.INF", "sync ReelData.INF"};
-        QTest::newRow("edit") << Op::Store << 2
-                              << QStringList{"create ReelData.JNL", "syncdir", "write ReelData.JNL", "sync ReelData.JNL",
-                                             "write ReelData.DAT", "write ReelData.IDX", "sync ReelData.DAT",
-                                             "sync ReelData.IDX", "write ReelData.INF"};
+                             << QStringList{"write ReelData.DAT", "sync ReelData.DAT",  "write ReelData.IDX",
+                                            "sync ReelData.IDX",  "write ReelData.INF", "sync ReelData.INF"};
+        QTest::newRow("edit") << Op::Store << 2 << QStringList{"create ReelData.JNL", "syncdir",
+                                                               "write ReelData.JNL",  "sync ReelData.JNL",
+                                                               "write ReelData.DAT",  "write ReelData.IDX",
+                                                               "sync ReelData.DAT",   "sync ReelData.IDX",
+                                                               "write ReelData.INF"};
         QTest::newRow("purge") << Op::Purge << 0
-                               << QStringList{"create ReelData.PURGE.new", "write ReelData.PURGE.new", "truncate ReelData.PURGE.new",
-                                              "sync ReelData.PURGE.new", "rename ReelData.PURGE.new ReelData.PURGE", "syncdir",
-                                              "create tmp", "create tmp", "write tmp", "write tmp", "sync tmp", "sync tmp",
-                                              "create ReelData.PURGE.new", "write ReelData.PURGE.new", "truncate ReelData.PURGE.new",
-                                              "sync ReelData.PURGE.new", "rename ReelData.PURGE.new ReelData.PURGE", "syncdir",
-                                              "write ReelData.INF", "rename tmp ReelData.IDX", "syncdir", "rename tmp ReelData.DAT",
-                                              "syncdir", "write ReelData.INF", "sync ReelData.INF", "remove ReelData.PURGE", "syncdir"};
+                               << QStringList{"create ReelData.PURGE.new",
+                                              "write ReelData.PURGE.new",
+                                              "truncate ReelData.PURGE.new",
+                                              "sync ReelData.PURGE.new",
+                                              "rename ReelData.PURGE.new ReelData.PURGE",
+                                              "syncdir",
+                                              "create tmp",
+                                              "create tmp",
+                                              "write tmp",
+                                              "write tmp",
+                                              "sync tmp",
+                                              "sync tmp",
+                                              "create ReelData.PURGE.new",
+                                              "write ReelData.PURGE.new",
+                                              "truncate ReelData.PURGE.new",
+                                              "sync ReelData.PURGE.new",
+                                              "rename ReelData.PURGE.new ReelData.PURGE",
+                                              "syncdir",
+                                              "write ReelData.INF",
+                                              "rename tmp ReelData.IDX",
+                                              "syncdir",
+                                              "rename tmp ReelData.DAT",
+                                              "syncdir",
+                                              "write ReelData.INF",
+                                              "sync ReelData.INF",
+                                              "remove ReelData.PURGE",
+                                              "syncdir"};
     }
     void durableStepsInOrder()
     {
@@ -957,9 +1026,10 @@ private slots:
         QVERIFY(s.addRecord(rec('a'), n).ok());
         QVERIFY(s.addRecord(rec('b'), n).ok());
         QVERIFY(s.close().ok());
-        QCOMPARE(files.steps, (QStringList{"write ReelData.DAT", "write ReelData.IDX", "write ReelData.INF",
-                                           "write ReelData.DAT", "write ReelData.IDX", "write ReelData.INF",
-                                           "sync ReelData.DAT", "sync ReelData.IDX", "sync ReelData.INF"}));
+        QCOMPARE(files.steps,
+                 (QStringList{"write ReelData.DAT", "write ReelData.IDX", "write ReelData.INF", "write ReelData.DAT",
+                              "write ReelData.IDX", "write ReelData.INF", "sync ReelData.DAT", "sync ReelData.IDX",
+                              "sync ReelData.INF"}));
     }
 
     // The journal of an edit the disk did not keep whole is rolled forward
@@ -1080,9 +1150,13 @@ private slots:
         QTest::addColumn<QString>("ext");
         QTest::addColumn<QString>("pattern");
         const QString f = QDir::tempPath();
-        QTest::newRow("extension without dot") << f << QStringLiteral("tmp") << QRegularExpression::escape(f) + QStringLiteral("/[a-z]{4}[0-9]{4}\\.tmp");
-        QTest::newRow("extension with dot") << f + QLatin1Char('/') << QStringLiteral(".tmp") << QRegularExpression::escape(f) + QStringLiteral("/[a-z]{4}[0-9]{4}\\.tmp");
-        QTest::newRow("no extension") << f << QString() << QRegularExpression::escape(f) + QStringLiteral("/[a-z]{4}[0-9]{4}");
+        QTest::newRow("extension without dot")
+            << f << QStringLiteral("tmp") << QRegularExpression::escape(f) + QStringLiteral("/[a-z]{4}[0-9]{4}\\.tmp");
+        QTest::newRow("extension with dot")
+            << f + QLatin1Char('/') << QStringLiteral(".tmp")
+            << QRegularExpression::escape(f) + QStringLiteral("/[a-z]{4}[0-9]{4}\\.tmp");
+        QTest::newRow("no extension") << f << QString()
+                                      << QRegularExpression::escape(f) + QStringLiteral("/[a-z]{4}[0-9]{4}");
         QTest::newRow("no folder") << QString() << QStringLiteral("tmp") << QStringLiteral("[a-z]{4}[0-9]{4}\\.tmp");
     }
     void tempFileNames()
@@ -1091,7 +1165,8 @@ private slots:
         QFETCH(QString, ext);
         QFETCH(QString, pattern);
         const QString name = RecordStore::tempFileName(folderArg, ext);
-        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(name).hasMatch(), qPrintable(name));
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(name).hasMatch(),
+                 qPrintable(name));
         QVERIFY(!QFileInfo::exists(name));
     }
 
@@ -1111,7 +1186,8 @@ private slots:
             writeFile(taken, "x");
         int calls = 0;
         // First draw all zeros ("aaaa0000"), then 0.5 each ("nnnn5555").
-        const QString name = RecordStore::tempFileName(folder(), QStringLiteral("tmp"), [&] { return calls++ < 8 ? 0.0 : 0.5; });
+        const QString name
+            = RecordStore::tempFileName(folder(), QStringLiteral("tmp"), [&] { return calls++ < 8 ? 0.0 : 0.5; });
         QCOMPARE(name, folder() + QStringLiteral("/nnnn5555.tmp"));
         QCOMPARE(calls, 16);
     }

@@ -98,7 +98,8 @@ Run runChild(const QString &folder, const QStringList &script, int crashAt, bool
     }
     run.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     QString begun;
-    const QStringList lines = QString::fromLatin1(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines
+        = QString::fromLatin1(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString &line : lines) {
         if (line.startsWith(QLatin1String("B "))) {
             begun = line.mid(2);
@@ -146,7 +147,8 @@ Seen reopen(const QString &folder)
         seen.records.push_back({c, d, m});
     }
     s.close();
-    seen.leftovers = QDir(folder).entryList({QStringLiteral("*.tmp"), QStringLiteral("*.PURGE*"), QStringLiteral("*.damaged*")});
+    seen.leftovers
+        = QDir(folder).entryList({QStringLiteral("*.tmp"), QStringLiteral("*.PURGE*"), QStringLiteral("*.damaged*")});
     return seen;
 }
 
@@ -194,10 +196,10 @@ private slots:
     {
         QFETCH(bool, tear);
         const Model start = {{'a', 0, -1}, {'b', -1, 0}, {'c', 0, 0}, {'d', -1, 0}, {'e', 0, -1}};
-        const QStringList script = {QStringLiteral("a:f"), QStringLiteral("a:g"), QStringLiteral("d:1"),
-                                    QStringLiteral("u:2"), QStringLiteral("s:3:C"), QStringLiteral("d:6"),
-                                    QStringLiteral("p"), QStringLiteral("a:h"), QStringLiteral("d:2"),
-                                    QStringLiteral("s:1:A"), QStringLiteral("p"), QStringLiteral("a:i")};
+        const QStringList script
+            = {QStringLiteral("a:f"),   QStringLiteral("a:g"),   QStringLiteral("d:1"), QStringLiteral("u:2"),
+               QStringLiteral("s:3:C"), QStringLiteral("d:6"),   QStringLiteral("p"),   QStringLiteral("a:h"),
+               QStringLiteral("d:2"),   QStringLiteral("s:1:A"), QStringLiteral("p"),   QStringLiteral("a:i")};
         int points = 0, recoveryPoints = 0;
         bool crashedInPurge = false;
         for (int k = 1;; ++k) {
@@ -205,7 +207,8 @@ private slots:
             QVERIFY(dir.isValid());
             writeStore(dir.path(), start);
             const Run run = runChild(dir.path(), script, k, tear);
-            QVERIFY2(run.exitCode == 0 || run.exitCode == CrashExit, qPrintable(QStringLiteral("k=%1 exit %2").arg(k).arg(run.exitCode)));
+            QVERIFY2(run.exitCode == 0 || run.exitCode == CrashExit,
+                     qPrintable(QStringLiteral("k=%1 exit %2").arg(k).arg(run.exitCode)));
             Model acked = start;
             for (const QString &step : run.acked)
                 apply(acked, step);
@@ -230,7 +233,8 @@ private slots:
                 }
             }
             const QString verdict = judge(reopen(dir.path()), acked, run.inflight);
-            QVERIFY2(verdict.isEmpty(), qPrintable(QStringLiteral("crash point %1 in \"%2\": %3").arg(k).arg(run.inflight, verdict)));
+            QVERIFY2(verdict.isEmpty(),
+                     qPrintable(QStringLiteral("crash point %1 in \"%2\": %3").arg(k).arg(run.inflight, verdict)));
         }
         qInfo("%d crash points in the series, %d more inside recovering opens", points, recoveryPoints);
         QVERIFY(crashedInPurge); // the hook really stops the child inside the store

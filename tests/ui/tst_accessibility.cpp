@@ -32,10 +32,8 @@ bool actedOn(QAccessible::Role r)
     case QAccessible::Table:
     case QAccessible::Cell:
     case QAccessible::Graphic:
-    case QAccessible::Link:
-        return true;
-    default:
-        return false;
+    case QAccessible::Link: return true;
+    default: return false;
     }
 }
 
@@ -114,18 +112,25 @@ void TestAccessibility::ownControls_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("selectable");
-    QTest::newRow("text colour swatch") << "htmlStyle" << "textColorSwatch" << QAccessible::PushButton << "Text Color:"
+    QTest::newRow("text colour swatch") << "htmlStyle"
+                                        << "textColorSwatch" << QAccessible::PushButton << "Text Color:"
                                         << "#000000" << false;
-    QTest::newRow("border colour swatch") << "htmlStyle" << "borderColorSwatch" << QAccessible::PushButton
-                                          << "Border Color:" << "#555555" << false;
-    QTest::newRow("background colour swatch") << "htmlStyle" << "backgroundColorSwatch" << QAccessible::PushButton
-                                              << "Background Color:" << "#FFFFFF" << false;
-    QTest::newRow("header cell") << "htmlStyle" << "headerCells_0" << QAccessible::Cell << "Index"
+    QTest::newRow("border colour swatch") << "htmlStyle"
+                                          << "borderColorSwatch" << QAccessible::PushButton << "Border Color:"
+                                          << "#555555" << false;
+    QTest::newRow("background colour swatch")
+        << "htmlStyle"
+        << "backgroundColorSwatch" << QAccessible::PushButton << "Background Color:"
+        << "#FFFFFF" << false;
+    QTest::newRow("header cell") << "htmlStyle"
+                                 << "headerCells_0" << QAccessible::Cell << "Index"
                                  << "Text #000000 on #FFFFFF" << true;
-    QTest::newRow("row cell") << "htmlStyle" << "row2Cells_9" << QAccessible::Cell << "KCW FM Air check"
+    QTest::newRow("row cell") << "htmlStyle"
+                              << "row2Cells_9" << QAccessible::Cell << "KCW FM Air check"
                               << "Text #000000 on #FFFFFF" << true;
-    QTest::newRow("preview page") << "printPreview" << "pageView" << QAccessible::Graphic << "Page 1 of 2" << ""
-                                  << false;
+    QTest::newRow("preview page") << "printPreview"
+                                  << "pageView" << QAccessible::Graphic << "Page 1 of 2"
+                                  << "" << false;
 }
 
 void TestAccessibility::ownControls()

@@ -17,8 +17,7 @@ namespace {
 // Answers every lookup with the text between marks and remembers what was asked.
 class MarkingTranslator : public QTranslator {
 public:
-    QString translate(const char *context, const char *sourceText, const char *disambiguation,
-                      int n) const override
+    QString translate(const char *context, const char *sourceText, const char *disambiguation, int n) const override
     {
         Q_UNUSED(disambiguation);
         Q_UNUSED(n);
@@ -116,7 +115,8 @@ void TestTranslations::loadsTheTranslationOfTheLocale()
     // The first folder has none; the second has the German one under the program's file name.
     QTemporaryDir empty, folder;
     QVERIFY(QFile::copy(QStringLiteral(VONDLE_SAMPLE_QM), folder.filePath(QStringLiteral("vondle_de.qm"))));
-    const QStringList files = installTranslations(*qApp, QLocale(locale), {empty.filePath(QStringLiteral("none")), folder.path()});
+    const QStringList files
+        = installTranslations(*qApp, QLocale(locale), {empty.filePath(QStringLiteral("none")), folder.path()});
     QCOMPARE(files.contains(folder.filePath(QStringLiteral("vondle_de.qm"))), loaded);
 
     WindowSet set;
@@ -128,8 +128,8 @@ void TestTranslations::shippedTranslationFoundBesideTheProgram()
 {
     // The build puts the compiled translations where a program run from its
     // build folder looks first.
-    const QStringList files =
-        installTranslations(*qApp, QLocale(QStringLiteral("de_DE")), translationFolders(QStringLiteral(VONDLE_PROGRAM_DIR)));
+    const QStringList files = installTranslations(*qApp, QLocale(QStringLiteral("de_DE")),
+                                                  translationFolders(QStringLiteral(VONDLE_PROGRAM_DIR)));
     QVERIFY(!files.isEmpty());
     QCOMPARE(files.first(), QStringLiteral(VONDLE_PROGRAM_DIR "/translations/vondle_de.qm"));
     WindowSet set;
@@ -142,15 +142,26 @@ void TestTranslations::windowTextsFollowTheTranslation_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control"); // empty: the window's title
     QTest::addColumn<QString>("expected");
-    QTest::newRow("menu") << "main" << "fileMenu" << "&Datei";
-    QTest::newRow("button") << "main" << "addButton" << QString::fromUtf8("&Hinzufügen");
-    QTest::newRow("list column") << "main" << "tapeList" << "Beschriftung";
-    QTest::newRow("window title") << "addTape" << "" << QString::fromUtf8("Band hinzufügen");
-    QTest::newRow("dialog button") << "search" << "searchButton" << "&Suchen";
-    QTest::newRow("about text") << "about" << "descriptionLabel"
+    QTest::newRow("menu") << "main"
+                          << "fileMenu"
+                          << "&Datei";
+    QTest::newRow("button") << "main"
+                            << "addButton" << QString::fromUtf8("&Hinzufügen");
+    QTest::newRow("list column") << "main"
+                                 << "tapeList"
+                                 << "Beschriftung";
+    QTest::newRow("window title") << "addTape"
+                                  << "" << QString::fromUtf8("Band hinzufügen");
+    QTest::newRow("dialog button") << "search"
+                                   << "searchButton"
+                                   << "&Suchen";
+    QTest::newRow("about text") << "about"
+                                << "descriptionLabel"
                                 << QString::fromUtf8("Ein Katalog für eine private Sammlung von Tonbändern.");
     // Not in the translation: stays English.
-    QTest::newRow("untranslated") << "main" << "viewButton" << "&View";
+    QTest::newRow("untranslated") << "main"
+                                  << "viewButton"
+                                  << "&View";
 }
 
 void TestTranslations::windowTextsFollowTheTranslation()

@@ -7,9 +7,9 @@
 #include "entry/searchdialog.h"
 #include "entry/searchlistingprinter.h"
 #include "entry/tapeeditor.h"
-#include "import/importdialog.h"
 #include "export/exportdialog.h"
 #include "export/styledialog.h"
+#include "import/importdialog.h"
 #include "platform/appfolder.h"
 #include "platform/printerdevice.h"
 #include "platform/scriptedprompter.h"
@@ -157,5 +157,4 @@ private:
                 ctx.options, [this] { return main->listedTapeStats(); }, main->tapeList->tapeModel()));
         return nullptr;
     }
-
 };

@@ -31,7 +31,8 @@ inline void menuTexts(const QMenu *menu, QList<ShownText> &out)
         if (a->isSeparator())
             continue;
         out.append({controlName(a), a->text()});
-        out.append({controlName(a), a->toolTip() == QString(a->text()).remove(QLatin1Char('&')) ? QString() : a->toolTip()});
+        out.append(
+            {controlName(a), a->toolTip() == QString(a->text()).remove(QLatin1Char('&')) ? QString() : a->toolTip()});
         if (a->menu())
             menuTexts(a->menu(), out);
     }

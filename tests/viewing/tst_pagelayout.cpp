@@ -16,7 +16,11 @@ QStringList bodyDrawings(const FakePrinterDevice &dev, const PageLayoutRules &ru
     for (const FakePrinterDevice::Drawn &d : dev.drawn) {
         if (d.text.startsWith(QLatin1String("Page ")) && d.y == rules.labelBottom - dev.lineHeight)
             continue;
-        out << QStringLiteral("%1 %2 %3 %4").arg(d.page).arg(d.x).arg(d.y).arg(d.text == QLatin1String(" ") ? QStringLiteral("[ ]") : d.text);
+        out << QStringLiteral("%1 %2 %3 %4")
+                   .arg(d.page)
+                   .arg(d.x)
+                   .arg(d.y)
+                   .arg(d.text == QLatin1String(" ") ? QStringLiteral("[ ]") : d.text);
     }
     return out;
 }
@@ -73,39 +77,58 @@ void TestPageLayout::layout_data()
     const QString longWord(120, QLatin1Char('W'));
     const QString fullLine(100, QLatin1Char('F'));
 
-    QTest::newRow("empty") << "job" << "" << 1 << QStringList{};
-    QTest::newRow("preview empty") << "preview" << "" << 1 << QStringList{};
+    QTest::newRow("empty") << "job"
+                           << "" << 1 << QStringList{};
+    QTest::newRow("preview empty") << "preview"
+                                   << "" << 1 << QStringList{};
     // The job drops trailing spaces first; the preview draws them.
-    QTest::newRow("spaces only") << "job" << "   " << 1 << QStringList{};
-    QTest::newRow("preview spaces only") << "preview" << "   " << 1
+    QTest::newRow("spaces only") << "job"
+                                 << "   " << 1 << QStringList{};
+    QTest::newRow("preview spaces only") << "preview"
+                                         << "   " << 1
                                          << QStringList{"0 1440 1440 [ ]", "0 1540 1440 [ ]", "0 1640 1440 [ ]"};
-    QTest::newRow("leading spaces kept") << "job" << "  A" << 1
+    QTest::newRow("leading spaces kept") << "job"
+                                         << "  A" << 1
                                          << QStringList{"0 1080 1080 [ ]", "0 1180 1080 [ ]", "0 1280 1080 A"};
-    QTest::newRow("words and spaces") << "job" << "AB CD" << 1
+    QTest::newRow("words and spaces") << "job"
+                                      << "AB CD" << 1
                                       << QStringList{"0 1080 1080 AB", "0 1280 1080 [ ]", "0 1380 1080 CD"};
-    QTest::newRow("leading form feed") << "job" << "\fAB" << 2 << QStringList{"1 1080 1080 AB"};
-    QTest::newRow("two form feeds") << "job" << "A\f\fB" << 3 << QStringList{"0 1080 1080 A", "2 1080 1080 B"};
-    QTest::newRow("trailing form feed") << "preview" << "A\f" << 2 << QStringList{"0 1440 1440 A"};
-    QTest::newRow("lone CR") << "job" << "A\rB" << 1 << QStringList{"0 1080 1080 A", "0 1180 1080 B"};
-    QTest::newRow("preview lone CR") << "preview" << "A\rB" << 1 << QStringList{"0 1440 1440 A", "0 1540 1440 B"};
-    QTest::newRow("CR LF") << "job" << "A\r\nB" << 1 << QStringList{"0 1080 1080 A", "0 1080 1280 B"};
-    QTest::newRow("other control characters") << "job" << "A\x01\x1f" "B" << 1
-                                              << QStringList{"0 1080 1080 A", "0 1180 1080 B"};
-    QTest::newRow("tab at margin") << "job" << "\tA" << 1 << QStringList{"0 2080 1080 A"};
-    QTest::newRow("preview tab at margin") << "preview" << "\tA" << 1 << QStringList{"0 2440 1440 A"};
-    QTest::newRow("tab at a stop") << "job" << "0123456789\tA" << 1
-                                   << QStringList{"0 1080 1080 0123456789", "0 3080 1080 A"};
-    QTest::newRow("tab inside a stop") << "job" << "ABC\tD" << 1 << QStringList{"0 1080 1080 ABC", "0 2080 1080 D"};
+    QTest::newRow("leading form feed") << "job"
+                                       << "\fAB" << 2 << QStringList{"1 1080 1080 AB"};
+    QTest::newRow("two form feeds") << "job"
+                                    << "A\f\fB" << 3 << QStringList{"0 1080 1080 A", "2 1080 1080 B"};
+    QTest::newRow("trailing form feed") << "preview"
+                                        << "A\f" << 2 << QStringList{"0 1440 1440 A"};
+    QTest::newRow("lone CR") << "job"
+                             << "A\rB" << 1 << QStringList{"0 1080 1080 A", "0 1180 1080 B"};
+    QTest::newRow("preview lone CR") << "preview"
+                                     << "A\rB" << 1 << QStringList{"0 1440 1440 A", "0 1540 1440 B"};
+    QTest::newRow("CR LF") << "job"
+                           << "A\r\nB" << 1 << QStringList{"0 1080 1080 A", "0 1080 1280 B"};
+    QTest::newRow("other control characters") << "job"
+                                              << "A\x01\x1f"
+                                                 "B"
+                                              << 1 << QStringList{"0 1080 1080 A", "0 1180 1080 B"};
+    QTest::newRow("tab at margin") << "job"
+                                   << "\tA" << 1 << QStringList{"0 2080 1080 A"};
+    QTest::newRow("preview tab at margin") << "preview"
+                                           << "\tA" << 1 << QStringList{"0 2440 1440 A"};
+    QTest::newRow("tab at a stop") << "job"
+                                   << "0123456789\tA" << 1 << QStringList{"0 1080 1080 0123456789", "0 3080 1080 A"};
+    QTest::newRow("tab inside a stop") << "job"
+                                       << "ABC\tD" << 1 << QStringList{"0 1080 1080 ABC", "0 2080 1080 D"};
     // The tab itself never wraps; the word after it does.
     QTest::newRow("tab past the limit") << "job" << fullLine + "\tA" << 1
                                         << QStringList{"0 1080 1080 " + fullLine, "0 1080 1280 A"};
     QTest::newRow("over-long word first") << "job" << longWord << 1 << QStringList{"0 1080 1280 " + longWord};
-    QTest::newRow("over-long word after text") << "job" << "A " + longWord << 1
-                                               << QStringList{"0 1080 1080 A", "0 1180 1080 [ ]", "0 1080 1280 " + longWord};
-    QTest::newRow("spaces past the limit") << "job" << fullLine + "  B" << 1
-                                           << QStringList{"0 1080 1080 " + fullLine, "0 11080 1080 [ ]",
-                                                          "0 11180 1080 [ ]", "0 1080 1280 B"};
-    QTest::newRow("preview wrap") << "preview" << "A " + QString(99, QLatin1Char('F')) << 1
+    QTest::newRow("over-long word after text")
+        << "job"
+        << "A " + longWord << 1 << QStringList{"0 1080 1080 A", "0 1180 1080 [ ]", "0 1080 1280 " + longWord};
+    QTest::newRow("spaces past the limit")
+        << "job" << fullLine + "  B" << 1
+        << QStringList{"0 1080 1080 " + fullLine, "0 11080 1080 [ ]", "0 11180 1080 [ ]", "0 1080 1280 B"};
+    QTest::newRow("preview wrap") << "preview"
+                                  << "A " + QString(99, QLatin1Char('F')) << 1
                                   << QStringList{"0 1440 1440 A", "0 1540 1440 [ ]",
                                                  "0 1440 1640 " + QString(99, QLatin1Char('F'))};
 }
@@ -150,7 +173,8 @@ void TestPageLayout::pageLabels()
     const PageLayoutRules rules = rulesFor(output, dev);
     QStringList labels;
     PageLayoutHooks hooks;
-    hooks.pageStarted = [&](int page, const QString &label) { labels << QString::number(page) + QLatin1Char(':') + label; };
+    hooks.pageStarted
+        = [&](int page, const QString &label) { labels << QString::number(page) + QLatin1Char(':') + label; };
     layOutPages(dev, QStringLiteral("A\fB"), rules, hooks);
     QCOMPARE(labels, (QStringList{"0:Page 1", "1:Page 2"}));
     const QVector<FakePrinterDevice::Drawn> first = dev.onPage(0);

@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QStatusBar>
-#include <QWheelEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QWheelEvent>
 #include <QtTest>
 
 class TestPrintPreview : public QObject {

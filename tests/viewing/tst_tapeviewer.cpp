@@ -57,7 +57,8 @@ QList<TapeRecord> threeTapes()
 }
 
 // Opens the viewer as a caller does: key, position, type, then show.
-std::unique_ptr<TapeViewer> openViewer(Fixture &f, int32_t key, int32_t idx, int16_t type = 0, TapeList *source = nullptr)
+std::unique_ptr<TapeViewer> openViewer(Fixture &f, int32_t key, int32_t idx, int16_t type = 0,
+                                       TapeList *source = nullptr)
 {
     auto v = std::make_unique<TapeViewer>(*f.ctx, source ? source : &f.list);
     v->setCurRecKey(key);
@@ -116,7 +117,7 @@ void TestTapeViewer::description_data()
     full.comments = QStringLiteral("Line one\r\nLine two");
     QTest::newRow("full") << full
                           << head + "          Time: 22.5 minutes\r\n" + grades
-                                 + "        Source: Radio, Live, Internet\r\n      Comments:\r\n\r\nLine one\r\nLine two";
+            + "        Source: Radio, Live, Internet\r\n      Comments:\r\n\r\nLine one\r\nLine two";
 
     TapeRecord bare = base;
     bare.runningTime = 0;
@@ -127,25 +128,27 @@ void TestTapeViewer::description_data()
     TapeRecord long8 = base;
     long8.runningTime = 12345678.0f;
     long8.comments = QStringLiteral("x");
-    QTest::newRow("eight digit time")
-        << long8 << head + "          Time: 1.234568E+07 minutes\r\n" + grades + "        Source: ---\r\n      Comments:\r\n\r\nx";
+    QTest::newRow("eight digit time") << long8
+                                      << head + "          Time: 1.234568E+07 minutes\r\n" + grades
+            + "        Source: ---\r\n      Comments:\r\n\r\nx";
 
     TapeRecord whole = base;
     whole.comments = QStringLiteral("   indented  ");
     QTest::newRow("comments lose surrounding spaces")
-        << whole << head + "          Time: 45 minutes\r\n" + grades + "        Source: ---\r\n      Comments:\r\n\r\nindented";
+        << whole
+        << head + "          Time: 45 minutes\r\n" + grades + "        Source: ---\r\n      Comments:\r\n\r\nindented";
 
     TapeRecord lineBreak = base;
     lineBreak.comments = QStringLiteral("\r\nafter a break");
-    QTest::newRow("comments keep a leading line break")
-        << lineBreak
-        << head + "          Time: 45 minutes\r\n" + grades + "        Source: ---\r\n      Comments:\r\n\r\n\r\nafter a break";
+    QTest::newRow("comments keep a leading line break") << lineBreak
+                                                        << head + "          Time: 45 minutes\r\n" + grades
+            + "        Source: ---\r\n      Comments:\r\n\r\n\r\nafter a break";
 
     TapeRecord pageBreak = base;
     pageBreak.comments = QStringLiteral("side A\r\n\fside B");
-    QTest::newRow("page break kept")
-        << pageBreak
-        << head + "          Time: 45 minutes\r\n" + grades + "        Source: ---\r\n      Comments:\r\n\r\nside A\r\n\fside B";
+    QTest::newRow("page break kept") << pageBreak
+                                     << head + "          Time: 45 minutes\r\n" + grades
+            + "        Source: ---\r\n      Comments:\r\n\r\nside A\r\n\fside B";
 
     TapeRecord padded;
     padded.indexNumber = QStringLiteral("  7 ");
@@ -156,19 +159,18 @@ void TestTapeViewer::description_data()
     padded.trackFormat = 0;
     padded.tapeCondition = 4;
     padded.audioQuality = 0;
-    QTest::newRow("trimmed fields, empty length, unset codes")
-        << padded
-        << QStringLiteral("        Index#: 7\r\n"
-                          "     Reel Size: 10\"\r\n"
-                          "         Label: x\r\n"
-                          "        Length: \r\n"
-                          "         Speed: 15 ips\r\n"
-                          "          Time: 90.25 minutes\r\n"
-                          "Tape Condition: Bad\r\n"
-                          " Audio Quality: Excellent\r\n"
-                          "  Track Format: Half Track Mono\r\n"
-                          "        Source: ---\r\n"
-                          "      Comments: ---");
+    QTest::newRow("trimmed fields, empty length, unset codes") << padded
+                                                               << QStringLiteral("        Index#: 7\r\n"
+                                                                                 "     Reel Size: 10\"\r\n"
+                                                                                 "         Label: x\r\n"
+                                                                                 "        Length: \r\n"
+                                                                                 "         Speed: 15 ips\r\n"
+                                                                                 "          Time: 90.25 minutes\r\n"
+                                                                                 "Tape Condition: Bad\r\n"
+                                                                                 " Audio Quality: Excellent\r\n"
+                                                                                 "  Track Format: Half Track Mono\r\n"
+                                                                                 "        Source: ---\r\n"
+                                                                                 "      Comments: ---");
 }
 
 void TestTapeViewer::description()
@@ -183,8 +185,8 @@ void TestTapeViewer::customGradeAndTrackTexts()
 {
     Options options;
     options.useCustQualDesc = true;
-    options.custQualDesc = {QStringLiteral("A+"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
-                            QStringLiteral("F")};
+    options.custQualDesc
+        = {QStringLiteral("A+"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("F")};
     options.useCustTrackDesc = true;
     options.custTrackDesc[3] = QStringLiteral("Quarter stereo (custom)");
     TapeRecord t = testTape(QStringLiteral("1"));
@@ -225,11 +227,16 @@ void TestTapeViewer::viewerText_showsThePrintedLayout_data()
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("shown");
     const QString mark = QStringLiteral("- - - - - - - - - - Page Break - - - - - - - - - -");
-    QTest::newRow("CR LF") << "one\r\ntwo" << "one\ntwo";
-    QTest::newRow("LF") << "one\ntwo" << "one\ntwo";
-    QTest::newRow("lone CR is no break") << "one\rtwo" << "onetwo";
-    QTest::newRow("break at a line start") << "A\r\n\fB" << "A\n" + mark + "\nB";
-    QTest::newRow("break inside a line") << "A\fB" << "A\n" + mark + "\nB";
+    QTest::newRow("CR LF") << "one\r\ntwo"
+                           << "one\ntwo";
+    QTest::newRow("LF") << "one\ntwo"
+                        << "one\ntwo";
+    QTest::newRow("lone CR is no break") << "one\rtwo"
+                                         << "onetwo";
+    QTest::newRow("break at a line start") << "A\r\n\fB"
+                                           << "A\n" + mark + "\nB";
+    QTest::newRow("break inside a line") << "A\fB"
+                                         << "A\n" + mark + "\nB";
     QTest::newRow("two breaks") << "\f\f" << mark + "\n" + mark + "\n";
 }
 
@@ -424,13 +431,14 @@ void TestTapeViewer::previewDisablesAndRestores()
     auto v = openViewer(f, 2, 2);
     QList<bool> duringPreview;
     v->showPreview = [&](TapeViewer &viewer) {
-        for (QPushButton *b : {viewer.cancelButton, viewer.editButton, viewer.fontButton, viewer.nextButton, viewer.previousButton,
-                               viewer.printButton, viewer.printPreviewButton})
+        for (QPushButton *b : {viewer.cancelButton, viewer.editButton, viewer.fontButton, viewer.nextButton,
+                               viewer.previousButton, viewer.printButton, viewer.printPreviewButton})
             duringPreview << b->isEnabled();
     };
     QTest::mouseClick(v->printPreviewButton, Qt::LeftButton);
     QCOMPARE(duringPreview, QList<bool>(7, false));
-    for (QPushButton *b : {v->cancelButton, v->editButton, v->fontButton, v->nextButton, v->previousButton, v->printButton, v->printPreviewButton})
+    for (QPushButton *b : {v->cancelButton, v->editButton, v->fontButton, v->nextButton, v->previousButton,
+                           v->printButton, v->printPreviewButton})
         QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
 }
 
