@@ -598,3 +598,18 @@ void keepNewestBackups(FileLayer &files, const QString &folder, const QString &p
     for (size_t i = size_t(qMax(0, keep)); i < found.size(); ++i)
         files.remove(folder + QLatin1Char('/') + found[i].name);
 }
+
+bool writeAutomaticBackup(FileLayer &files, const CatalogueFiles &from, const QString &program, int32_t tapes,
+                          int32_t records, const QString &folder, const QString &prefix, const QDateTime &when,
+                          QString &pathOrError)
+{
+    const QString path = automaticBackupPath(files, folder, prefix, when);
+    CatalogueBackup backup(files);
+    if (!backup.write(from, program, tapes, records, path)) {
+        pathOrError = backup.errorString();
+        return false;
+    }
+    keepNewestBackups(files, folder, prefix, 3);
+    pathOrError = path;
+    return true;
+}

@@ -227,6 +227,9 @@ private slots:
         // The files' bytes are whole; only the stream's own check can tell.
         QTest::newRow("the stream's check changed") << "trailer"
                                                     << "its compressed data does not check";
+        // A few bytes after the one stream (even a whole second stream).
+        QTest::newRow("bytes after the stream") << "junk"
+                                                << "its compressed data does not check";
         QTest::newRow("not an archive") << "text"
                                         << "the archive is damaged";
         QTest::newRow("no manifest") << "nomanifest"
@@ -270,6 +273,8 @@ private slots:
         } else if (damage == QLatin1String("trailer")) {
             bytes[bytes.size() - 6] = char(bytes[bytes.size() - 6] ^ 0x55);
             writeFile(archive, bytes);
+        } else if (damage == QLatin1String("junk")) {
+            writeFile(archive, bytes + QByteArray(4, '\0'));
         } else if (damage == QLatin1String("text")) {
             writeFile(archive, "Index#,Label\r\nA,B\r\n");
         } else if (damage == QLatin1String("nomanifest")) {
@@ -395,6 +400,27 @@ private slots:
         const QDateTime when(QDate(2026, 12, 3), QTime(9, 0, 0));
         QCOMPARE(automaticBackupPath(files, dir.path(), QStringLiteral("before-purge"), when),
                  dir.filePath(QStringLiteral("before-purge-20261203-090000-3.tar.gz")));
+    }
+
+    // The program's own backups before a purge: older ones of the kind go
+    // once three are there, others stay.
+    void automaticBackup_keepsTheNewestThree()
+    {
+        Catalogue source;
+        source.fill(QStringLiteral("S"));
+        QTemporaryDir dir;
+        for (const char *n : {"before-purge-20261201-120000.tar.gz", "before-purge-20261202-120000.tar.gz",
+                              "before-purge-20261203-120000.tar.gz", "before-restore-20261101-000000.tar.gz"})
+            writeFile(dir.filePath(QLatin1String(n)), "x");
+        FileLayer files;
+        QString path;
+        QVERIFY(writeAutomaticBackup(files, source.files, QStringLiteral("Vondle"), 2, 3, dir.path(),
+                                     QStringLiteral("before-purge"), QDateTime(QDate(2026, 12, 4), QTime(8, 0, 0)),
+                                     path));
+        QCOMPARE(path, dir.filePath(QStringLiteral("before-purge-20261204-080000.tar.gz")));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+                 (QStringList{"before-purge-20261202-120000.tar.gz", "before-purge-20261203-120000.tar.gz",
+                              "before-purge-20261204-080000.tar.gz", "before-restore-20261101-000000.tar.gz"}));
     }
 };
 
