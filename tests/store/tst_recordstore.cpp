@@ -568,6 +568,10 @@ private slots:
             << (le32(3) + le32(0)) << 3 << 0 << QByteArray("001") << 3 * L << false << 0 << 0 << 0 << 3 << 1;
         QTest::newRow("first add, no information file")
             << QByteArray("-") << 1 << 0 << QByteArray("0") << L << false << 0 << 0 << 0 << 1 << 0;
+        QTest::newRow("data two past the counters")
+            << (le32(2) + le32(0)) << 3 << 0 << QByteArray("000") << 4 * L << true << 1 << 0 << 0 << 4 << 0;
+        QTest::newRow("index and data two past the counters")
+            << (le32(2) + le32(0)) << 4 << 0 << QByteArray("0000") << 4 * L << true << 0 << 0 << 0 << 4 << 0;
         QTest::newRow("index short") << (le32(5) + le32(0)) << 2 << 0 << QByteArray("00") << 5 * L << true << 3 << 0
                                      << 0 << 5 << 0;
         QTest::newRow("index empty") << (le32(3) + le32(0)) << 0 << 0 << QByteArray() << 3 * L << true << 3 << 0 << 0
