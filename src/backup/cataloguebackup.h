@@ -3,7 +3,7 @@
 // A catalogue backup: one gzip-compressed tar archive holding the store's
 // three files, the style presets, the auto-fill text and the settings file,
 // with a manifest (program, counts, a SHA-256 per file) as its last entry.
-#include "backup/filelayer.h"
+#include "files/filelayer.h"
 
 #include <QByteArray>
 #include <QDateTime>

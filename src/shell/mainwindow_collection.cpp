@@ -4,11 +4,11 @@
 #include "shell/mainwindow.h"
 
 #include "backup/cataloguebackup.h"
-#include "backup/filelayer.h"
 #include "catalogue/dberrorbox.h"
 #include "catalogue/listrows.h"
 #include "catalogue/tapelist.h"
 #include "export/htmlstylepresets.h"
+#include "files/filelayer.h"
 #include "import/importdialog.h"
 #include "platform/prompter.h"
 #include "platform/settings.h"

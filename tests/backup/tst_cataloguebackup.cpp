@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backup/cataloguebackup.h"
-#include "backup/filelayer.h"
+#include "files/filelayer.h"
 #include "testutil.h"
 
 #include <QCryptographicHash>

@@ -3,7 +3,7 @@
 // Records the store's file operations in order and fails chosen ones, so
 // tests see a dropped sync and take the error paths of a full disk without
 // a special file system.
-#include "store/fileio.h"
+#include "files/fileio.h"
 
 #include <QString>
 #include <QStringList>

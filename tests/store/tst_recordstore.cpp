@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/safefile.h"
 #include "filesteps.h"
 #include "store/recordstore.h"
 
@@ -1168,7 +1169,7 @@ private slots:
         QFETCH(QString, folderArg);
         QFETCH(QString, ext);
         QFETCH(QString, pattern);
-        const QString name = RecordStore::tempFileName(folderArg, ext);
+        const QString name = fileio::tempFileName(folderArg, ext);
         QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(name).hasMatch(),
                  qPrintable(name));
         QVERIFY(!QFileInfo::exists(name));
@@ -1191,7 +1192,7 @@ private slots:
         int calls = 0;
         // First draw all zeros ("aaaa0000"), then 0.5 each ("nnnn5555").
         const QString name
-            = RecordStore::tempFileName(folder(), QStringLiteral("tmp"), [&] { return calls++ < 8 ? 0.0 : 0.5; });
+            = fileio::tempFileName(folder(), QStringLiteral("tmp"), [&] { return calls++ < 8 ? 0.0 : 0.5; });
         QCOMPARE(name, folder() + QStringLiteral("/nnnn5555.tmp"));
         QCOMPARE(calls, 16);
     }

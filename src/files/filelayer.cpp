@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "backup/filelayer.h"
+#include "files/filelayer.h"
 
 #include <QFile>
 #include <QFileInfo>

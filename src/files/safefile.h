@@ -5,6 +5,16 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+namespace fileio {
+// A name of four letters and four digits with the extension, in the folder,
+// that no file there has yet.
+QString tempFileName(const QString &folder, const QString &extension);
+// The same with the pseudo-random numbers in [0, 1) taken from random.
+QString tempFileName(const QString &folder, const QString &extension, const std::function<double()> &random);
+} // namespace fileio
+
 struct ReplaceResult {
     int error = 0;        // 0, or the errno code of the step that failed
     bool opening = false; // the failure came before a byte was written

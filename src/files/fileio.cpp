@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "store/fileio.h"
+#include "files/fileio.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,17 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "store/safefile.h"
+#include "files/safefile.h"
 
-#include "store/fileio.h"
-#include "store/recordstore.h"
+#include "files/fileio.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace fileio {
+
+QString tempFileName(const QString &folder, const QString &extension)
+{
+    QRandomGenerator *rng = QRandomGenerator::global();
+    return tempFileName(folder, extension, [rng] { return rng->generateDouble(); });
+}
+
+QString tempFileName(const QString &folder, const QString &extension, const std::function<double()> &random)
+{
+    QString dir = folder;
+    if (!dir.isEmpty() && !dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    QString ext = extension;
+    if (!ext.isEmpty() && !ext.startsWith(QLatin1Char('.')))
+        ext.prepend(QLatin1Char('.'));
+    for (;;) {
+        QString name;
+        name.reserve(8);
+        for (int i = 0; i < 4; ++i)
+            name += QChar(char16_t(97 + int(26 * random())));
+        for (int i = 0; i < 4; ++i)
+            name += QChar(char16_t(48 + int(10 * random())));
+        const QString candidate = dir + name + ext;
+        if (!fileio::exists(QFile::encodeName(candidate).constData()))
+            return candidate;
+    }
+}
+
+} // namespace fileio
 
 ReplaceResult replaceFileAtomically(const QString &path, const QByteArray &bytes)
 {
@@ -30,7 +61,7 @@ ReplaceResult replaceFileAtomically(const QString &path, const QByteArray &bytes
     if (existed && !S_ISREG(st.st_mode))
         return {EINVAL, true};
     const QString folder = QFileInfo(target).absolutePath();
-    const QString temp = RecordStore::tempFileName(folder, QStringLiteral(".tmp"));
+    const QString temp = fileio::tempFileName(folder, QStringLiteral(".tmp"));
     const QByteArray nativeTemp = QFile::encodeName(temp);
     int fd = -1;
     int r = fileio::openRw(nativeTemp.constData(), true, fd);
