@@ -1,44 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/filelayer.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "files/fileio.h"
 
-#include <cerrno>
-#include <cstdio>
+#include <QCoreApplication>
+#include <QFile>
+
 #include <cstring>
 
-namespace {
-
-class SavedFile : public OutputFile {
-public:
-    explicit SavedFile(const QString &path) : m_file(path) { m_file.setDirectWriteFallback(false); }
-    bool open() { return m_file.open(QIODevice::WriteOnly); }
-    QIODevice &device() override { return m_file; }
-    bool commit() override { return m_file.commit(); }
-    QString errorString() const override { return m_file.errorString(); }
-
-private:
-    QSaveFile m_file;
-};
-
-} // namespace
+QString fileErrorText(int code)
+{
+    if (code == fileio::NotRegularFile)
+        return QCoreApplication::translate("FileLayer", "it is not a regular file");
+    return QString::fromLocal8Bit(std::strerror(code));
+}
 
 std::unique_ptr<QIODevice> FileLayer::openForReading(const QString &path, QString &error)
 {
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly)) {
+    int fd = -1;
+    if (const int r = fileio::openRead(QFile::encodeName(path).constData(), fd)) {
+        error = fileErrorText(r);
+        return nullptr;
+    }
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         error = file->errorString();
+        fileio::closeFile(fd);
         return nullptr;
     }
     return file;
 }
 
-std::unique_ptr<OutputFile> FileLayer::createFile(const QString &path, QString &error)
+std::unique_ptr<StreamFile> FileLayer::createFile(const QString &path, QString &error)
 {
-    auto file = std::make_unique<SavedFile>(path);
-    if (!file->open()) {
+    auto file = std::make_unique<StreamFile>();
+    if (!file->openReplacing(path)) {
         error = file->errorString();
         return nullptr;
     }
@@ -47,18 +43,28 @@ std::unique_ptr<OutputFile> FileLayer::createFile(const QString &path, QString &
 
 bool FileLayer::rename(const QString &from, const QString &to, QString &error)
 {
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
-        return true;
-    error = QString::fromLocal8Bit(std::strerror(errno));
-    return false;
+    if (const int r = fileio::renameOver(QFile::encodeName(from).constData(), QFile::encodeName(to).constData())) {
+        error = fileErrorText(r);
+        return false;
+    }
+    return true;
 }
 
 bool FileLayer::remove(const QString &path)
 {
-    return QFile::remove(path);
+    return fileio::removeFile(QFile::encodeName(path).constData()) == 0;
 }
 
 bool FileLayer::exists(const QString &path) const
 {
-    return QFileInfo::exists(path);
+    return fileio::pathIsRegular(QFile::encodeName(path).constData()) >= 0;
+}
+
+bool FileLayer::syncFolder(const QString &folder, QString &error)
+{
+    if (const int r = fileio::syncFolder(QFile::encodeName(folder).constData())) {
+        error = fileErrorText(r);
+        return false;
+    }
+    return true;
 }

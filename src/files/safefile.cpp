@@ -2,6 +2,7 @@
 #include "files/safefile.h"
 
 #include "files/fileio.h"
+#include "files/streamfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -46,56 +47,27 @@ QString tempFileName(const QString &folder, const QString &extension, const std:
 
 ReplaceResult replaceFileAtomically(const QString &path, const QByteArray &bytes)
 {
-    QString target = path;
-    const QFileInfo info(path);
-    if (info.isSymLink()) {
-        target = info.symLinkTarget();
-        if (!QFileInfo(target).isAbsolute())
-            target = info.absolutePath() + QLatin1Char('/') + target;
-    }
-    struct stat st;
-    const bool existed = ::stat(QFile::encodeName(target).constData(), &st) == 0;
-    if (existed && S_ISDIR(st.st_mode))
-        return {EISDIR, true};
-    // A device or pipe under the name is never replaced (nor written).
-    if (existed && !S_ISREG(st.st_mode))
-        return {EINVAL, true};
-    const QString folder = QFileInfo(target).absolutePath();
-    const QString temp = fileio::tempFileName(folder, QStringLiteral(".tmp"));
-    const QByteArray nativeTemp = QFile::encodeName(temp);
-    int fd = -1;
-    int r = fileio::openRw(nativeTemp.constData(), true, fd);
-    if (r != 0)
-        return {r, true};
-    r = fileio::pwriteAll(fd, bytes.constData(), size_t(bytes.size()), 0);
-    if (r == 0)
-        r = fileio::syncFile(fd);
-    if (r == 0 && existed && ::fchmod(fd, st.st_mode & 07777) != 0)
-        r = errno;
-    ::close(fd);
-    if (r == 0)
-        r = fileio::renameOver(nativeTemp.constData(), QFile::encodeName(target).constData());
-    if (r != 0) {
-        ::unlink(nativeTemp.constData());
-        return {r, false};
-    }
-    r = fileio::syncFolder(QFile::encodeName(folder).constData());
-    return {r, false};
+    StreamFile out;
+    if (!out.openReplacing(path))
+        return {out.lastErrno(), true};
+    if (out.write(bytes) != bytes.size() || !out.commit())
+        return {out.lastErrno() != 0 ? out.lastErrno() : EIO, false};
+    return {};
 }
 
 ReadResult readRegularFile(const QString &path, qint64 maxBytes, QByteArray &bytes)
 {
     bytes.clear();
-    int fd;
-    do {
-        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    int fd = -1;
+    const int r = fileio::openRead(QFile::encodeName(path).constData(), fd);
+    if (r != 0)
+        return r == ENOENT                                             ? ReadResult::Missing
+            : r == fileio::NotRegularFile || r == ENXIO || r == ENODEV ? ReadResult::NotRegular
+                                                                       : ReadResult::Failed;
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
         ::close(fd);
-        return ReadResult::NotRegular;
+        return ReadResult::Failed;
     }
     // One byte past the cap tells a file that is too large, even one whose
     // size changes while it is read.

@@ -24,7 +24,8 @@ struct ReplaceResult {
 // Replaces the file at path (or the file a link there leads to) with bytes,
 // all or nothing: the bytes go to a new file beside it, which is synced,
 // given the old file's permissions and renamed over it; the folder is then
-// synced. Any failure leaves the old file whole.
+// synced. Any failure leaves the old file whole. A folder, device or pipe
+// there is refused (EISDIR, EINVAL) and left as it is.
 ReplaceResult replaceFileAtomically(const QString &path, const QByteArray &bytes);
 
 enum class ReadResult { Ok, Missing, NotRegular, TooLarge, Failed };
