@@ -3,6 +3,7 @@
 
 #include "files/fileio.h"
 #include "files/safefile.h"
+#include "store/recordbatch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -246,6 +247,12 @@ DbResult RecordStore::open()
     } else if (m_initialized) {
         // A marker that never got in place: nothing else was touched yet.
         ::unlink(nativePath(purgeMarkerPath() + QStringLiteral(".new")).constData());
+    }
+    // A batch a crash interrupted is finished or undone before anything is counted.
+    if (m_initialized) {
+        const DbResult b = RecordBatch::recover(*this, "qDBOpen");
+        if (!b.ok())
+            return fail(b);
     }
     r = readInfoFile();
     // A cut-off information file is rebuilt from the other two below.
