@@ -3,6 +3,7 @@
 
 #include "catalogue/cp1252.h"
 #include "export/exportsupport.h"
+#include "import/importcommit.h"
 #include "prefs/options.h"
 #include "store/recordstore.h"
 
@@ -339,49 +340,12 @@ void ImportPlanner::add(const DelimitedRecord &record)
     m_plan.lines.push_back(std::move(p));
 }
 
-TapeImportRun::TapeImportRun(RecordStore &store, const ImportPlan &plan, const ImportPlan::Choices &choices)
-    : m_store(store),
-      m_plan(plan),
-      m_choices(choices),
-      m_image(TapeRecordLength, ' ')
-{
-    for (size_t i = 0; i < plan.lines.size(); ++i)
-        if (plan.action(i, choices) == ImportPlan::Action::Add)
-            ++m_total;
-    m_added.reserve(size_t(m_total));
-    while (!done() && m_plan.action(m_next, m_choices) != ImportPlan::Action::Add)
-        ++m_next;
-}
-
-DbResult TapeImportRun::addNext()
-{
-    if (done())
-        return {};
-    const TapeRecord tape = m_plan.result(m_next, TapeRecord());
-    encodeTapeRecord(tape, m_image.data());
-    int32_t n = 0;
-    DbResult r = m_store.addRecord(m_image, n);
-    if (r.ok()) {
-        m_added.push_back(n);
-        m_addedTapes.push_back(tape);
-        ++m_next;
-        while (!done() && m_plan.action(m_next, m_choices) != ImportPlan::Action::Add)
-            ++m_next;
-    }
-    return r;
-}
-
 DbResult undoImport(RecordStore &store, std::vector<int32_t> &records)
 {
-    while (!records.empty()) {
-        // A tape the user deleted since is gone already.
-        int16_t deleted = 0, modified = 0;
-        DbResult r = store.retrieveStatus(deleted, modified, records.back());
-        if (r.ok() && deleted == 0)
-            r = store.deleteRecord(records.back());
-        if (!r.ok())
-            return r;
-        records.pop_back();
-    }
-    return {};
+    ImportUndo undo;
+    undo.added = records;
+    const DbResult r = undoImport(store, undo);
+    if (r.ok())
+        records.clear();
+    return r;
 }

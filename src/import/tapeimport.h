@@ -99,30 +99,5 @@ private:
 // True when either Index# or Label is mapped (a tape needs one of them).
 bool mappingNamesTapes(const QVector<ImportField> &mapping);
 
-// Adds the planned tapes through the store, one at a time, and takes them away again.
-class TapeImportRun {
-public:
-    TapeImportRun(RecordStore &store, const ImportPlan &plan, const ImportPlan::Choices &choices);
-
-    bool done() const { return m_next >= m_plan.lines.size(); }
-    int total() const { return m_total; }
-    int added() const { return int(m_added.size()); }
-    // The record numbers added so far, in the order of the file.
-    const std::vector<int32_t> &addedRecords() const { return m_added; }
-    const std::vector<TapeRecord> &addedTapes() const { return m_addedTapes; }
-    // Adds the next tape; a failed add may be tried again.
-    DbResult addNext();
-
-private:
-    RecordStore &m_store;
-    const ImportPlan &m_plan;
-    ImportPlan::Choices m_choices;
-    size_t m_next = 0;
-    int m_total = 0;
-    std::vector<int32_t> m_added;
-    std::vector<TapeRecord> m_addedTapes;
-    QByteArray m_image;
-};
-
-// Deletes the records, last first. On a failure, records holds what is still to be undone.
+// Deletes the records the user has not deleted since, all at once; emptied on success.
 DbResult undoImport(RecordStore &store, std::vector<int32_t> &records);

@@ -127,15 +127,20 @@ void MainWindow::onImport()
     }
     dialog.exec();
     const std::vector<int32_t> &added = dialog.addedRecords();
-    if (!added.empty()) {
+    if (!added.empty() || !dialog.updatedRecords().empty()) {
         TapeListModel *model = tapeList->tapeModel();
+        QByteArray image(TapeRecordLength, ' ');
+        TapeRecord tape;
+        for (int32_t n : dialog.updatedRecords())
+            if (m_store.retrieveRecord(image, n).ok() && model->findRecord(n) >= 0) {
+                decodeTapeRecord(image.constData(), tape);
+                model->updateRow(tape, n, RowForm::Updated);
+            }
         model->beginBulk();
         model->reserveBulk(size_t(model->allCount()) + added.size());
-        QByteArray image(TapeRecordLength, ' ');
-        for (size_t i = 0; i < added.size(); ++i) {
-            encodeTapeRecord(dialog.addedTape(int(i)), image.data());
-            model->appendBulk(image.constData(), added[i], RowForm::Added);
-        }
+        for (int32_t n : added)
+            if (m_store.retrieveRecord(image, n).ok())
+                model->appendBulk(image.constData(), n, RowForm::Added);
         model->endBulk();
         m_lastImport = added;
     }

@@ -5,6 +5,7 @@
 #include "export/exportsupport.h"
 #include "export/htmlstylepresets.h"
 #include "import/delimitedreader.h"
+#include "import/importcommit.h"
 #include "import/importsession.h"
 #include "import/importsource.h"
 #include "import/tapeimport.h"
@@ -75,9 +76,10 @@ QString writeFile(const QTemporaryDir &dir, const QByteArray &bytes, const QStri
 // Adds what the session planned to the store.
 void addPlanned(RecordStore &store, const ImportPlan &plan, const ImportPlan::Choices &choices = {})
 {
-    TapeImportRun run(store, plan, choices);
-    while (!run.done())
-        QVERIFY(run.addNext().ok());
+    ImportCommit commit(store, plan, choices);
+    QVERIFY(commit.begin().ok());
+    QVERIFY(commit.stage(int(plan.lines.size())).ok());
+    QVERIFY(commit.commit().ok());
 }
 
 } // namespace
@@ -678,6 +680,39 @@ private slots:
         }
         if (german)
             QCoreApplication::removeTranslator(&translator);
+    }
+
+    void undo_removesTheAddedAndPutsBackTheUpdated()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(buildTestStore(dir.path(), {testTape("A-1", "old one"), testTape("A-2", "old two")}), QString());
+        RecordStore store;
+        QVERIFY(openStore(store, dir.path()));
+        const QString path = writeFile(dir, "Index#,Label\r\nA-2,new two\r\nB-1,added\r\nB-2,added too\r\n");
+        const ShippedLanguages languages{QStringList()};
+        ImportSession session(store, Options(), nullptr, languages);
+        QVERIFY(session.open(path));
+        ImportCommit commit(store, session.plan(), {DuplicateChoice::Update, true, true});
+        QVERIFY(commit.begin().ok());
+        QVERIFY(commit.stage(100).ok());
+        const DbResult c = commit.commit();
+        QVERIFY2(c.ok(), qPrintable(c.message));
+        QCOMPARE(store.recordCount(NonDeleted), 4);
+        TapeRecord t;
+        QVERIFY(retrieveTape(store, t, 2).ok());
+        QCOMPARE(t.label, QStringLiteral("new two"));
+        QCOMPARE(t.reelDiameter, int16_t(1)); // a column not imported keeps its value
+        ImportUndo undo = commit.undo();
+        QCOMPARE(undo.added, (std::vector<int32_t>{3, 4}));
+        // The user deleted one of them meanwhile: undo leaves that as it is.
+        QVERIFY(store.deleteRecord(4).ok());
+        const DbResult r = undoImport(store, undo);
+        QVERIFY2(r.ok(), qPrintable(r.message));
+        QVERIFY(undo.empty());
+        QCOMPARE(store.recordCount(NonDeleted), 2);
+        QCOMPARE(store.recordCount(Deleted), 2);
+        QVERIFY(retrieveTape(store, t, 2).ok());
+        QCOMPARE(t.label, QStringLiteral("old two"));
     }
 };
 
