@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -111,7 +112,9 @@ double importPeakMiB(const QString &list, const QString &folder, int lines)
         const ShippedLanguages languages;
         double result = -1;
         if (freshStore(store, folder)) {
-            // The peak from here on: the kernel resets the high-water mark on "5".
+            // Memory the parent freed goes back first, so the import cannot
+            // reuse it unseen; then the kernel resets the high-water mark on "5".
+            ::malloc_trim(0);
             if (FILE *f = std::fopen("/proc/self/clear_refs", "w")) {
                 std::fputs("5", f);
                 std::fclose(f);

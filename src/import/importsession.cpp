@@ -183,6 +183,7 @@ bool ImportSession::read(bool guess)
         take(record);
     while (reader.next(record))
         take(record);
+    planner.finish();
     m_plan = std::move(planner.plan());
     if (reader.stop() != DelimitedReader::Stop::None) {
         m_error = reader.errorString();

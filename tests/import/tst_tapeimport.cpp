@@ -523,9 +523,9 @@ private slots:
         QCOMPARE(plan.substitutedLines, 1);
         QCOMPARE(plan.substitutionExamples, QStringList{QStringLiteral("Dvořák → Dvorák")});
         // The bad cell's field is left empty; the rest of the line stays.
-        QCOMPARE(plan.lines[1].tape.label, QStringLiteral("first"));
-        QCOMPARE(plan.lines[1].tape.reelDiameter, int16_t(-1));
-        QCOMPARE(plan.lines[1].tape.speed, int16_t(1));
+        QCOMPARE(plan.tape(1).label, QStringLiteral("first"));
+        QCOMPARE(plan.tape(1).reelDiameter, int16_t(-1));
+        QCOMPARE(plan.tape(1).speed, int16_t(1));
         using A = ImportPlan::Action;
         const auto actions = [&](const ImportPlan::Choices &c) {
             QList<A> out;
@@ -570,7 +570,7 @@ private slots:
             QVERIFY(session.mappingRefusal().contains(QStringLiteral("Index#")));
             QVERIFY(session.setField(1, ImportField::Label));
             QVERIFY(session.mappingRefusal().isEmpty());
-            QCOMPARE(session.plan().lines[0].tape.label, QStringLiteral("red"));
+            QCOMPARE(session.plan().tape(0).label, QStringLiteral("red"));
             session.rememberMapping();
         }
         QCOMPARE(settings.keyCount(QString::fromLatin1(ImportMappingsSection)), 1);
