@@ -2,7 +2,7 @@
 #include "export/htmlstylepresets.h"
 
 #include "catalogue/cp1252.h"
-#include "platform/prompter.h"
+#include "platformwidgets/prompter.h"
 #include "store/safefile.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/importdialog.h"
 
-#include "catalogue/dberrorbox.h"
 #include "catalogue/numbers.h"
-#include "platform/controls.h"
+#include "cataloguewidgets/dberrorbox.h"
+#include "platformwidgets/controls.h"
 #include "prefs/appcontext.h"
 #include "store/recordstore.h"
 

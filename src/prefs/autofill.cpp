@@ -3,7 +3,7 @@
 
 #include "catalogue/cp1252.h"
 #include "platform/appfolder.h"
-#include "platform/prompter.h"
+#include "platformwidgets/prompter.h"
 #include "store/safefile.h"
 
 #include <QCoreApplication>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/listrows.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
 #include "export/exportsupport.h"
 #include "export/htmlstylepresets.h"
 #include "import/delimitedtext.h"
 #include "import/tapeimport.h"
-#include "platform/scriptedprompter.h"
 #include "prefs/options.h"
 #include "store/recordstore.h"
+#include "support/scriptedprompter.h"
 #include "testutil.h"
 
 #include <QBuffer>
