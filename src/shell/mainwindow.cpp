@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/mainwindow.h"
 
-#include "backup/filelayer.h"
 #include "catalogue/listrows.h"
 #include "catalogue/tapelistmodel.h"
 #include "cataloguewidgets/dberrorbox.h"
 #include "entry/searchengine.h"
 #include "export/htmlstylepresets.h"
+#include "files/filelayer.h"
 #include "layout/folderprompter.h"
 #include "platform/settings.h"
 #include "platformwidgets/controls.h"
