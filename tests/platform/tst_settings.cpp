@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "filesteps.h"
 #include "platform/settings.h"
 #include "testutil.h"
 
@@ -101,7 +102,7 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::newRow("link to a FIFO") << "fifo";
-        QTest::newRow("link to /dev/null") << "/dev/null";
+        QTest::newRow("link to a device") << "device";
         QTest::newRow("a folder") << "folder";
     }
     void notARegularFile_isLeftAsItIs()
@@ -116,7 +117,8 @@ private slots:
         } else if (kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkdir(ini));
         } else {
-            QVERIFY(QFile::link(kind, ini));
+            QVERIFY(makeDeviceNode(dir.filePath(QStringLiteral("dev"))));
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("dev")), ini));
         }
         QStringList told;
         {
@@ -131,13 +133,13 @@ private slots:
             QVERIFY(::lstat(QFile::encodeName(ini).constData(), &st) == 0 && S_ISDIR(st.st_mode));
         } else {
             QVERIFY(::lstat(QFile::encodeName(ini).constData(), &st) == 0 && S_ISLNK(st.st_mode));
-            const QString node = kind == QLatin1String("fifo") ? fifo : kind;
+            const QString node = kind == QLatin1String("fifo") ? fifo : dir.filePath(QStringLiteral("dev"));
             QVERIFY(::stat(QFile::encodeName(node).constData(), &st) == 0 && !S_ISREG(st.st_mode));
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
                  kind == QLatin1String("fifo")         ? QStringList({"pipe", "vondle.ini"})
                      : kind == QLatin1String("folder") ? QStringList()
-                                                       : QStringList{"vondle.ini"});
+                                                       : QStringList({"dev", "vondle.ini"}));
     }
 
     // A folder the user may not write to (as nobody when the suite runs as root).
