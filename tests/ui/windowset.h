@@ -121,8 +121,7 @@ private:
             return keep(std::make_unique<SearchListingPrinter>());
         if (name == QLatin1String("viewer")) {
             auto v = std::make_unique<TapeViewer>(ctx, main->tapeList);
-            v->setCurRecKey(1);
-            v->setCurRecIdx(1);
+            v->setTape(1, 1, ViewerSource::Catalogue);
             return keep(std::move(v));
         }
         if (name == QLatin1String("printPreview")) {
