@@ -30,7 +30,7 @@ bool runPrintJob(PrinterDevice &device, const PrintJobText &job, const PrintJobP
     rules.fontName = job.printFontName;
     rules.fontSize = job.printFontSize;
     rules.fontBold = job.printFontBold;
-    rules.FontItalic = job.printFontItalic;
+    rules.fontItalic = job.printFontItalic;
 
     QString text = job.printText;
     qsizetype end = text.size();
@@ -55,7 +55,7 @@ bool runPrintJob(PrinterDevice &device, const PrintJobText &job, const PrintJobP
     };
     const PageLayoutResult result = layOutPages(device, text, rules, hooks);
     bool finished = false;
-    if (result.Cancelled)
+    if (result.cancelled)
         device.abort();
     else
         finished = device.finish();

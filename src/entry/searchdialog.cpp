@@ -435,7 +435,7 @@ void SearchDialog::runSearch(SearchListingPrinter &dialog, DeletedRowsSink *dele
     const SearchCriteria criteria = captureCriteria();
     const SearchOutcome filled
         = fillListFromStore(m_ctx.store, m_ctx.prompter, criteria, *m_mainList, dialog, deletedRows);
-    if (filled.Found == 0)
+    if (filled.found == 0)
         outcome = SearchWindowOutcome::NoneFound;
 }
 

@@ -14,8 +14,8 @@ class TapeList;
 class SearchListingPrinter;
 
 struct SearchOutcome {
-    int32_t Found = 0;
-    bool Cancelled = false; // by the dialog's Cancel or by Cancel in the database error box
+    int32_t found = 0;
+    bool cancelled = false; // by the dialog's Cancel or by Cancel in the database error box
 };
 
 // Runs inside the progress dialog: sets its bar and running count, lets events

@@ -19,7 +19,7 @@ void MainWindow::onView()
     viewer.editTape = [this, &viewer](int32_t key) {
         TapeEditor editor(m_context, tapeList, &viewer);
         editor.mode = TapeEditorMode::Edit;
-        editor.setCurRecKey(key);
+        editor.setRecordKey(key);
         editor.exec();
     };
     viewer.printDescription

@@ -341,8 +341,8 @@ void TestSearchDialog::engine_skipsDeletedAndCountsTotal()
     c.setIndex(true, QStringLiteral("*"));
     SearchListingPrinter dlg;
     const SearchOutcome out = fillListFromStore(f.store, f.prompter, c, f.list, dlg);
-    QCOMPARE(out.Found, 7);
-    QVERIFY(!out.Cancelled);
+    QCOMPARE(out.found, 7);
+    QVERIFY(!out.cancelled);
     QCOMPARE(listed(f.list), QList<int32_t>({1, 3, 4, 6, 7, 8, 10}));
     QCOMPARE(dlg.progressBar->value(), 100);
     QCOMPARE(dlg.infoLabel->text(), QStringLiteral("7 tapes found"));
@@ -523,7 +523,7 @@ void TestSearchDialog::engine_refill_rowsAsAddedAndOldCopiesUntouched()
         held << QString(t.constData(), t.size()); // deep copies to compare with
 
     const SearchOutcome out = search(second);
-    QCOMPARE(out.Found, int(records.size()));
+    QCOMPARE(out.found, int(records.size()));
     QCOMPARE(listed(f.list), records);
     QCOMPARE(f.list.tapeModel()->rowCount(), int(records.size()));
     for (int i = 0; i < f.list.count(); ++i) {

@@ -112,7 +112,7 @@ private:
         if (name == QLatin1String("addTape") || name == QLatin1String("editTape")) {
             auto e = std::make_unique<TapeEditor>(ctx, main->tapeList);
             e->mode = name == QLatin1String("addTape") ? TapeEditorMode::Add : TapeEditorMode::Edit;
-            e->setCurRecKey(1);
+            e->setRecordKey(1);
             return keep(std::move(e));
         }
         if (name == QLatin1String("search"))
