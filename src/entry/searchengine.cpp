@@ -6,7 +6,7 @@
 #include "catalogue/listrows.h"
 #include "catalogue/numbers.h"
 #include "catalogue/tapelist.h"
-#include "entry/searchlistingprinter.h"
+#include "entry/jobprogressdialog.h"
 #include "parallel/orderedpool.h"
 #include "store/recordstore.h"
 
@@ -141,7 +141,7 @@ void keepFirst(ListedTapeBatch &batch, size_t n)
 } // namespace
 
 SearchOutcome fillListFromStore(RecordStore &store, Prompter &prompter, const SearchCriteria &criteria, TapeList &list,
-                                SearchListingPrinter &dialog, DeletedRowsSink *deletedRows)
+                                JobProgressDialog &dialog, DeletedRowsSink *deletedRows)
 {
     SearchOutcome out;
     const SearchMatcher matcher(criteria);

@@ -11,7 +11,7 @@
 class RecordStore;
 class Prompter;
 class TapeList;
-class SearchListingPrinter;
+class JobProgressDialog;
 
 struct SearchOutcome {
     int32_t found = 0;
@@ -32,4 +32,4 @@ struct DeletedRowsSink {
     bool complete = false;
 };
 SearchOutcome fillListFromStore(RecordStore &store, Prompter &prompter, const SearchCriteria &criteria, TapeList &list,
-                                SearchListingPrinter &dialog, DeletedRowsSink *deletedRows = nullptr);
+                                JobProgressDialog &dialog, DeletedRowsSink *deletedRows = nullptr);

@@ -4,8 +4,8 @@
 // that walk all of them (translation, accessibility, screenshots).
 #include "catalogue/listrows.h"
 #include "catalogue/tapelist.h"
+#include "entry/jobprogressdialog.h"
 #include "entry/searchdialog.h"
-#include "entry/searchlistingprinter.h"
 #include "entry/tapeeditor.h"
 #include "export/exportdialog.h"
 #include "export/styledialog.h"
@@ -118,7 +118,7 @@ private:
         if (name == QLatin1String("search"))
             return keep(std::make_unique<SearchDialog>(ctx, main->tapeList));
         if (name == QLatin1String("progress"))
-            return keep(std::make_unique<SearchListingPrinter>());
+            return keep(std::make_unique<JobProgressDialog>());
         if (name == QLatin1String("viewer")) {
             auto v = std::make_unique<TapeViewer>(ctx, main->tapeList);
             v->setTape(1, 1, ViewerSource::Catalogue);
