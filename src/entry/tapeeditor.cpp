@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry/tapeeditor.h"
 
-#include "catalogue/dberrorbox.h"
 #include "catalogue/listrows.h"
 #include "catalogue/numbers.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
+#include "cataloguewidgets/dberrorbox.h"
 #include "entry/duplicateindex.h"
 #include "entry/entrywidgets.h"
 #include "entry/limitededits.h"
-#include "platform/controls.h"
-#include "platform/prompter.h"
-#include "platform/windowplacement.h"
+#include "platformwidgets/controls.h"
+#include "platformwidgets/prompter.h"
+#include "platformwidgets/windowplacement.h"
 #include "prefs/appcontext.h"
 #include "prefs/options.h"
 
@@ -408,7 +408,7 @@ void TapeEditor::reset()
 void TapeEditor::loadRecordIntoForm()
 {
     TapeRecord r;
-    const DbResult res = dbRetry(m_ctx.prompter, this, [&] { return retrieveTape(m_ctx.store, r, m_curRecKey); });
+    const DbResult res = dbRetry(m_ctx.prompter, this, [&] { return retrieveTape(m_ctx.store, r, m_recordKey); });
     if (!res.ok()) {
         // Closed once the window is up; closing from inside its showing would be lost.
         QTimer::singleShot(0, this, &TapeEditor::closeByCode);
@@ -506,12 +506,12 @@ void TapeEditor::onAdd()
 
 void TapeEditor::onSave()
 {
-    if (!confirmDuplicateIndex(m_ctx, this, m_mainList, indexEdit->text(), m_curRecKey, false)) {
+    if (!confirmDuplicateIndex(m_ctx, this, m_mainList, indexEdit->text(), m_recordKey, false)) {
         indexEdit->setFocus();
         return;
     }
     const TapeRecord r = recordFromControls();
-    const int32_t n = m_curRecKey;
+    const int32_t n = m_recordKey;
     const DbResult res = dbRetry(m_ctx.prompter, this, [&] { return storeTape(m_ctx.store, r, n); });
     if (!res.ok())
         return;

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/deletedtapeswindow.h"
 
-#include "catalogue/dberrorbox.h"
 #include "catalogue/listrows.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
-#include "platform/controls.h"
-#include "platform/windowplacement.h"
+#include "cataloguewidgets/dberrorbox.h"
+#include "platformwidgets/controls.h"
+#include "platformwidgets/windowplacement.h"
 #include "prefs/appcontext.h"
 #include "store/recordstore.h"
 #include "viewing/tapeviewer.h"
@@ -130,10 +130,7 @@ void DeletedTapesWindow::onView()
     if (selectedKey == 0)
         return;
     TapeViewer viewer(m_ctx, tapeList, this);
-    viewer.setCurRecKey(selectedKey);
-    viewer.setCurRecIdx(selectedIndex);
-    viewer.setDisplayType(1);
-    viewer.exec();
+    viewer.showTape(selectedKey, selectedIndex, ViewerSource::Deleted);
 }
 
 void DeletedTapesWindow::onUndelete()

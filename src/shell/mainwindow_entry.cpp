@@ -2,7 +2,7 @@
 // Add, Edit, Search and Load All.
 #include "shell/mainwindow.h"
 
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "entry/searchdialog.h"
 #include "entry/searchengine.h"
 #include "entry/tapeeditor.h"
@@ -25,7 +25,7 @@ void MainWindow::onEdit()
         return;
     TapeEditor form(m_context, tapeList, this);
     form.mode = TapeEditorMode::Edit;
-    form.setCurRecKey(selectedKey);
+    form.setRecordKey(selectedKey);
     form.exec();
 }
 
