@@ -12,11 +12,11 @@
 #include "import/importdialog.h"
 #include "import/importsession.h"
 #include "platform/appfolder.h"
-#include "platform/scriptedprompter.h"
 #include "platform/settings.h"
 #include "prefs/appcontext.h"
 #include "prefs/options.h"
 #include "store/recordstore.h"
+#include "support/scriptedprompter.h"
 
 #include <QDir>
 #include <QElapsedTimer>

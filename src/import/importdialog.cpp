@@ -53,6 +53,12 @@ void ImportDialog::buildUi()
 {
     auto *layout = new QVBoxLayout(this);
     auto *choicesRow = new QHBoxLayout;
+    sheetOptions = new QComboBox(this);
+    sheetOptions->setObjectName(QStringLiteral("sheetOptions"));
+    m_sheetLabel = new QLabel(tr("S&heet:"), this);
+    m_sheetLabel->setBuddy(sheetOptions);
+    choicesRow->addWidget(m_sheetLabel);
+    choicesRow->addWidget(sheetOptions);
     encodingOptions = new QComboBox(this);
     encodingOptions->setObjectName(QStringLiteral("encodingOptions"));
     encodingOptions->addItems({tr("UTF-8"), tr("Windows-1252")});
@@ -132,6 +138,13 @@ void ImportDialog::buildUi()
     cancelButton = namedButton(this, QStringLiteral("cancelButton"), tr("Cancel"), buttons);
     layout->addLayout(buttons);
 
+    connect(sheetOptions, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (m_filling || i < 0)
+            return;
+        if (!m_session.open(m_session.path(), i))
+            readFailed();
+        showSession();
+    });
     connect(encodingOptions, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (m_filling || i < 0)
             return;
@@ -185,6 +198,17 @@ ImportPlan::Choices ImportDialog::choices() const
 void ImportDialog::showSession()
 {
     m_filling = true;
+    const QStringList &sheets = m_session.sheetNames();
+    if (sheetOptions->count() != sheets.size()) {
+        sheetOptions->clear();
+        sheetOptions->addItems(sheets);
+    }
+    sheetOptions->setCurrentIndex(m_session.sheet());
+    sheetOptions->setVisible(sheets.size() > 1);
+    m_sheetLabel->setVisible(sheets.size() > 1);
+    // A sheet's cells have no encoding or delimiter to choose.
+    encodingOptions->setEnabled(sheets.isEmpty());
+    delimiterOptions->setEnabled(sheets.isEmpty());
     encodingOptions->setCurrentIndex(m_session.encoding() == TextEncoding::Utf8 ? 0 : 1);
     for (int i = 0; i < 4; ++i)
         if (kDelimiters[i] == m_session.delimiter())
@@ -330,10 +354,11 @@ void ImportDialog::addTapes()
         return;
     m_running = true;
     m_cancelled = false;
-    for (QWidget *w : {static_cast<QWidget *>(encodingOptions), static_cast<QWidget *>(delimiterOptions),
-                       static_cast<QWidget *>(headerCheck), static_cast<QWidget *>(previewTable),
-                       static_cast<QWidget *>(addButton), static_cast<QWidget *>(duplicateOptions),
-                       static_cast<QWidget *>(problemLinesCheck), static_cast<QWidget *>(substituteCheck)})
+    for (QWidget *w : {static_cast<QWidget *>(sheetOptions), static_cast<QWidget *>(encodingOptions),
+                       static_cast<QWidget *>(delimiterOptions), static_cast<QWidget *>(headerCheck),
+                       static_cast<QWidget *>(previewTable), static_cast<QWidget *>(addButton),
+                       static_cast<QWidget *>(duplicateOptions), static_cast<QWidget *>(problemLinesCheck),
+                       static_cast<QWidget *>(substituteCheck)})
         w->setEnabled(false);
     m_session.rememberMapping();
     ImportCommit commit(m_context.store, m_session.plan(), choices());

@@ -29,6 +29,7 @@ public:
     // Reads the file; false with the reason when it cannot be imported at all.
     bool open(const QString &path, QString &error);
 
+    QComboBox *sheetOptions = nullptr; // shown for a spreadsheet of several sheets
     QComboBox *encodingOptions = nullptr;
     QComboBox *delimiterOptions = nullptr;
     QCheckBox *headerCheck = nullptr;
@@ -69,6 +70,7 @@ private:
     void readFailed();
 
     AppContext &m_context;
+    QLabel *m_sheetLabel = nullptr;
     ImportSession m_session;
     ImportUndo m_undo;
     std::vector<int32_t> m_updated;

@@ -3,6 +3,7 @@
 
 #include "export/exportsupport.h"
 #include "import/importsource.h"
+#include "import/spreadsheet.h"
 #include "platform/settings.h"
 #include "prefs/options.h"
 #include "store/recordstore.h"
@@ -33,13 +34,40 @@ ImportSession::ImportSession(RecordStore &store, const Options &options, Setting
 {
 }
 
-bool ImportSession::open(const QString &path)
+bool ImportSession::open(const QString &path, int sheet)
 {
-    m_path = path;
+    m_path = m_source = path;
     m_error.clear();
+    m_sheets.clear();
+    m_sheet = 0;
     QFile file;
     if (!openImportFile(file, path, m_error))
         return false;
+    if (Spreadsheet::isZip(path) || path.endsWith(QLatin1String(".ods"), Qt::CaseInsensitive)
+        || path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) {
+        file.close();
+        Spreadsheet book;
+        if (!book.open(path)) {
+            m_error = book.errorString();
+            return false;
+        }
+        m_sheets = book.sheetNames();
+        m_sheet = qBound(0, sheet, int(m_sheets.size()) - 1);
+        m_sheetFolder = std::make_unique<QTemporaryDir>();
+        QFile text(m_sheetFolder->filePath(QStringLiteral("sheet.csv")));
+        if (!m_sheetFolder->isValid() || !text.open(QIODevice::WriteOnly)) {
+            m_error = tr("The sheet cannot be read out: %1").arg(text.errorString());
+            return false;
+        }
+        if (!book.writeCsv(m_sheet, text)) {
+            m_error = book.errorString();
+            return false;
+        }
+        text.close();
+        m_source = text.fileName();
+        if (!openImportFile(file, m_source, m_error))
+            return false;
+    }
     if (file.size() > m_limits.maxBytes) {
         m_error = tr("The file is larger than %1 MB.").arg(m_limits.maxBytes >> 20);
         return false;
@@ -65,7 +93,9 @@ bool ImportSession::open(const QString &path)
     }
     m_encoding = sample.evidence.encoding(m_ownExport);
     const QString head = decodeHead(sample.head, m_encoding);
-    if (!m_ownExport)
+    if (!m_sheets.isEmpty())
+        m_delimiter = QLatin1Char(','); // as the sheet was written out
+    else if (!m_ownExport)
         m_delimiter = detectDelimiter(head);
     const QVector<DelimitedRecord> first = parseDelimited(head.left(16 * 1024), m_delimiter);
     m_header = !first.isEmpty() && m_vocabulary.looksLikeHeader(first.first().fields);
@@ -132,11 +162,13 @@ bool ImportSession::read(bool guess)
 {
     m_error.clear();
     QFile file;
-    if (!openImportFile(file, m_path, m_error))
+    if (!openImportFile(file, m_source, m_error))
         return false;
     // The tab-delimited export writes every text bare, quotes included.
     const bool quotes = !(m_ownExport && m_delimiter == QLatin1Char('\t'));
     DelimitedReader reader(file, m_encoding, m_delimiter, quotes, m_limits);
+    // A sheet's line numbers are its rows, whatever line breaks its cells hold.
+    reader.setCountQuotedLineBreaks(m_sheets.isEmpty());
     DelimitedRecord record;
     m_preview.clear();
     const bool any = reader.next(record);
@@ -196,11 +228,12 @@ bool ImportSession::read(bool guess)
 bool ImportSession::saveNotImported(const QString &path, const ImportPlan::Choices &choices, QString &error) const
 {
     QFile source;
-    if (!openImportFile(source, m_path, error))
+    if (!openImportFile(source, m_source, error))
         return false;
     const bool quotes = !(m_ownExport && m_delimiter == QLatin1Char('\t'));
     DelimitedReader reader(source, m_encoding, m_delimiter, quotes, m_limits);
     reader.setKeepBlankLines(m_ownExport && m_mapping.size() == 1);
+    reader.setCountQuotedLineBreaks(m_sheets.isEmpty());
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly)) {
         error = tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), out.errorString());

@@ -114,7 +114,8 @@ void MainWindow::onImport()
     if (!m_store.opened())
         return;
     OpenFileRequest request;
-    request.filters = {tr("Tape Lists") + QStringLiteral("|*.csv *.txt *.tsv"), tr("All Files") + QStringLiteral("|*")};
+    request.filters = {tr("Tape Lists") + QStringLiteral("|*.csv *.txt *.tsv *.ods *.xlsx"),
+                       tr("All Files") + QStringLiteral("|*")};
     const QString path = m_prompter.openFileName(this, request);
     if (path.isEmpty())
         return;

@@ -682,6 +682,90 @@ private slots:
             QCoreApplication::removeTranslator(&translator);
     }
 
+    void spreadsheet_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<QStringList>("header");
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::addColumn<QList<int>>("lines");
+        QTest::newRow("xlsx, first sheet")
+            << "tapes.xlsx" << 0 << QStringList{"Tape #", "Title", "Speed", "Length (ft)"}
+            << QList<QStringList>{{"1", QStringLiteral("Café"), "7.5", "1800"},
+                                  {"T-3", QStringLiteral(" Dvořák, \"live\" "), "", "2400"}}
+            << QList<int>{2, 4};
+        QTest::newRow("xlsx, second sheet") << "tapes.xlsx" << 1 << QStringList{"Index#", "Label"}
+                                            << QList<QStringList>{{"X-1", "second sheet"}} << QList<int>{2};
+        QTest::newRow("ods, first sheet")
+            << "tapes.ods" << 0 << QStringList{"Tape #", "Title", "Speed", "Notes"}
+            << QList<QStringList>{{"1", "Two  spaces", "7,5", "first line\nsecond line"}, {"T-4", "T-4", "", "ok"}}
+            << QList<int>{2, 5};
+        QTest::newRow("ods, second sheet") << "tapes.ods" << 1 << QStringList{"Index#", "Label"}
+                                           << QList<QStringList>{{"Z-1", "zweites Blatt"}} << QList<int>{2};
+    }
+    void spreadsheet()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, sheet);
+        QFETCH(QStringList, header);
+        QFETCH(QList<QStringList>, rows);
+        QFETCH(QList<int>, lines);
+        QTemporaryDir dir;
+        QCOMPARE(buildTestStore(dir.path(), {}), QString());
+        RecordStore store;
+        QVERIFY(openStore(store, dir.path()));
+        const ShippedLanguages languages{QStringList()};
+        ImportSession session(store, Options(), nullptr, languages);
+        QVERIFY2(session.open(QStringLiteral(VONDLE_SHEETS "/") + file, sheet), qPrintable(session.errorString()));
+        QCOMPARE(session.sheetNames().size(), 2);
+        QCOMPARE(session.sheet(), sheet);
+        QVERIFY(session.header());
+        QCOMPARE(session.headerRow(), header);
+        QList<QStringList> got;
+        QList<int> gotLines;
+        for (const DelimitedRecord &r : session.preview()) {
+            got << r.fields;
+            gotLines << r.line;
+        }
+        QCOMPARE(got, rows);
+        QCOMPARE(gotLines, lines);
+        QCOMPARE(session.plan().problemCount, 0);
+    }
+
+    void spreadsheet_firstSheetValuesAsTapes()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(buildTestStore(dir.path(), {}), QString());
+        RecordStore store;
+        QVERIFY(openStore(store, dir.path()));
+        const ShippedLanguages languages{QStringList()};
+        ImportSession session(store, Options(), nullptr, languages);
+        QVERIFY(session.open(QStringLiteral(VONDLE_SHEETS "/tapes.ods")));
+        QCOMPARE(session.sheetNames(), (QStringList{"Tapes", "Zweite"}));
+        const TapeRecord t = session.plan().tape(0);
+        QCOMPARE(t.indexNumber, QStringLiteral("1"));
+        QCOMPARE(t.speed, int16_t(2));
+        QCOMPARE(t.comments, QStringLiteral("first line\r\nsecond line"));
+    }
+
+    void spreadsheet_damaged_saysSo()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(buildTestStore(dir.path(), {}), QString());
+        RecordStore store;
+        QVERIFY(openStore(store, dir.path()));
+        QFile whole(QStringLiteral(VONDLE_SHEETS "/tapes.xlsx"));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        const ShippedLanguages languages{QStringList()};
+        for (const QByteArray &broken : {bytes.left(bytes.size() / 2), QByteArray("PK\x03\x04garbage", 11)}) {
+            const QString path = writeFile(dir, broken, QStringLiteral("broken.xlsx"));
+            ImportSession session(store, Options(), nullptr, languages);
+            QVERIFY(!session.open(path));
+            QVERIFY2(session.errorString().contains(QStringLiteral("spreadsheet")), qPrintable(session.errorString()));
+        }
+    }
+
     void undo_removesTheAddedAndPutsBackTheUpdated()
     {
         QTemporaryDir dir;
