@@ -3,9 +3,9 @@
 
 #include "catalogue/listrows.h"
 #include "catalogue/numbers.h"
-#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
 #include "cataloguewidgets/dberrorbox.h"
+#include "cataloguewidgets/tapelist.h"
 #include "entry/duplicateindex.h"
 #include "entry/entrywidgets.h"
 #include "entry/limitededits.h"

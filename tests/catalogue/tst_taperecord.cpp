@@ -3,6 +3,7 @@
 #include "catalogue/listrows.h"
 #include "catalogue/numbers.h"
 #include "catalogue/taperecord.h"
+#include "cataloguewidgets/tapelist.h"
 
 #include <QtTest>
 

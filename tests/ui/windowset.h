@@ -3,7 +3,7 @@
 // Every window of the program, opened over a small catalogue, for the tests
 // that walk all of them (translation, accessibility, screenshots).
 #include "catalogue/listrows.h"
-#include "catalogue/tapelistmodel.h"
+#include "cataloguewidgets/tapelist.h"
 #include "entry/searchdialog.h"
 #include "entry/searchlistingprinter.h"
 #include "entry/tapeeditor.h"
