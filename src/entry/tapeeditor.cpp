@@ -7,6 +7,7 @@
 #include "cataloguewidgets/dberrorbox.h"
 #include "cataloguewidgets/tapelist.h"
 #include "entry/duplicateindex.h"
+#include "entry/editorinputs.h"
 #include "entry/entrywidgets.h"
 #include "entry/limitededits.h"
 #include "platformwidgets/controls.h"
