@@ -8,12 +8,12 @@
 #include "catalogue/dberrorbox.h"
 #include "catalogue/listrows.h"
 #include "catalogue/tapelist.h"
+#include "export/exportdialog.h"
+#include "export/exportsupport.h"
 #include "export/htmlstylepresets.h"
 #include "import/importdialog.h"
 #include "platform/prompter.h"
 #include "platform/settings.h"
-#include "export/exportdialog.h"
-#include "export/exportsupport.h"
 #include "prefs/appcontext.h"
 #include "prefs/options.h"
 #include "shell/aboutbox.h"
@@ -49,7 +49,8 @@ QString programVersion()
 // A modal progress window for the long file copies; false once Cancel was pressed.
 class CopyProgress {
 public:
-    CopyProgress(const QString &text, QWidget *parent) : m_dialog(text, QCoreApplication::translate("MainWindow", "Cancel"), 0, 1000, parent)
+    CopyProgress(const QString &text, QWidget *parent)
+        : m_dialog(text, QCoreApplication::translate("MainWindow", "Cancel"), 0, 1000, parent)
     {
         m_dialog.setObjectName(QStringLiteral("copyProgress"));
         m_dialog.setWindowModality(Qt::WindowModal);
@@ -68,7 +69,6 @@ private:
 };
 
 } // namespace
-
 
 CollectionCommands::CollectionCommands(Workspace &space, TapeCommands &tapes, QMenu *fileMenu, QMenu *tapesMenu)
     : QObject(space.window),
@@ -182,21 +182,21 @@ void CollectionCommands::import()
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         ctx.prompter.message(m_space.window, QString(),
-                           tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), file.errorString()),
-                           PromptIcon::Critical, PromptButtons::Ok);
+                             tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), file.errorString()),
+                             PromptIcon::Critical, PromptButtons::Ok);
         return;
     }
     if (file.size() > ImportFileLimit) {
         ctx.prompter.message(m_space.window, QString(),
-                           tr("%1 is too large to be a tape list.").arg(QDir::toNativeSeparators(path)),
-                           PromptIcon::Critical, PromptButtons::Ok);
+                             tr("%1 is too large to be a tape list.").arg(QDir::toNativeSeparators(path)),
+                             PromptIcon::Critical, PromptButtons::Ok);
         return;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         ctx.prompter.message(m_space.window, QString(),
-                           tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), file.errorString()),
-                           PromptIcon::Critical, PromptButtons::Ok);
+                             tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), file.errorString()),
+                             PromptIcon::Critical, PromptButtons::Ok);
         return;
     }
     ImportDialog dialog(ctx, bytes, path, m_space.window);
@@ -283,11 +283,11 @@ void CollectionCommands::backUp()
     }
     if (ok)
         ctx.prompter.message(m_space.window, QString(),
-                           tr("The catalogue was backed up to %1.").arg(QDir::toNativeSeparators(path)),
-                           PromptIcon::Information, PromptButtons::Ok);
+                             tr("The catalogue was backed up to %1.").arg(QDir::toNativeSeparators(path)),
+                             PromptIcon::Information, PromptButtons::Ok);
     else if (!backup.cancelled())
-        ctx.prompter.message(m_space.window, QString(), tr("The backup failed: %1").arg(backup.errorString()), PromptIcon::Critical,
-                           PromptButtons::Ok);
+        ctx.prompter.message(m_space.window, QString(), tr("The backup failed: %1").arg(backup.errorString()),
+                             PromptIcon::Critical, PromptButtons::Ok);
 }
 
 void CollectionCommands::restore()
@@ -310,8 +310,8 @@ void CollectionCommands::restore()
     if (!staged) {
         if (!backup.cancelled())
             ctx.prompter.message(m_space.window, QString(),
-                               tr("The backup cannot be restored: %1").arg(backup.errorString()) + unchanged,
-                               PromptIcon::Critical, PromptButtons::Ok);
+                                 tr("The backup cannot be restored: %1").arg(backup.errorString()) + unchanged,
+                                 PromptIcon::Critical, PromptButtons::Ok);
         return;
     }
     const QString made
@@ -321,7 +321,8 @@ void CollectionCommands::restore()
                ? tr("Replace the catalogue with the backup of %1 (1 tape)?").arg(made)
                : tr("Replace the catalogue with the backup of %1 (%2 tapes)?").arg(made).arg(manifest.tapes))
         + QStringLiteral("\r\n\r\n") + tr("The current catalogue is first saved in the backups folder.");
-    if (ctx.prompter.message(m_space.window, tr("Restore Catalogue"), question, PromptIcon::Question, PromptButtons::YesNo)
+    if (ctx.prompter.message(m_space.window, tr("Restore Catalogue"), question, PromptIcon::Question,
+                             PromptButtons::YesNo)
         != PromptAnswer::Yes) {
         backup.discardStaged(targets);
         return;
@@ -331,8 +332,8 @@ void CollectionCommands::restore()
     if (!automaticBackup(QStringLiteral("before-restore"), saved)) {
         backup.discardStaged(targets);
         ctx.prompter.message(m_space.window, QString(),
-                           tr("The current catalogue cannot be saved first: %1").arg(saved) + unchanged,
-                           PromptIcon::Critical, PromptButtons::Ok);
+                             tr("The current catalogue cannot be saved first: %1").arg(saved) + unchanged,
+                             PromptIcon::Critical, PromptButtons::Ok);
         return;
     }
 
@@ -364,13 +365,13 @@ void CollectionCommands::restore()
     m_space.updateStatusCounts();
     if (!installed)
         ctx.prompter.message(m_space.window, QString(),
-                           tr("The backup cannot be restored: %1").arg(backup.errorString()) + unchanged,
-                           PromptIcon::Critical, PromptButtons::Ok);
+                             tr("The backup cannot be restored: %1").arg(backup.errorString()) + unchanged,
+                             PromptIcon::Critical, PromptButtons::Ok);
     else if (reopened.ok())
         ctx.prompter.message(m_space.window, QString(),
-                           manifest.tapes == 1 ? tr("The catalogue was restored (1 tape).")
-                                               : tr("The catalogue was restored (%1 tapes).").arg(manifest.tapes),
-                           PromptIcon::Information, PromptButtons::Ok);
+                             manifest.tapes == 1 ? tr("The catalogue was restored (1 tape).")
+                                                 : tr("The catalogue was restored (%1 tapes).").arg(manifest.tapes),
+                             PromptIcon::Information, PromptButtons::Ok);
 }
 
 CollectionStats CollectionCommands::listedTapeStats() const

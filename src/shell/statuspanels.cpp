@@ -73,8 +73,8 @@ QLabel *addPanel(QStatusBar *bar, const char *key, const QString &tip, int stret
 } // namespace
 
 StatusPanels::StatusPanels(QStatusBar *bar)
-    : item(addPanel(bar, "item", QCoreApplication::translate("MainWindow", "Item Info ( * = modified since last purge)"),
-                    3)),
+    : item(addPanel(bar, "item",
+                    QCoreApplication::translate("MainWindow", "Item Info ( * = modified since last purge)"), 3)),
       count(addPanel(bar, "count", QCoreApplication::translate("MainWindow", "Record Count (Non Deleted / Total)"), 2)),
       size(addPanel(bar, "size", QCoreApplication::translate("MainWindow", "Database Size in KBytes"), 2)),
       fragmentation(addPanel(bar, "frag", QCoreApplication::translate("MainWindow", "Database Fragmentation"), 2)),

@@ -41,6 +41,9 @@ public:
     void loadAll(DeletedRowsSink *deletedRows = nullptr);
     // Takes back the last delete, undelete or import.
     void undo();
+    // The order of the list after a search and after Load All.
+    void sortAfterSearch();
+    void sortAfterLoadAll();
 
     // Enables View, Edit and Delete together.
     void setTapeCommandsEnabled(bool on);
@@ -55,14 +58,13 @@ public:
     void loadDeletedWindow(bool fill = true);
     void unloadDeletedWindow();
     DeletedTapesWindow *deletedWindow() const { return m_deleted; }
+    SearchDialog *searchDialog() const { return m_searchDialog; }
     void unloadSearch();
 
 private:
     enum class ChangeKind { Delete, Undelete, Import };
     void noteChange(ChangeKind kind, int32_t key);
     void forgetImportChanges();
-    void sortAfterSearch();
-    void sortAfterLoadAll();
 
     Workspace &m_space;
     QMenu *m_tapesMenu;

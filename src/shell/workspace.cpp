@@ -10,8 +10,8 @@
 #include <QLabel>
 #include <QLocale>
 
-Workspace::Workspace(AppContext &ctx, HtmlStylePresets &presets, QWidget *window, TapeList *list,
-                     StatusPanels &panels, QLabel *emptyHint)
+Workspace::Workspace(AppContext &ctx, HtmlStylePresets &presets, QWidget *window, TapeList *list, StatusPanels &panels,
+                     QLabel *emptyHint)
     : QObject(window),
       ctx(ctx),
       presets(presets),
