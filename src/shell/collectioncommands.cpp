@@ -4,13 +4,13 @@
 #include "shell/collectioncommands.h"
 
 #include "backup/cataloguebackup.h"
-#include "backup/filelayer.h"
 #include "catalogue/dberrorbox.h"
 #include "catalogue/listrows.h"
 #include "catalogue/tapelist.h"
 #include "export/exportdialog.h"
 #include "export/exportsupport.h"
 #include "export/htmlstylepresets.h"
+#include "files/filelayer.h"
 #include "import/importdialog.h"
 #include "platform/prompter.h"
 #include "platform/settings.h"
@@ -35,10 +35,6 @@
 #include <unordered_set>
 
 namespace {
-
-// About 600,000 lines of the export's format. The file is read and checked
-// whole, so a larger one would only fill the memory.
-constexpr qint64 ImportFileLimit = qint64(64) << 20;
 
 QString programVersion()
 {
@@ -179,27 +175,13 @@ void CollectionCommands::import()
     const QString path = ctx.prompter.openFileName(m_space.window, request);
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ctx.prompter.message(m_space.window, QString(),
-                             tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), file.errorString()),
-                             PromptIcon::Critical, PromptButtons::Ok);
+    const ShippedLanguages languages;
+    ImportDialog dialog(ctx, languages, m_space.window);
+    QString error;
+    if (!dialog.open(path, error)) {
+        ctx.prompter.message(m_space.window, QString(), error, PromptIcon::Critical, PromptButtons::Ok);
         return;
     }
-    if (file.size() > ImportFileLimit) {
-        ctx.prompter.message(m_space.window, QString(),
-                             tr("%1 is too large to be a tape list.").arg(QDir::toNativeSeparators(path)),
-                             PromptIcon::Critical, PromptButtons::Ok);
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        ctx.prompter.message(m_space.window, QString(),
-                             tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), file.errorString()),
-                             PromptIcon::Critical, PromptButtons::Ok);
-        return;
-    }
-    ImportDialog dialog(ctx, bytes, path, m_space.window);
     dialog.exec();
     const std::vector<int32_t> &added = dialog.addedRecords();
     if (!added.empty()) {
@@ -248,16 +230,9 @@ bool CollectionCommands::automaticBackup(const QString &prefix, QString &pathOrE
         return false;
     }
     ctx.settings.sync();
-    const QString path = automaticBackupPath(fileLayer(), folder, prefix, QDateTime::currentDateTime());
-    CatalogueBackup backup(fileLayer());
-    if (!backup.write(catalogueFiles(ctx.folder, ctx.settings.fileName()), programVersion(),
-                      ctx.store.recordCount(NonDeleted), ctx.store.recordCount(Total), path)) {
-        pathOrError = backup.errorString();
-        return false;
-    }
-    keepNewestBackups(fileLayer(), folder, prefix, 3);
-    pathOrError = path;
-    return true;
+    return writeAutomaticBackup(fileLayer(), catalogueFiles(ctx.folder, ctx.settings.fileName()), programVersion(),
+                                ctx.store.recordCount(NonDeleted), ctx.store.recordCount(Total), folder, prefix,
+                                QDateTime::currentDateTime(), pathOrError);
 }
 
 void CollectionCommands::backUp()
