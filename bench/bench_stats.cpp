@@ -4,15 +4,15 @@
 #include "benchcommon.h"
 #include "benchgen.h"
 
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "platform/appfolder.h"
-#include "platform/scriptedprompter.h"
 #include "platform/settings.h"
 #include "shell/collectioncommands.h"
 #include "shell/mainwindow.h"
 #include "shell/workspace.h"
 #include "stats/collectionstats.h"
 #include "stats/statisticswindow.h"
+#include "support/scriptedprompter.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/quickfiltercontroller.h"
 
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
 #include "prefs/appcontext.h"
 #include "shell/statuspanels.h"

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/tapecommands.h"
 
-#include "catalogue/dberrorbox.h"
 #include "catalogue/listrows.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
+#include "cataloguewidgets/dberrorbox.h"
 #include "entry/printjob.h"
 #include "entry/searchdialog.h"
 #include "entry/searchengine.h"
 #include "entry/tapeeditor.h"
-#include "platform/controls.h"
+#include "platformwidgets/controls.h"
 #include "prefs/appcontext.h"
 #include "prefs/options.h"
 #include "shell/deletedtapeswindow.h"

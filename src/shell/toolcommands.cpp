@@ -3,7 +3,7 @@
 
 #include "export/styledialog.h"
 #include "platform/processlaunch.h"
-#include "platform/prompter.h"
+#include "platformwidgets/prompter.h"
 #include "prefs/appcontext.h"
 #include "prefs/options.h"
 #include "shell/workspace.h"

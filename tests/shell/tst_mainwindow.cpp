@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/listrows.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
 #include "platform/appfolder.h"
-#include "platform/scriptedprompter.h"
 #include "platform/settings.h"
 #include "shell/mainwindow.h"
 #include "shell/statuspanels.h"
@@ -11,6 +10,7 @@
 #include "shell/toolcommands.h"
 #include "shell/workspace.h"
 #include "shellcontrols.h"
+#include "support/scriptedprompter.h"
 #include "testutil.h"
 
 #include <QAction>

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backup/cataloguebackup.h"
 #include "catalogue/listrows.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "platform/appfolder.h"
-#include "platform/scriptedprompter.h"
 #include "platform/settings.h"
 #include "shell/aboutbox.h"
 #include "shell/collectioncommands.h"
@@ -15,6 +14,7 @@
 #include "shell/toolcommands.h"
 #include "shellcontrols.h"
 #include "store/recordstore.h"
+#include "support/scriptedprompter.h"
 #include "testutil.h"
 
 #include <QAction>
