@@ -139,10 +139,7 @@ void DeletedTapesWindow::onView()
     if (currentKey() == 0)
         return;
     TapeViewer viewer(m_ctx, tapeList, this);
-    viewer.setCurRecKey(currentKey());
-    viewer.setCurRecIdx(currentIndex());
-    viewer.setDisplayType(1);
-    viewer.exec();
+    viewer.showTape(currentKey(), currentIndex(), ViewerSource::Deleted);
 }
 
 void DeletedTapesWindow::onUndelete()

@@ -206,7 +206,7 @@ void TapeCommands::edit()
         return;
     TapeEditor form(m_space.ctx, m_space.list, m_space.window);
     form.mode = TapeEditorMode::Edit;
-    form.setCurRecKey(key);
+    form.setRecordKey(key);
     form.exec();
 }
 
@@ -217,18 +217,15 @@ void TapeCommands::view()
         return;
     AppContext &ctx = m_space.ctx;
     TapeViewer viewer(ctx, m_space.list, m_space.window);
-    viewer.setCurRecKey(key);
-    viewer.setCurRecIdx(m_space.currentIndex());
-    viewer.setDisplayType(0);
     viewer.editTape = [this, &viewer](int32_t tape) {
         TapeEditor editor(m_space.ctx, m_space.list, &viewer);
         editor.mode = TapeEditorMode::Edit;
-        editor.setCurRecKey(tape);
+        editor.setRecordKey(tape);
         editor.exec();
     };
     viewer.printDescription
         = [&ctx, &viewer](const ViewerPrintRequest &request) { printDescription(ctx.prompter, &viewer, request); };
-    viewer.exec();
+    viewer.showTape(key, m_space.currentIndex(), ViewerSource::Catalogue);
 }
 
 void TapeCommands::deleteCurrent()
