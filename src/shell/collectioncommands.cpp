@@ -7,6 +7,7 @@
 #include "catalogue/listrows.h"
 #include "catalogue/tapelistmodel.h"
 #include "cataloguewidgets/dberrorbox.h"
+#include "cataloguewidgets/tapelist.h"
 #include "export/exportdialog.h"
 #include "export/exportsupport.h"
 #include "export/htmlstylepresets.h"

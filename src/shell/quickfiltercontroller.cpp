@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/quickfiltercontroller.h"
 
-#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
+#include "cataloguewidgets/tapelist.h"
 #include "prefs/appcontext.h"
 #include "shell/statuspanels.h"
 #include "shell/workspace.h"

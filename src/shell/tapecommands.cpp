@@ -2,9 +2,9 @@
 #include "shell/tapecommands.h"
 
 #include "catalogue/listrows.h"
-#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
 #include "cataloguewidgets/dberrorbox.h"
+#include "cataloguewidgets/tapelist.h"
 #include "entry/printjob.h"
 #include "entry/searchdialog.h"
 #include "entry/searchengine.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/workspace.h"
 
-#include "catalogue/tapelistmodel.h"
+#include "cataloguewidgets/tapelist.h"
 #include "prefs/appcontext.h"
 #include "shell/statuspanels.h"
 #include "store/recordstore.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's controls, found as a user sees them: by object name.
-#include "catalogue/tapelistmodel.h"
+#include "cataloguewidgets/tapelist.h"
 
 #include <QAction>
 #include <QLabel>
