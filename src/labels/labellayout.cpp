@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -57,45 +58,51 @@ double total(const QVector<Piece> &pieces)
     return w + PieceGap * double(std::max<qsizetype>(pieces.size() - 1, 0));
 }
 
-// One line of texts side by side: all of them smaller step by step until the
-// line fits, then the widest cut until it does. shrink steps come off every
-// size first (to make room in height).
+// One line of texts side by side. The widest text that can still get
+// smaller does, step by step, so a long label shrinks before the Index# beside
+// it; at the least sizes the widest is cut, though not below an even share of
+// the line, so that one long text does not push the others out.
+// shrink steps come off every size first (to make room in height).
 FittedLine fitSingle(const Line &line, int shrink, double minimum, double width, const TextMeasure &measure)
 {
     FittedLine out;
-    QVector<double> base, smallest;
-    for (const LayoutField &f : line.fields) {
-        smallest.append(smallestSize(f, minimum));
-        base.append(std::max(smallest.constLast(), f.font.pointSize - shrink * FitStep));
-    }
+    QVector<double> smallest;
     QVector<Piece> pieces(line.fields.size());
-    for (int step = 0;; ++step) {
-        bool more = false;
-        for (qsizetype i = 0; i < pieces.size(); ++i) {
-            const double size = std::max(smallest[i], base[i] - step * FitStep);
-            more = more || size > smallest[i];
-            pieces[i].text = line.texts[i];
-            pieces[i].font = line.fields[i].font.withSize(size);
-            pieces[i].width = measure.width(pieces[i].text, pieces[i].font);
-        }
-        if (step == 0)
-            out.shrinkable = more;
-        if (total(pieces) <= width + 1e-9 || !more)
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const LayoutField &f = line.fields[i];
+        smallest.append(smallestSize(f, minimum));
+        pieces[i].text = line.texts[i];
+        pieces[i].font = f.font.withSize(std::max(smallest[i], f.font.pointSize - shrink * FitStep));
+        pieces[i].width = measure.width(pieces[i].text, pieces[i].font);
+        out.shrinkable = out.shrinkable || pieces[i].font.pointSize > smallest[i];
+    }
+    auto widest = [&pieces](const std::function<bool(qsizetype)> &eligible) {
+        qsizetype found = -1;
+        for (qsizetype i = 0; i < pieces.size(); ++i)
+            if (eligible(i) && (found < 0 || pieces[i].width > pieces[found].width))
+                found = i;
+        return found;
+    };
+    while (total(pieces) > width + 1e-9) {
+        const qsizetype i = widest([&](qsizetype j) { return pieces[j].font.pointSize > smallest[j]; });
+        if (i < 0)
             break;
+        pieces[i].font.pointSize = std::max(smallest[i], pieces[i].font.pointSize - FitStep);
+        pieces[i].width = measure.width(pieces[i].text, pieces[i].font);
     }
     while (!pieces.isEmpty() && total(pieces) > width + 1e-9) {
         out.cut = true;
-        qsizetype widest = 0;
-        for (qsizetype i = 1; i < pieces.size(); ++i)
-            if (pieces[i].width > pieces[widest].width)
-                widest = i;
-        Piece &p = pieces[widest];
-        const double room = p.width - (total(pieces) - width);
-        p.text = room > 0 ? cutToWidth(p.text, p.font, room, measure) : QString();
-        if (p.text.isEmpty())
-            pieces.remove(widest);
-        else
-            p.width = measure.width(p.text, p.font);
+        const double share = (width - PieceGap * double(pieces.size() - 1)) / double(pieces.size());
+        const qsizetype i = widest([](qsizetype) { return true; });
+        const double room = std::max(pieces[i].width - (total(pieces) - width), share);
+        const QString cut = room > 0 ? cutToWidth(pieces[i].text, pieces[i].font, room, measure) : QString();
+        if (cut.isEmpty() || cut == pieces[i].text) {
+            // Nothing of it fits (or it cannot get shorter): it makes way.
+            pieces.remove(i);
+            continue;
+        }
+        pieces[i].text = cut;
+        pieces[i].width = measure.width(cut, pieces[i].font);
     }
     for (Piece &p : pieces) {
         p.height = measure.lineHeight(p.font);

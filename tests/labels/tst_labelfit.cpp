@@ -17,8 +17,9 @@ private slots:
     void wrapText();
     void fitBlock_shrinksThenCutsAfterTheLastLineThatFits();
     void spine_spreadAcrossAndCentred();
-    void spine_textsShrinkTogether();
+    void spine_widestTextShrinks();
     void spine_widestTextCutAtTheLeastSize();
+    void line_longTextCutNoShorterThanItsShare();
     void lines_shrinkForHeightThenTheLastIsLeftOut();
     void frontCard_trackListTakesTheRoomLeft();
     void emptyFieldsTakeNoRoom();
@@ -147,18 +148,19 @@ void TestLabelFit::spine_spreadAcrossAndCentred()
     QVERIFY(!c.cut);
 }
 
-void TestLabelFit::spine_textsShrinkTogether()
+void TestLabelFit::spine_widestTextShrinks()
 {
     const LabelLayout l
         = layout(LabelKind::Spine, {field(LabelField::IndexNumber, 10), field(LabelField::Label, 10, true)});
-    // 62 characters and one gap: 12.4 mm a point plus 2, at most 100 mm: 7.5 points.
+    // 4 mm of Index#, a gap of 2 and 60 characters of 0.2 mm a point in 100 mm:
+    // the label at 7.5 points, the Index# as it was.
     const ComposedLabel c
         = composeLabel(l, texts({{LabelField::IndexNumber, "A1"}, {LabelField::Label, QString(60, QLatin1Char('x'))}}),
                        QRectF(0, 0, 100, 10), FakeMeasure());
     QCOMPARE(c.texts.size(), 2);
-    QCOMPARE(c.texts[0].font.pointSize, 7.5);
+    QCOMPARE(c.texts[0].font.pointSize, 10.0);
     QCOMPARE(c.texts[1].font.pointSize, 7.5);
-    QCOMPARE(c.texts[1].box.left(), 3.0 + 2.0);
+    QCOMPARE(c.texts[1].box.left(), 6.0);
     QCOMPARE(c.texts[1].text.size(), 60);
     QVERIFY(!c.cut);
 }
@@ -167,14 +169,32 @@ void TestLabelFit::spine_widestTextCutAtTheLeastSize()
 {
     const LabelLayout l
         = layout(LabelKind::Spine, {field(LabelField::IndexNumber, 10), field(LabelField::Label, 10, true)});
-    // At 6 points: 2.4 + 2 + 120 mm on 100; the label keeps 78 characters and the ellipsis (94.8 mm).
+    // The label down to 6 points, then the Index#: 2.4 + 2 + 120 mm on 100; the
+    // label keeps 78 characters and the ellipsis (94.8 mm).
     const ComposedLabel c
         = composeLabel(l, texts({{LabelField::IndexNumber, "A1"}, {LabelField::Label, QString(100, QLatin1Char('x'))}}),
                        QRectF(0, 0, 100, 10), FakeMeasure());
     QCOMPARE(c.texts.size(), 2);
     QCOMPARE(c.texts[0].text, QStringLiteral("A1"));
     QCOMPARE(c.texts[1].text, QString(78, QLatin1Char('x')) + QChar(0x2026));
+    QCOMPARE(c.texts[0].font.pointSize, 6.0);
     QCOMPARE(c.texts[1].font.pointSize, 6.0);
+    QVERIFY(c.cut);
+}
+
+void TestLabelFit::line_longTextCutNoShorterThanItsShare()
+{
+    const LabelLayout l = layout(LabelKind::Spine, {field(LabelField::Label, 10), field(LabelField::Speed, 10, true)});
+    // Both at 6 points: 120 and 12 mm with a gap of 2 on 20. The label is cut
+    // to its share of 9 mm (6 characters and the ellipsis), then the speed to
+    // what is left, 9.6 mm.
+    const ComposedLabel c = composeLabel(
+        l, texts({{LabelField::Label, QString(100, QLatin1Char('x'))}, {LabelField::Speed, "ABCDEFGHIJ"}}),
+        QRectF(0, 0, 20, 10), FakeMeasure());
+    QCOMPARE(c.texts.size(), 2);
+    QCOMPARE(c.texts[0].text, QStringLiteral("xxxxxx\u2026"));
+    QCOMPARE(c.texts[1].text, QStringLiteral("ABCDEFG\u2026"));
+    QCOMPARE(c.texts[1].box.right(), 20.0);
     QVERIFY(c.cut);
 }
 
