@@ -2,24 +2,21 @@
 #include "entry/searchengine.h"
 
 #include "catalogue/cp1252.h"
-#include "catalogue/dberrorbox.h"
 #include "catalogue/listrows.h"
 #include "catalogue/numbers.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
+#include "cataloguewidgets/dberrorbox.h"
 #include "entry/searchlistingprinter.h"
+#include "parallel/orderedpool.h"
 #include "store/recordstore.h"
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QThread>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -44,7 +41,6 @@ struct Chunk {
     int32_t end = 0;      // one past the last record read
     int32_t failedAt = 0; // the record whose read failed (end stops there), 0 when none
     ListedTapeBatch found, deleted;
-    bool ready = false; // under the scan's mutex
 };
 
 // Reads and tests the store's records on worker threads, a chunk at a time;
@@ -57,105 +53,75 @@ public:
         : m_store(store),
           m_matcher(matcher),
           m_wantDeleted(wantDeleted),
-          m_readBytes(matcher.readsComments() ? size_t(TapeRecordLength) : size_t(TapeHeadBytes))
+          m_readBytes(matcher.readsComments() ? size_t(TapeRecordLength) : size_t(TapeHeadBytes)),
+          m_chunks(makeChunks(total)),
+          // Only a few chunks ahead of the one taken over: the rows found are never held twice over.
+          m_pool(m_chunks.size(), OrderedPool::defaultThreads(), 16, [this] { return makeWorker(); })
     {
-        const int32_t size = chunkRecords(total);
-        for (int32_t first = 1; first <= total; first += qMin(size, total - first + 1)) {
-            auto c = std::make_unique<Chunk>();
-            c->first = first;
-            c->end = first + qMin(size, total - first + 1);
-            m_chunks.push_back(std::move(c));
-            if (total - first + 1 <= size)
-                break;
-        }
-        const int threads
-            = int(qBound<size_t>(1, size_t(QThread::idealThreadCount()), qMin<size_t>(8, m_chunks.size())));
-        for (int i = 0; i < threads && !m_chunks.empty(); ++i)
-            m_threads.emplace_back([this] { work(); });
     }
-    ~ParallelScan() { stop(); }
 
     size_t chunkCount() const { return m_chunks.size(); }
 
     // Chunk k once it is read; null when it is not ready within the wait.
     Chunk *take(size_t k, std::chrono::milliseconds wait)
     {
-        std::unique_lock lock(m_mutex);
-        if (!m_cv.wait_for(lock, wait, [&] { return m_chunks[k]->ready; }))
-            return nullptr;
-        return m_chunks[k].get();
+        return m_pool.waitFor(k, wait) ? m_chunks[k].get() : nullptr;
     }
 
     // The chunk's results are handed over; its memory goes with them, and a
     // further chunk may be read.
     void release(size_t k)
     {
-        {
-            std::lock_guard lock(m_mutex);
-            m_chunks[k]->found = ListedTapeBatch();
-            m_chunks[k]->deleted = ListedTapeBatch();
-            m_taken = k + 1;
-        }
-        m_cv.notify_all();
-    }
-
-    void stop()
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_stop = true;
-        }
-        m_cv.notify_all();
-        for (std::thread &t : m_threads)
-            t.join();
-        m_threads.clear();
+        m_chunks[k]->found = ListedTapeBatch();
+        m_chunks[k]->deleted = ListedTapeBatch();
+        m_pool.release(k);
     }
 
 private:
-    void work()
+    static std::vector<std::unique_ptr<Chunk>> makeChunks(int32_t total)
     {
-        std::vector<char> image(size_t(TapeRecordLength), '\0');
-        std::vector<int16_t> flags(static_cast<size_t>(MaxChunkRecords));
-        for (;;) {
-            size_t k;
-            {
-                // Only a few chunks ahead of the one taken over: the rows
-                // found are never held twice over.
-                std::unique_lock lock(m_mutex);
-                m_cv.wait(lock, [&] { return m_stop || m_next >= m_chunks.size() || m_next < m_taken + Ahead; });
-                if (m_stop || m_next >= m_chunks.size())
-                    return;
-                k = m_next++;
-            }
+        std::vector<std::unique_ptr<Chunk>> chunks;
+        const int32_t size = chunkRecords(total);
+        for (int32_t first = 1; first <= total; first += qMin(size, total - first + 1)) {
+            auto c = std::make_unique<Chunk>();
+            c->first = first;
+            c->end = first + qMin(size, total - first + 1);
+            chunks.push_back(std::move(c));
+            if (total - first + 1 <= size)
+                break;
+        }
+        return chunks;
+    }
+
+    OrderedPool::Worker makeWorker()
+    {
+        auto image = std::make_shared<std::vector<char>>(size_t(TapeRecordLength), '\0');
+        auto flags = std::make_shared<std::vector<int16_t>>(static_cast<size_t>(MaxChunkRecords));
+        return [this, image, flags](size_t k, const std::atomic<bool> &stopping) {
             Chunk &c = *m_chunks[k];
             const int32_t count = c.end - c.first;
-            if (!m_store.retrieveDeletedFlags(flags.data(), c.first, count).ok()) {
+            if (!m_store.retrieveDeletedFlags(flags->data(), c.first, count).ok()) {
                 c.failedAt = c.end = c.first;
-            } else {
-                for (int32_t i = 0; i < count && !m_stop; ++i) {
-                    const int32_t r = c.first + i;
-                    const bool live = flags[size_t(i)] == 0;
-                    const bool deleted = flags[size_t(i)] == -1 && m_wantDeleted;
-                    if (!live && !deleted)
-                        continue;
-                    // A deleted tape is listed from its head alone.
-                    const size_t bytes = live ? m_readBytes : size_t(TapeHeadBytes);
-                    if (!m_store.retrieveRecordPart(image.data(), bytes, r).ok()) {
-                        c.failedAt = c.end = r;
-                        break;
-                    }
-                    if (live && m_matcher.matchesImage(image.data()))
-                        c.found.add(image.data(), r, RowForm::Added);
-                    else if (deleted)
-                        c.deleted.add(image.data(), r, RowForm::Updated);
+                return;
+            }
+            for (int32_t i = 0; i < count && !stopping; ++i) {
+                const int32_t r = c.first + i;
+                const bool live = (*flags)[size_t(i)] == 0;
+                const bool deleted = (*flags)[size_t(i)] == -1 && m_wantDeleted;
+                if (!live && !deleted)
+                    continue;
+                // A deleted tape is listed from its head alone.
+                const size_t bytes = live ? m_readBytes : size_t(TapeHeadBytes);
+                if (!m_store.retrieveRecordPart(image->data(), bytes, r).ok()) {
+                    c.failedAt = c.end = r;
+                    break;
                 }
+                if (live && m_matcher.matchesImage(image->data()))
+                    c.found.add(image->data(), r, RowForm::Added);
+                else if (deleted)
+                    c.deleted.add(image->data(), r, RowForm::Updated);
             }
-            {
-                std::lock_guard lock(m_mutex);
-                c.ready = true;
-            }
-            m_cv.notify_all();
-        }
+        };
     }
 
     const RecordStore &m_store;
@@ -163,12 +129,7 @@ private:
     const bool m_wantDeleted;
     const size_t m_readBytes;
     std::vector<std::unique_ptr<Chunk>> m_chunks;
-    static constexpr size_t Ahead = 16;
-    size_t m_next = 0, m_taken = 0; // under m_mutex
-    std::atomic<bool> m_stop{false};
-    std::mutex m_mutex;
-    std::condition_variable m_cv;
-    std::vector<std::thread> m_threads;
+    OrderedPool m_pool; // last: its workers stop before the chunks go
 };
 
 // The first n tapes of a batch, the rest dropped.

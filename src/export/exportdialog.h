@@ -24,9 +24,6 @@ public:
     const int16_t columns = 10;
     // The tag of the format chosen with OK: "csv", "txt" or "html".
     QString filetype;
-    // "OK" after OK, "CANCEL" after Cancel or the close box.
-    QString resultWord;
-
     // The settings key ("Export Report" section) of column box i.
     static QString columnKey(int i);
     static QString fileTypeTag(int index);
@@ -38,9 +35,6 @@ public:
     QPushButton *okButton = nullptr;
     QPushButton *cancelButton = nullptr;
     QPushButton *helpButton = nullptr;
-
-public slots:
-    void reject() override;
 
 private:
     void buildUi();

@@ -4,27 +4,24 @@
 #include "catalogue/listedtape.h"
 
 #include "catalogue/cp1252.h"
-#include "catalogue/dberrorbox.h"
 #include "catalogue/numbers.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
+#include "cataloguewidgets/dberrorbox.h"
 #include "export/exportdialog.h"
 #include "export/exportfile.h"
-#include "platform/prompter.h"
+#include "parallel/orderedpool.h"
+#include "platformwidgets/prompter.h"
 #include "prefs/options.h"
 #include "store/recordstore.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QIODevice>
-#include <QThread>
 
 #include <atomic>
 #include <cerrno>
-#include <condition_variable>
 #include <cstring>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -592,108 +589,13 @@ void ExportSupport::reportWriteError(QIODevice &device)
 
 namespace {
 
-// The rows' lines made on worker threads, a block of rows at a time, each
-// worker with its own tape, column values and caches; the caller takes the
-// blocks in list order. Workers stay a bounded number of blocks ahead, so a
-// long report is never held whole. They only read the store and the list:
-// nothing changes either while a report is written.
-class ParallelLines {
-public:
-    static constexpr int BlockRows = 1024;
-    static constexpr size_t Ahead = 32;
-
-    struct Block {
-        int first = 0, end = 0;
-        int failedAt = -1; // the row whose read failed (end stops there)
-        QByteArray bytes;
-        bool ready = false;
-    };
-    // Makes one row's bytes into out; false when its record cannot be read.
-    using RowWriter = std::function<bool(int pos, QByteArray &out)>;
-
-    ParallelLines(int rows, int threads, std::function<RowWriter()> makeWriter)
-    {
-        for (int first = 0; first < rows; first += BlockRows) {
-            auto b = std::make_unique<Block>();
-            b->first = first;
-            b->end = qMin(rows, first + BlockRows);
-            m_blocks.push_back(std::move(b));
-        }
-        const int n = int(qMin<size_t>(size_t(qMax(1, threads)), m_blocks.size()));
-        for (int i = 0; i < n; ++i)
-            m_threads.emplace_back([this, writer = makeWriter()] { work(writer); });
-    }
-    ~ParallelLines()
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_stop = true;
-        }
-        m_cv.notify_all();
-        for (std::thread &t : m_threads)
-            t.join();
-    }
-
-    size_t count() const { return m_blocks.size(); }
-    // Block k once it is made (waits for it); its bytes are the caller's to take.
-    Block &take(size_t k)
-    {
-        std::unique_lock lock(m_mutex);
-        m_cv.wait(lock, [&] { return m_blocks[k]->ready; });
-        return *m_blocks[k];
-    }
-    // Block k is written: its memory goes, and a further block may be made.
-    void done(size_t k)
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_blocks[k]->bytes = QByteArray();
-            m_written = k + 1;
-        }
-        m_cv.notify_all();
-    }
-
-private:
-    void work(const RowWriter &writer)
-    {
-        for (;;) {
-            size_t k;
-            {
-                std::unique_lock lock(m_mutex);
-                m_cv.wait(lock, [&] { return m_stop || m_next >= m_blocks.size() || m_next < m_written + Ahead; });
-                if (m_stop || m_next >= m_blocks.size())
-                    return;
-                k = m_next++;
-            }
-            Block &b = *m_blocks[k];
-            QByteArray bytes;
-            bytes.reserve(qsizetype(b.end - b.first) * 128);
-            int failedAt = -1;
-            for (int pos = b.first; pos < b.end; ++pos) {
-                if (!writer(pos, bytes)) {
-                    failedAt = pos;
-                    break;
-                }
-            }
-            {
-                std::lock_guard lock(m_mutex);
-                b.bytes = std::move(bytes);
-                b.failedAt = failedAt;
-                if (failedAt >= 0)
-                    b.end = failedAt;
-                b.ready = true;
-            }
-            m_cv.notify_all();
-        }
-    }
-
-    std::vector<std::unique_ptr<Block>> m_blocks;
-    std::mutex m_mutex;
-    std::condition_variable m_cv;
-    size_t m_next = 0, m_written = 0;
-    bool m_stop = false;
-    std::vector<std::thread> m_threads;
+// A block of rows whose lines a worker makes; the caller writes the blocks in list order.
+struct LineBlock {
+    int first = 0, end = 0;
+    int failedAt = -1; // the row whose read failed (end stops there)
+    QByteArray bytes;
 };
+constexpr int BlockRows = 1024;
 
 } // namespace
 
@@ -717,8 +619,14 @@ ExportSupport::Outcome ExportSupport::writeReport(QIODevice &device, const QStri
     // are made here, where the database error box offers Retry.
     int serialFrom = count;
     {
+        // Each worker has its own tape, column values and caches. They only
+        // read the store and the list: nothing changes either while a report
+        // is written.
+        std::vector<LineBlock> blocks;
+        for (int first = 0; first < count; first += BlockRows)
+            blocks.push_back({first, qMin(count, first + BlockRows), -1, {}});
         const HtmlCellOpenings &openings = *m_openings;
-        auto makeWriter = [&]() -> ParallelLines::RowWriter {
+        auto makeWorker = [&]() -> OrderedPool::Worker {
             struct State {
                 std::vector<char> image = std::vector<char>(size_t(TapeRecordLength), '\0');
                 TapeRecord tape;
@@ -727,21 +635,31 @@ ExportSupport::Outcome ExportSupport::writeReport(QIODevice &device, const QStri
             };
             auto state = std::make_shared<State>();
             state->columns = exportColumns;
-            return [this, state, &rows, &fileType, &openings](int pos, QByteArray &out) {
-                if (!m_store.retrieveRecordPart(state->image.data(), size_t(TapeHeadBytes), rows.recordAt(pos)).ok())
-                    return false;
-                decodeTapeRecordWithoutComments(state->image.data(), state->tape);
-                renderColumnValues(state->tape, m_options, decimalSeparator, state->columns, &state->cache);
-                appendRowBytes(out, state->columns, fileType, rowStyle(fileType, pos), openings);
-                return true;
+            return [this, state, &blocks, &rows, &fileType, &openings](size_t k, const std::atomic<bool> &) {
+                LineBlock &b = blocks[k];
+                QByteArray bytes;
+                bytes.reserve(qsizetype(b.end - b.first) * 128);
+                for (int pos = b.first; pos < b.end; ++pos) {
+                    if (!m_store.retrieveRecordPart(state->image.data(), size_t(TapeHeadBytes), rows.recordAt(pos))
+                             .ok()) {
+                        b.failedAt = b.end = pos;
+                        break;
+                    }
+                    decodeTapeRecordWithoutComments(state->image.data(), state->tape);
+                    renderColumnValues(state->tape, m_options, decimalSeparator, state->columns, &state->cache);
+                    appendRowBytes(bytes, state->columns, fileType, rowStyle(fileType, pos), openings);
+                }
+                b.bytes = std::move(bytes);
             };
         };
-        ParallelLines lines(count, QThread::idealThreadCount() > 1 ? qMin(8, QThread::idealThreadCount()) : 1,
-                            makeWriter);
-        for (size_t k = 0; k < lines.count(); ++k) {
-            ParallelLines::Block &b = lines.take(k);
+        // A bounded number of blocks ahead, so a long report is never held whole.
+        OrderedPool pool(blocks.size(), OrderedPool::defaultThreads(), 32, makeWorker);
+        for (size_t k = 0; k < blocks.size(); ++k) {
+            pool.wait(k);
+            LineBlock &b = blocks[k];
             m_pending += b.bytes;
-            lines.done(k);
+            b.bytes = QByteArray();
+            pool.release(k);
             if (m_pending.size() >= FlushBytes && !flush(device))
                 return failed();
             if (b.failedAt >= 0) {

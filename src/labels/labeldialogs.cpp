@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "labels/labeldialogs.h"
 
-#include "platform/controls.h"
-#include "platform/prompter.h"
+#include "platformwidgets/controls.h"
+#include "platformwidgets/prompter.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "labels/labelfile.h"
 
-#include "store/safefile.h"
+#include "files/safefile.h"
 
 #include <QCoreApplication>
 #include <QFile>

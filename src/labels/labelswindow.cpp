@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "labels/labelswindow.h"
 
-#include "catalogue/dberrorbox.h"
+#include "cataloguewidgets/dberrorbox.h"
 #include "catalogue/tapestore.h"
 #include "labels/labeldialogs.h"
 #include "platform/appfolder.h"
-#include "platform/controls.h"
-#include "platform/printerdevice.h"
-#include "platform/printtarget.h"
-#include "platform/prompter.h"
+#include "platformwidgets/controls.h"
+#include "platformwidgets/printerdevice.h"
+#include "platformwidgets/printtarget.h"
+#include "platformwidgets/prompter.h"
 #include "prefs/appcontext.h"
 #include "viewing/printpreviewwindow.h"
 

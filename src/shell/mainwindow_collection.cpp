@@ -4,14 +4,14 @@
 #include "shell/mainwindow.h"
 
 #include "backup/cataloguebackup.h"
-#include "backup/filelayer.h"
-#include "catalogue/dberrorbox.h"
 #include "catalogue/listrows.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
+#include "cataloguewidgets/dberrorbox.h"
 #include "export/htmlstylepresets.h"
+#include "files/filelayer.h"
 #include "import/importdialog.h"
-#include "platform/prompter.h"
 #include "platform/settings.h"
+#include "platformwidgets/prompter.h"
 #include "shell/aboutbox.h"
 #include "shell/deletedtapeswindow.h"
 #include "stats/statisticswindow.h"
@@ -30,10 +30,6 @@
 #include <unordered_set>
 
 namespace {
-
-// About 600,000 lines of the export's format. The file is read and checked
-// whole, so a larger one would only fill the memory.
-constexpr qint64 ImportFileLimit = qint64(64) << 20;
 
 QString programVersion()
 {
@@ -122,27 +118,13 @@ void MainWindow::onImport()
     const QString path = m_prompter.openFileName(this, request);
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_prompter.message(this, QString(),
-                           tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), file.errorString()),
-                           PromptIcon::Critical, PromptButtons::Ok);
+    const ShippedLanguages languages;
+    ImportDialog dialog(m_context, languages, this);
+    QString error;
+    if (!dialog.open(path, error)) {
+        m_prompter.message(this, QString(), error, PromptIcon::Critical, PromptButtons::Ok);
         return;
     }
-    if (file.size() > ImportFileLimit) {
-        m_prompter.message(this, QString(),
-                           tr("%1 is too large to be a tape list.").arg(QDir::toNativeSeparators(path)),
-                           PromptIcon::Critical, PromptButtons::Ok);
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        m_prompter.message(this, QString(),
-                           tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), file.errorString()),
-                           PromptIcon::Critical, PromptButtons::Ok);
-        return;
-    }
-    ImportDialog dialog(m_context, bytes, path, this);
     dialog.exec();
     const std::vector<int32_t> &added = dialog.addedRecords();
     if (!added.empty()) {
@@ -189,16 +171,9 @@ bool MainWindow::automaticBackup(const QString &prefix, QString &pathOrError)
         return false;
     }
     m_settings.sync();
-    const QString path = automaticBackupPath(fileLayer(), folder, prefix, QDateTime::currentDateTime());
-    CatalogueBackup backup(fileLayer());
-    if (!backup.write(catalogueFiles(m_folder, m_settings.fileName()), programVersion(),
-                      m_store.recordCount(NonDeleted), m_store.recordCount(Total), path)) {
-        pathOrError = backup.errorString();
-        return false;
-    }
-    keepNewestBackups(fileLayer(), folder, prefix, 3);
-    pathOrError = path;
-    return true;
+    return writeAutomaticBackup(fileLayer(), catalogueFiles(m_folder, m_settings.fileName()), programVersion(),
+                                m_store.recordCount(NonDeleted), m_store.recordCount(Total), folder, prefix,
+                                QDateTime::currentDateTime(), pathOrError);
 }
 
 void MainWindow::onBackUp()

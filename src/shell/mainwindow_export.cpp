@@ -2,11 +2,11 @@
 // Export Report and the table style presets.
 #include "shell/mainwindow.h"
 
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "export/exportdialog.h"
 #include "export/exportsupport.h"
 #include "export/htmlstylepresets.h"
-#include "platform/prompter.h"
+#include "platformwidgets/prompter.h"
 
 #include <QGuiApplication>
 
@@ -15,9 +15,7 @@ void MainWindow::onExport()
     // Created on first use and kept hidden: its boxes outlive each showing.
     if (!m_export)
         m_export = new ExportDialog(m_settings, this);
-    m_export->resultWord.clear();
-    m_export->exec();
-    if (m_export->resultWord != QLatin1String("OK"))
+    if (m_export->exec() != QDialog::Accepted)
         return;
 
     const QString type = m_export->filetype;

@@ -2,10 +2,10 @@
 // View, Delete and Undelete, and the deleted-tapes window's lifetime.
 #include "shell/mainwindow.h"
 
-#include "catalogue/dberrorbox.h"
 #include "catalogue/listrows.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
+#include "cataloguewidgets/dberrorbox.h"
 #include "entry/printjob.h"
 #include "entry/tapeeditor.h"
 #include "shell/deletedtapeswindow.h"
@@ -21,7 +21,7 @@ void MainWindow::onView()
     viewer.setDisplayType(0);
     viewer.editTape = [this, &viewer](int32_t key) {
         TapeEditor editor(m_context, tapeList, &viewer);
-        editor.mode = QStringLiteral("EDIT");
+        editor.mode = TapeEditorMode::Edit;
         editor.setCurRecKey(key);
         editor.exec();
     };

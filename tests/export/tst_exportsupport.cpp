@@ -2,12 +2,13 @@
 // The report writer: field and cell texts, lines, whole files and their failures.
 #include "catalogue/cp1252.h"
 #include "catalogue/listrows.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
 #include "export/exportsupport.h"
-#include "platform/scriptedprompter.h"
+#include "filesteps.h"
 #include "prefs/options.h"
 #include "store/recordstore.h"
+#include "support/scriptedprompter.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -158,6 +159,41 @@ QList<QByteArray> crlfLines(const QByteArray &bytes)
     return lines;
 }
 
+// Tape i of the long list as a styled line at list position pos, spelled out
+// from the texts the columns show.
+QByteArray longListLine(int i, int pos)
+{
+    static const char *const reels[] = {"10&quot;", " 7&quot;", " 5&quot;"};
+    static const char *const speeds[] = {"1 7/8 ips", "3 3/4 ips", "7 1/2 ips", "15 ips"};
+    static const char *const tracks[]
+        = {"Half Track Mono",   "Half Track Stereo", "Quarter Track Mono", "Quarter Track Stereo", "---",
+           "Quarter Track Quad"};
+    static const char *const grades[] = {"Excellent", "Good", "Average", "Poor", "Bad"};
+    static const char *const sources[] = {"Radio",     "Tape",       "LP",  "CD",    "Live",      "Original",
+                                          "Comp: WAV", "Comp: MIDI", "???", "Other", "Satellite", "Internet"};
+    static const char *const aligns[]
+        = {"LEFT", "CENTER", "CENTER", "CENTER", "RIGHT", "LEFT", "LEFT", "CENTER", "CENTER", "LEFT"};
+    QByteArrayList listed;
+    for (int b = 0; b < 12; ++b)
+        if ((i % 4096) & (1 << b))
+            listed << sources[b];
+    const int quarters = i % 200;
+    const QByteArrayList values{"T" + QByteArray::number(i),
+                                reels[i % 3],
+                                QByteArray::number(300 * (i % 12)),
+                                speeds[i % 4],
+                                quarters == 0 ? QByteArray("---") : QByteArray::number(quarters / 4.0) + " min",
+                                tracks[i % 6],
+                                listed.isEmpty() ? QByteArray("---") : listed.join(", "),
+                                grades[i % 5],
+                                grades[i % 5],
+                                "Label " + QByteArray::number(i % 97)};
+    QByteArray line = "      <TR>";
+    for (int c = 0; c < 10; ++c)
+        line += QByteArray("<TD ALIGN=\"") + aligns[c] + "\" VALIGN=\"TOP\" BGCOLOR=\""
+            + (pos % 2 == 0 ? "#FFFFE0" : "#E0E0FF") + "\">" + values[c] + "</TD>";
+    return line + "</TR>\r\n";
+}
 } // namespace
 
 class TestExportSupport : public QObject {
@@ -442,20 +478,98 @@ private slots:
         QCOMPARE(bytes, readFile(goldenPath));
     }
 
-    // exportRow gives the line as text; the file gets the same line as bytes.
-    void exportRow_matchesTheFileLines_data()
+    // Labels of plain ASCII take the quick way into the file: every character
+    // that needs quoting or an entity must still get it.
+    void asciiLabel_escapedInTheFile_data()
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<bool>("styled");
-        QTest::newRow("csv") << "csv" << false;
-        QTest::newRow("txt") << "txt" << false;
-        QTest::newRow("html") << "html" << false;
-        QTest::newRow("html styled") << "html" << true;
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("html") << "html" << false
+                              << QByteArray("      <TR><TD>A-1</TD><TD>Tom &amp; &quot;Jerry&quot; &lt;1&gt; x&gt;y"
+                                            "</TD></TR>\r");
+        QTest::newRow("html styled") << "html" << true
+                                     << QByteArray("      <TR><TD ALIGN=\"LEFT\" VALIGN=\"TOP\" BGCOLOR=\"#FFFFE0\">A-1"
+                                                   "</TD><TD ALIGN=\"LEFT\" VALIGN=\"TOP\" BGCOLOR=\"#FFFFE0\">"
+                                                   "Tom &amp; &quot;Jerry&quot; &lt;1&gt; x&gt;y</TD></TR>\r");
+        QTest::newRow("csv") << "csv" << false << QByteArray("A-1,\"Tom & \"\"Jerry\"\" <1> x>y\"\r");
+        QTest::newRow("txt") << "txt" << false << QByteArray("A-1\tTom & \"Jerry\" <1> x>y\r");
     }
-    void exportRow_matchesTheFileLines()
+    void asciiLabel_escapedInTheFile()
     {
         QFETCH(QString, type);
         QFETCH(bool, styled);
+        QFETCH(QByteArray, expected);
+        Fixture f;
+        QVERIFY(f.openStore());
+        QVERIFY(f.add(
+            {tape(QStringLiteral("A-1"), QStringLiteral("Tom & \"Jerry\" <1> x>y"), 0, QString(), 0, 0.0f, 0, 0, 0, 0)},
+            {0}));
+        f.options.useCustomColorHtml = styled;
+        f.style = goldenStyle();
+        const QString out = f.path(QStringLiteral("a"));
+        f.writer({0, 9}).writeReportFile(out, type, f.rows);
+        QVERIFY(f.prompter.shown.isEmpty());
+        QByteArrayList rows;
+        for (const QByteArray &l : crlfLines(readFile(out)))
+            if (l.contains("A-1"))
+                rows << l;
+        QCOMPARE(rows, QByteArrayList{expected});
+    }
+
+    // exportRow gives the line as text; the file gets the same line as bytes.
+    void exportRow_givesTheFileLine_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("styled");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QByteArray>("bytes");
+        const QString sources = QStringLiteral(
+            "Radio, Tape, LP, CD, Live, Original, Comp: WAV, Comp: MIDI, ???, Other, Satellite, Internet");
+        // The store keeps Windows-1252: the sum sign comes back as "?".
+        QTest::newRow("csv") << "csv" << false
+                             << QStringLiteral("\"\"\"q\"\"\",\" 7\"\"\",\"1,5\",1 7/8 ips,1.5 min,Half Track Mono,\"")
+                + sources + QStringLiteral("\",Excellent,Excellent,\"Ünïcødé ? & <tags>, \"\"q\"\"\ttab\"\r\n")
+                             << QByteArray("\"\"\"q\"\"\",\" 7\"\"\",\"1,5\",1 7/8 ips,1.5 min,Half Track Mono,\"")
+                + sources.toLatin1()
+                + QByteArray("\",Excellent,Excellent,\"\xDCn\xEF"
+                             "c\xF8"
+                             "d\xE9 ? & <tags>, \"\"q\"\"\ttab\"\r\n");
+        QTest::newRow("txt") << "txt" << false
+                             << QStringLiteral("\"q\"\t 7\"\t1,5\t1 7/8 ips\t1.5 min\tHalf Track Mono\t") + sources
+                + QStringLiteral("\tExcellent\tExcellent\tÜnïcødé ? & <tags>, \"q\"\ttab\r\n")
+                             << QByteArray("\"q\"\t 7\"\t1,5\t1 7/8 ips\t1.5 min\tHalf Track Mono\t")
+                + sources.toLatin1()
+                + QByteArray("\tExcellent\tExcellent\t\xDCn\xEF"
+                             "c\xF8"
+                             "d\xE9 ? & <tags>, \"q\"\ttab\r\n");
+        const QString plain
+            = QStringLiteral("      <TR><TD>&quot;q&quot;</TD><TD> 7&quot;</TD><TD>1,5</TD><TD>1 7/8 ips</TD>"
+                             "<TD>1.5 min</TD><TD>Half Track Mono</TD><TD>")
+            + sources
+            + QStringLiteral("</TD><TD>Excellent</TD><TD>Excellent</TD><TD>Ünïcødé ? &amp; &lt;tags&gt;, "
+                             "&quot;q&quot;\ttab</TD></TR>\r\n");
+        QTest::newRow("html") << "html" << false << plain << plain.toUtf8();
+        // The fifth row is a first-colour row again.
+        const auto cell = [](const char *align, const QString &text) {
+            return QStringLiteral("<TD ALIGN=\"") + QLatin1String(align)
+                + QStringLiteral("\" VALIGN=\"TOP\" BGCOLOR=\"#FFFFE0\">") + text + QStringLiteral("</TD>");
+        };
+        const QString styledLine = QStringLiteral("      <TR>") + cell("LEFT", QStringLiteral("&quot;q&quot;"))
+            + cell("CENTER", QStringLiteral(" 7&quot;")) + cell("CENTER", QStringLiteral("1,5"))
+            + cell("CENTER", QStringLiteral("1 7/8 ips")) + cell("RIGHT", QStringLiteral("1.5 min"))
+            + cell("LEFT", QStringLiteral("Half Track Mono")) + cell("LEFT", sources)
+            + cell("CENTER", QStringLiteral("Excellent")) + cell("CENTER", QStringLiteral("Excellent"))
+            + cell("LEFT", QStringLiteral("Ünïcødé ? &amp; &lt;tags&gt;, &quot;q&quot;\ttab"))
+            + QStringLiteral("</TR>\r\n");
+        QTest::newRow("html styled") << "html" << true << styledLine << styledLine.toUtf8();
+    }
+    void exportRow_givesTheFileLine()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, styled);
+        QFETCH(QString, line);
+        QFETCH(QByteArray, bytes);
         Fixture f;
         QVERIFY(f.openStore());
         QVector<TapeRecord> tapes = smallCatalogue();
@@ -466,17 +580,10 @@ private slots:
         f.style = goldenStyle();
         const QString out = f.path(QStringLiteral("o"));
         f.writer(kAllColumns).writeReportFile(out, type, f.rows);
-        QByteArray expected = f.writer(kAllColumns).exportHeaderFooter(1, type).toUtf8();
-        if (type != QLatin1String("html"))
-            expected = toCp1252(QString::fromUtf8(expected));
-        ExportSupport w = f.writer(kAllColumns);
-        for (int pos = 0; pos < f.rows.count(); ++pos) {
-            QString line;
-            QVERIFY(w.exportRow(f.rows.row(pos).recordNumber, type, pos, line));
-            expected += encodeExportText(line, type);
-        }
-        expected += encodeExportText(w.exportHeaderFooter(2, type), type);
-        QCOMPARE(readFile(out), expected);
+        QString made;
+        QVERIFY(f.writer(kAllColumns).exportRow(f.rows.recordAt(4), type, 4, made));
+        QCOMPARE(made, line);
+        QVERIFY(crlfLines(readFile(out)).contains(bytes.chopped(1))); // the line ends CR LF; split at LF
     }
 
     void styledRows_alternateFromTheFirst()
@@ -561,9 +668,9 @@ private slots:
         QVERIFY(readFile(out).startsWith(head));
     }
 
-    // A list long enough to be written in several parts at once: the same
-    // bytes as row by row, in list order, and a record that cannot be read in
-    // a later part still stops the file there after Retry and Cancel.
+    // A list long enough to be written in several parts at once: every line in
+    // list order, and a record that cannot be read in a later part still stops
+    // the file there after Retry and Cancel.
     void longList_sameAsRowByRow_data()
     {
         QTest::addColumn<int>("missingAt"); // list position of a record that is not there, -1 none
@@ -600,16 +707,15 @@ private slots:
         f.writer(kAllColumns).writeReportFile(out, type, f.rows);
         QCOMPARE(f.prompter.shown.size(), missingAt >= 0 ? 2 : 0);
 
-        ExportSupport w = f.writer(kAllColumns);
-        QByteArray expected = w.exportHeaderFooter(1, type).toUtf8();
+        // Head and tail as in the small styled golden file, which has the same columns and style.
+        const QByteArrayList golden = crlfLines(readFile(QFINDTESTDATA("data/small-styled.html")));
+        QCOMPARE(golden.size(), 18);
+        QByteArray expected = golden.mid(0, 10).join('\n') + '\n';
         const int rows = missingAt >= 0 ? missingAt : f.rows.count();
-        for (int pos = 0; pos < rows; ++pos) {
-            QString line;
-            QVERIFY(w.exportRow(f.rows.recordAt(pos), type, pos, line));
-            expected += encodeExportText(line, type);
-        }
+        for (int pos = 0; pos < rows; ++pos)
+            expected += longListLine(2999 - pos, pos);
         if (missingAt < 0)
-            expected += encodeExportText(w.exportHeaderFooter(2, type), type);
+            expected += golden.mid(14).join('\n') + '\n';
         QCOMPARE(readFile(out), expected);
         QVERIFY(readFile(out).contains(">T2999</TD>")); // the first listed
     }
@@ -666,12 +772,14 @@ private slots:
 
     void fullDisk_reportsWritingError()
     {
-        if (!QFile::exists(QStringLiteral("/dev/full")))
-            QSKIP("no /dev/full here");
         Fixture f;
         QVERIFY(f.openStore());
         QVERIFY(f.add(smallCatalogue(), {0, 1, 2, 3}));
-        f.writer(kDefaultColumns).writeReportFile(QStringLiteral("/dev/full"), QStringLiteral("csv"), f.rows);
+        QTemporaryDir dir;
+        FileSteps steps;
+        steps.fail(QStringLiteral("write full.csv"), ENOSPC);
+        f.writer(kDefaultColumns)
+            .writeReportFile(dir.filePath(QStringLiteral("full.csv")), QStringLiteral("csv"), f.rows);
         QCOMPARE(f.prompter.shown.size(), 1);
         QCOMPARE(f.prompter.last().text,
                  QStringLiteral("Error writing export file.\r\nError #%1: %2")

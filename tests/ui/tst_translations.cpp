@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program follows a translation, and every text its windows show the user
 // comes through the translator and is in the build's translation template.
+#include "catalogue/tapelistmodel.h"
 #include "i18n/translations.h"
 #include "windowset.h"
 #include "windowtexts.h"
 
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -81,6 +83,16 @@ bool hasLetter(const QString &s)
     return false;
 }
 
+// What is left of a text once the translated pieces (between marks) and the
+// product's name are taken out: words there did not come through tr().
+QString untranslatedPart(QString text)
+{
+    static const QRegularExpression marked(QStringLiteral("\u27E6[^\u27E7]*\u27E7"));
+    text.remove(marked);
+    text.remove(QStringLiteral("Vondle"));
+    return hasLetter(text) ? text : QString();
+}
+
 } // namespace
 
 class TestTranslations : public QObject {
@@ -94,6 +106,8 @@ private slots:
     void windowTextsFollowTheTranslation();
     void everyShownTextIsTranslated_data();
     void everyShownTextIsTranslated();
+    void textsShownAfterAnActionAreTranslated_data();
+    void textsShownAfterAnActionAreTranslated();
 };
 
 void TestTranslations::loadsTheTranslationOfTheLocale_data()
@@ -231,6 +245,68 @@ void TestTranslations::everyShownTextIsTranslated()
             missing << m.first + QLatin1String(": ") + m.second;
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String("; "))));
+}
+
+void TestTranslations::textsShownAfterAnActionAreTranslated_data()
+{
+    // The window looked at afterwards, and what is done in it first.
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("action");
+    QTest::newRow("main: a row made current") << "main"
+                                              << "click";
+    QTest::newRow("main: Load All") << "main"
+                                    << "loadAllAction";
+    QTest::newRow("main: Delete") << "main"
+                                  << "deleteAction";
+    QTest::newRow("main: Back Up") << "main"
+                                   << "backUpAction";
+    QTest::newRow("deleted tapes: a row made current") << "deletedTapes"
+                                                       << "click";
+}
+
+void TestTranslations::textsShownAfterAnActionAreTranslated()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, action);
+    auto *marking = new MarkingTranslator;
+    marking->setParent(qApp);
+    QCoreApplication::installTranslator(marking);
+
+    WindowSet set;
+    QVERIFY(set.started);
+    QWidget *w = set.open(window);
+    QVERIFY(w);
+    QTemporaryDir out;
+    marking->asked.clear();
+    if (auto *deleted = qobject_cast<DeletedTapesWindow *>(w))
+        deleted->load();
+    if (action == QLatin1String("click")) {
+        auto *list = w->findChild<TapeList *>(QStringLiteral("tapeList"));
+        QVERIFY(list && list->count() > 0);
+        list->selectRow(0);
+    } else {
+        auto *a = w->findChild<QAction *>(action);
+        QVERIFY(a);
+        if (action == QLatin1String("deleteAction"))
+            w->findChild<TapeList *>(QStringLiteral("tapeList"))->selectRow(0);
+        set.prompter.answerFile(out.filePath(QStringLiteral("backup.tar.gz")));
+        a->trigger();
+        if (action == QLatin1String("backUpAction"))
+            QCOMPARE(set.prompter.messages().size(), 1);
+    }
+    QApplication::processEvents();
+
+    QStringList untranslated;
+    for (const ShownText &s : shownTexts(w))
+        if (const QString left = untranslatedPart(s.text); !left.isEmpty())
+            untranslated << s.where + QLatin1String(": ") + s.text;
+    for (const ShownPrompt &p : set.prompter.shown)
+        for (const QString &text : {p.title, p.text})
+            if (!untranslatedPart(QString(text).remove(out.path())).isEmpty())
+                untranslated << QLatin1String("prompt: ") + text;
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1String("; "))));
+    // The action did ask for texts anew.
+    QVERIFY(!marking->asked.isEmpty());
 }
 
 QTEST_MAIN(TestTranslations)

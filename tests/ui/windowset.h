@@ -3,7 +3,7 @@
 // Every window of the program, opened over a small catalogue, for the tests
 // that walk all of them (translation, accessibility, screenshots).
 #include "catalogue/listrows.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "entry/searchdialog.h"
 #include "entry/searchlistingprinter.h"
 #include "entry/tapeeditor.h"
@@ -11,9 +11,8 @@
 #include "export/styledialog.h"
 #include "import/importdialog.h"
 #include "platform/appfolder.h"
-#include "platform/printerdevice.h"
-#include "platform/scriptedprompter.h"
 #include "platform/settings.h"
+#include "platformwidgets/printerdevice.h"
 #include "prefs/autofilltextdialog.h"
 #include "prefs/descriptiondialogs.h"
 #include "prefs/preferencesdialog.h"
@@ -22,6 +21,7 @@
 #include "shell/deletedtapeswindow.h"
 #include "shell/mainwindow.h"
 #include "stats/statisticswindow.h"
+#include "support/scriptedprompter.h"
 #include "testutil.h"
 #include "viewing/printpreviewwindow.h"
 #include "viewing/tapeviewer.h"
@@ -38,6 +38,7 @@ class WindowSet {
     QTemporaryDir m_program;
     QTemporaryDir m_conf;
     Settings m_settings{m_conf.filePath(QStringLiteral("vondle.ini"))};
+    ShippedLanguages m_languages;
 
 public:
     WindowSet()
@@ -111,7 +112,7 @@ private:
             return keep(std::make_unique<AboutBox>(main->versionMod(), main->appDate()));
         if (name == QLatin1String("addTape") || name == QLatin1String("editTape")) {
             auto e = std::make_unique<TapeEditor>(ctx, main->tapeList);
-            e->mode = name == QLatin1String("addTape") ? QStringLiteral("ADD") : QStringLiteral("EDIT");
+            e->mode = name == QLatin1String("addTape") ? TapeEditorMode::Add : TapeEditorMode::Edit;
             e->setCurRecKey(1);
             return keep(std::move(e));
         }
@@ -146,12 +147,21 @@ private:
             return keep(std::make_unique<TrackFormatDescriptionsDialog>());
         if (name == QLatin1String("autoFill"))
             return keep(std::make_unique<AutoFillTextDialog>());
-        if (name == QLatin1String("import"))
-            return keep(std::make_unique<ImportDialog>(
-                ctx,
-                QByteArray("Index#,Reel Size,Speed,Label\r\nD-001,\" 7\"\"\",3 3/4 ips,Dance band\r\n"
-                           "D-002,8\",7 1/2 ips,Odd reel\r\n"),
-                QStringLiteral("list.csv")));
+        if (name == QLatin1String("import")) {
+            const QString path = m_conf.filePath(QStringLiteral("list.csv"));
+            QFile list(path);
+            if (!list.open(QIODevice::WriteOnly)
+                || list.write("Index#,Reel Size,Speed,Label\r\nD-001,\" 7\"\"\",3 3/4 ips,Dance band\r\n"
+                              "D-002,8\",7 1/2 ips,Odd reel\r\n")
+                    < 0)
+                return nullptr;
+            list.close();
+            auto d = std::make_unique<ImportDialog>(ctx, m_languages);
+            QString why;
+            if (!d->open(path, why))
+                return nullptr;
+            return keep(std::move(d));
+        }
         if (name == QLatin1String("statistics"))
             return keep(std::make_unique<StatisticsWindow>(
                 ctx.options, [this] { return main->listedTapeStats(); }, main->tapeList->tapeModel()));

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Whole-file reads and replacements that never lose the old file and never
+// block or run away on something that is not a file.
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace fileio {
+// A name of four letters and four digits with the extension, in the folder,
+// that no file there has yet.
+QString tempFileName(const QString &folder, const QString &extension);
+// The same with the pseudo-random numbers in [0, 1) taken from random.
+QString tempFileName(const QString &folder, const QString &extension, const std::function<double()> &random);
+} // namespace fileio
+
+struct ReplaceResult {
+    int error = 0;        // 0, or the errno code of the step that failed
+    bool opening = false; // the failure came before a byte was written
+    bool ok() const { return error == 0; }
+};
+
+// Replaces the file at path (or the file a link there leads to) with bytes,
+// all or nothing: the bytes go to a new file beside it, which is synced,
+// given the old file's permissions and renamed over it; the folder is then
+// synced. Any failure leaves the old file whole. A folder, device or pipe
+// there is refused (EISDIR, EINVAL) and left as it is.
+ReplaceResult replaceFileAtomically(const QString &path, const QByteArray &bytes);
+
+enum class ReadResult { Ok, Missing, NotRegular, TooLarge, Failed };
+// Reads a regular file of at most maxBytes (counted as read, whatever the
+// size says). A pipe, device or folder is refused without a blocking read.
+ReadResult readRegularFile(const QString &path, qint64 maxBytes, QByteArray &bytes);
