@@ -434,9 +434,8 @@ void LabelsWindow::output(bool pdf)
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const bool finished = printSheets(target.printer(), p.run, m_measure);
     QGuiApplication::restoreOverrideCursor();
-    target.commit(m_context.prompter, this, finished,
-                  target.toFile() ? tr("The labels could not be written to the PDF file.")
-                                  : tr("The labels could not be printed."));
+    target.commit(m_context.prompter, this, finished, tr("The labels could not be printed."),
+                  tr("The labels could not be written to the PDF file.\r\n"));
 }
 
 bool LabelsWindow::saveSettings()

@@ -45,11 +45,11 @@ bool PrintTarget::open(Prompter &prompter, QWidget *parent, bool pdf, const QStr
     return true;
 }
 
-bool PrintTarget::commit(Prompter &prompter, QWidget *parent, bool finished, const QString &failureText)
+bool PrintTarget::commit(Prompter &prompter, QWidget *parent, bool finished, const QString &printFailed,
+                         const QString &fileFailed)
 {
     auto fail = [&] {
-        prompter.message(parent, QString(),
-                         m_target.isEmpty() ? failureText : failureText + QStringLiteral("\r\n") + m_target,
+        prompter.message(parent, QString(), m_target.isEmpty() ? printFailed : fileFailed + m_target,
                          PromptIcon::Critical, PromptButtons::Ok);
         return false;
     };

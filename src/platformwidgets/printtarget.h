@@ -22,11 +22,15 @@ public:
     // cancelled, or (reported) the file could not be made.
     bool open(Prompter &prompter, QWidget *parent, bool pdf, const QString &suggestedName);
     QPrinter &printer() { return *m_printer; }
+    // For a device that owns its printer; the target keeps the file.
+    std::unique_ptr<QPrinter> takePrinter() { return std::move(m_printer); }
     bool toFile() const { return !m_target.isEmpty(); }
     QString target() const { return m_target; }
-    // Puts a finished PDF in its place; false (reported with failureText and
-    // the file's name) when the document or the file failed.
-    bool commit(Prompter &prompter, QWidget *parent, bool finished, const QString &failureText);
+    // Puts a finished PDF in its place. False, reported, when the document or
+    // the file failed: printFailed for the printer, fileFailed followed by the
+    // file's name for a PDF. A target never committed leaves no file behind.
+    bool commit(Prompter &prompter, QWidget *parent, bool finished, const QString &printFailed,
+                const QString &fileFailed);
 
 private:
     std::unique_ptr<QPrinter> m_printer;
