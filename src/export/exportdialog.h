@@ -4,6 +4,7 @@
 // Kept hidden between uses; the writer reads its boxes after it has closed.
 #include <QDialog>
 #include <QString>
+#include <QVector>
 
 #include <array>
 #include <cstdint>
@@ -26,6 +27,8 @@ public:
     QString filetype;
     // The settings key ("Export Report" section) of column box i.
     static QString columnKey(int i);
+    // The columns last ticked (their numbers, 0 = Index#), as the dialog would show them.
+    static QVector<int> savedColumns(const Settings &settings);
     static QString fileTypeTag(int index);
 
     std::array<QLabel *, 2> captionLabels{};
