@@ -2,6 +2,8 @@
 #include "import/importsession.h"
 
 #include "export/exportsupport.h"
+#include "files/filelayer.h"
+#include "files/streamfile.h"
 #include "import/importsource.h"
 #include "import/spreadsheet.h"
 #include "platform/settings.h"
@@ -11,7 +13,6 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QSaveFile>
 
 const char ImportMappingsSection[] = "Import Mappings";
 
@@ -54,17 +55,22 @@ bool ImportSession::open(const QString &path, int sheet)
         m_sheets = book.sheetNames();
         m_sheet = qBound(0, sheet, int(m_sheets.size()) - 1);
         m_sheetFolder = std::make_unique<QTemporaryDir>();
-        QFile text(m_sheetFolder->filePath(QStringLiteral("sheet.csv")));
-        if (!m_sheetFolder->isValid() || !text.open(QIODevice::WriteOnly)) {
-            m_error = tr("The sheet cannot be read out: %1").arg(text.errorString());
+        const QString sheetText = m_sheetFolder->filePath(QStringLiteral("sheet.csv"));
+        StreamFile text;
+        if (!m_sheetFolder->isValid() || !text.openTruncated(sheetText)) {
+            m_error = tr("The sheet cannot be read out: %1").arg(fileErrorText(text.lastErrno()));
             return false;
         }
         if (!book.writeCsv(m_sheet, text)) {
             m_error = book.errorString();
+            text.close();
             return false;
         }
-        text.close();
-        m_source = text.fileName();
+        if (!text.commit()) {
+            m_error = tr("The sheet cannot be read out: %1").arg(fileErrorText(text.lastErrno()));
+            return false;
+        }
+        m_source = sheetText;
         if (!openImportFile(file, m_source, m_error))
             return false;
     }
@@ -234,9 +240,9 @@ bool ImportSession::saveNotImported(const QString &path, const ImportPlan::Choic
     DelimitedReader reader(source, m_encoding, m_delimiter, quotes, m_limits);
     reader.setKeepBlankLines(m_ownExport && m_mapping.size() == 1);
     reader.setCountQuotedLineBreaks(m_sheets.isEmpty());
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
-        error = tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), out.errorString());
+    StreamFile out;
+    if (!out.openReplacing(path)) {
+        error = tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), fileErrorText(out.lastErrno()));
         return false;
     }
     // UTF-8 with its mark: the lines may hold what the catalogue cannot.
@@ -267,7 +273,8 @@ bool ImportSession::saveNotImported(const QString &path, const ImportPlan::Choic
             bytes.clear();
     }
     if (out.write(bytes) != bytes.size() || !out.commit()) {
-        error = tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), out.errorString());
+        error = tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), fileErrorText(out.lastErrno()));
+        out.close();
         return false;
     }
     return true;

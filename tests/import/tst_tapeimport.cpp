@@ -4,6 +4,7 @@
 #include "catalogue/tapestore.h"
 #include "export/exportsupport.h"
 #include "export/htmlstylepresets.h"
+#include "files/fileio.h"
 #include "import/delimitedreader.h"
 #include "import/importcommit.h"
 #include "import/importsession.h"
@@ -550,6 +551,29 @@ private slots:
                             "A-1,again,7,7.5\r\n"
                             "B-1,repeat,10,15\r\n"
                             "D-1,\"\xE4\xB8\xAD\",5,15\r\n"));
+    }
+
+    void saveNotImported_fullDisk_saysSoAndLeavesNoFile()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(buildTestStore(dir.path(), {}), QString());
+        RecordStore store;
+        QVERIFY(openStore(store, dir.path()));
+        const QString path = writeFile(dir, "Index#,Speed\r\nA,fast\r\n");
+        const ShippedLanguages languages{QStringList()};
+        ImportSession session(store, Options(), nullptr, languages);
+        QVERIFY(session.open(path));
+        struct FullDisk : fileio::Hook {
+            int before(const fileio::StepInfo &s) override { return s.step == fileio::Step::Write ? ENOSPC : 0; }
+        } full;
+        fileio::setHook(&full);
+        QString error;
+        const QString skipped = dir.filePath(QStringLiteral("skipped.csv"));
+        const bool saved = session.saveNotImported(skipped, {DuplicateChoice::Skip, false, true}, error);
+        fileio::setHook(nullptr);
+        QVERIFY(!saved);
+        QVERIFY2(error.contains(QStringLiteral("cannot be written")), qPrintable(error));
+        QVERIFY(!QFile::exists(skipped));
     }
 
     void mapping_refusedWithoutIndexAndLabel_rememberedByHeader()
