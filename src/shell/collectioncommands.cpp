@@ -196,10 +196,11 @@ void CollectionCommands::import()
                 decodeTapeRecord(image.constData(), tape);
                 model->updateRow(tape, n, RowForm::Updated);
             }
+        // A row needs only the record's head, not its comments.
         model->beginBulk();
         model->reserveBulk(size_t(model->allCount()) + added.size());
         for (int32_t n : added)
-            if (ctx.store.retrieveRecord(image, n).ok())
+            if (ctx.store.retrieveRecordPart(image.data(), TapeHeadBytes, n).ok())
                 model->appendBulk(image.constData(), n, RowForm::Added);
         model->endBulk();
         m_lastImport = dialog.importUndo();

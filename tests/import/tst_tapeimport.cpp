@@ -122,6 +122,17 @@ private slots:
             << QList<int>{1};
         QTest::newRow("pipe") << QByteArray("1|\"a|b\"|c\n") << "|" << QList<QStringList>{{"1", "a|b", "c"}}
                               << QList<int>{1};
+        QTest::newRow("empty quoted fields beside plain ones")
+            << QByteArray("a,b,c\r\n1,\"\",\"\"\r\n2,3,4\r\n") << ","
+            << QList<QStringList>{{"a", "b", "c"}, {"1", "", ""}, {"2", "3", "4"}} << QList<int>{1, 2, 3};
+        QTest::newRow("JSON in a quoted field")
+            << QByteArray("key,val\n1,\"{\"\"type\"\": \"\"Point\"\", \"\"c\"\": [1, 2]}\"\n") << ","
+            << QList<QStringList>{{"key", "val"}, {"1", "{\"type\": \"Point\", \"c\": [1, 2]}"}} << QList<int>{1, 2};
+        QTest::newRow("quotes and line breaks together")
+            << QByteArray("a,b\n1,\"ha \"\"ha\"\"\nha\"\n3,4\n") << ","
+            << QList<QStringList>{{"a", "b"}, {"1", "ha \"ha\"\nha"}, {"3", "4"}} << QList<int>{1, 2, 4};
+        QTest::newRow("UTF-8 text") << QByteArray("a,b\n1,\xE2\x82\xAC\xC3\xA9\n") << ","
+                                    << QList<QStringList>{{"a", "b"}, {"1", QStringLiteral("€é")}} << QList<int>{1, 2};
     }
     void reader()
     {
