@@ -21,10 +21,10 @@
 // naming the two temporary files and the new record count. Phase "copy"
 // means the temporary files may be incomplete (open removes them); phase
 // "swap" means they are complete and synced (open moves them in place).
-int RecordStore::writePurgeMarker(const QString &phase, const QString &t1, const QString &t2, int32_t total)
+int RecordStore::writePurgeMarker(const QString &phase, const QString &newIndexPath, const QString &newDataPath, int32_t total)
 {
     const QByteArray text = QByteArrayLiteral("phase=") + phase.toLatin1() + QByteArrayLiteral("\nindex=")
-        + QFile::encodeName(fileNameOf(t1)) + QByteArrayLiteral("\ndata=") + QFile::encodeName(fileNameOf(t2))
+        + QFile::encodeName(fileNameOf(newIndexPath)) + QByteArrayLiteral("\ndata=") + QFile::encodeName(fileNameOf(newDataPath))
         + QByteArrayLiteral("\ntotal=") + QByteArray::number(total) + '\n';
     const QByteArray staging = nativePath(purgeMarkerPath() + QStringLiteral(".new"));
     int fd = -1;
@@ -47,9 +47,9 @@ int RecordStore::writePurgeMarker(const QString &phase, const QString &t1, const
     return r;
 }
 
-void RecordStore::abandonPurge(const QString &t1, const QString &t2)
+void RecordStore::abandonPurge(const QString &newIndexPath, const QString &newDataPath)
 {
-    for (const QString &t : {t1, t2})
+    for (const QString &t : {newIndexPath, newDataPath})
         if (!t.isEmpty())
             fileio::removeFile(nativePath(t).constData());
     for (const QString &marker : {purgeMarkerPath(), purgeMarkerPath() + QStringLiteral(".new")})
@@ -61,10 +61,10 @@ void RecordStore::abandonPurge(const QString &t1, const QString &t2)
 // Moves the complete temporary files over the index and data files, writes
 // the counters and removes the marker. Every step can be repeated, so open
 // runs the same steps after a crash at any point.
-DbResult RecordStore::finishPurge(const char *op, const QString &t1, const QString &t2, int32_t total)
+DbResult RecordStore::finishPurge(const char *op, const QString &newIndexPath, const QString &newDataPath, int32_t total)
 {
     const QByteArray folder = nativePath(m_storeFolder);
-    for (auto [from, to] : {std::pair<const QString *, const QString *>{&t1, &m_indexPath}, {&t2, &m_dataPath}}) {
+    for (auto [from, to] : {std::pair<const QString *, const QString *>{&newIndexPath, &m_indexPath}, {&newDataPath, &m_dataPath}}) {
         if (!fileio::exists(nativePath(*from).constData()))
             continue; // moved before the interruption
         int r = fileio::renameOver(nativePath(*from).constData(), nativePath(*to).constData());
@@ -126,11 +126,11 @@ DbResult RecordStore::resumePurge(const char *op)
         }
     }
     const bool namesOk = isTempName(index) && isTempName(data) && index != data;
-    const QString t1 = namesOk ? m_storeFolder + index : QString();
-    const QString t2 = namesOk ? m_storeFolder + data : QString();
+    const QString newIndexPath = namesOk ? m_storeFolder + index : QString();
+    const QString newDataPath = namesOk ? m_storeFolder + data : QString();
     if (phase == QLatin1String("copy") || (phase.isEmpty() && text.isEmpty())) {
         // The copy never finished: the old files are whole; drop the rest.
-        abandonPurge(t1, t2);
+        abandonPurge(newIndexPath, newDataPath);
         return {};
     }
     if (phase != QLatin1String("swap") || !namesOk || total < 0)
@@ -140,12 +140,12 @@ DbResult RecordStore::resumePurge(const char *op)
     const qint64 wantIdx = qint64(total) * IndexEntryBytes;
     const qint64 wantDat = qint64(total) * m_recordLength;
     const off_t idxLen
-        = fileio::pathLength(nativePath(fileio::exists(nativePath(t1).constData()) ? t1 : m_indexPath).constData());
+        = fileio::pathLength(nativePath(fileio::exists(nativePath(newIndexPath).constData()) ? newIndexPath : m_indexPath).constData());
     const off_t datLen
-        = fileio::pathLength(nativePath(fileio::exists(nativePath(t2).constData()) ? t2 : m_dataPath).constData());
+        = fileio::pathLength(nativePath(fileio::exists(nativePath(newDataPath).constData()) ? newDataPath : m_dataPath).constData());
     if (idxLen != wantIdx || datLen != wantDat)
         return fileError(op, DbErrPurgeDamaged, QString(), marker);
-    return finishPurge(op, t1, t2, total);
+    return finishPurge(op, newIndexPath, newDataPath, total);
 }
 
 // Crash safety: the new files are written under temporary names and synced;
@@ -165,36 +165,36 @@ DbResult RecordStore::purge()
     if (const int j = clearEditJournal())
         return fileError("qDBPurge", j, QString(), editJournalPath());
 
-    int fd1 = -1, fd2 = -1;
-    QString t1, t2;
+    int newIndexFd = -1, newDataFd = -1;
+    QString newIndexPath, newDataPath;
     // A failure while copying leaves the old files and counters as they were
     // and removes the incomplete copy.
     auto failCopy = [&](int code, const QString &step, const QString &path) {
-        if (fd1 >= 0)
-            fileio::closeFile(fd1);
-        if (fd2 >= 0)
-            fileio::closeFile(fd2);
-        abandonPurge(t1, t2);
+        if (newIndexFd >= 0)
+            fileio::closeFile(newIndexFd);
+        if (newDataFd >= 0)
+            fileio::closeFile(newDataFd);
+        abandonPurge(newIndexPath, newDataPath);
         return fileError("qDBPurge", code, step, path);
     };
     // Both names are chosen and recorded before either file exists, so that
     // after a crash at any later point open knows what to remove.
-    t1 = fileio::tempFileName(m_storeFolder, QStringLiteral(".tmp"));
+    newIndexPath = fileio::tempFileName(m_storeFolder, QStringLiteral(".tmp"));
     do
-        t2 = fileio::tempFileName(m_storeFolder, QStringLiteral(".tmp"));
-    while (t2 == t1);
-    int r = writePurgeMarker(QStringLiteral("copy"), t1, t2, 0);
+        newDataPath = fileio::tempFileName(m_storeFolder, QStringLiteral(".tmp"));
+    while (newDataPath == newIndexPath);
+    int r = writePurgeMarker(QStringLiteral("copy"), newIndexPath, newDataPath, 0);
     if (r != 0) {
-        t1.clear();
-        t2.clear();
+        newIndexPath.clear();
+        newDataPath.clear();
         return failCopy(r, QString(), purgeMarkerPath());
     }
-    r = fileio::openRw(nativePath(t1).constData(), true, fd1);
+    r = fileio::openRw(nativePath(newIndexPath).constData(), true, newIndexFd);
     if (r != 0)
-        return failCopy(r, QString(), t1);
-    r = fileio::openRw(nativePath(t2).constData(), true, fd2);
+        return failCopy(r, QString(), newIndexPath);
+    r = fileio::openRw(nativePath(newDataPath).constData(), true, newDataFd);
     if (r != 0)
-        return failCopy(r, QString(), t2);
+        return failCopy(r, QString(), newDataPath);
 
     // The copies are written in large blocks; a failed block names its file.
     struct BlockWriter {
@@ -214,7 +214,7 @@ DbResult RecordStore::purge()
             return r;
         }
     };
-    BlockWriter newIndex{fd1, {}}, newData{fd2, {}};
+    BlockWriter newIndex{newIndexFd, {}}, newData{newDataFd, {}};
     newIndex.buf.reserve(ReadAheadBytes + IndexEntryBytes);
     newData.buf.reserve(ReadAheadBytes + size_t(m_recordLength));
     std::vector<char> record(static_cast<size_t>(m_recordLength));
@@ -230,7 +230,7 @@ DbResult RecordStore::purge()
         ++c;
         r = newIndex.put(entry, sizeof entry);
         if (r != 0)
-            return failCopy(r, QString(), t1);
+            return failCopy(r, QString(), newIndexPath);
         const off_t offset = off_t(i - 1) * m_recordLength;
         const char *where = nullptr;
         r = fetch(m_dataCache, m_dataFd, record.size(), offset, where);
@@ -242,21 +242,21 @@ DbResult RecordStore::purge()
             return failCopy(readCode(r), QString(), m_dataPath);
         r = newData.put(where, record.size());
         if (r != 0)
-            return failCopy(r, QString(), t2);
+            return failCopy(r, QString(), newDataPath);
     }
     r = newIndex.flush();
     if (r != 0)
-        return failCopy(r, QString(), t1);
+        return failCopy(r, QString(), newIndexPath);
     r = newData.flush();
     if (r != 0)
-        return failCopy(r, QString(), t2);
-    r = fileio::syncFile(fd1);
+        return failCopy(r, QString(), newDataPath);
+    r = fileio::syncFile(newIndexFd);
     if (r != 0)
-        return failCopy(r, QString(), t1);
-    r = fileio::syncFile(fd2);
+        return failCopy(r, QString(), newIndexPath);
+    r = fileio::syncFile(newDataFd);
     if (r != 0)
-        return failCopy(r, QString(), t2);
-    r = writePurgeMarker(QStringLiteral("swap"), t1, t2, c);
+        return failCopy(r, QString(), newDataPath);
+    r = writePurgeMarker(QStringLiteral("swap"), newIndexPath, newDataPath, c);
     if (r != 0)
         return failCopy(r, QString(), purgeMarkerPath());
 
@@ -265,13 +265,13 @@ DbResult RecordStore::purge()
     m_totalRecords = c;
     m_deletedRecords = 0;
     writeInfoFile();
-    fileio::closeFile(fd1);
-    fileio::closeFile(fd2);
+    fileio::closeFile(newIndexFd);
+    fileio::closeFile(newDataFd);
     // The index and data files close; the information file stays open and
     // locked so that no other process slips in while the files are swapped.
     closeDataFiles();
     m_opened = false;
-    const DbResult f = finishPurge("qDBPurge", t1, t2, c);
+    const DbResult f = finishPurge("qDBPurge", newIndexPath, newDataPath, c);
     if (!f.ok()) {
         closeFiles(); // the next open completes the purge
         return f;
