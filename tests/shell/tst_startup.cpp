@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(w->toolActions[0]->text(), QStringLiteral("&A -  Deck"));
         QCOMPARE(w->toolActions[1]->text(), QStringLiteral("&B -  Scan"));
         QVERIFY(w->toolActions[0]->isVisible());
-        QVERIFY(w->options().useCustQualDesc);
+        QVERIFY(w->options().useCustomGrades);
         QVERIFY(w->options().autoFillComments);
         QCOMPARE(w->options().autoFillText, QStringLiteral("Dubbed\r\n"));
         QCOMPARE(w->panelCount->text(), QStringLiteral("3/3"));
