@@ -4,8 +4,8 @@
 #include "benchgen.h"
 #include "benchrig.h"
 
-#include "export/exportsupport.h"
 #include "export/htmlstylepresets.h"
+#include "export/reportwriter.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -75,7 +75,7 @@ void exportCase(BenchEnv &env, BenchReport &report)
         const QString fileType = QString::fromLatin1(type);
         const QString name = QStringLiteral("export_") + fileType;
         const QString path = QDir(env.scratch).filePath(QStringLiteral("report.") + fileType);
-        ExportSupport writer(rig.store, options, style, prompter);
+        ReportWriter writer(rig.store, options, style, prompter);
         writer.exportColumns = makeExportColumns(all);
         QElapsedTimer t;
         t.start();

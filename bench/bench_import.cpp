@@ -6,7 +6,7 @@
 #include "benchgen.h"
 
 #include "catalogue/taperecord.h"
-#include "export/exportsupport.h"
+#include "export/reportwriter.h"
 #include "import/delimitedtext.h"
 #include "import/tapeimport.h"
 #include "prefs/options.h"

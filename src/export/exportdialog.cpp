@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/exportdialog.h"
 
-#include "export/exportsupport.h"
+#include "export/reportwriter.h"
 #include "platform/controls.h"
 #include "platform/settings.h"
 #include "prefs/options.h"

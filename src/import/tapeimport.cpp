@@ -4,7 +4,7 @@
 #include "catalogue/listrows.h"
 
 #include "catalogue/cp1252.h"
-#include "export/exportsupport.h"
+#include "export/reportwriter.h"
 #include "prefs/options.h"
 #include "store/recordstore.h"
 

@@ -4,8 +4,8 @@
 
 #include "catalogue/tapelist.h"
 #include "export/exportdialog.h"
-#include "export/exportsupport.h"
 #include "export/htmlstylepresets.h"
+#include "export/reportwriter.h"
 #include "platform/prompter.h"
 
 #include <QGuiApplication>
@@ -31,7 +31,7 @@ void MainWindow::onExport()
         return;
 
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    ExportSupport writer(m_store, m_options, presets().currentStyle, m_prompter, this);
+    ReportWriter writer(m_store, m_options, presets().currentStyle, m_prompter, this);
     writer.exportReport(path, type, *tapeList->tapeModel(), *m_export);
     QGuiApplication::restoreOverrideCursor();
 }

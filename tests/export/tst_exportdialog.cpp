@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The export dialog: its first state, the OK rule, and what it remembers.
 #include "export/exportdialog.h"
-#include "export/exportsupport.h"
+#include "export/reportwriter.h"
 #include "platform/scriptedprompter.h"
 #include "platform/settings.h"
 #include "prefs/options.h"
@@ -230,7 +230,7 @@ private slots:
         Options o;
         const HtmlTableStyle style = HtmlStylePresets::defaultStyle();
         ScriptedPrompter prompter;
-        ExportSupport w(store, o, style, prompter);
+        ReportWriter w(store, o, style, prompter);
         w.loadExportColumns(d);
         QCOMPARE(w.exportColumns.size(), 10);
         QVector<int> included;

@@ -4,7 +4,7 @@
 #include "catalogue/listrows.h"
 #include "catalogue/tapelist.h"
 #include "catalogue/tapestore.h"
-#include "export/exportsupport.h"
+#include "export/reportwriter.h"
 #include "platform/scriptedprompter.h"
 #include "prefs/options.h"
 #include "store/recordstore.h"
@@ -124,9 +124,9 @@ struct Fixture {
         r.indexNumber = rowKey(n);
         rows.addRow(r, n, RowForm::Added);
     }
-    ExportSupport writer(const QVector<int> &columns)
+    ReportWriter writer(const QVector<int> &columns)
     {
-        ExportSupport w(store, options, style, prompter);
+        ReportWriter w(store, options, style, prompter);
         w.exportColumns = makeExportColumns(columns);
         w.decimalSeparator = QLatin1Char('.');
         return w;
@@ -748,20 +748,20 @@ private slots:
         QVERIFY(f.add(tapes, {0, 1, 2, 3}));
 
         FailDevice whole(1 << 20);
-        QCOMPARE(f.writer({0}).writeReport(whole, type, f.rows), ExportSupport::Outcome::Done);
+        QCOMPARE(f.writer({0}).writeReport(whole, type, f.rows), ReportWriter::Outcome::Done);
         if (room < 0)
             room += int(whole.data.size());
 
         FailDevice dev(room);
-        ExportSupport w = f.writer({0});
+        ReportWriter w = f.writer({0});
         const auto outcome = w.writeReport(dev, type, f.rows);
         QCOMPARE(dev.data, whole.data.left(room));
         if (!fails) {
-            QCOMPARE(outcome, ExportSupport::Outcome::Done);
+            QCOMPARE(outcome, ReportWriter::Outcome::Done);
             QVERIFY(f.prompter.shown.isEmpty());
             return;
         }
-        QCOMPARE(outcome, ExportSupport::Outcome::WriteFailed);
+        QCOMPARE(outcome, ReportWriter::Outcome::WriteFailed);
         QCOMPARE(f.prompter.shown.size(), 1);
         const ShownPrompt &p = f.prompter.last();
         QCOMPARE(p.title, QStringLiteral("Vondle"));

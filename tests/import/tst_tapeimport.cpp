@@ -2,8 +2,8 @@
 #include "catalogue/listrows.h"
 #include "catalogue/tapelist.h"
 #include "catalogue/tapestore.h"
-#include "export/exportsupport.h"
 #include "export/htmlstylepresets.h"
+#include "export/reportwriter.h"
 #include "import/delimitedtext.h"
 #include "import/tapeimport.h"
 #include "platform/scriptedprompter.h"
@@ -41,7 +41,7 @@ QByteArray exportAllColumns(RecordStore &store, const Options &options)
     listAll(store, rows);
     ScriptedPrompter prompter;
     const HtmlTableStyle style = HtmlStylePresets::defaultStyle();
-    ExportSupport writer(store, options, style, prompter);
+    ReportWriter writer(store, options, style, prompter);
     writer.decimalSeparator = QLatin1Char('.');
     writer.exportColumns = makeExportColumns({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
     QBuffer out;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "export/exportsupport.h"
+#include "export/reportwriter.h"
 
 #include "catalogue/listedtape.h"
 
@@ -47,8 +47,8 @@ QString exportErrorText(const QString &sentence, const FileError &error)
         + QStringLiteral(": ") + error.description;
 }
 
-ExportSupport::ExportSupport(RecordStore &store, const Options &options, const HtmlTableStyle &style,
-                             Prompter &prompter, QWidget *parent)
+ReportWriter::ReportWriter(RecordStore &store, const Options &options, const HtmlTableStyle &style, Prompter &prompter,
+                           QWidget *parent)
     : exportColumns(makeExportColumns({})),
       decimalSeparator(localeDecimalSeparator()),
       m_store(store),
@@ -59,7 +59,7 @@ ExportSupport::ExportSupport(RecordStore &store, const Options &options, const H
 {
 }
 
-void ExportSupport::loadExportColumns(const ExportDialog &dialog)
+void ReportWriter::loadExportColumns(const ExportDialog &dialog)
 {
     exportColumns.resize(dialog.columns);
     for (int i = 0; i < dialog.columns; ++i) {
@@ -69,17 +69,17 @@ void ExportSupport::loadExportColumns(const ExportDialog &dialog)
     }
 }
 
-bool ExportSupport::styled(const QString &fileType) const
+bool ReportWriter::styled(const QString &fileType) const
 {
     return fileType == kHtml && m_options.useCustomColorHtml;
 }
 
-QString ExportSupport::exportHeaderFooter(int part, const QString &fileType) const
+QString ReportWriter::exportHeaderFooter(int part, const QString &fileType) const
 {
     return ::exportHeaderFooter(part, fileType, exportColumns, styled(fileType), m_style);
 }
 
-bool ExportSupport::readRow(int32_t n)
+bool ReportWriter::readRow(int32_t n)
 {
     // A report shows no comments: the record's head is all it reads. The
     // rest of the image stays zero (a store with shorter records reads less).
@@ -103,12 +103,12 @@ bool ExportSupport::readRow(int32_t n)
     return true;
 }
 
-int ExportSupport::rowStyle(const QString &fileType, int position) const
+int ReportWriter::rowStyle(const QString &fileType, int position) const
 {
     return styled(fileType) ? (position % 2 == 0 ? Row1 : Row2) : PlainCell;
 }
 
-bool ExportSupport::exportRow(int32_t n, const QString &fileType, int position, QString &line)
+bool ReportWriter::exportRow(int32_t n, const QString &fileType, int position, QString &line)
 {
     if (!readRow(n))
         return false;
@@ -117,7 +117,7 @@ bool ExportSupport::exportRow(int32_t n, const QString &fileType, int position, 
     return true;
 }
 
-bool ExportSupport::writeText(QIODevice &device, const QString &text, const QString &fileType)
+bool ReportWriter::writeText(QIODevice &device, const QString &text, const QString &fileType)
 {
     if (text.isEmpty())
         return true;
@@ -125,7 +125,7 @@ bool ExportSupport::writeText(QIODevice &device, const QString &text, const QStr
     return m_pending.size() < FlushBytes || flush(device);
 }
 
-bool ExportSupport::flush(QIODevice &device)
+bool ReportWriter::flush(QIODevice &device)
 {
     if (m_pending.isEmpty())
         return true;
@@ -144,7 +144,7 @@ bool ExportSupport::flush(QIODevice &device)
     return left == 0;
 }
 
-void ExportSupport::reportWriteError(QIODevice &device)
+void ReportWriter::reportWriteError(QIODevice &device)
 {
     m_prompter.message(
         m_parent, QString(),
@@ -164,7 +164,7 @@ constexpr int BlockRows = 1024;
 
 } // namespace
 
-ExportSupport::Outcome ExportSupport::writeReport(QIODevice &device, const QString &fileType, const TapeListModel &rows)
+ReportWriter::Outcome ReportWriter::writeReport(QIODevice &device, const QString &fileType, const TapeListModel &rows)
 {
     m_pending.truncate(0);
     m_pending.reserve(FlushBytes + 4096);
@@ -249,8 +249,8 @@ ExportSupport::Outcome ExportSupport::writeReport(QIODevice &device, const QStri
     return Outcome::Done;
 }
 
-void ExportSupport::exportReport(const QString &path, const QString &fileType, const TapeListModel &rows,
-                                 const ExportDialog &dialog)
+void ReportWriter::exportReport(const QString &path, const QString &fileType, const TapeListModel &rows,
+                                const ExportDialog &dialog)
 {
     if (rows.count() == 0)
         return;
@@ -258,7 +258,7 @@ void ExportSupport::exportReport(const QString &path, const QString &fileType, c
     writeReportFile(path, fileType, rows);
 }
 
-void ExportSupport::writeReportFile(const QString &path, const QString &fileType, const TapeListModel &rows)
+void ReportWriter::writeReportFile(const QString &path, const QString &fileType, const TapeListModel &rows)
 {
     if (rows.count() == 0)
         return;

@@ -31,10 +31,10 @@ struct FileError {
 // "Error opening export file." / "Error writing export file." + CR LF + "Error #" + number + ": " + description.
 QString exportErrorText(const QString &sentence, const FileError &error);
 
-class ExportSupport {
+class ReportWriter {
 public:
-    ExportSupport(RecordStore &store, const Options &options, const HtmlTableStyle &style, Prompter &prompter,
-                  QWidget *parent = nullptr);
+    ReportWriter(RecordStore &store, const Options &options, const HtmlTableStyle &style, Prompter &prompter,
+                 QWidget *parent = nullptr);
 
     ExportColumnTable exportColumns;
     // Used for the minutes; the user's locale unless a test sets it.
