@@ -11,10 +11,7 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-const QString kCsv = QStringLiteral("csv");
-const QString kTxt = QStringLiteral("txt");
-const QString kHtml = QStringLiteral("html");
+const QString kLineBreak = QStringLiteral("\r\n");
 
 } // namespace
 
@@ -41,7 +38,7 @@ ExportColumnTable makeExportColumns(const QVector<int> &included)
     ExportColumnTable t(ExportColumnCount);
     for (int i = 0; i < ExportColumnCount; ++i) {
         t[i].columnCaption = exportColumnCaptions().at(i);
-        t[i].Included = included.contains(i) ? 1 : 0;
+        t[i].included = included.contains(i);
     }
     return t;
 }
@@ -69,6 +66,16 @@ void appendCsvField(QString &out, const QString &text)
     out += QLatin1Char('"');
 }
 
+QString exportFileSuffix(ExportFileType fileType)
+{
+    switch (fileType) {
+    case ExportFileType::Text: return QStringLiteral("txt");
+    case ExportFileType::Html: return QStringLiteral("html");
+    case ExportFileType::Csv: break;
+    }
+    return QStringLiteral("csv");
+}
+
 QString csvField(const QString &text)
 {
     QString out;
@@ -76,7 +83,7 @@ QString csvField(const QString &text)
     return out;
 }
 
-QString hAlignText(int code)
+QString htmlHorizontalAlign(int code)
 {
     switch (code) {
     case 0: return QStringLiteral("CENTER");
@@ -85,7 +92,7 @@ QString hAlignText(int code)
     }
 }
 
-QString vAlignText(int code)
+QString htmlVerticalAlign(int code)
 {
     switch (code) {
     case 0: return QStringLiteral("MIDDLE");
@@ -106,24 +113,24 @@ QString htmlColor(uint32_t color)
     return s;
 }
 
-QString htmlCellOpen(int column, int rowStyle, const HtmlTableStyle &style)
+QString htmlCellOpen(int column, HtmlRowStyle rowStyle, const HtmlTableStyle &style)
 {
-    if (rowStyle == PlainCell || column < 0 || column >= ExportColumnCount)
+    if (rowStyle == HtmlRowStyle::Plain || column < 0 || column >= ExportColumnCount)
         return QStringLiteral("<TD>");
     const size_t i = size_t(column);
     int h, v;
     uint32_t bg;
-    if (rowStyle == HeaderRow) {
+    if (rowStyle == HtmlRowStyle::Header) {
         h = style.headerAlignment[i];
         v = style.headerVerticalAlignment[i];
         bg = style.headerBackgroundColor[i];
     } else {
         h = style.rowAlignment[i];
         v = style.rowVerticalAlignment[i];
-        bg = rowStyle == Row1 ? style.row1BackgroundColor[i] : style.row2BackgroundColor[i];
+        bg = rowStyle == HtmlRowStyle::OddRow ? style.row1BackgroundColor[i] : style.row2BackgroundColor[i];
     }
-    return QStringLiteral("<TD ALIGN=\"") + hAlignText(h) + QStringLiteral("\" VALIGN=\"") + vAlignText(v)
-        + QStringLiteral("\" BGCOLOR=\"") + htmlColor(bg) + QStringLiteral("\">");
+    return QStringLiteral("<TD ALIGN=\"") + htmlHorizontalAlign(h) + QStringLiteral("\" VALIGN=\"")
+        + htmlVerticalAlign(v) + QStringLiteral("\" BGCOLOR=\"") + htmlColor(bg) + QStringLiteral("\">");
 }
 
 void appendHtmlEscaped(QString &out, const QString &text)
@@ -152,7 +159,7 @@ void appendHtmlEscaped(QString &out, const QString &text)
         out.append(text.constData() + from, n - from);
 }
 
-QString htmlCell(int column, const QString &text, int rowStyle, const HtmlTableStyle &style)
+QString htmlCell(int column, const QString &text, HtmlRowStyle rowStyle, const HtmlTableStyle &style)
 {
     QString out = htmlCellOpen(column, rowStyle, style);
     appendHtmlEscaped(out, text);
@@ -209,37 +216,39 @@ HtmlCellOpenings::HtmlCellOpenings(const HtmlTableStyle &style)
 {
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < ExportColumnCount; ++c)
-            m_open[size_t(r * ExportColumnCount + c)] = htmlCellOpen(c, r, style);
+            m_open[size_t(r * ExportColumnCount + c)] = htmlCellOpen(c, HtmlRowStyle(r), style);
     for (size_t i = 0; i < m_open.size(); ++i)
         m_bytes[i] = m_open[i].toLatin1(); // the tags are ASCII
 }
 
-const QByteArray &HtmlCellOpenings::bytesAt(int column, int rowStyle) const
+const QByteArray &HtmlCellOpenings::bytesAt(int column, HtmlRowStyle rowStyle) const
 {
     static const QByteArray plain("<TD>");
-    if (rowStyle < 0 || rowStyle > 2 || column < 0 || column >= ExportColumnCount)
+    const int r = int(rowStyle);
+    if (r < 0 || r > 2 || column < 0 || column >= ExportColumnCount)
         return plain;
-    return m_bytes[size_t(rowStyle * ExportColumnCount + column)];
+    return m_bytes[size_t(r * ExportColumnCount + column)];
 }
 
-const QString &HtmlCellOpenings::at(int column, int rowStyle) const
+const QString &HtmlCellOpenings::at(int column, HtmlRowStyle rowStyle) const
 {
     static const QString plain = QStringLiteral("<TD>");
-    if (rowStyle < 0 || rowStyle > 2 || column < 0 || column >= ExportColumnCount)
+    const int r = int(rowStyle);
+    if (r < 0 || r > 2 || column < 0 || column >= ExportColumnCount)
         return plain;
-    return m_open[size_t(rowStyle * ExportColumnCount + column)];
+    return m_open[size_t(r * ExportColumnCount + column)];
 }
 
 // Appends the ticked columns' texts (values or captions) as one line.
-void appendLine(QString &line, const ExportColumnTable &columns, const QString &fileType, int rowStyle,
+void appendLine(QString &line, const ExportColumnTable &columns, ExportFileType fileType, HtmlRowStyle rowStyle,
                 const HtmlCellOpenings &open, bool captions)
 {
     const auto text
         = [&](const ExportColumn &c) -> const QString & { return captions ? c.columnCaption : c.columnValue; };
-    if (fileType == kHtml) {
+    if (fileType == ExportFileType::Html) {
         line += QLatin1String("      <TR>");
         for (int i = 0; i < columns.size(); ++i) {
-            if (columns[i].Included != 1)
+            if (!columns[i].included)
                 continue;
             line += open.at(i, rowStyle);
             appendHtmlEscaped(line, text(columns[i]));
@@ -247,11 +256,11 @@ void appendLine(QString &line, const ExportColumnTable &columns, const QString &
         }
         line += QLatin1String("</TR>");
     } else {
-        const bool csv = fileType == kCsv;
+        const bool csv = fileType == ExportFileType::Csv;
         const QChar sep = csv ? QLatin1Char(',') : QLatin1Char('\t');
         const qsizetype start = line.size();
         for (const ExportColumn &c : columns) {
-            if (c.Included != 1)
+            if (!c.included)
                 continue;
             if (csv)
                 appendCsvField(line, text(c));
@@ -262,7 +271,7 @@ void appendLine(QString &line, const ExportColumnTable &columns, const QString &
         if (line.size() > start && line.endsWith(sep))
             line.chop(1);
     }
-    line += kCrLf;
+    line += kLineBreak;
 }
 
 namespace {
@@ -331,13 +340,13 @@ bool appendAscii(QByteArray &out, const QString &text, Form form)
 } // namespace
 
 // The bytes of one data line, as the text line would encode (see appendLine).
-void appendRowBytes(QByteArray &out, const ExportColumnTable &columns, const QString &fileType, int rowStyle,
+void appendRowBytes(QByteArray &out, const ExportColumnTable &columns, ExportFileType fileType, HtmlRowStyle rowStyle,
                     const HtmlCellOpenings &open)
 {
-    if (fileType == kHtml) {
+    if (fileType == ExportFileType::Html) {
         out += "      <TR>";
         for (int i = 0; i < columns.size(); ++i) {
-            if (columns[i].Included != 1)
+            if (!columns[i].included)
                 continue;
             out += open.bytesAt(i, rowStyle);
             const QString &v = columns[i].columnValue;
@@ -351,11 +360,11 @@ void appendRowBytes(QByteArray &out, const ExportColumnTable &columns, const QSt
         out += "</TR>\r\n";
         return;
     }
-    const bool csv = fileType == kCsv;
+    const bool csv = fileType == ExportFileType::Csv;
     const char sep = csv ? ',' : '\t';
     const qsizetype start = out.size();
     for (const ExportColumn &c : columns) {
-        if (c.Included != 1)
+        if (!c.included)
             continue;
         if (!appendAscii(out, c.columnValue, csv ? Form::Csv : Form::Bare))
             appendExportText(out, csv ? csvField(c.columnValue) : c.columnValue, fileType);
@@ -368,8 +377,8 @@ void appendRowBytes(QByteArray &out, const ExportColumnTable &columns, const QSt
 
 namespace {
 
-QString buildLine(const ExportColumnTable &columns, const QString &fileType, int rowStyle, const HtmlTableStyle &style,
-                  bool captions)
+QString buildLine(const ExportColumnTable &columns, ExportFileType fileType, HtmlRowStyle rowStyle,
+                  const HtmlTableStyle &style, bool captions)
 {
     QString line;
     appendLine(line, columns, fileType, rowStyle, HtmlCellOpenings(style), captions);
@@ -378,56 +387,55 @@ QString buildLine(const ExportColumnTable &columns, const QString &fileType, int
 
 } // namespace
 
-QString exportLine(const ExportColumnTable &columns, const QString &fileType, int rowStyle, const HtmlTableStyle &style)
+QString exportLine(const ExportColumnTable &columns, ExportFileType fileType, HtmlRowStyle rowStyle,
+                   const HtmlTableStyle &style)
 {
     return buildLine(columns, fileType, rowStyle, style, false);
 }
 
-QString exportHeaderFooter(int part, const QString &fileType, const ExportColumnTable &columns, bool styled,
-                           const HtmlTableStyle &style)
+QString exportHead(ExportFileType fileType, const ExportColumnTable &columns, bool styled, const HtmlTableStyle &style)
 {
-    const bool html = fileType == kHtml;
-    if (part == 1) {
-        if (fileType == kCsv || fileType == kTxt)
-            return buildLine(columns, fileType, PlainCell, style, true);
-        if (!html)
-            return {};
-        QString s;
-        s += QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
-                            "\"http://www.w3.org/TR/html4/loose.dtd\">")
-            + kCrLf;
-        s += QStringLiteral("<HTML>") + kCrLf;
-        s += QStringLiteral("  <HEAD>") + kCrLf;
-        s += QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">") + kCrLf;
-        s += QStringLiteral("<TITLE>Vuvo Rari Zazerude Report</TITLE>") + kCrLf;
-        s += QStringLiteral("</HEAD>") + kCrLf;
-        if (styled) {
-            s += QStringLiteral("  <BODY style=\"background:white; color:") + htmlColor(style.textColor)
-                + QStringLiteral("\"><DIV>") + kCrLf;
-            s += QStringLiteral("    <TABLE ALIGN=\"CENTER\" BORDER=\"0\" CELLSPACING=\"0\" CELLPADDING=\"2\" "
-                                "BGCOLOR=\"")
-                + htmlColor(style.borderColor) + QStringLiteral("\">") + kCrLf;
-            s += QStringLiteral("       <TR><TD><TABLE ALIGN=\"CENTER\" BORDER=\"0\" CELLSPACING=\"1\" "
-                                "CELLPADDING=\"")
-                + QString::number(style.cellPadding) + QStringLiteral("\">") + kCrLf;
-        } else {
-            s += QStringLiteral("  <BODY>") + kCrLf;
-            s += QStringLiteral("    <TABLE CELLPADDING=\"0\" CELLSPACING=\"0\" border=\"1\">") + kCrLf;
-        }
-        s += buildLine(columns, fileType, styled ? HeaderRow : PlainCell, style, true);
-        return s;
+    if (fileType != ExportFileType::Html)
+        return buildLine(columns, fileType, HtmlRowStyle::Plain, style, true);
+    QString s;
+    s += QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+                        "\"http://www.w3.org/TR/html4/loose.dtd\">")
+        + kLineBreak;
+    s += QStringLiteral("<HTML>") + kLineBreak;
+    s += QStringLiteral("  <HEAD>") + kLineBreak;
+    s += QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">") + kLineBreak;
+    s += QStringLiteral("<TITLE>Vuvo Rari Zazerude Report</TITLE>") + kLineBreak;
+    s += QStringLiteral("</HEAD>") + kLineBreak;
+    if (styled) {
+        s += QStringLiteral("  <BODY style=\"background:white; color:") + htmlColor(style.textColor)
+            + QStringLiteral("\"><DIV>") + kLineBreak;
+        s += QStringLiteral("    <TABLE ALIGN=\"CENTER\" BORDER=\"0\" CELLSPACING=\"0\" CELLPADDING=\"2\" "
+                            "BGCOLOR=\"")
+            + htmlColor(style.borderColor) + QStringLiteral("\">") + kLineBreak;
+        s += QStringLiteral("       <TR><TD><TABLE ALIGN=\"CENTER\" BORDER=\"0\" CELLSPACING=\"1\" "
+                            "CELLPADDING=\"")
+            + QString::number(style.cellPadding) + QStringLiteral("\">") + kLineBreak;
+    } else {
+        s += QStringLiteral("  <BODY>") + kLineBreak;
+        s += QStringLiteral("    <TABLE CELLPADDING=\"0\" CELLSPACING=\"0\" border=\"1\">") + kLineBreak;
     }
-    if (part == 2 && html) {
+    s += buildLine(columns, fileType, styled ? HtmlRowStyle::Header : HtmlRowStyle::Plain, style, true);
+    return s;
+}
+
+QString exportTail(ExportFileType fileType, bool styled)
+{
+    if (fileType == ExportFileType::Html) {
         if (styled)
-            return QStringLiteral("      </TABLE>") + kCrLf + QStringLiteral("    </TD></TR></TABLE>") + kCrLf
-                + QStringLiteral("</DIV>  </BODY>") + kCrLf + QStringLiteral("</HTML>") + kCrLf;
-        return QStringLiteral("    </TABLE>") + kCrLf + QStringLiteral("  </BODY>") + kCrLf + QStringLiteral("</HTML>")
-            + kCrLf;
+            return QStringLiteral("      </TABLE>") + kLineBreak + QStringLiteral("    </TD></TR></TABLE>") + kLineBreak
+                + QStringLiteral("</DIV>  </BODY>") + kLineBreak + QStringLiteral("</HTML>") + kLineBreak;
+        return QStringLiteral("    </TABLE>") + kLineBreak + QStringLiteral("  </BODY>") + kLineBreak
+            + QStringLiteral("</HTML>") + kLineBreak;
     }
     return {};
 }
 
-void appendExportText(QByteArray &out, const QString &text, const QString &fileType)
+void appendExportText(QByteArray &out, const QString &text, ExportFileType fileType)
 {
     // Nearly every line is plain ASCII: narrow it in one branch-free pass, and
     // encode it properly only when some character turns out not to be ASCII.
@@ -444,10 +452,10 @@ void appendExportText(QByteArray &out, const QString &text, const QString &fileT
     if (seen < 0x80)
         return;
     out.resize(old);
-    out += fileType == kHtml ? text.toUtf8() : toCp1252(text);
+    out += fileType == ExportFileType::Html ? text.toUtf8() : toCp1252(text);
 }
 
-QByteArray encodeExportText(const QString &text, const QString &fileType)
+QByteArray encodeExportText(const QString &text, ExportFileType fileType)
 {
     QByteArray out;
     appendExportText(out, text, fileType);

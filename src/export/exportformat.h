@@ -17,12 +17,17 @@
 
 struct Options;
 
+// The order is the export dialog's and its setting's.
+enum class ExportFileType { Csv, Text, Html };
+// "csv", "txt" or "html".
+QString exportFileSuffix(ExportFileType fileType);
+
 constexpr int ExportColumnCount = 10;
 
 struct ExportColumn {
     QString columnCaption;
     QString columnValue;  // the row being written
-    int16_t Included = 0; // 1: written
+    bool included = false; // written
 };
 using ExportColumnTable = QVector<ExportColumn>;
 
@@ -31,25 +36,26 @@ const QStringList &exportColumnCaptions();
 // A table with the standard captions and the given columns ticked.
 ExportColumnTable makeExportColumns(const QVector<int> &included);
 
-// Row styles of an HTML line.
-enum ExportRowStyle : int { PlainCell = -1, HeaderRow = 0, Row1 = 1, Row2 = 2 };
+// The style of an HTML line: plain cells, or the style's header or row colours.
+// OddRow and EvenRow alternate from the first listed row, which is odd.
+enum class HtmlRowStyle { Plain = -1, Header = 0, OddRow = 1, EvenRow = 2 };
 
 QString csvField(const QString &text);
 void appendCsvField(QString &out, const QString &text);
-QString hAlignText(int code);
-QString vAlignText(int code);
+QString htmlHorizontalAlign(int code);
+QString htmlVerticalAlign(int code);
 QString htmlColor(uint32_t color);
-QString htmlCell(int column, const QString &text, int rowStyle, const HtmlTableStyle &style);
+QString htmlCell(int column, const QString &text, HtmlRowStyle rowStyle, const HtmlTableStyle &style);
 // "<TD>" for a plain cell, else the tag with the row style's attributes for that column.
-QString htmlCellOpen(int column, int rowStyle, const HtmlTableStyle &style);
+QString htmlCellOpen(int column, HtmlRowStyle rowStyle, const HtmlTableStyle &style);
 void appendHtmlEscaped(QString &out, const QString &text);
 
 // The opening tags of every column in the three row styles, made once per export.
 class HtmlCellOpenings {
 public:
     explicit HtmlCellOpenings(const HtmlTableStyle &style);
-    const QString &at(int column, int rowStyle) const;
-    const QByteArray &bytesAt(int column, int rowStyle) const;
+    const QString &at(int column, HtmlRowStyle rowStyle) const;
+    const QByteArray &bytesAt(int column, HtmlRowStyle rowStyle) const;
 
 private:
     std::array<QString, 3 * ExportColumnCount> m_open;
@@ -72,18 +78,19 @@ private:
 // Every column's columnValue from the tape, ticked or not.
 void renderColumnValues(const TapeRecord &tape, const Options &options, QChar decimalSeparator,
                         ExportColumnTable &columns, ExportValueCache *cache = nullptr);
-// One file line of the ticked columns, CR LF included. fileType "csv", "txt" or "html".
-QString exportLine(const ExportColumnTable &columns, const QString &fileType, int rowStyle,
+// One file line of the ticked columns, CR LF included.
+QString exportLine(const ExportColumnTable &columns, ExportFileType fileType, HtmlRowStyle rowStyle,
                    const HtmlTableStyle &style);
-// Part 1: the head before the first row; part 2: the tail after the last one.
-QString exportHeaderFooter(int part, const QString &fileType, const ExportColumnTable &columns, bool styled,
-                           const HtmlTableStyle &style);
-// The file's bytes for a text: UTF-8 for "html", Windows-1252 otherwise.
-QByteArray encodeExportText(const QString &text, const QString &fileType);
-void appendExportText(QByteArray &out, const QString &text, const QString &fileType);
+// What comes before the first row: the captions' line, for HTML after the page's head.
+QString exportHead(ExportFileType fileType, const ExportColumnTable &columns, bool styled, const HtmlTableStyle &style);
+// What comes after the last row (only HTML has one).
+QString exportTail(ExportFileType fileType, bool styled);
+// The file's bytes for a text: UTF-8 for HTML, Windows-1252 otherwise.
+QByteArray encodeExportText(const QString &text, ExportFileType fileType);
+void appendExportText(QByteArray &out, const QString &text, ExportFileType fileType);
 // Appends the ticked columns' texts (values or captions) as one line.
-void appendLine(QString &line, const ExportColumnTable &columns, const QString &fileType, int rowStyle,
+void appendLine(QString &line, const ExportColumnTable &columns, ExportFileType fileType, HtmlRowStyle rowStyle,
                 const HtmlCellOpenings &open, bool captions);
 // The file's bytes of one data line, the same as the line exportLine gives, encoded.
-void appendRowBytes(QByteArray &out, const ExportColumnTable &columns, const QString &fileType, int rowStyle,
+void appendRowBytes(QByteArray &out, const ExportColumnTable &columns, ExportFileType fileType, HtmlRowStyle rowStyle,
                     const HtmlCellOpenings &open);

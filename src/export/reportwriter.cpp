@@ -3,7 +3,6 @@
 
 #include "catalogue/listedtape.h"
 
-#include "catalogue/cp1252.h"
 #include "catalogue/dberrorbox.h"
 #include "catalogue/numbers.h"
 #include "catalogue/tapelist.h"
@@ -26,8 +25,7 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-const QString kHtml = QStringLiteral("html");
+const QString kLineBreak = QStringLiteral("\r\n");
 
 FileError errorOf(QIODevice &device)
 {
@@ -43,8 +41,8 @@ FileError errorOf(QIODevice &device)
 
 QString exportErrorText(const QString &sentence, const FileError &error)
 {
-    return sentence + kCrLf + QCoreApplication::translate("ExportSupport", "Error #") + QString::number(error.number)
-        + QStringLiteral(": ") + error.description;
+    return sentence + kLineBreak + QCoreApplication::translate("ExportSupport", "Error #")
+        + QString::number(error.number) + QStringLiteral(": ") + error.description;
 }
 
 ReportWriter::ReportWriter(RecordStore &store, const Options &options, const HtmlTableStyle &style, Prompter &prompter,
@@ -65,18 +63,23 @@ void ReportWriter::loadExportColumns(const ExportDialog &dialog)
     for (int i = 0; i < dialog.columns; ++i) {
         const QCheckBox *box = dialog.columnChecks[size_t(i)];
         exportColumns[i].columnCaption = box->text();
-        exportColumns[i].Included = box->isChecked() ? 1 : 0;
+        exportColumns[i].included = box->isChecked();
     }
 }
 
-bool ReportWriter::styled(const QString &fileType) const
+bool ReportWriter::styled(ExportFileType fileType) const
 {
-    return fileType == kHtml && m_options.useCustomColorHtml;
+    return fileType == ExportFileType::Html && m_options.useCustomColorHtml;
 }
 
-QString ReportWriter::exportHeaderFooter(int part, const QString &fileType) const
+QString ReportWriter::head(ExportFileType fileType) const
 {
-    return ::exportHeaderFooter(part, fileType, exportColumns, styled(fileType), m_style);
+    return exportHead(fileType, exportColumns, styled(fileType), m_style);
+}
+
+QString ReportWriter::tail(ExportFileType fileType) const
+{
+    return exportTail(fileType, styled(fileType));
 }
 
 bool ReportWriter::readRow(int32_t n)
@@ -103,12 +106,12 @@ bool ReportWriter::readRow(int32_t n)
     return true;
 }
 
-int ReportWriter::rowStyle(const QString &fileType, int position) const
+HtmlRowStyle ReportWriter::rowStyle(ExportFileType fileType, int position) const
 {
-    return styled(fileType) ? (position % 2 == 0 ? Row1 : Row2) : PlainCell;
+    return styled(fileType) ? (position % 2 == 0 ? HtmlRowStyle::OddRow : HtmlRowStyle::EvenRow) : HtmlRowStyle::Plain;
 }
 
-bool ReportWriter::exportRow(int32_t n, const QString &fileType, int position, QString &line)
+bool ReportWriter::exportRow(int32_t n, ExportFileType fileType, int position, QString &line)
 {
     if (!readRow(n))
         return false;
@@ -117,7 +120,7 @@ bool ReportWriter::exportRow(int32_t n, const QString &fileType, int position, Q
     return true;
 }
 
-bool ReportWriter::writeText(QIODevice &device, const QString &text, const QString &fileType)
+bool ReportWriter::writeText(QIODevice &device, const QString &text, ExportFileType fileType)
 {
     if (text.isEmpty())
         return true;
@@ -164,7 +167,7 @@ constexpr int BlockRows = 1024;
 
 } // namespace
 
-ReportWriter::Outcome ReportWriter::writeReport(QIODevice &device, const QString &fileType, const TapeListModel &rows)
+ReportWriter::Outcome ReportWriter::writeReport(QIODevice &device, ExportFileType fileType, const TapeListModel &rows)
 {
     m_pending.truncate(0);
     m_pending.reserve(FlushBytes + 4096);
@@ -175,7 +178,7 @@ ReportWriter::Outcome ReportWriter::writeReport(QIODevice &device, const QString
         reportWriteError(device);
         return Outcome::WriteFailed;
     };
-    if (!writeText(device, exportHeaderFooter(1, fileType), fileType))
+    if (!writeText(device, head(fileType), fileType))
         return failed();
     const int count = rows.count();
 
@@ -244,12 +247,12 @@ ReportWriter::Outcome ReportWriter::writeReport(QIODevice &device, const QString
             return failed();
     }
     // A missing tail is a damaged file too, so its failure is reported like any other.
-    if (!writeText(device, exportHeaderFooter(2, fileType), fileType) || !flush(device))
+    if (!writeText(device, tail(fileType), fileType) || !flush(device))
         return failed();
     return Outcome::Done;
 }
 
-void ReportWriter::exportReport(const QString &path, const QString &fileType, const TapeListModel &rows,
+void ReportWriter::exportReport(const QString &path, ExportFileType fileType, const TapeListModel &rows,
                                 const ExportDialog &dialog)
 {
     if (rows.count() == 0)
@@ -258,7 +261,7 @@ void ReportWriter::exportReport(const QString &path, const QString &fileType, co
     writeReportFile(path, fileType, rows);
 }
 
-void ReportWriter::writeReportFile(const QString &path, const QString &fileType, const TapeListModel &rows)
+void ReportWriter::writeReportFile(const QString &path, ExportFileType fileType, const TapeListModel &rows)
 {
     if (rows.count() == 0)
         return;

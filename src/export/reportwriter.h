@@ -6,12 +6,9 @@
 
 #include <QByteArray>
 #include <QChar>
-#include <QHash>
 #include <QString>
-#include <QStringList>
 #include <QVector>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -42,29 +39,30 @@ public:
 
     // The column table from the dialog's boxes: captions and check states.
     void loadExportColumns(const ExportDialog &dialog);
-    QString exportHeaderFooter(int part, const QString &fileType) const;
+    QString head(ExportFileType fileType) const;
+    QString tail(ExportFileType fileType) const;
     // Reads tape n (Retry/Cancel on failure) and builds its line; position is the
     // row's 0-based place in the list. False only when the user cancelled.
-    bool exportRow(int32_t n, const QString &fileType, int position, QString &line);
+    bool exportRow(int32_t n, ExportFileType fileType, int position, QString &line);
 
     // The whole command: nothing happens for an empty list; else the columns come
     // from the dialog and the file is written.
-    void exportReport(const QString &path, const QString &fileType, const TapeListModel &rows,
+    void exportReport(const QString &path, ExportFileType fileType, const TapeListModel &rows,
                       const ExportDialog &dialog);
     // Writes the file with the current exportColumns; reports its own failures.
-    void writeReportFile(const QString &path, const QString &fileType, const TapeListModel &rows);
+    void writeReportFile(const QString &path, ExportFileType fileType, const TapeListModel &rows);
 
     enum class Outcome { Done, WriteFailed, Cancelled };
     // Head, rows and tail onto an open device. A write failure shows the box.
-    Outcome writeReport(QIODevice &device, const QString &fileType, const TapeListModel &rows);
+    Outcome writeReport(QIODevice &device, ExportFileType fileType, const TapeListModel &rows);
 
 private:
-    bool styled(const QString &fileType) const;
-    int rowStyle(const QString &fileType, int position) const;
+    bool styled(ExportFileType fileType) const;
+    HtmlRowStyle rowStyle(ExportFileType fileType, int position) const;
     // Reads tape n (Retry/Cancel on failure) and renders exportColumns from it.
     bool readRow(int32_t n);
     // Queues the text's bytes; writes the queue once it holds FlushBytes.
-    bool writeText(QIODevice &device, const QString &text, const QString &fileType);
+    bool writeText(QIODevice &device, const QString &text, ExportFileType fileType);
     bool flush(QIODevice &device);
     void reportWriteError(QIODevice &device);
 

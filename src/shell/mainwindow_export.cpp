@@ -20,11 +20,12 @@ void MainWindow::onExport()
     if (m_export->resultWord != QLatin1String("OK"))
         return;
 
-    const QString type = m_export->filetype;
+    const ExportFileType type = m_export->fileType;
+    const QString suffix = exportFileSuffix(type);
     SaveFileRequest request;
-    request.initialName = tr("Reel Report.") + type;
-    request.filterDescription = tr("Export File (") + type + QLatin1Char(')');
-    request.filterPattern = QStringLiteral("*.") + type;
+    request.initialName = tr("Reel Report.") + suffix;
+    request.filterDescription = tr("Export File (") + suffix + QLatin1Char(')');
+    request.filterPattern = QStringLiteral("*.") + suffix;
     request.confirmOverwrite = true;
     const QString path = m_prompter.saveFileName(this, request);
     if (path.isEmpty())

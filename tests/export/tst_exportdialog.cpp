@@ -105,7 +105,7 @@ private slots:
             d.show();
             QTest::mouseClick(d.okButton, Qt::LeftButton);
             QCOMPARE(d.resultWord, QStringLiteral("OK"));
-            QCOMPARE(d.filetype, QStringLiteral("html"));
+            QCOMPARE(d.fileType, ExportFileType::Html);
             QVERIFY(d.isHidden());
             QCOMPARE(s.read(kSection, QStringLiteral("Index"), {}), QStringLiteral("0"));
             QCOMPARE(s.read(kSection, QStringLiteral("TapeCondition"), {}), QStringLiteral("1"));
@@ -136,7 +136,7 @@ private slots:
         ExportDialog d(s);
         d.fileFormatOptions[size_t(option)]->setChecked(true);
         QTest::mouseClick(d.okButton, Qt::LeftButton);
-        QCOMPARE(d.filetype, type);
+        QCOMPARE(exportFileSuffix(d.fileType), type);
         QCOMPARE(s.readInt(kSection, QStringLiteral("File Type"), -9), option);
     }
 
@@ -236,7 +236,7 @@ private slots:
         QVector<int> included;
         for (int i = 0; i < 10; ++i) {
             QCOMPARE(w.exportColumns.at(i).columnCaption, exportColumnCaptions().at(i));
-            if (w.exportColumns.at(i).Included == 1)
+            if (w.exportColumns.at(i).included)
                 included << i;
         }
         QCOMPARE(included, (QVector<int>{3, 4, 5, 6, 9}));

@@ -811,7 +811,7 @@ void TestStyleDialog::styledExport_usesChangedStyle()
     addMainListRow(list, tapes[1], 2);
     QBuffer out;
     QVERIFY(out.open(QIODevice::WriteOnly));
-    QCOMPARE(exporter.writeReport(out, QStringLiteral("html"), *list.tapeModel()), ReportWriter::Outcome::Done);
+    QCOMPARE(exporter.writeReport(out, ExportFileType::Html, *list.tapeModel()), ReportWriter::Outcome::Done);
     store.close();
 
     const QString html = QString::fromUtf8(out.data());

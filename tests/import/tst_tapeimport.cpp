@@ -46,7 +46,7 @@ QByteArray exportAllColumns(RecordStore &store, const Options &options)
     writer.exportColumns = makeExportColumns({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    writer.writeReport(out, QStringLiteral("csv"), rows);
+    writer.writeReport(out, ExportFileType::Csv, rows);
     return out.data();
 }
 
