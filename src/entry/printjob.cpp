@@ -76,7 +76,7 @@ bool runPrintJob(SearchListingPrinter &dialog, PrinterDevice &device)
     progress.setValue = [&](int32_t v) { dialog.setValue(v); };
     progress.setInfo = [&](const QString &s) { dialog.infoLabel->setText(s); };
     progress.processEvents = [&](bool force) { dialog.processEvents(force); };
-    progress.cancelled = [&] { return dialog.mode == QLatin1String("CANCEL"); };
+    progress.cancelled = [&] { return dialog.cancelFlag(); };
     return runPrintJob(device, job, progress);
 }
 
@@ -113,7 +113,7 @@ void printDescription(Prompter &prompter, QWidget *parent, const ViewerPrintRequ
     QtPrinterDevice device(std::move(printer));
 
     SearchListingPrinter dlg(parent);
-    dlg.mode = QStringLiteral("PRINT");
+    dlg.mode = ProgressJob::Print;
     dlg.printText = request.printText;
     dlg.printFontName = request.printFontName;
     dlg.printFontSize = request.printFontSize;
@@ -124,7 +124,7 @@ void printDescription(Prompter &prompter, QWidget *parent, const ViewerPrintRequ
     dlg.job = [&](SearchListingPrinter &d) { finished = runPrintJob(d, device); };
     dlg.exec();
 
-    const bool cancelled = dlg.mode == QLatin1String("CANCEL");
+    const bool cancelled = dlg.cancelFlag();
     if (!cancelled && (!finished || !device.ok())) {
         prompter.message(
             parent, QString(),

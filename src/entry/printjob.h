@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The print job: one text on the printer, run inside the progress dialog in
-// its "PRINT" mode.
+// The print job: one text on the printer, run inside the progress dialog.
 #include "viewing/pagelayout.h"
 
 #include <QString>

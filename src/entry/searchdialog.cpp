@@ -433,18 +433,18 @@ void SearchDialog::runSearch(SearchListingPrinter &dialog, DeletedRowsSink *dele
     if (m_ctx.store.recordCount(NonDeleted) == 0 || !m_mainList)
         return;
     const SearchCriteria criteria = captureCriteria();
-    const SearchOutcome outcome
+    const SearchOutcome filled
         = fillListFromStore(m_ctx.store, m_ctx.prompter, criteria, *m_mainList, dialog, deletedRows);
-    if (outcome.Found == 0)
-        resultWord = QStringLiteral("DONTCLOSE");
+    if (filled.Found == 0)
+        outcome = SearchWindowOutcome::NoneFound;
 }
 
 void SearchDialog::runProgressDialog(DeletedRowsSink *deletedRows)
 {
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    resultWord.clear();
+    outcome = SearchWindowOutcome::TapesFound;
     SearchListingPrinter dialog(isVisible() ? static_cast<QWidget *>(this) : parentWidget());
-    dialog.mode = QStringLiteral("SEARCH");
+    dialog.mode = ProgressJob::Search;
     dialog.job = [this, deletedRows](SearchListingPrinter &d) { runSearch(d, deletedRows); };
     dialog.exec();
     QGuiApplication::restoreOverrideCursor();
@@ -458,7 +458,7 @@ void SearchDialog::customSearch(DeletedRowsSink *deletedRows)
 void SearchDialog::onSearchClicked()
 {
     runProgressDialog();
-    if (resultWord == QLatin1String("DONTCLOSE")) {
+    if (outcome == SearchWindowOutcome::NoneFound) {
         m_ctx.prompter.message(this, QString(), tr("No matches found!\r\n\r\nRedo your search criteria and try again."),
                                PromptIcon::None, PromptButtons::Ok);
         return;
@@ -468,7 +468,7 @@ void SearchDialog::onSearchClicked()
 
 void SearchDialog::onCancelClicked()
 {
-    resultWord = QStringLiteral("CANCEL");
+    outcome = SearchWindowOutcome::Cancelled;
     hide();
 }
 

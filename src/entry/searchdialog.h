@@ -21,13 +21,15 @@ class QScrollArea;
 class TapeList;
 class SearchListingPrinter;
 
+enum class SearchWindowOutcome { TapesFound, NoneFound, Cancelled };
+
 class SearchDialog : public QDialog {
     Q_OBJECT
 public:
     SearchDialog(AppContext &ctx, TapeList *mainList, QWidget *parent = nullptr);
 
-    // "" after a search that found tapes, "DONTCLOSE" when it found none, "CANCEL" after Cancel.
-    QString resultWord;
+    // NoneFound keeps the window open for another try.
+    SearchWindowOutcome outcome = SearchWindowOutcome::TapesFound;
 
     void resetForm();
     // Searches with the current settings, without a message and without hiding.

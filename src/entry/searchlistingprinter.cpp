@@ -106,14 +106,14 @@ void SearchListingPrinter::activate()
 {
     m_cancel = false;
     progressBar->setValue(0);
-    if (mode == QLatin1String("PRINT")) {
+    if (mode == ProgressJob::Print) {
         setWindowTitle(tr("Print"));
-    } else if (mode == QLatin1String("SEARCH")) {
+    } else {
         setWindowTitle(tr("Search"));
         descriptionLabel->setText(tr("Searching database..."));
     }
     m_running = true;
-    if (job && (mode == QLatin1String("PRINT") || mode == QLatin1String("SEARCH"))) {
+    if (job) {
         m_sinceEvents.invalidate();
         processEvents(true);
         job(*this);
@@ -126,7 +126,6 @@ void SearchListingPrinter::activate()
 
 void SearchListingPrinter::cancel()
 {
-    mode = QStringLiteral("CANCEL");
     m_cancel = true;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The modal progress dialog that runs a search ("SEARCH") or a print job
-// ("PRINT"): a progress bar, a running status line and Cancel.
+// The modal progress dialog that runs a search or a print job: a progress
+// bar, a running status line and Cancel.
 #include <QDialog>
 #include <QElapsedTimer>
 
@@ -11,13 +11,15 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
+enum class ProgressJob { Search, Print };
+
 class SearchListingPrinter : public QDialog {
     Q_OBJECT
 public:
     explicit SearchListingPrinter(QWidget *parent = nullptr);
 
-    // The dialog's tag: "SEARCH" or "PRINT", set by the caller; "CANCEL" after Cancel.
-    QString mode;
+    // Set by the caller; cancelFlag() tells afterwards whether Cancel ended the job.
+    ProgressJob mode = ProgressJob::Search;
     // Run once on activation; the dialog closes itself when it returns.
     std::function<void(SearchListingPrinter &)> job;
 

@@ -363,7 +363,7 @@ void TapeEditor::setFormModified(bool on)
 
 void TapeEditor::markModified()
 {
-    if (mode == QLatin1String("EDIT"))
+    if (mode == TapeEditorMode::Edit)
         setFormModified(true);
 }
 
@@ -373,13 +373,13 @@ void TapeEditor::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     fitIntoAvailableScreen(this);
-    if (mode == QLatin1String("EDIT")) {
+    if (mode == TapeEditorMode::Edit) {
         addButton->hide();
         resetButton->hide();
         saveButton->show();
         setWindowTitle(tr("Edit Tape"));
         loadRecordIntoForm();
-    } else if (mode == QLatin1String("ADD")) {
+    } else {
         reset();
     }
     setFormModified(false);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The add/edit tape window: "ADD" stores a new tape per press of Add and clears
-// the form for the next; "EDIT" loads one record and writes it back with Save.
+// The add/edit tape window: adding stores a new tape per press of Add and clears
+// the form for the next; editing loads one record and writes it back with Save.
 #include "catalogue/taperecord.h"
 
 #include <QDialog>
@@ -25,13 +25,15 @@ QString calculateRunningTime(const QString &lengthText, int speedCode);
 // A stored running time as the edit box shows it: whole minutes, nothing for 0.
 QString runningTimeBoxText(float minutes);
 
+enum class TapeEditorMode { Add, Edit };
+
 class TapeEditor : public QDialog {
     Q_OBJECT
 public:
     TapeEditor(AppContext &ctx, TapeList *mainList, QWidget *parent = nullptr);
 
-    // "ADD" or "EDIT", set before the window is shown.
-    QString mode;
+    // Set before the window is shown.
+    TapeEditorMode mode = TapeEditorMode::Add;
     void setCurRecKey(int32_t key) { m_curRecKey = key; }
     bool formModified() const { return m_formModified; }
 

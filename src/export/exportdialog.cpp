@@ -150,7 +150,6 @@ void ExportDialog::updateOk()
 
 void ExportDialog::onOk()
 {
-    resultWord = QStringLiteral("OK");
     for (int i = 0; i < 3; ++i) {
         if (fileFormatOptions[size_t(i)]->isChecked()) {
             m_fileTypeIndex = i;
@@ -164,10 +163,4 @@ void ExportDialog::onOk()
                          columnChecks[size_t(i)]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     m_settings.writeInt(section, QStringLiteral("File Type"), m_fileTypeIndex);
     done(QDialog::Accepted);
-}
-
-void ExportDialog::reject()
-{
-    resultWord = QStringLiteral("CANCEL");
-    QDialog::reject();
 }

@@ -26,9 +26,6 @@ public:
     const int16_t columns = 10;
     // The format chosen with OK.
     ExportFileType fileType = ExportFileType::Csv;
-    // "OK" after OK, "CANCEL" after Cancel or the close box.
-    QString resultWord;
-
     // The settings key ("Export Report" section) of column box i.
     static QString columnKey(int i);
     static ExportFileType fileTypeAt(int index);
@@ -40,9 +37,6 @@ public:
     QPushButton *okButton = nullptr;
     QPushButton *cancelButton = nullptr;
     QPushButton *helpButton = nullptr;
-
-public slots:
-    void reject() override;
 
 private:
     void buildUi();

@@ -503,7 +503,7 @@ void StyleDialog::savePreset()
     answer = answer.trimmed().left(NameWidth).trimmed();
 
     if (answer.isEmpty()) {
-        resultWord = QStringLiteral("CANCEL");
+        accepted = false;
         return;
     }
     if (answer.compare(defaultEntry, Qt::CaseInsensitive) == 0) {
@@ -674,7 +674,7 @@ void StyleDialog::onTextColorSwatchClicked()
 
 void StyleDialog::onOkClicked()
 {
-    resultWord = QStringLiteral("OK");
+    accepted = true;
     if (changesPending) {
         const PromptAnswer a = m_prompter.message(this, tr("Save Changes"), tr("Save Changes?"), PromptIcon::Question,
                                                   PromptButtons::YesNo);
@@ -682,20 +682,20 @@ void StyleDialog::onOkClicked()
             savePreset();
         } else {
             m_presets.currentStyle = savedStyle;
-            resultWord = QStringLiteral("CANCEL");
+            accepted = false;
         }
     }
     m_presets.savePresets();
     changesPending = false;
-    finish(resultWord);
+    finish();
 }
 
 void StyleDialog::onCancelClicked()
 {
     changesPending = false;
     m_presets.currentStyle = savedStyle;
-    resultWord = QStringLiteral("CANCEL");
-    finish(resultWord);
+    accepted = false;
+    finish();
 }
 
 void StyleDialog::reject()
@@ -703,10 +703,10 @@ void StyleDialog::reject()
     onCancelClicked();
 }
 
-void StyleDialog::finish(const QString &tag)
+void StyleDialog::finish()
 {
     // Hidden, not destroyed: the owner decides the dialog's lifetime.
-    QDialog::done(tag == QLatin1String("OK") ? QDialog::Accepted : QDialog::Rejected);
+    QDialog::done(accepted ? QDialog::Accepted : QDialog::Rejected);
 }
 
 // ---------------------------------------------------------------- host
@@ -722,17 +722,16 @@ StyleDialogHost::~StyleDialogHost()
     delete m_dialog.data();
 }
 
-QString StyleDialogHost::show(QWidget *parent)
+bool StyleDialogHost::show(QWidget *parent)
 {
     if (!m_dialog)
         m_dialog = new StyleDialog(m_presets, m_prompter, parent);
-    m_dialog->resultWord.clear();
-    m_dialog->exec();
-    // A dialog closed by other means than its buttons has counted as Cancel.
-    const QString tag = m_dialog->resultWord.isEmpty() ? QStringLiteral("CANCEL") : m_dialog->resultWord;
-    if (tag != QLatin1String("OK")) {
+    m_dialog->accepted = false;
+    // A dialog closed by other means than its buttons counts as Cancel.
+    const bool ok = m_dialog->exec() == QDialog::Accepted;
+    if (!ok) {
         delete m_dialog.data();
         m_dialog = nullptr;
     }
-    return tag;
+    return ok;
 }

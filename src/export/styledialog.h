@@ -67,8 +67,8 @@ public:
 
     StyleDialog(HtmlStylePresets &presets, Prompter &prompter, QWidget *parent = nullptr);
 
-    // Result for the caller: "OK" or "CANCEL".
-    QString resultWord;
+    // Set by OK, taken back when the changes are not kept; exec() returns it as Accepted.
+    bool accepted = false;
 
     HtmlTableStyle savedStyle;
     int selectedRow = -1; // -1 none yet, 0 header, 1 row 1, 2 row 2
@@ -130,15 +130,15 @@ private:
     void onBackgroundColorSwatchClicked();
     void onBorderColorSwatchClicked();
     void onTextColorSwatchClicked();
-    void finish(const QString &tag);
+    void finish();
 
     HtmlStylePresets &m_presets;
     Prompter &m_prompter;
 };
 
 // Keeps the style dialog for the life of its owner (the preferences dialog):
-// created at the first showing, kept hidden after "OK", destroyed after
-// "CANCEL" and with the host.
+// created at the first showing, kept hidden after OK, destroyed after
+// Cancel and with the host.
 class StyleDialogHost {
 public:
     StyleDialogHost(HtmlStylePresets &presets, Prompter &prompter);
@@ -146,8 +146,8 @@ public:
     StyleDialogHost(const StyleDialogHost &) = delete;
     StyleDialogHost &operator=(const StyleDialogHost &) = delete;
 
-    // Shows the dialog modally and returns its tag.
-    QString show(QWidget *parent);
+    // Shows the dialog modally; true after OK.
+    bool show(QWidget *parent);
     StyleDialog *dialog() const { return m_dialog.data(); }
 
 private:

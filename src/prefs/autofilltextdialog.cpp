@@ -185,14 +185,8 @@ AutoFillTextDialog::AutoFillTextDialog(QWidget *parent) : QDialog(parent)
     layout->addWidget(textEdit, 1);
     layout->addLayout(buttons);
 
-    connect(okButton, &QPushButton::clicked, this, [this] {
-        resultWord = QStringLiteral("OK");
-        accept();
-    });
-    connect(cancelButton, &QPushButton::clicked, this, [this] {
-        resultWord = QStringLiteral("CANCEL");
-        reject();
-    });
+    connect(okButton, &QPushButton::clicked, this, &AutoFillTextDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &AutoFillTextDialog::reject);
 }
 
 void AutoFillTextDialog::keyPressEvent(QKeyEvent *event)
@@ -208,8 +202,7 @@ bool editAutoFillText(Options &options, const AppFolder &folder, Prompter &promp
 {
     AutoFillTextDialog dlg(parent);
     dlg.textEdit->setText(options.autoFillText);
-    dlg.exec();
-    if (dlg.resultWord != QLatin1String("OK"))
+    if (dlg.exec() != QDialog::Accepted)
         return false;
     options.autoFillText = dlg.textEdit->text();
     writeAutoFillText(folder, options.autoFillText, prompter, &dlg);

@@ -42,9 +42,6 @@ class AutoFillTextDialog : public QDialog {
 public:
     explicit AutoFillTextDialog(QWidget *parent = nullptr);
 
-    // "OK" or "CANCEL"; empty when the window was closed with its close box.
-    QString resultWord;
-
     QLabel *messageLabel = nullptr;
     LimitedTextEdit *textEdit = nullptr;
     QPushButton *okButton = nullptr;

@@ -47,10 +47,7 @@ DescriptionDialog::DescriptionDialog(const QString &caption, const QString &boxP
     layout->addWidget(group);
     layout->addWidget(buttons);
 
-    connect(okButton, &QPushButton::clicked, this, [this] {
-        resultWord = QStringLiteral("OK");
-        accept();
-    });
+    connect(okButton, &QPushButton::clicked, this, &DescriptionDialog::accept);
     connect(defaultsButton, &QPushButton::clicked, this, &DescriptionDialog::restoreDefaults);
     connect(cancelButton, &QPushButton::clicked, this, &DescriptionDialog::reject);
 }
@@ -73,25 +70,11 @@ void DescriptionDialog::restoreDefaults()
         m_boxes[c]->setText(m_defaults.at(c));
 }
 
-void DescriptionDialog::showEvent(QShowEvent *event)
-{
-    // A dialog kept from an earlier OK must not report that OK again.
-    resultWord.clear();
-    QDialog::showEvent(event);
-}
-
 void DescriptionDialog::closeEvent(QCloseEvent *event)
 {
-    // The close box gives no result word; the opener treats it as Cancel.
-    resultWord.clear();
+    // The close box counts as Cancel.
     done(QDialog::Rejected);
     event->accept();
-}
-
-void DescriptionDialog::reject()
-{
-    resultWord = QStringLiteral("CANCEL");
-    QDialog::reject();
 }
 
 namespace {

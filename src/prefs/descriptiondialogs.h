@@ -13,9 +13,6 @@ class QPushButton;
 class DescriptionDialog : public QDialog {
     Q_OBJECT
 public:
-    // "OK" or "CANCEL"; empty while open and after the close box.
-    QString resultWord;
-
     // Box of code c (0-based code, not row).
     QLineEdit *box(int code) const { return m_boxes.value(code); }
     int codeCount() const { return int(m_boxes.size()); }
@@ -33,9 +30,7 @@ protected:
     DescriptionDialog(const QString &caption, const QString &boxPrefix, const QVector<int> &rowCodes,
                       const QStringList &labels, const QStringList &defaults, QWidget *parent);
 
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void reject() override;
 
     QVector<QLineEdit *> m_boxes;
     QStringList m_defaults;

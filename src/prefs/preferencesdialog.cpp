@@ -228,7 +228,7 @@ void PreferencesDialog::activate()
     if (m_activated)
         return;
     m_activated = true;
-    tabs->setCurrentIndex(mode == QLatin1String("TOOLS") ? 1 : 0);
+    tabs->setCurrentIndex(openingTab == PreferencesTab::Tools ? 1 : 0);
 }
 
 void PreferencesDialog::refreshToolCount()
@@ -249,9 +249,8 @@ void PreferencesDialog::refreshToolButtons()
 void PreferencesDialog::addTool()
 {
     ToolEditorDialog editor(m_context.prompter, this);
-    editor.mode = QStringLiteral("ADD");
-    editor.exec();
-    if (editor.resultWord == QLatin1String("OK")) {
+    editor.mode = ToolEditorMode::Add;
+    if (editor.exec() == QDialog::Accepted) {
         toolList->addItem(editor.nameEdit->text().trimmed());
         // The path table follows the list, whatever count it was given.
         m_paths.resize(toolList->count() - 1);
@@ -269,11 +268,10 @@ void PreferencesDialog::editTool()
     if (row < 0 || toolList->selectedItems().isEmpty())
         return;
     ToolEditorDialog editor(m_context.prompter, this);
-    editor.mode = QStringLiteral("EDIT");
+    editor.mode = ToolEditorMode::Edit;
     editor.nameEdit->setText(toolList->item(row)->text());
     editor.pathEdit->setText(toolPath(row + 1));
-    editor.exec();
-    if (editor.resultWord == QLatin1String("OK")) {
+    if (editor.exec() == QDialog::Accepted) {
         toolList->item(row)->setText(editor.nameEdit->text().trimmed());
         if (m_paths.size() < row + 1)
             m_paths.resize(row + 1);
@@ -328,8 +326,7 @@ void PreferencesDialog::customizeTrackFormats()
         for (int c = 0; c < 6; ++c)
             m_trackDlg->setText(c, o.custTrackDesc[size_t(c)]);
     }
-    m_trackDlg->exec();
-    if (m_trackDlg->resultWord != QLatin1String("OK")) {
+    if (m_trackDlg->exec() != QDialog::Accepted) {
         m_trackDlg.reset();
         return;
     }
@@ -346,8 +343,7 @@ void PreferencesDialog::customizeQualityRatings()
         for (int g = 0; g < 5; ++g)
             m_qualDlg->setText(g, o.custQualDesc[size_t(g)]);
     }
-    m_qualDlg->exec();
-    if (m_qualDlg->resultWord != QLatin1String("OK")) {
+    if (m_qualDlg->exec() != QDialog::Accepted) {
         m_qualDlg.reset();
         return;
     }
@@ -360,7 +356,7 @@ void PreferencesDialog::customizeHtmlStyle()
 {
     if (!showHtmlStyleDialog)
         return;
-    if (showHtmlStyleDialog(this) != QLatin1String("OK"))
+    if (!showHtmlStyleDialog(this))
         return;
     m_context.settings.write(SettingsKeys::reportView, QStringLiteral("CurrentHTMLColorScheme"),
                              m_context.options.currentHtmlColorScheme);
@@ -370,7 +366,6 @@ void PreferencesDialog::customizeHtmlStyle()
 void PreferencesDialog::ok()
 {
     m_activated = false;
-    resultWord = m_toolsChanged ? QStringLiteral("OK-TOOLS") : QStringLiteral("OK");
     accept();
 }
 
@@ -378,7 +373,6 @@ void PreferencesDialog::reject()
 {
     // Cancel, Esc and the close box.
     m_activated = false;
-    resultWord = QStringLiteral("CANCEL");
     QDialog::reject();
 }
 
@@ -386,7 +380,6 @@ void PreferencesDialog::closeEvent(QCloseEvent *event)
 {
     // The close box hides the dialog; the opener discards it.
     m_activated = false;
-    resultWord = QStringLiteral("CANCEL");
     if (isVisible())
         QDialog::reject();
     event->accept();

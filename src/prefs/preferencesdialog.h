@@ -18,16 +18,17 @@ class QWidget;
 class GradeDescriptionsDialog;
 class TrackFormatDescriptionsDialog;
 
+enum class PreferencesTab { General, Tools };
+
 class PreferencesDialog : public QDialog {
     Q_OBJECT
 public:
     explicit PreferencesDialog(AppContext &context, QWidget *parent = nullptr);
     ~PreferencesDialog() override;
 
-    // Opening mode set by the opener: "TOOLS" opens on the Tools tab.
-    QString mode;
-    // Result word: "OK", "OK-TOOLS" or "CANCEL".
-    QString resultWord = QStringLiteral("CANCEL");
+    // The tab the dialog opens on, set by the opener.
+    PreferencesTab openingTab = PreferencesTab::General;
+    // exec() is Accepted after OK only; toolsChanged() then says whether the tools are to be saved.
 
     // Sets the tool count and resets the path table to that many empty paths.
     void setToolCount(int32_t count);
@@ -37,9 +38,9 @@ public:
     void setToolPath(int position, const QString &path);
     bool toolsChanged() const { return m_toolsChanged; }
 
-    // Shows the HTML table style dialog modally and returns its result word
-    // ("OK" or "CANCEL"). While unset, the Customize button is disabled.
-    std::function<QString(QWidget *parent)> showHtmlStyleDialog;
+    // Shows the HTML table style dialog modally; true after its OK.
+    // While unset, the Customize button is disabled.
+    std::function<bool(QWidget *parent)> showHtmlStyleDialog;
 
     // The description dialogs kept after an OK until this dialog is discarded.
     GradeDescriptionsDialog *qualityDialog() const { return m_qualDlg.get(); }

@@ -64,7 +64,7 @@ QString ToolEditorDialog::fileNamePart(const QString &path)
 
 void ToolEditorDialog::showEvent(QShowEvent *event)
 {
-    setWindowTitle(mode == QLatin1String("EDIT") ? tr("Edit Tool") : tr("Add Tool"));
+    setWindowTitle(mode == ToolEditorMode::Edit ? tr("Edit Tool") : tr("Add Tool"));
     QDialog::showEvent(event);
 }
 
@@ -87,16 +87,10 @@ void ToolEditorDialog::browse()
 void ToolEditorDialog::ok()
 {
     if (nameEdit->text().trimmed().isEmpty() || pathEdit->text().trimmed().isEmpty()) {
-        m_prompter.message(this, mode, tr("You must specify a Name and Path."), PromptIcon::None, PromptButtons::Ok);
+        // The box is titled with the editor's mode word.
+        const QString caption = mode == ToolEditorMode::Edit ? QStringLiteral("EDIT") : QStringLiteral("ADD");
+        m_prompter.message(this, caption, tr("You must specify a Name and Path."), PromptIcon::None, PromptButtons::Ok);
         return;
     }
-    resultWord = QStringLiteral("OK");
     accept();
-}
-
-void ToolEditorDialog::reject()
-{
-    // Cancel and Esc; the editor has no close box.
-    resultWord = QStringLiteral("CANCEL");
-    QDialog::reject();
 }

@@ -7,15 +7,15 @@ class Prompter;
 class QLineEdit;
 class QPushButton;
 
+enum class ToolEditorMode { Add, Edit };
+
 class ToolEditorDialog : public QDialog {
     Q_OBJECT
 public:
     explicit ToolEditorDialog(Prompter &prompter, QWidget *parent = nullptr);
 
-    // "ADD" or "EDIT", set by the caller before showing.
-    QString mode;
-    // "OK" or "CANCEL" once the editor has closed.
-    QString resultWord;
+    // Set by the caller before showing; exec() is Accepted after OK.
+    ToolEditorMode mode = ToolEditorMode::Add;
 
     QLineEdit *nameEdit = nullptr;
     QLineEdit *pathEdit = nullptr;
@@ -28,7 +28,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void reject() override;
 
 private:
     void browse();

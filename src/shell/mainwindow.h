@@ -5,6 +5,7 @@
 #include "platform/appfolder.h"
 #include "prefs/appcontext.h"
 #include "prefs/options.h"
+#include "prefs/preferencesdialog.h"
 #include "store/recordstore.h"
 
 #include <QMainWindow>
@@ -96,8 +97,8 @@ public:
     // Window state.
     int32_t selectedKey = 0;
     int32_t selectedIndex = 0;
-    // "TOOLS" opens the preferences on the Tools tab.
-    QString preferencesOpeningMode;
+    // The tab the next preferences dialog opens on.
+    PreferencesTab preferencesOpeningTab = PreferencesTab::General;
 
     // Controls.
     TapeList *tapeList = nullptr;

@@ -13,7 +13,7 @@
 void MainWindow::onAdd()
 {
     TapeEditor form(m_context, tapeList, this);
-    form.mode = QStringLiteral("ADD");
+    form.mode = TapeEditorMode::Add;
     form.exec();
     updateStatusCounts();
     setExportEnabled(tapeList && tapeList->count() > 0);
@@ -24,7 +24,7 @@ void MainWindow::onEdit()
     if (selectedKey == 0)
         return;
     TapeEditor form(m_context, tapeList, this);
-    form.mode = QStringLiteral("EDIT");
+    form.mode = TapeEditorMode::Edit;
     form.setCurRecKey(selectedKey);
     form.exec();
 }

@@ -15,9 +15,7 @@ void MainWindow::onExport()
     // Created on first use and kept hidden: its boxes outlive each showing.
     if (!m_export)
         m_export = new ExportDialog(m_settings, this);
-    m_export->resultWord.clear();
-    m_export->exec();
-    if (m_export->resultWord != QLatin1String("OK"))
+    if (m_export->exec() != QDialog::Accepted)
         return;
 
     const ExportFileType type = m_export->fileType;

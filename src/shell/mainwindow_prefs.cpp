@@ -16,13 +16,13 @@ void MainWindow::onOptions()
     // that parents its window).
     StyleDialogHost htmlStyle(presets(), m_prompter);
     PreferencesDialog dialog(m_context, this);
-    dialog.mode = preferencesOpeningMode;
+    dialog.openingTab = preferencesOpeningTab;
     dialog.showHtmlStyleDialog = [&htmlStyle](QWidget *parent) { return htmlStyle.show(parent); };
     fillToolList(dialog, m_options);
-    dialog.exec();
-    const bool toolsChanged = dialog.resultWord == QLatin1String("OK-TOOLS");
     // Only the dialog's own OK saves; any other ending counts as Cancel.
-    if (dialog.resultWord == QLatin1String("OK") || toolsChanged) {
+    const bool saved = dialog.exec() == QDialog::Accepted;
+    const bool toolsChanged = saved && dialog.toolsChanged();
+    if (saved) {
         saveGeneralSettings(m_options, m_settings, dialog.loadAllOnStartupCheck->isChecked(),
                             dialog.sortAfterSearchCheck->isChecked(), dialog.autoFillCommentsCheck->isChecked());
         saveReportViewSettings(m_options, m_settings, dialog.customGradesCheck->isChecked(),
@@ -38,9 +38,9 @@ void MainWindow::onOptions()
 
 void MainWindow::onToolOptions()
 {
-    preferencesOpeningMode = QStringLiteral("TOOLS");
+    preferencesOpeningTab = PreferencesTab::Tools;
     onOptions();
-    preferencesOpeningMode.clear();
+    preferencesOpeningTab = PreferencesTab::General;
 }
 
 void MainWindow::onTool(int k)

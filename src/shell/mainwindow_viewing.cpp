@@ -21,7 +21,7 @@ void MainWindow::onView()
     viewer.setDisplayType(0);
     viewer.editTape = [this, &viewer](int32_t key) {
         TapeEditor editor(m_context, tapeList, &viewer);
-        editor.mode = QStringLiteral("EDIT");
+        editor.mode = TapeEditorMode::Edit;
         editor.setCurRecKey(key);
         editor.exec();
     };

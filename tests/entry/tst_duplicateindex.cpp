@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 namespace {
-std::unique_ptr<TapeEditor> openEditor(EntryFixture &f, const QString &mode, int32_t key = 0)
+std::unique_ptr<TapeEditor> openEditor(EntryFixture &f, TapeEditorMode mode, int32_t key = 0)
 {
     auto form = std::make_unique<TapeEditor>(*f.ctx, &f.list);
     form->mode = mode;
@@ -65,7 +65,7 @@ void TestDuplicateIndex::add()
     QFETCH(int, total);
     EntryFixture f;
     fill(f);
-    auto form = openEditor(f, QStringLiteral("ADD"));
+    auto form = openEditor(f, TapeEditorMode::Add);
     if (answer >= 0)
         f.prompter.answer(PromptAnswer(answer));
     form->indexEdit->setText(index);
@@ -99,7 +99,7 @@ void TestDuplicateIndex::save()
     QFETCH(QString, stored);
     EntryFixture f;
     fill(f);
-    auto form = openEditor(f, QStringLiteral("EDIT"), 3);
+    auto form = openEditor(f, TapeEditorMode::Edit, 3);
     if (answer >= 0)
         f.prompter.answer(PromptAnswer(answer));
     form->indexEdit->setText(index);

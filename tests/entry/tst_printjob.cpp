@@ -116,7 +116,7 @@ void TestPrintJob::runsInTheProgressDialog()
 {
     FakePrinterDevice dev;
     SearchListingPrinter dlg;
-    dlg.mode = QStringLiteral("PRINT");
+    dlg.mode = ProgressJob::Print;
     dlg.printText = QStringLiteral("one\ftwo");
     dlg.printFontName = QStringLiteral("Courier New");
     dlg.printFontSize = 12;
@@ -141,7 +141,7 @@ void TestPrintJob::cancelInTheProgressDialog()
 {
     FakePrinterDevice dev;
     SearchListingPrinter dlg;
-    dlg.mode = QStringLiteral("PRINT");
+    dlg.mode = ProgressJob::Print;
     dlg.printText = QStringLiteral("one two three");
     bool finished = true;
     dlg.job = [&](SearchListingPrinter &d) {

@@ -38,6 +38,8 @@ class TestSearchCriteria : public QObject {
 private slots:
     void indexPattern_data();
     void indexPattern();
+    void indexPattern_hashIsOneDigit_data();
+    void indexPattern_hashIsOneDigit();
     void indexPattern_pathologicalStarsFinish();
     void indexCriterion_emptyStoredIndexNeverMatches();
     void splitKeywords_keepsEmptyPieces();
@@ -134,6 +136,31 @@ void TestSearchCriteria::indexPattern()
     SearchCriteria c;
     c.setIndex(true, pattern);
     QCOMPARE(SearchMatcher(c).matches(tape(text)), match);
+}
+
+void TestSearchCriteria::indexPattern_hashIsOneDigit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("match");
+    for (const char *digit : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"})
+        QTest::newRow(digit) << QString::fromLatin1(digit) << true;
+    // Neighbours of the digit range and look-alikes.
+    QTest::newRow("slash") << "/" << false;
+    QTest::newRow("colon") << ":" << false;
+    QTest::newRow("letter O") << "O" << false;
+    QTest::newRow("space") << " " << false;
+    QTest::newRow("superscript two") << QStringLiteral("\u00B2") << false;
+    QTest::newRow("Arabic-Indic one") << QStringLiteral("\u0661") << false;
+    QTest::newRow("fullwidth nine") << QStringLiteral("\uFF19") << false;
+    QTest::newRow("two digits") << "19" << false;
+}
+
+void TestSearchCriteria::indexPattern_hashIsOneDigit()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, match);
+    QCOMPARE(matchIndexPattern(text, QStringLiteral("#")), match);
+    QCOMPARE(matchIndexPattern(QStringLiteral("A") + text + QStringLiteral("Z"), QStringLiteral("A#Z")), match);
 }
 
 void TestSearchCriteria::indexPattern_pathologicalStarsFinish()

@@ -283,7 +283,7 @@ void TestSearchDialog::search_noMatch_showsMessageAndStays()
     QVERIFY(m.title.isEmpty() || m.title == QLatin1String("Vondle"));
     QCOMPARE(m.buttons, PromptButtons::Ok);
     QVERIFY(s.isVisible());
-    QCOMPARE(s.resultWord, QStringLiteral("DONTCLOSE"));
+    QVERIFY(s.outcome == SearchWindowOutcome::NoneFound);
     QCOMPARE(s.indexPatternEdit->text(), QStringLiteral("Z*"));
     QVERIFY(s.indexCriterion->isChecked());
 }
@@ -302,7 +302,7 @@ void TestSearchDialog::search_match_hidesAndFillsList()
     s.searchButton->click();
     QCOMPARE(f.prompter.count(ShownPrompt::Message), 0);
     QVERIFY(!s.isVisible());
-    QCOMPARE(s.resultWord, QString());
+    QVERIFY(s.outcome == SearchWindowOutcome::TapesFound);
     QCOMPARE(listed(f.list), QList<int32_t>({1, 2}));
     QCOMPARE(f.list.keyAt(1), QStringLiteral("2q"));
     QVERIFY(!f.list.tapeModel()->sorted()); // left unsorted for the main window
@@ -324,7 +324,7 @@ void TestSearchDialog::cancelAndCloseBox_hideKeepingSettings()
         else
             QApplication::sendEvent(&s, new QCloseEvent); // the close box
         QVERIFY(!s.isVisible());
-        QCOMPARE(s.resultWord, QStringLiteral("CANCEL"));
+        QVERIFY(s.outcome == SearchWindowOutcome::Cancelled);
         QVERIFY(s.blankCriterion->isChecked());
         QCOMPARE(listed(f.list), QList<int32_t>({9}));
     }
@@ -362,7 +362,7 @@ void TestSearchDialog::engine_cancelKeepsRowsFoundSoFar()
     s.customSearch();
     // Cancel arrives during record 4 and the search stops after it.
     QCOMPARE(listed(f.list), QList<int32_t>({1, 2, 3, 4}));
-    QCOMPARE(s.resultWord, QString());
+    QVERIFY(s.outcome == SearchWindowOutcome::TapesFound);
 }
 
 void TestSearchDialog::engine_cancelWithNoneFound_reportsNoMatches()
@@ -377,7 +377,7 @@ void TestSearchDialog::engine_cancelWithNoneFound_reportsNoMatches()
     cancelAtPercent(30);
     s.searchButton->click();
     QCOMPARE(f.list.count(), 0);
-    QCOMPARE(s.resultWord, QStringLiteral("DONTCLOSE"));
+    QVERIFY(s.outcome == SearchWindowOutcome::NoneFound);
     QCOMPARE(f.prompter.count(ShownPrompt::Message), 1);
     QVERIFY(f.prompter.last().text.startsWith(QLatin1String("No matches found!")));
 }
@@ -402,7 +402,7 @@ void TestSearchDialog::engine_readFailure_retryThenCancelKeepsRows()
         QCOMPARE(b.buttons, PromptButtons::RetryCancel);
         QVERIFY(b.text.contains(QLatin1String("\r\nError #")));
     }
-    QCOMPARE(s.resultWord, QString());
+    QVERIFY(s.outcome == SearchWindowOutcome::TapesFound);
 }
 
 void TestSearchDialog::engine_longStore_data()
@@ -472,7 +472,7 @@ void TestSearchDialog::engine_allDeleted_changesNothing()
     s.searchButton->click();
     QCOMPARE(listed(f.list), QList<int32_t>({7}));
     QCOMPARE(f.prompter.count(ShownPrompt::Message), 0);
-    QCOMPARE(s.resultWord, QString());
+    QVERIFY(s.outcome == SearchWindowOutcome::TapesFound);
 }
 
 void TestSearchDialog::engine_refill_rowsAsAddedAndOldCopiesUntouched_data()

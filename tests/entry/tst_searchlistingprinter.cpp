@@ -15,7 +15,7 @@ private slots:
     void value_withoutMaxValue_leavesBar();
     void activation_runsJobWithModeCaptionThenCloses_data();
     void activation_runsJobWithModeCaptionThenCloses();
-    void cancelButton_setsFlagAndMode();
+    void cancelButton_setsFlag();
     void escapeAndCloseRequest_actAsCancel();
     void activation_clearsCancelAndBar();
 };
@@ -57,20 +57,18 @@ void TestSearchListingPrinter::value_withoutMaxValue_leavesBar()
 
 void TestSearchListingPrinter::activation_runsJobWithModeCaptionThenCloses_data()
 {
-    QTest::addColumn<QString>("mode");
+    QTest::addColumn<ProgressJob>("mode");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("desc");
-    QTest::newRow("search") << "SEARCH"
-                            << "Search"
+    QTest::newRow("search") << ProgressJob::Search << "Search"
                             << "Searching database...";
-    QTest::newRow("print") << "PRINT"
-                           << "Print"
+    QTest::newRow("print") << ProgressJob::Print << "Print"
                            << "Searching or Printing...";
 }
 
 void TestSearchListingPrinter::activation_runsJobWithModeCaptionThenCloses()
 {
-    QFETCH(QString, mode);
+    QFETCH(ProgressJob, mode);
     QFETCH(QString, caption);
     QFETCH(QString, desc);
     SearchListingPrinter dlg;
@@ -90,13 +88,13 @@ void TestSearchListingPrinter::activation_runsJobWithModeCaptionThenCloses()
     QCOMPARE(seenDesc, desc);
     QVERIFY(seenVisible);
     QVERIFY(!dlg.isVisible());
-    QCOMPARE(dlg.mode, mode);
+    QVERIFY(!dlg.cancelFlag());
 }
 
-void TestSearchListingPrinter::cancelButton_setsFlagAndMode()
+void TestSearchListingPrinter::cancelButton_setsFlag()
 {
     SearchListingPrinter dlg;
-    dlg.mode = QStringLiteral("SEARCH");
+    dlg.mode = ProgressJob::Search;
     int loops = 0;
     dlg.job = [&](SearchListingPrinter &d) {
         QTimer::singleShot(0, d.cancelButton, [&d] { QTest::mouseClick(d.cancelButton, Qt::LeftButton); });
@@ -107,7 +105,6 @@ void TestSearchListingPrinter::cancelButton_setsFlagAndMode()
     };
     dlg.exec();
     QVERIFY(dlg.cancelFlag());
-    QCOMPARE(dlg.mode, QStringLiteral("CANCEL"));
     QVERIFY(loops < 100000);
 }
 
@@ -115,7 +112,7 @@ void TestSearchListingPrinter::escapeAndCloseRequest_actAsCancel()
 {
     for (int how = 0; how < 2; ++how) {
         SearchListingPrinter dlg;
-        dlg.mode = QStringLiteral("PRINT");
+        dlg.mode = ProgressJob::Print;
         bool stillVisibleAfter = false;
         dlg.job = [&](SearchListingPrinter &d) {
             if (how == 0)
@@ -128,14 +125,13 @@ void TestSearchListingPrinter::escapeAndCloseRequest_actAsCancel()
         dlg.exec();
         QVERIFY2(dlg.cancelFlag(), how == 0 ? "escape" : "close");
         QVERIFY(stillVisibleAfter); // the job decides when the dialog ends
-        QCOMPARE(dlg.mode, QStringLiteral("CANCEL"));
     }
 }
 
 void TestSearchListingPrinter::activation_clearsCancelAndBar()
 {
     SearchListingPrinter dlg;
-    dlg.mode = QStringLiteral("SEARCH");
+    dlg.mode = ProgressJob::Search;
     dlg.setMaxValue(10);
     dlg.setValue(5);
     dlg.job = [](SearchListingPrinter &d) { QTest::keyClick(&d, Qt::Key_Escape); };
@@ -144,7 +140,7 @@ void TestSearchListingPrinter::activation_clearsCancelAndBar()
 
     bool cancelAtStart = true;
     int barAtStart = -1;
-    dlg.mode = QStringLiteral("SEARCH");
+    dlg.mode = ProgressJob::Search;
     dlg.job = [&](SearchListingPrinter &d) {
         cancelAtStart = d.cancelFlag();
         barAtStart = d.progressBar->value();

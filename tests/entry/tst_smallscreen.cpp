@@ -54,7 +54,7 @@ private slots:
         QWidget *last = nullptr;
         if (window == QLatin1String("add")) {
             auto *e = new TapeEditor(*f.ctx, &f.list);
-            e->mode = QStringLiteral("ADD");
+            e->mode = TapeEditorMode::Add;
             d.reset(e);
             buttons = {e->addButton, e->resetButton, e->exitButton};
             scroll = e->formScroll;

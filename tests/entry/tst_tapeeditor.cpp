@@ -38,7 +38,7 @@ bool allEnabled(const QVector<QRadioButton *> &opts, bool on)
 std::unique_ptr<TapeEditor> openEdit(EntryFixture &f, int32_t n)
 {
     auto form = std::make_unique<TapeEditor>(*f.ctx, &f.list);
-    form->mode = QStringLiteral("EDIT");
+    form->mode = TapeEditorMode::Edit;
     form->setCurRecKey(n);
     form->show();
     form->activateWindow();
@@ -50,7 +50,7 @@ std::unique_ptr<TapeEditor> openEdit(EntryFixture &f, int32_t n)
 std::unique_ptr<TapeEditor> openAdd(EntryFixture &f)
 {
     auto form = std::make_unique<TapeEditor>(*f.ctx, &f.list);
-    form->mode = QStringLiteral("ADD");
+    form->mode = TapeEditorMode::Add;
     form->show();
     form->activateWindow();
     if (!QTest::qWaitForWindowActive(form.get()))
@@ -614,7 +614,7 @@ void TestTapeEditor::edit_loadFailure_closes()
     f.prompter.answer(PromptAnswer::Retry);
     f.prompter.answer(PromptAnswer::Cancel);
     TapeEditor form(*f.ctx, &f.list);
-    form.mode = QStringLiteral("EDIT");
+    form.mode = TapeEditorMode::Edit;
     form.setCurRecKey(5);
     bool stuck = false;
     QTimer::singleShot(5000, &form, [&] { // a guard against hanging, not a timing

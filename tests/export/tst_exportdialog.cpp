@@ -104,7 +104,7 @@ private slots:
             QTest::mouseClick(d.fileFormatOptions[2], Qt::LeftButton);
             d.show();
             QTest::mouseClick(d.okButton, Qt::LeftButton);
-            QCOMPARE(d.resultWord, QStringLiteral("OK"));
+            QCOMPARE(d.result(), int(QDialog::Accepted));
             QCOMPARE(d.fileType, ExportFileType::Html);
             QVERIFY(d.isHidden());
             QCOMPARE(s.read(kSection, QStringLiteral("Index"), {}), QStringLiteral("0"));
@@ -148,7 +148,7 @@ private slots:
         QTest::mouseClick(d.fileFormatOptions[1], Qt::LeftButton);
         d.show();
         QTest::mouseClick(d.cancelButton, Qt::LeftButton);
-        QCOMPARE(d.resultWord, QStringLiteral("CANCEL"));
+        QCOMPARE(d.result(), int(QDialog::Rejected));
         QVERIFY(d.isHidden());
         QCOMPARE(s.keyCount(kSection), 0);
         // the same dialog shows the changed state again
@@ -166,11 +166,11 @@ private slots:
         ExportDialog d(s);
         d.show();
         QTest::keyClick(&d, Qt::Key_Escape);
-        QCOMPARE(d.resultWord, QStringLiteral("CANCEL"));
-        d.resultWord.clear();
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        d.setResult(QDialog::Accepted);
         d.show();
         d.close();
-        QCOMPARE(d.resultWord, QStringLiteral("CANCEL"));
+        QCOMPARE(d.result(), int(QDialog::Rejected));
         QCOMPARE(s.keyCount(kSection), 0);
     }
 

@@ -110,8 +110,8 @@ private slots:
     void savePreset_proposal();
     void savePreset_refusesDefaultName_data();
     void savePreset_refusesDefaultName();
-    void savePreset_emptyOrCancelled_setsCancelTag_data();
-    void savePreset_emptyOrCancelled_setsCancelTag();
+    void savePreset_emptyOrCancelled_takesOkBack_data();
+    void savePreset_emptyOrCancelled_takesOkBack();
     void savePreset_replaceOrAppend_data();
     void savePreset_replaceOrAppend();
     void alignment_copyRules();
@@ -391,7 +391,7 @@ void TestStyleDialog::savePreset_refusesDefaultName()
     QVERIFY(d->changesPending); // the change is still there to save
 }
 
-void TestStyleDialog::savePreset_emptyOrCancelled_setsCancelTag_data()
+void TestStyleDialog::savePreset_emptyOrCancelled_takesOkBack_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("ok");
@@ -399,15 +399,15 @@ void TestStyleDialog::savePreset_emptyOrCancelled_setsCancelTag_data()
     QTest::newRow("blank") << QStringLiteral("   ") << true;
 }
 
-void TestStyleDialog::savePreset_emptyOrCancelled_setsCancelTag()
+void TestStyleDialog::savePreset_emptyOrCancelled_takesOkBack()
 {
     QFETCH(QString, answer);
     QFETCH(bool, ok);
     auto d = open();
-    d->resultWord = QStringLiteral("OK");
+    d->accepted = true;
     m_prompter.answerInput(answer, ok);
     QTest::mouseClick(d->savePresetButton, Qt::LeftButton);
-    QCOMPARE(d->resultWord, QStringLiteral("CANCEL"));
+    QVERIFY(!d->accepted);
     QCOMPARE(presetNames(*m_presets), (QStringList{"Blue", "Warm"}));
     QCOMPARE(m_prompter.count(ShownPrompt::Message), 0);
 }
@@ -628,7 +628,7 @@ void TestStyleDialog::ok_withoutChanges_savesFile()
     auto d = open();
     d->presetCombo->setCurrentIndex(2);
     QTest::mouseClick(d->okButton, Qt::LeftButton);
-    QCOMPARE(d->resultWord, QStringLiteral("OK"));
+    QVERIFY(d->accepted);
     QVERIFY(d->isHidden());
     QCOMPARE(m_prompter.count(ShownPrompt::Message), 0);
 
@@ -655,7 +655,7 @@ void TestStyleDialog::ok_changesAnsweredNo_restoresButStillSaves()
     QCOMPARE(q.text, QStringLiteral("Save Changes?"));
     QCOMPARE(q.buttons, PromptButtons::YesNo);
 
-    QCOMPARE(d->resultWord, QStringLiteral("CANCEL"));
+    QVERIFY(!d->accepted);
     QVERIFY(d->isHidden());
     QVERIFY(!d->changesPending);
     QVERIFY(m_presets->currentStyle == makeStyle("Blue", 3));
@@ -676,7 +676,7 @@ void TestStyleDialog::ok_changesAnsweredYes_storesPreset()
     m_prompter.answerInput(QStringLiteral("Red Lines"));
     QTest::mouseClick(d->okButton, Qt::LeftButton);
 
-    QCOMPARE(d->resultWord, QStringLiteral("OK"));
+    QVERIFY(d->accepted);
     QCOMPARE(m_presets->currentStyle.name, QStringLiteral("Red Lines"));
     QCOMPARE(m_presets->currentStyle.borderColor, 0x0000FFu);
     HtmlStylePresets reread(m_file);
@@ -704,6 +704,7 @@ void TestStyleDialog::cancel_restoresStyleFromCreation()
     QVERIFY(m_presets->currentStyle.name == QStringLiteral("Kept"));
     m_prompter.answerColor(0x010101);
     QTest::mouseClick(d->textColorSwatch, Qt::LeftButton);
+    d->accepted = true; // left over from an earlier OK
 
     if (how == "button")
         QTest::mouseClick(d->cancelButton, Qt::LeftButton);
@@ -712,7 +713,7 @@ void TestStyleDialog::cancel_restoresStyleFromCreation()
     else
         d->close();
 
-    QCOMPARE(d->resultWord, QStringLiteral("CANCEL"));
+    QVERIFY(!d->accepted);
     QVERIFY(d->isHidden());
     QVERIFY(!d->changesPending);
     QVERIFY(m_presets->currentStyle == makeStyle("Warm", 5));
@@ -740,7 +741,7 @@ void TestStyleDialog::host_lifetimeRules()
     };
 
     pressLater("okButton", [](StyleDialog *d) { d->presetCombo->setCurrentIndex(1); });
-    QCOMPARE(host.show(nullptr), QStringLiteral("OK"));
+    QVERIFY(host.show(nullptr));
     QPointer<StyleDialog> first = host.dialog();
     const StyleDialog *firstRaw = first.data();
     QVERIFY(first);
@@ -753,7 +754,7 @@ void TestStyleDialog::host_lifetimeRules()
         seen = d;
         QCOMPARE(d->presetCombo->currentText(), QStringLiteral("Blue"));
     });
-    QCOMPARE(host.show(nullptr), QStringLiteral("CANCEL"));
+    QVERIFY(!host.show(nullptr));
     QVERIFY(seen == firstRaw); // (compared as addresses: the dialog is gone by now)
     QVERIFY(m_presets->currentStyle == HtmlStylePresets::defaultStyle());
     QVERIFY(!first);
@@ -762,12 +763,12 @@ void TestStyleDialog::host_lifetimeRules()
     // A new dialog after a Cancel takes its saved style afresh.
     m_presets->currentStyle = makeStyle("Warm", 5);
     pressLater("cancelButton", [](StyleDialog *d) { d->presetCombo->setCurrentIndex(0); });
-    QCOMPARE(host.show(nullptr), QStringLiteral("CANCEL"));
+    QVERIFY(!host.show(nullptr));
     QVERIFY(m_presets->currentStyle == makeStyle("Warm", 5));
 
     // The host destroys a dialog it still keeps.
     pressLater("okButton");
-    QCOMPARE(host.show(nullptr), QStringLiteral("OK"));
+    QVERIFY(host.show(nullptr));
     QPointer<StyleDialog> kept = host.dialog();
     QVERIFY(kept);
     owner.reset();
@@ -800,7 +801,7 @@ void TestStyleDialog::styledExport_usesChangedStyle()
     m_prompter.answer(PromptAnswer::Yes);
     m_prompter.answerInput(QStringLiteral("Export Look"));
     QTest::mouseClick(d->okButton, Qt::LeftButton);
-    QCOMPARE(d->resultWord, QStringLiteral("OK"));
+    QVERIFY(d->accepted);
 
     Options options;
     options.useCustomColorHtml = true;

@@ -102,17 +102,17 @@ void TestAutoFillTextDialog::textButton_cancelOrCloseBoxChangesNothing()
     Options options;
     options.autoFillText = QStringLiteral("keep\r\n");
     ScriptedPrompter prompter;
-    QString tag = QStringLiteral("unset");
+    int result = -1;
     whenModal<AutoFillTextDialog>([&](AutoFillTextDialog *t) {
         QTest::keyClicks(t->textEdit, QStringLiteral("more"));
         if (closeBox)
             t->close();
         else
             QTest::mouseClick(t->cancelButton, Qt::LeftButton);
-        tag = t->resultWord;
+        result = t->result();
     });
     QVERIFY(!editAutoFillText(options, folder, prompter, nullptr));
-    QCOMPARE(tag, closeBox ? QString() : QStringLiteral("CANCEL"));
+    QCOMPARE(result, int(QDialog::Rejected));
     QCOMPARE(options.autoFillText, "keep\r\n");
     QCOMPARE(fileBytes(folder.autoFillPath()), QByteArray("keep\r\n"));
 }
@@ -129,7 +129,7 @@ void TestAutoFillTextDialog::enterTypesLineBreak_escapeDoesNothing()
     QTest::keyClick(&t, Qt::Key_Escape);
     QTest::keyClick(t.textEdit, Qt::Key_Escape);
     QVERIFY(t.isVisible());
-    QVERIFY(t.resultWord.isEmpty());
+    QCOMPARE(t.result(), int(QDialog::Rejected));
     QCOMPARE(t.textEdit->text(), "a\r\n\r\nb");
     QCOMPARE(t.textEdit->textLength(), 6);
 }

@@ -99,8 +99,8 @@ private slots:
     void editorBrowse();
     void deleteKeepsOrderAndClearsSelection();
     void moveSwapsNameAndPath();
-    void resultWord_data();
-    void resultWord();
+    void outcome_data();
+    void outcome();
     void fillAndReadToolList();
     void descriptions_defaultsThenOk_storesBuiltIns_data();
     void descriptions_defaultsThenOk_storesBuiltIns();
@@ -115,20 +115,19 @@ private slots:
 
 void TestPreferencesDialog::opensOnTabByMode_data()
 {
-    QTest::addColumn<QString>("mode");
+    QTest::addColumn<PreferencesTab>("opening");
     QTest::addColumn<QString>("tab");
-    QTest::newRow("options") << QString() << "General";
-    QTest::newRow("tool options") << "TOOLS"
-                                  << "Tools";
+    QTest::newRow("options") << PreferencesTab::General << "General";
+    QTest::newRow("tool options") << PreferencesTab::Tools << "Tools";
 }
 
 void TestPreferencesDialog::opensOnTabByMode()
 {
-    QFETCH(QString, mode);
+    QFETCH(PreferencesTab, opening);
     QFETCH(QString, tab);
     Env env;
     PreferencesDialog d(env.context);
-    d.mode = mode;
+    d.openingTab = opening;
     d.show();
     QCOMPARE(d.tabs->tabText(d.tabs->currentIndex()), tab);
     // The tab is chosen once per showing: the user's own choice stays while it is open.
@@ -214,7 +213,7 @@ void TestPreferencesDialog::toolButtonsFollowSelection()
     env.setTools(list);
     PreferencesDialog d(env.context);
     fillToolList(d, env.options);
-    d.mode = QStringLiteral("TOOLS");
+    d.openingTab = PreferencesTab::Tools;
     d.show();
     if (row >= 0)
         QTest::mouseClick(d.toolList->viewport(), Qt::LeftButton, {},
@@ -304,30 +303,33 @@ void TestPreferencesDialog::editorCancel_changesNothing()
     QCOMPARE(paths(d), QStringList{"/bin/scan"});
     QVERIFY(!d.toolsChanged());
     QTest::mouseClick(d.okButton, Qt::LeftButton);
-    QCOMPARE(d.resultWord, "OK");
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QVERIFY(!d.toolsChanged());
 }
 
 void TestPreferencesDialog::editorRequiresNameAndPath_data()
 {
-    QTest::addColumn<QString>("mode");
+    QTest::addColumn<ToolEditorMode>("mode");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("path");
-    QTest::newRow("add, blank name") << "ADD"
-                                     << "   "
-                                     << "/bin/x";
-    QTest::newRow("add, blank path") << "ADD"
-                                     << "X"
-                                     << "  ";
-    QTest::newRow("edit, empty path") << "EDIT"
-                                      << "X"
-                                      << "";
+    QTest::addColumn<QString>("title");
+    QTest::newRow("add, blank name") << ToolEditorMode::Add << "   "
+                                     << "/bin/x"
+                                     << "ADD";
+    QTest::newRow("add, blank path") << ToolEditorMode::Add << "X"
+                                     << "  "
+                                     << "ADD";
+    QTest::newRow("edit, empty path") << ToolEditorMode::Edit << "X"
+                                      << ""
+                                      << "EDIT";
 }
 
 void TestPreferencesDialog::editorRequiresNameAndPath()
 {
-    QFETCH(QString, mode);
+    QFETCH(ToolEditorMode, mode);
     QFETCH(QString, name);
     QFETCH(QString, path);
+    QFETCH(QString, title);
     ScriptedPrompter prompter;
     ToolEditorDialog e(prompter);
     e.mode = mode;
@@ -337,10 +339,10 @@ void TestPreferencesDialog::editorRequiresNameAndPath()
     QTest::mouseClick(e.okButton, Qt::LeftButton);
     QCOMPARE(prompter.messages().size(), 1);
     QCOMPARE(prompter.last().text, "You must specify a Name and Path.");
-    QCOMPARE(prompter.last().title, mode);
+    QCOMPARE(prompter.last().title, title);
     QCOMPARE(prompter.last().buttons, PromptButtons::Ok);
     QVERIFY(e.isVisible());
-    QVERIFY(e.resultWord.isEmpty());
+    QCOMPARE(e.result(), int(QDialog::Rejected));
     // No close box on the editor.
     QVERIFY(!(e.windowFlags() & Qt::WindowCloseButtonHint));
 }
@@ -349,7 +351,7 @@ void TestPreferencesDialog::editorBrowse()
 {
     ScriptedPrompter prompter;
     ToolEditorDialog e(prompter);
-    e.mode = QStringLiteral("ADD");
+    e.mode = ToolEditorMode::Add;
     e.show();
     e.nameEdit->setText(QStringLiteral("typed"));
     e.pathEdit->setText(QStringLiteral("typed path"));
@@ -418,28 +420,24 @@ void TestPreferencesDialog::moveSwapsNameAndPath()
     QVERIFY(d.toolsChanged());
 }
 
-void TestPreferencesDialog::resultWord_data()
+void TestPreferencesDialog::outcome_data()
 {
     QTest::addColumn<QString>("actions");
-    QTest::addColumn<QString>("word");
-    QTest::newRow("ok untouched") << "ok"
-                                  << "OK";
-    QTest::newRow("add, ok") << "add ok"
-                             << "OK-TOOLS";
-    QTest::newRow("add, delete, ok") << "add delete ok"
-                                     << "OK-TOOLS";
-    QTest::newRow("add, cancel") << "add cancel"
-                                 << "CANCEL";
-    QTest::newRow("escape") << "escape"
-                            << "CANCEL";
-    QTest::newRow("close box") << "close"
-                               << "CANCEL";
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("toolsChanged");
+    QTest::newRow("ok untouched") << "ok" << int(QDialog::Accepted) << false;
+    QTest::newRow("add, ok") << "add ok" << int(QDialog::Accepted) << true;
+    QTest::newRow("add, delete, ok") << "add delete ok" << int(QDialog::Accepted) << true;
+    QTest::newRow("add, cancel") << "add cancel" << int(QDialog::Rejected) << true;
+    QTest::newRow("escape") << "escape" << int(QDialog::Rejected) << false;
+    QTest::newRow("close box") << "close" << int(QDialog::Rejected) << false;
 }
 
-void TestPreferencesDialog::resultWord()
+void TestPreferencesDialog::outcome()
 {
     QFETCH(QString, actions);
-    QFETCH(QString, word);
+    QFETCH(int, result);
+    QFETCH(bool, toolsChanged);
     Env env;
     auto d = std::make_unique<PreferencesDialog>(env.context);
     QPointer<PreferencesDialog> alive = d.get();
@@ -462,7 +460,8 @@ void TestPreferencesDialog::resultWord()
             d->close();
         }
     }
-    QCOMPARE(d->resultWord, word);
+    QCOMPARE(d->result(), result);
+    QCOMPARE(d->toolsChanged(), toolsChanged);
     QVERIFY(!d->isVisible());
     QVERIFY(alive); // hidden, not destroyed: the opener discards it
 }
@@ -660,15 +659,15 @@ void TestPreferencesDialog::trackFormatRowsInOrder()
 
 void TestPreferencesDialog::htmlStyleHook_data()
 {
-    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("answer");
     QTest::addColumn<bool>("written");
-    QTest::newRow("ok") << "OK" << true;
-    QTest::newRow("cancel") << "CANCEL" << false;
+    QTest::newRow("ok") << true << true;
+    QTest::newRow("cancel") << false << false;
 }
 
 void TestPreferencesDialog::htmlStyleHook()
 {
-    QFETCH(QString, answer);
+    QFETCH(bool, answer);
     QFETCH(bool, written);
     Env env;
     env.options.currentHtmlColorScheme = QStringLiteral("Blue Lagoon");
@@ -681,7 +680,7 @@ void TestPreferencesDialog::htmlStyleHook()
     int calls = 0;
     d.showHtmlStyleDialog = [&](QWidget *parent) {
         ++calls;
-        return parent == &d ? answer : QStringLiteral("wrong parent");
+        return parent == &d && answer;
     };
     d.show();
     QVERIFY(d.customHtmlStyleButton->isEnabled());
@@ -696,7 +695,7 @@ void TestPreferencesDialog::timeFormatControlsHidden_keepFlag()
     Env env;
     env.options.useCustTimeFormat = true;
     PreferencesDialog d(env.context);
-    d.mode = QStringLiteral("TOOLS");
+    d.openingTab = PreferencesTab::Tools;
     d.show();
     d.tabs->setCurrentIndex(2);
     QVERIFY(!d.customTimeFormatCheck->isVisible());

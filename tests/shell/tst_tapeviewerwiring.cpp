@@ -107,7 +107,7 @@ void TestViewerWiring::editFromTheViewer()
     Env env;
     env.clickRow(0);
     bool viewerRan = false, editorRan = false;
-    QString mode;
+    TapeEditorMode mode = TapeEditorMode::Add;
     onNextModal<TapeViewer>(
         env.main.get(),
         [&](TapeViewer &v) {
@@ -125,7 +125,7 @@ void TestViewerWiring::editFromTheViewer()
     env.main->onView();
     QVERIFY(viewerRan);
     QVERIFY(editorRan);
-    QCOMPARE(mode, QStringLiteral("EDIT"));
+    QVERIFY(mode == TapeEditorMode::Edit);
 }
 
 void TestViewerWiring::printFromTheViewerWithoutPrinterAsksForAFile()

@@ -122,7 +122,7 @@ void TestTools::toolsAddedInPreferences_becomeMenuItems()
     });
     env.main->toolOptionsAction->trigger();
     QCOMPARE(tab, 1);
-    QCOMPARE(env.main->preferencesOpeningMode, QString());
+    QVERIFY(env.main->preferencesOpeningTab == PreferencesTab::General);
     QCOMPARE(env.visibleToolsMenu(), (QStringList{"&A -  Deck", "&B -  Scan", "-", "Tool &Options..."}));
     QCOMPARE(env.settings.read(QStringLiteral("Settings"), QStringLiteral("ToolCount"), QString()), "2");
     QCOMPARE(env.settings.read(QStringLiteral("Tools"), QStringLiteral("Path2"), QString()), "/usr/bin/scan");

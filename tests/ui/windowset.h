@@ -111,7 +111,7 @@ private:
             return keep(std::make_unique<AboutBox>(main->versionMod(), main->appDate()));
         if (name == QLatin1String("addTape") || name == QLatin1String("editTape")) {
             auto e = std::make_unique<TapeEditor>(ctx, main->tapeList);
-            e->mode = name == QLatin1String("addTape") ? QStringLiteral("ADD") : QStringLiteral("EDIT");
+            e->mode = name == QLatin1String("addTape") ? TapeEditorMode::Add : TapeEditorMode::Edit;
             e->setCurRecKey(1);
             return keep(std::move(e));
         }
