@@ -258,11 +258,11 @@ bool CatalogueBackup::write(const CatalogueFiles &from, const QString &program, 
     }
 
     QString error;
-    std::unique_ptr<OutputFile> out = m_files.createFile(archivePath, error);
+    std::unique_ptr<StreamFile> out = m_files.createFile(archivePath, error);
     if (!out)
         return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2")
                         .arg(QDir::toNativeSeparators(archivePath), error));
-    WriteTarget target{&out->device()};
+    WriteTarget target{out.get()};
     ArchivePtr a(archive_write_new());
     archive_write_add_filter_gzip(a.get());
     archive_write_set_format_pax_restricted(a.get());
@@ -384,7 +384,7 @@ bool CatalogueBackup::stage(const QString &archivePath, const CatalogueFiles &to
                                 .arg(name));
             if ((isManifest && haveManifest) || found.count(name))
                 return fail(QCoreApplication::translate("CatalogueBackup", "the archive holds \"%1\" twice").arg(name));
-            std::unique_ptr<OutputFile> out;
+            std::unique_ptr<StreamFile> out;
             if (!isManifest && !targets[name].isEmpty()) {
                 const QString staged = targets[name] + QLatin1String(StagedSuffix);
                 QDir().mkpath(QFileInfo(staged).absolutePath());
@@ -409,10 +409,10 @@ bool CatalogueBackup::stage(const QString &archivePath, const CatalogueFiles &to
                     continue;
                 }
                 hash.addData(QByteArrayView(buffer.constData(), n));
-                if (out && out->device().write(buffer.constData(), n) != n)
+                if (out && out->write(buffer.constData(), n) != n)
                     return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2")
                                     .arg(QDir::toNativeSeparators(targets[name] + QLatin1String(StagedSuffix)),
-                                         out->device().errorString()));
+                                         out->errorString()));
                 if (progress && !progress(source.read, archiveSize)) {
                     m_cancelled = true;
                     return fail(QCoreApplication::translate("CatalogueBackup", "The restore was cancelled."));
@@ -597,4 +597,19 @@ void keepNewestBackups(FileLayer &files, const QString &folder, const QString &p
     });
     for (size_t i = size_t(qMax(0, keep)); i < found.size(); ++i)
         files.remove(folder + QLatin1Char('/') + found[i].name);
+}
+
+bool writeAutomaticBackup(FileLayer &files, const CatalogueFiles &from, const QString &program, int32_t tapes,
+                          int32_t records, const QString &folder, const QString &prefix, const QDateTime &when,
+                          QString &pathOrError)
+{
+    const QString path = automaticBackupPath(files, folder, prefix, when);
+    CatalogueBackup backup(files);
+    if (!backup.write(from, program, tapes, records, path)) {
+        pathOrError = backup.errorString();
+        return false;
+    }
+    keepNewestBackups(files, folder, prefix, 3);
+    pathOrError = path;
+    return true;
 }

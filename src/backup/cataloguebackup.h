@@ -3,7 +3,7 @@
 // A catalogue backup: one gzip-compressed tar archive holding the store's
 // three files, the style presets, the auto-fill text and the settings file,
 // with a manifest (program, counts, a SHA-256 per file) as its last entry.
-#include "backup/filelayer.h"
+#include "files/filelayer.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -93,3 +93,10 @@ constexpr const char *ReplacedSuffix = ".restore-old";
 QString automaticBackupPath(FileLayer &files, const QString &folder, const QString &prefix, const QDateTime &when);
 // Removes all but the newest keep backups of that prefix in the folder.
 void keepNewestBackups(FileLayer &files, const QString &folder, const QString &prefix, int keep);
+
+// The backup the program makes by itself (before a purge or a restore): a new
+// archive of that prefix in the folder, of which the newest three are kept.
+// pathOrError is the archive's path, or why it failed.
+bool writeAutomaticBackup(FileLayer &files, const CatalogueFiles &from, const QString &program, int32_t tapes,
+                          int32_t records, const QString &folder, const QString &prefix, const QDateTime &when,
+                          QString &pathOrError);

@@ -2,8 +2,8 @@
 #include "export/htmlstylepresets.h"
 
 #include "catalogue/cp1252.h"
+#include "files/safefile.h"
 #include "platform/prompter.h"
-#include "store/safefile.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -2,9 +2,9 @@
 #include "prefs/autofill.h"
 
 #include "catalogue/cp1252.h"
+#include "files/safefile.h"
 #include "platform/appfolder.h"
 #include "platform/prompter.h"
-#include "store/safefile.h"
 
 #include <QCoreApplication>
 

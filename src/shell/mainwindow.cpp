@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/mainwindow.h"
 
-#include "backup/filelayer.h"
 #include "catalogue/dberrorbox.h"
 #include "catalogue/listrows.h"
 #include "catalogue/tapelist.h"
 #include "entry/searchengine.h"
 #include "export/htmlstylepresets.h"
+#include "files/filelayer.h"
 #include "layout/folderprompter.h"
 #include "platform/controls.h"
 #include "platform/prompter.h"

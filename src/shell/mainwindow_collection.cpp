@@ -4,11 +4,11 @@
 #include "shell/mainwindow.h"
 
 #include "backup/cataloguebackup.h"
-#include "backup/filelayer.h"
 #include "catalogue/dberrorbox.h"
 #include "catalogue/listrows.h"
 #include "catalogue/tapelist.h"
 #include "export/htmlstylepresets.h"
+#include "files/filelayer.h"
 #include "import/importdialog.h"
 #include "platform/prompter.h"
 #include "platform/settings.h"
@@ -189,16 +189,9 @@ bool MainWindow::automaticBackup(const QString &prefix, QString &pathOrError)
         return false;
     }
     m_settings.sync();
-    const QString path = automaticBackupPath(fileLayer(), folder, prefix, QDateTime::currentDateTime());
-    CatalogueBackup backup(fileLayer());
-    if (!backup.write(catalogueFiles(m_folder, m_settings.fileName()), programVersion(),
-                      m_store.recordCount(NonDeleted), m_store.recordCount(Total), path)) {
-        pathOrError = backup.errorString();
-        return false;
-    }
-    keepNewestBackups(fileLayer(), folder, prefix, 3);
-    pathOrError = path;
-    return true;
+    return writeAutomaticBackup(fileLayer(), catalogueFiles(m_folder, m_settings.fileName()), programVersion(),
+                                m_store.recordCount(NonDeleted), m_store.recordCount(Total), folder, prefix,
+                                QDateTime::currentDateTime(), pathOrError);
 }
 
 void MainWindow::onBackUp()

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/recordstore.h"
 
-#include "store/fileio.h"
+#include "files/fileio.h"
+#include "files/safefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -901,34 +902,6 @@ DbResult RecordStore::rollForwardEdit(const char *op)
     return {};
 }
 
-QString RecordStore::tempFileName(const QString &folder, const QString &extension)
-{
-    QRandomGenerator *rng = QRandomGenerator::global();
-    return tempFileName(folder, extension, [rng] { return rng->generateDouble(); });
-}
-
-QString RecordStore::tempFileName(const QString &folder, const QString &extension,
-                                  const std::function<double()> &random)
-{
-    QString dir = folder;
-    if (!dir.isEmpty() && !dir.endsWith(QLatin1Char('/')))
-        dir += QLatin1Char('/');
-    QString ext = extension;
-    if (!ext.isEmpty() && !ext.startsWith(QLatin1Char('.')))
-        ext.prepend(QLatin1Char('.'));
-    for (;;) {
-        QString name;
-        name.reserve(8);
-        for (int i = 0; i < 4; ++i)
-            name += QChar(char16_t(97 + int(26 * random())));
-        for (int i = 0; i < 4; ++i)
-            name += QChar(char16_t(48 + int(10 * random())));
-        const QString candidate = dir + name + ext;
-        if (!fileio::exists(nativePath(candidate).constData()))
-            return candidate;
-    }
-}
-
 // The purge marker: a small text file, put in place by an atomic rename,
 // naming the two temporary files and the new record count. Phase "copy"
 // means the temporary files may be incomplete (open removes them); phase
@@ -1087,9 +1060,9 @@ DbResult RecordStore::purge()
     };
     // Both names are chosen and recorded before either file exists, so that
     // after a crash at any later point open knows what to remove.
-    t1 = tempFileName(m_storeFolder, QStringLiteral(".tmp"));
+    t1 = fileio::tempFileName(m_storeFolder, QStringLiteral(".tmp"));
     do
-        t2 = tempFileName(m_storeFolder, QStringLiteral(".tmp"));
+        t2 = fileio::tempFileName(m_storeFolder, QStringLiteral(".tmp"));
     while (t2 == t1);
     int r = writePurgeMarker(QStringLiteral("copy"), t1, t2, 0);
     if (r != 0) {

@@ -104,10 +104,6 @@ public:
     DbResult purge();
     int32_t fileSize() const;
 
-    static QString tempFileName(const QString &folder, const QString &extension);
-    // The same with the pseudo-random numbers in [0, 1) taken from random.
-    static QString tempFileName(const QString &folder, const QString &extension, const std::function<double()> &random);
-
     bool initialized() const { return m_initialized; }
     bool opened() const { return m_opened; }
     int16_t recordLength() const { return m_recordLength; }

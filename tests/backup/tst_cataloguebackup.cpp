@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backup/cataloguebackup.h"
-#include "backup/filelayer.h"
+#include "files/filelayer.h"
+#include "filesteps.h"
 #include "testutil.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,84 +16,6 @@
 #include <map>
 
 namespace {
-
-// Writes into a real file until the layer's byte budget is spent, then fails
-// as a full disk does.
-class BudgetDevice : public QIODevice {
-public:
-    BudgetDevice(QIODevice &inner, qint64 &budget) : m_inner(inner), m_budget(budget) { open(QIODevice::WriteOnly); }
-    bool failed = false;
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *data, qint64 n) override
-    {
-        if (m_budget >= 0 && n > m_budget) {
-            failed = true;
-            setErrorString(QStringLiteral("No space left on device"));
-            return -1;
-        }
-        if (m_budget >= 0)
-            m_budget -= n;
-        return m_inner.write(data, n);
-    }
-
-private:
-    QIODevice &m_inner;
-    qint64 &m_budget;
-};
-
-class FaultyOutput : public OutputFile {
-public:
-    FaultyOutput(const QString &path, qint64 &budget, bool failCommit)
-        : m_file(path),
-          m_device(m_file, budget),
-          m_failCommit(failCommit)
-    {
-        m_file.open(QIODevice::WriteOnly);
-    }
-    QIODevice &device() override { return m_device; }
-    bool commit() override
-    {
-        if (m_device.failed || m_failCommit) {
-            m_file.cancelWriting();
-            m_file.commit();
-            m_error = QStringLiteral("No space left on device");
-            return false;
-        }
-        return m_file.commit();
-    }
-    QString errorString() const override { return m_error; }
-
-private:
-    QSaveFile m_file;
-    BudgetDevice m_device;
-    bool m_failCommit;
-    QString m_error;
-};
-
-// A file layer whose disk fills after a number of bytes, whose commits can
-// fail and whose k-th rename is refused.
-class FaultyLayer : public FileLayer {
-public:
-    qint64 budget = -1; // bytes the disk still takes, -1: no end
-    bool failCommit = false;
-    int failRename = 0; // 1-based rename to refuse, 0: none
-    int renames = 0;
-
-    std::unique_ptr<OutputFile> createFile(const QString &path, QString &) override
-    {
-        return std::make_unique<FaultyOutput>(path, budget, failCommit);
-    }
-    bool rename(const QString &from, const QString &to, QString &error) override
-    {
-        if (++renames == failRename) {
-            error = QStringLiteral("Operation not permitted");
-            return false;
-        }
-        return FileLayer::rename(from, to, error);
-    }
-};
 
 QByteArray readAll(const QString &path)
 {
@@ -227,6 +149,9 @@ private slots:
         // The files' bytes are whole; only the stream's own check can tell.
         QTest::newRow("the stream's check changed") << "trailer"
                                                     << "its compressed data does not check";
+        // A few bytes after the one stream (even a whole second stream).
+        QTest::newRow("bytes after the stream") << "junk"
+                                                << "its compressed data does not check";
         QTest::newRow("not an archive") << "text"
                                         << "the archive is damaged";
         QTest::newRow("no manifest") << "nomanifest"
@@ -270,6 +195,8 @@ private slots:
         } else if (damage == QLatin1String("trailer")) {
             bytes[bytes.size() - 6] = char(bytes[bytes.size() - 6] ^ 0x55);
             writeFile(archive, bytes);
+        } else if (damage == QLatin1String("junk")) {
+            writeFile(archive, bytes + QByteArray(4, '\0'));
         } else if (damage == QLatin1String("text")) {
             writeFile(archive, "Index#,Label\r\nA,B\r\n");
         } else if (damage == QLatin1String("nomanifest")) {
@@ -291,60 +218,65 @@ private slots:
         QVERIFY(!QFile::exists(target.dir.filePath(QStringLiteral("../outside.txt"))));
     }
 
-    void fullDiskDuringBackup_keepsTheOldArchive_data()
+    void failedWriteDuringBackup_keepsTheOldArchive_data()
     {
-        QTest::addColumn<qint64>("budget");
-        QTest::addColumn<bool>("failCommit");
-        QTest::newRow("nothing fits") << qint64(0) << false;
-        QTest::newRow("fills in the first block") << qint64(100) << false;
-        QTest::newRow("fails when flushed") << qint64(-1) << true;
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("skip");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("nothing fits") << "write tmp" << 0 << int(ENOSPC) << "No space left on device";
+        QTest::newRow("the final sync fails") << "sync tmp" << 0 << int(EIO) << "Input/output error";
+        QTest::newRow("the rename is refused") << "rename tmp b.tar.gz" << 0 << int(EPERM) << "Operation not permitted";
     }
-    void fullDiskDuringBackup_keepsTheOldArchive()
+    void failedWriteDuringBackup_keepsTheOldArchive()
     {
-        QFETCH(qint64, budget);
-        QFETCH(bool, failCommit);
+        QFETCH(QString, step);
+        QFETCH(int, skip);
+        QFETCH(int, code);
+        QFETCH(QString, reason);
         Catalogue source;
         source.fill(QStringLiteral("S"));
         const QString archive = source.dir.filePath(QStringLiteral("b.tar.gz"));
         writeFile(archive, "an older backup");
         const auto before = source.snapshot();
-        FaultyLayer files;
-        files.budget = budget;
-        files.failCommit = failCommit;
+        FileSteps steps;
+        steps.fail(step, code, skip);
+        FileLayer files;
         CatalogueBackup backup(files);
         QVERIFY(!backup.write(source.files, QStringLiteral("Vondle"), 2, 3, archive));
-        QVERIFY2(backup.errorString().contains(QStringLiteral("No space left on device")),
-                 qPrintable(backup.errorString()));
+        QVERIFY2(backup.errorString().contains(reason), qPrintable(backup.errorString()));
         QCOMPARE(source.snapshot(), before);
     }
 
-    void fullDiskDuringRestore_leavesTheCatalogueAsItWas_data()
+    void failedWriteDuringRestore_leavesTheCatalogueAsItWas_data()
     {
-        QTest::addColumn<qint64>("budget");
-        QTest::addColumn<bool>("failCommit");
-        QTest::newRow("first file") << qint64(0) << false;
-        QTest::newRow("inside the data file") << qint64(9000) << false;
-        QTest::newRow("when flushed") << qint64(-1) << true;
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("skip");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("first file") << "write tmp" << 0 << int(ENOSPC) << "No space left on device";
+        QTest::newRow("a later file") << "write tmp" << 2 << int(ENOSPC) << "No space left on device";
+        QTest::newRow("a sync") << "sync tmp" << 1 << int(EIO) << "Input/output error";
     }
-    void fullDiskDuringRestore_leavesTheCatalogueAsItWas()
+    void failedWriteDuringRestore_leavesTheCatalogueAsItWas()
     {
-        QFETCH(qint64, budget);
-        QFETCH(bool, failCommit);
+        QFETCH(QString, step);
+        QFETCH(int, skip);
+        QFETCH(int, code);
+        QFETCH(QString, reason);
         Catalogue source, target;
         source.fill(QStringLiteral("S"));
         target.fill(QStringLiteral("T"));
         const QString archive = source.dir.filePath(QStringLiteral("b.tar.gz"));
-        FileLayer good;
-        QVERIFY(CatalogueBackup(good).write(source.files, QStringLiteral("Vondle"), 2, 3, archive));
+        FileLayer files;
+        QVERIFY(CatalogueBackup(files).write(source.files, QStringLiteral("Vondle"), 2, 3, archive));
         const auto before = target.snapshot();
-        FaultyLayer files;
-        files.budget = budget;
-        files.failCommit = failCommit;
+        FileSteps steps;
+        steps.fail(step, code, skip);
         CatalogueBackup backup(files);
         BackupManifest manifest;
         QVERIFY(!backup.stage(archive, target.files, manifest));
-        QVERIFY2(backup.errorString().contains(QStringLiteral("No space left on device")),
-                 qPrintable(backup.errorString()));
+        QVERIFY2(backup.errorString().contains(reason), qPrintable(backup.errorString()));
         QCOMPARE(target.snapshot(), before);
     }
 
@@ -363,12 +295,13 @@ private slots:
         target.fill(QStringLiteral("T"));
         const QString archive = source.dir.filePath(QStringLiteral("b.tar.gz"));
         const auto before = target.snapshot();
-        FaultyLayer files;
+        FileLayer files;
         CatalogueBackup backup(files);
         QVERIFY(backup.write(source.files, QStringLiteral("Vondle"), 2, 3, archive));
         BackupManifest manifest;
         QVERIFY(backup.stage(archive, target.files, manifest));
-        files.failRename = failRename;
+        FileSteps steps;
+        steps.failOnce(QStringLiteral("rename *"), EPERM, failRename - 1);
         QVERIFY(!backup.install(target.files, manifest));
         QVERIFY(backup.errorString().contains(QStringLiteral("Operation not permitted")));
         QCOMPARE(target.snapshot(), before);
@@ -395,6 +328,27 @@ private slots:
         const QDateTime when(QDate(2026, 12, 3), QTime(9, 0, 0));
         QCOMPARE(automaticBackupPath(files, dir.path(), QStringLiteral("before-purge"), when),
                  dir.filePath(QStringLiteral("before-purge-20261203-090000-3.tar.gz")));
+    }
+
+    // The program's own backups before a purge: older ones of the kind go
+    // once three are there, others stay.
+    void automaticBackup_keepsTheNewestThree()
+    {
+        Catalogue source;
+        source.fill(QStringLiteral("S"));
+        QTemporaryDir dir;
+        for (const char *n : {"before-purge-20261201-120000.tar.gz", "before-purge-20261202-120000.tar.gz",
+                              "before-purge-20261203-120000.tar.gz", "before-restore-20261101-000000.tar.gz"})
+            writeFile(dir.filePath(QLatin1String(n)), "x");
+        FileLayer files;
+        QString path;
+        QVERIFY(writeAutomaticBackup(files, source.files, QStringLiteral("Vondle"), 2, 3, dir.path(),
+                                     QStringLiteral("before-purge"), QDateTime(QDate(2026, 12, 4), QTime(8, 0, 0)),
+                                     path));
+        QCOMPARE(path, dir.filePath(QStringLiteral("before-purge-20261204-080000.tar.gz")));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+                 (QStringList{"before-purge-20261202-120000.tar.gz", "before-purge-20261203-120000.tar.gz",
+                              "before-purge-20261204-080000.tar.gz", "before-restore-20261101-000000.tar.gz"}));
     }
 };
 

@@ -54,6 +54,7 @@ void FileSteps::fail(const QString &step, int code, int skip)
     m_failStep = step;
     m_failCode = code;
     m_skip = skip;
+    m_once = false;
 }
 
 int FileSteps::before(const fileio::StepInfo &info)
@@ -61,7 +62,12 @@ int FileSteps::before(const fileio::StepInfo &info)
     const QString t = text(info);
     if (info.step != fileio::Step::Open)
         steps << t;
-    if (m_failCode != 0 && t == m_failStep && m_skip-- <= 0)
-        return m_failCode;
+    const bool matches = m_failStep.endsWith(QLatin1Char('*')) ? t.startsWith(m_failStep.chopped(1)) : t == m_failStep;
+    if (m_failCode != 0 && matches && m_skip-- <= 0) {
+        const int code = m_failCode;
+        if (m_once)
+            m_failCode = 0;
+        return code;
+    }
     return 0;
 }

@@ -3,7 +3,7 @@
 // Records the store's file operations in order and fails chosen ones, so
 // tests see a dropped sync and take the error paths of a full disk without
 // a special file system.
-#include "store/fileio.h"
+#include "files/fileio.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,9 +19,16 @@ public:
     // "syncdir", "create ReelData.PURGE.new", "truncate …", "remove …";
     // temporary names read "tmp". Opens are not recorded (but can fail).
     QStringList steps;
-    // From now on every step whose text is exactly step fails with code,
-    // after the first skip of them have passed.
+    // From now on every step whose text is exactly step (or begins with
+    // what comes before a final '*') fails with code, after the first skip
+    // of them have passed.
     void fail(const QString &step, int code, int skip = 0);
+    // The same, but only that one step fails; the ones after it pass.
+    void failOnce(const QString &step, int code, int skip = 0)
+    {
+        fail(step, code, skip);
+        m_once = true;
+    }
     void clear() { steps.clear(); }
 
     int before(const fileio::StepInfo &info) override;
@@ -30,4 +37,5 @@ private:
     QString m_failStep;
     int m_failCode = 0;
     int m_skip = 0;
+    bool m_once = false;
 };

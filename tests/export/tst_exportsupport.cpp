@@ -5,6 +5,7 @@
 #include "catalogue/tapelist.h"
 #include "catalogue/tapestore.h"
 #include "export/reportwriter.h"
+#include "filesteps.h"
 #include "platform/scriptedprompter.h"
 #include "prefs/options.h"
 #include "store/recordstore.h"
@@ -770,12 +771,14 @@ private slots:
 
     void fullDisk_reportsWritingError()
     {
-        if (!QFile::exists(QStringLiteral("/dev/full")))
-            QSKIP("no /dev/full here");
         Fixture f;
         QVERIFY(f.openStore());
         QVERIFY(f.add(smallCatalogue(), {0, 1, 2, 3}));
-        f.writer(kDefaultColumns).writeReportFile(QStringLiteral("/dev/full"), ExportFileType::Csv, f.rows);
+        QTemporaryDir dir;
+        FileSteps steps;
+        steps.fail(QStringLiteral("write full.csv"), ENOSPC);
+        f.writer(kDefaultColumns)
+            .writeReportFile(dir.filePath(QStringLiteral("full.csv")), ExportFileType::Csv, f.rows);
         QCOMPARE(f.prompter.shown.size(), 1);
         QCOMPARE(f.prompter.last().text,
                  QStringLiteral("Error writing export file.\r\nError #%1: %2")

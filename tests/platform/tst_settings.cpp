@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -74,6 +75,23 @@ private slots:
         QVERIFY(s.sync());
         QCOMPARE(readFile(ini), QByteArray("[Settings]\nNew=value\nOld=kept\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("vondle.ini")});
+    }
+
+    // A save puts a new file in place: a hard link to the old one still
+    // reads the old bytes (a write in place would change both).
+    void save_replacesTheFileWhole()
+    {
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("vondle.ini"));
+        const QString link = dir.filePath(QStringLiteral("old.ini"));
+        Settings s(ini);
+        s.write(QStringLiteral("Settings"), QStringLiteral("Old"), QStringLiteral("kept"));
+        QVERIFY(s.sync());
+        QVERIFY(::link(QFile::encodeName(ini).constData(), QFile::encodeName(link).constData()) == 0);
+        s.write(QStringLiteral("Settings"), QStringLiteral("New"), QStringLiteral("value"));
+        QVERIFY(s.sync());
+        QCOMPARE(readFile(ini), QByteArray("[Settings]\nNew=value\nOld=kept\n"));
+        QCOMPARE(readFile(link), QByteArray("[Settings]\nOld=kept\n"));
     }
 
     // A folder the user may not write to (as nobody when the suite runs as root).

@@ -2,7 +2,7 @@
 // Runs a fixed series of store operations on the store in argv[1], printing
 // "B <op>" before and "A" after each one, so that a parent that kills this
 // process (through the store's crash hook) knows what was acknowledged.
-#include "store/fileio.h"
+#include "files/fileio.h"
 #include "store/recordstore.h"
 
 #include <QByteArray>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/safefile.h"
 #include "filesteps.h"
 #include "store/recordstore.h"
 
@@ -568,6 +569,10 @@ private slots:
             << (le32(3) + le32(0)) << 3 << 0 << QByteArray("001") << 3 * L << false << 0 << 0 << 0 << 3 << 1;
         QTest::newRow("first add, no information file")
             << QByteArray("-") << 1 << 0 << QByteArray("0") << L << false << 0 << 0 << 0 << 1 << 0;
+        QTest::newRow("data two past the counters")
+            << (le32(2) + le32(0)) << 3 << 0 << QByteArray("000") << 4 * L << true << 1 << 0 << 0 << 4 << 0;
+        QTest::newRow("index and data two past the counters")
+            << (le32(2) + le32(0)) << 4 << 0 << QByteArray("0000") << 4 * L << true << 0 << 0 << 0 << 4 << 0;
         QTest::newRow("index short") << (le32(5) + le32(0)) << 2 << 0 << QByteArray("00") << 5 * L << true << 3 << 0
                                      << 0 << 5 << 0;
         QTest::newRow("index empty") << (le32(3) + le32(0)) << 0 << 0 << QByteArray() << 3 * L << true << 3 << 0 << 0
@@ -1164,7 +1169,7 @@ private slots:
         QFETCH(QString, folderArg);
         QFETCH(QString, ext);
         QFETCH(QString, pattern);
-        const QString name = RecordStore::tempFileName(folderArg, ext);
+        const QString name = fileio::tempFileName(folderArg, ext);
         QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(name).hasMatch(),
                  qPrintable(name));
         QVERIFY(!QFileInfo::exists(name));
@@ -1187,7 +1192,7 @@ private slots:
         int calls = 0;
         // First draw all zeros ("aaaa0000"), then 0.5 each ("nnnn5555").
         const QString name
-            = RecordStore::tempFileName(folder(), QStringLiteral("tmp"), [&] { return calls++ < 8 ? 0.0 : 0.5; });
+            = fileio::tempFileName(folder(), QStringLiteral("tmp"), [&] { return calls++ < 8 ? 0.0 : 0.5; });
         QCOMPARE(name, folder() + QStringLiteral("/nnnn5555.tmp"));
         QCOMPARE(calls, 16);
     }

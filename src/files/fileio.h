@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Thin wrappers over POSIX I/O that retry on EINTR and report errno.
+// Every file the program changes goes through these: thin wrappers over
+// POSIX I/O that retry on EINTR, report errno and pass each changing step
+// through one hook, the seam that tests use to fail or stop any of them.
 #include <cstddef>
 #include <sys/types.h>
 
@@ -16,6 +18,16 @@ int pwriteAll(int fd, const void *buf, size_t n, off_t offset);
 // Opens read-write (creating when asked) without blocking on a FIFO; only a
 // regular file is accepted, anything else gives NotRegularFile.
 int openRw(const char *path, bool create, int &fd);
+// Opens read-only on the same terms: never blocks on a FIFO, refuses anything
+// that is not a regular file.
+int openRead(const char *path, int &fd);
+// Opens write-only, creating with 0666 less the umask, on the same terms.
+int openWrite(const char *path, int &fd);
+// Makes a file that did not exist (O_EXCL), write-only, with the mode given
+// (less the umask).
+int createNew(const char *path, unsigned mode, int &fd);
+// Closes, reporting the error a close can give (a delayed write failing).
+int closeFile(int fd);
 constexpr int NotRegularFile = 20006;
 off_t fileLength(int fd);
 // Exclusive, non-blocking lock on the open file: 0, EWOULDBLOCK when another

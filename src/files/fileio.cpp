@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "store/fileio.h"
+#include "files/fileio.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -17,6 +17,23 @@ Hook *g_hook = nullptr;
 int before(const StepInfo &step)
 {
     return g_hook ? g_hook->before(step) : 0;
+}
+
+// A descriptor opened with O_NONBLOCK is kept only when it is a regular
+// file, then made blocking again.
+int keepRegular(int &fd)
+{
+    struct stat st;
+    const int err = ::fstat(fd, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : NotRegularFile;
+    if (err != 0) {
+        ::close(fd);
+        fd = -1;
+        return err;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return 0;
 }
 
 } // namespace
@@ -94,17 +111,50 @@ int openRw(const char *path, bool create, int &fd)
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return errno;
-    struct stat st;
-    const int err = ::fstat(fd, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : NotRegularFile;
-    if (err != 0) {
-        ::close(fd);
-        fd = -1;
-        return err;
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0)
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    return 0;
+    return keepRegular(fd);
+}
+
+int openRead(const char *path, int &fd)
+{
+    fd = -1;
+    if (const int h = before({Step::Open, -1, path}))
+        return h;
+    do {
+        fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return errno;
+    return keepRegular(fd);
+}
+
+int openWrite(const char *path, int &fd)
+{
+    fd = -1;
+    if (const int h = before({exists(path) ? Step::Open : Step::Create, -1, path}))
+        return h;
+    do {
+        fd = ::open(path, O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return errno;
+    return keepRegular(fd);
+}
+
+int createNew(const char *path, unsigned mode, int &fd)
+{
+    fd = -1;
+    if (const int h = before({Step::Create, -1, path}))
+        return h;
+    do {
+        fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode_t(mode));
+    } while (fd < 0 && errno == EINTR);
+    return fd < 0 ? errno : 0;
+}
+
+int closeFile(int fd)
+{
+    // No retry on EINTR: the descriptor is gone either way on Linux.
+    return ::close(fd) == 0 || errno == EINTR ? 0 : errno;
 }
 
 off_t fileLength(int fd)

@@ -5,6 +5,16 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+namespace fileio {
+// A name of four letters and four digits with the extension, in the folder,
+// that no file there has yet.
+QString tempFileName(const QString &folder, const QString &extension);
+// The same with the pseudo-random numbers in [0, 1) taken from random.
+QString tempFileName(const QString &folder, const QString &extension, const std::function<double()> &random);
+} // namespace fileio
+
 struct ReplaceResult {
     int error = 0;        // 0, or the errno code of the step that failed
     bool opening = false; // the failure came before a byte was written
@@ -14,7 +24,8 @@ struct ReplaceResult {
 // Replaces the file at path (or the file a link there leads to) with bytes,
 // all or nothing: the bytes go to a new file beside it, which is synced,
 // given the old file's permissions and renamed over it; the folder is then
-// synced. Any failure leaves the old file whole.
+// synced. Any failure leaves the old file whole. A folder, device or pipe
+// there is refused (EISDIR, EINVAL) and left as it is.
 ReplaceResult replaceFileAtomically(const QString &path, const QByteArray &bytes);
 
 enum class ReadResult { Ok, Missing, NotRegular, TooLarge, Failed };

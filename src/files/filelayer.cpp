@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/filelayer.h"
+
+#include "files/fileio.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstring>
+
+QString fileErrorText(int code)
+{
+    if (code == fileio::NotRegularFile)
+        return QCoreApplication::translate("FileLayer", "it is not a regular file");
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+std::unique_ptr<QIODevice> FileLayer::openForReading(const QString &path, QString &error)
+{
+    int fd = -1;
+    if (const int r = fileio::openRead(QFile::encodeName(path).constData(), fd)) {
+        error = fileErrorText(r);
+        return nullptr;
+    }
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        error = file->errorString();
+        fileio::closeFile(fd);
+        return nullptr;
+    }
+    return file;
+}
+
+std::unique_ptr<StreamFile> FileLayer::createFile(const QString &path, QString &error)
+{
+    auto file = std::make_unique<StreamFile>();
+    if (!file->openReplacing(path)) {
+        error = file->errorString();
+        return nullptr;
+    }
+    return file;
+}
+
+bool FileLayer::rename(const QString &from, const QString &to, QString &error)
+{
+    if (const int r = fileio::renameOver(QFile::encodeName(from).constData(), QFile::encodeName(to).constData())) {
+        error = fileErrorText(r);
+        return false;
+    }
+    return true;
+}
+
+bool FileLayer::remove(const QString &path)
+{
+    return fileio::removeFile(QFile::encodeName(path).constData()) == 0;
+}
+
+bool FileLayer::exists(const QString &path) const
+{
+    return fileio::pathIsRegular(QFile::encodeName(path).constData()) >= 0;
+}
+
+bool FileLayer::syncFolder(const QString &folder, QString &error)
+{
+    if (const int r = fileio::syncFolder(QFile::encodeName(folder).constData())) {
+        error = fileErrorText(r);
+        return false;
+    }
+    return true;
+}
