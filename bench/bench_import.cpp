@@ -7,8 +7,7 @@
 
 #include "catalogue/taperecord.h"
 #include "export/reportwriter.h"
-#include "import/delimitedtext.h"
-#include "import/tapeimport.h"
+#include "import/importsession.h"
 #include "prefs/options.h"
 #include "store/recordstore.h"
 
@@ -93,24 +92,20 @@ void importCase(BenchEnv &env, BenchReport &report)
     if (!report.check(QStringLiteral("import: store for the import"), freshStore(store, importFolder)))
         return;
     t.start();
-    QFile f(path);
-    if (!report.check(QStringLiteral("import: list read"), f.open(QIODevice::ReadOnly)))
+    const ShippedLanguages languages;
+    ImportSession session(store, options, nullptr, languages);
+    if (!report.check(QStringLiteral("import: list read"), session.open(path), session.errorString()))
         return;
-    const QByteArray bytes = f.readAll();
-    const QString text = decodeText(bytes, detectEncoding(bytes));
-    const QVector<DelimitedRecord> records = parseDelimited(text, detectDelimiter(text));
-    const bool header = !records.isEmpty() && looksLikeHeader(records.first().fields);
-    const ImportPlan plan
-        = planImport(records, guessMapping(records.value(0).fields, header), header, options, QLatin1Char('.'));
+    const ImportPlan &plan = session.plan();
     const double planSeconds = double(t.nsecsElapsed()) / 1e9;
-    TapeImportRun run(store, plan.tapes);
+    TapeImportRun run(store, plan, {});
     while (!run.done())
         if (!report.check(QStringLiteral("import: add"), run.addNext().ok()))
             return;
     const double importSeconds = double(t.nsecsElapsed()) / 1e9;
     const bool read = report.check(
-        QStringLiteral("import: lines read"), int(plan.tapes.size()) == lines && plan.problemLines == 0,
-        QStringLiteral("%1 of %2 lines, %3 with problems").arg(plan.tapes.size()).arg(lines).arg(plan.problemLines));
+        QStringLiteral("import: lines read"), int(plan.lines.size()) == lines && plan.problemLines == 0,
+        QStringLiteral("%1 of %2 lines, %3 with problems").arg(plan.lines.size()).arg(lines).arg(plan.problemLines));
     const bool added = report.check(QStringLiteral("import: tapes added"), store.recordCount(NonDeleted) == lines);
     removeStore(store, importFolder);
     if (!read || !added)

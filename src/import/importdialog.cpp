@@ -2,18 +2,16 @@
 #include "import/importdialog.h"
 
 #include "catalogue/dberrorbox.h"
-#include "catalogue/numbers.h"
 #include "platform/controls.h"
+#include "platform/prompter.h"
 #include "prefs/appcontext.h"
 #include "store/recordstore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,57 +21,66 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-ImportDialog::ImportDialog(AppContext &context, const QByteArray &fileBytes, const QString &fileName, QWidget *parent)
+namespace {
+
+const QChar kDelimiters[] = {QLatin1Char(','), QLatin1Char(';'), QLatin1Char('\t'), QLatin1Char('|')};
+
+} // namespace
+
+ImportDialog::ImportDialog(AppContext &context, const ShippedLanguages &languages, QWidget *parent)
     : QDialog(parent),
       m_context(context),
-      m_bytes(fileBytes)
+      m_session(context.store, context.options, &context.settings, languages)
 {
     setObjectName(QStringLiteral("importDialog"));
-    setWindowTitle(tr("Import - %1").arg(QFileInfo(fileName).fileName()));
     buildUi();
-    encodingOptions->setCurrentIndex(detectEncoding(m_bytes) == TextEncoding::Utf8 ? 0 : 1);
-    const QChar delimiter = detectDelimiter(decodeText(m_bytes, TextEncoding(encodingOptions->currentIndex())));
-    delimiterOptions->setCurrentIndex(delimiter == QLatin1Char('\t') ? 1 : 0);
-    refresh();
-    headerCheck->setChecked(!m_records.isEmpty() && looksLikeHeader(m_records.first().fields));
-    refresh();
-    connect(encodingOptions, &QComboBox::currentIndexChanged, this, &ImportDialog::refresh);
-    connect(delimiterOptions, &QComboBox::currentIndexChanged, this, &ImportDialog::refresh);
-    connect(headerCheck, &QCheckBox::toggled, this, &ImportDialog::refresh);
 }
 
 ImportDialog::~ImportDialog() = default;
 
+bool ImportDialog::open(const QString &path, QString &error)
+{
+    setWindowTitle(tr("Import - %1").arg(QFileInfo(path).fileName()));
+    if (!m_session.open(path)) {
+        error = m_session.errorString();
+        return false;
+    }
+    showSession();
+    return true;
+}
+
 void ImportDialog::buildUi()
 {
     auto *layout = new QVBoxLayout(this);
-    auto *choices = new QHBoxLayout;
+    auto *choicesRow = new QHBoxLayout;
     encodingOptions = new QComboBox(this);
     encodingOptions->setObjectName(QStringLiteral("encodingOptions"));
     encodingOptions->addItems({tr("UTF-8"), tr("Windows-1252")});
     delimiterOptions = new QComboBox(this);
     delimiterOptions->setObjectName(QStringLiteral("delimiterOptions"));
-    delimiterOptions->addItems({tr("Comma"), tr("Tab")});
+    delimiterOptions->addItems({tr("Comma"), tr("Semicolon"), tr("Tab"), tr("Vertical bar (|)")});
     headerCheck = new QCheckBox(tr("First line holds the column names"), this);
     headerCheck->setObjectName(QStringLiteral("headerCheck"));
     auto *encodingLabel = new QLabel(tr("&Encoding:"), this);
     encodingLabel->setBuddy(encodingOptions);
     auto *delimiterLabel = new QLabel(tr("&Delimiter:"), this);
     delimiterLabel->setBuddy(delimiterOptions);
-    choices->addWidget(encodingLabel);
-    choices->addWidget(encodingOptions);
-    choices->addSpacing(12);
-    choices->addWidget(delimiterLabel);
-    choices->addWidget(delimiterOptions);
-    choices->addSpacing(12);
-    choices->addWidget(headerCheck);
-    choices->addStretch(1);
-    layout->addLayout(choices);
+    choicesRow->addWidget(encodingLabel);
+    choicesRow->addWidget(encodingOptions);
+    choicesRow->addSpacing(12);
+    choicesRow->addWidget(delimiterLabel);
+    choicesRow->addWidget(delimiterOptions);
+    choicesRow->addSpacing(12);
+    choicesRow->addWidget(headerCheck);
+    choicesRow->addStretch(1);
+    layout->addLayout(choicesRow);
 
     previewTable = new QTableWidget(this);
     previewTable->setObjectName(QStringLiteral("previewTable"));
     previewTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     previewTable->setSelectionMode(QAbstractItemView::NoSelection);
+    // The field boxes take the keyboard one by one; the preview itself is one stop.
+    previewTable->setTabKeyNavigation(false);
     previewTable->setWordWrap(false);
     previewTable->setAccessibleName(tr("Preview of the file"));
     previewTable->horizontalHeader()->setDefaultSectionSize(120);
@@ -85,15 +92,38 @@ void ImportDialog::buildUi()
     layout->addWidget(summaryLabel);
     problemList = new QListWidget(this);
     problemList->setObjectName(QStringLiteral("problemList"));
-    problemList->setAccessibleName(tr("Lines with problems"));
+    problemList->setAccessibleName(tr("Problems found"));
     layout->addWidget(problemList, 1);
+
+    auto *decisions = new QHBoxLayout;
+    duplicateOptions = new QComboBox(this);
+    duplicateOptions->setObjectName(QStringLiteral("duplicateOptions"));
+    duplicateOptions->addItems({tr("Skip those lines"), tr("Update the tape already there"), tr("Add them anyway")});
+    auto *duplicateLabel = new QLabel(tr("Index# already &there:"), this);
+    duplicateLabel->setBuddy(duplicateOptions);
+    problemLinesCheck = new QCheckBox(tr("&Import lines with problems, leaving those fields empty"), this);
+    problemLinesCheck->setObjectName(QStringLiteral("problemLinesCheck"));
+    problemLinesCheck->setChecked(true);
+    substituteCheck = new QCheckBox(tr("&Store characters the catalogue lacks in their nearest form"), this);
+    substituteCheck->setObjectName(QStringLiteral("substituteCheck"));
+    substituteCheck->setChecked(true);
+    decisions->addWidget(duplicateLabel);
+    decisions->addWidget(duplicateOptions);
+    decisions->addSpacing(12);
+    decisions->addWidget(problemLinesCheck);
+    decisions->addStretch(1);
+    layout->addLayout(decisions);
+    layout->addWidget(substituteCheck);
+
     progressBar = new QProgressBar(this);
     progressBar->setObjectName(QStringLiteral("progressBar"));
-    progressBar->setAccessibleName(tr("Tapes added"));
+    progressBar->setAccessibleName(tr("Tapes imported"));
     progressBar->setVisible(false);
     layout->addWidget(progressBar);
 
     auto *buttons = new QHBoxLayout;
+    saveSkippedButton
+        = namedButton(this, QStringLiteral("saveSkippedButton"), tr("&Save Lines Not Imported..."), buttons);
     buttons->addStretch(1);
     addButton = namedButton(this, QStringLiteral("addButton"), tr("&Add Tapes"), buttons);
     addButton->setDefault(true);
@@ -101,6 +131,32 @@ void ImportDialog::buildUi()
     undoButton->setVisible(false);
     cancelButton = namedButton(this, QStringLiteral("cancelButton"), tr("Cancel"), buttons);
     layout->addLayout(buttons);
+
+    connect(encodingOptions, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (m_filling || i < 0)
+            return;
+        if (!m_session.setEncoding(i == 0 ? TextEncoding::Utf8 : TextEncoding::Windows1252))
+            readFailed();
+        showSession();
+    });
+    connect(delimiterOptions, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (m_filling || i < 0 || i >= 4)
+            return;
+        if (!m_session.setDelimiter(kDelimiters[i]))
+            readFailed();
+        showSession();
+    });
+    connect(headerCheck, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_filling)
+            return;
+        if (!m_session.setHeader(on))
+            readFailed();
+        showSession();
+    });
+    for (QObject *o : {static_cast<QObject *>(problemLinesCheck), static_cast<QObject *>(substituteCheck)})
+        connect(static_cast<QCheckBox *>(o), &QCheckBox::toggled, this, &ImportDialog::showPlan);
+    connect(duplicateOptions, &QComboBox::currentIndexChanged, this, &ImportDialog::showPlan);
+    connect(saveSkippedButton, &QPushButton::clicked, this, &ImportDialog::saveSkipped);
     connect(addButton, &QPushButton::clicked, this, &ImportDialog::addTapes);
     connect(undoButton, &QPushButton::clicked, this, [this] {
         if (undo())
@@ -109,64 +165,79 @@ void ImportDialog::buildUi()
     connect(cancelButton, &QPushButton::clicked, this, &ImportDialog::reject);
 
     const QFontMetrics fm = fontMetrics();
-    resize(fm.averageCharWidth() * 130, fm.height() * 32);
+    resize(fm.averageCharWidth() * 130, fm.height() * 36);
 }
 
-void ImportDialog::refresh()
+void ImportDialog::readFailed()
 {
-    if (m_running || m_finished)
-        return;
-    const auto encoding = TextEncoding(qMax(0, encodingOptions->currentIndex()));
-    const QChar delimiter = delimiterOptions->currentIndex() == 1 ? QLatin1Char('\t') : QLatin1Char(',');
-    m_records = parseDelimited(decodeText(m_bytes, encoding), delimiter);
-    qsizetype columns = 0;
-    for (const DelimitedRecord &r : m_records)
-        columns = qMax(columns, r.fields.size());
-    const bool header = headerCheck->isChecked();
-    QStringList first = m_records.isEmpty() ? QStringList() : m_records.first().fields;
-    while (first.size() < columns)
-        first.append(QString());
-    m_mapping = guessMapping(first, header);
+    m_context.prompter.message(this, QString(), m_session.errorString(), PromptIcon::Critical, PromptButtons::Ok);
+}
+
+ImportPlan::Choices ImportDialog::choices() const
+{
+    ImportPlan::Choices c;
+    c.duplicates = DuplicateChoice(qMax(0, duplicateOptions->currentIndex()));
+    c.problemLines = problemLinesCheck->isChecked();
+    c.substitute = substituteCheck->isChecked();
+    return c;
+}
+
+void ImportDialog::showSession()
+{
+    m_filling = true;
+    encodingOptions->setCurrentIndex(m_session.encoding() == TextEncoding::Utf8 ? 0 : 1);
+    for (int i = 0; i < 4; ++i)
+        if (kDelimiters[i] == m_session.delimiter())
+            delimiterOptions->setCurrentIndex(i);
+    headerCheck->setChecked(m_session.header());
+    m_filling = false;
     rebuildPreview();
     showPlan();
 }
 
 void ImportDialog::rebuildPreview()
 {
-    const bool header = headerCheck->isChecked() && !m_records.isEmpty();
-    const int columns = int(m_mapping.size());
+    const QStringList &names = m_session.headerRow();
+    const QVector<DelimitedRecord> &rows = m_session.preview();
+    const int columns = m_session.columnCount();
+    const int named = names.isEmpty() ? 0 : 1;
     // Row 0 holds the field boxes, then the column names (when the file has
     // them), then the first lines of tapes.
-    const int named = header ? 1 : 0;
-    const int rows = int(qMin<qsizetype>(PreviewRows, qMax<qsizetype>(0, m_records.size() - named)));
     previewTable->clear();
     previewTable->setColumnCount(columns);
-    previewTable->setRowCount(1 + named + rows);
+    previewTable->setRowCount(1 + named + int(rows.size()));
     QStringList captions;
     for (int c = 0; c < columns; ++c)
         captions.append(tr("Column %1").arg(c + 1));
     previewTable->setHorizontalHeaderLabels(captions);
     QStringList lines{tr("Field")};
     fieldOptions.clear();
+    QWidget *previous = headerCheck;
     for (int c = 0; c < columns; ++c) {
         auto *box = new QComboBox(previewTable);
         box->setObjectName(QStringLiteral("fieldOptions_") + QString::number(c));
-        box->setAccessibleName(tr("Field of column %1").arg(c + 1));
+        const QString name = c < names.size() && !names[c].trimmed().isEmpty()
+            ? tr("Field of column %1, \"%2\"").arg(c + 1).arg(names[c].trimmed())
+            : tr("Field of column %1").arg(c + 1);
+        box->setAccessibleName(name);
         for (int f = 0; f < ImportFieldCount; ++f)
             box->addItem(importFieldName(ImportField(f)));
-        box->setCurrentIndex(int(m_mapping[c]));
+        box->setCurrentIndex(int(m_session.mapping()[c]));
         connect(box, &QComboBox::currentIndexChanged, this, [this, c](int f) {
-            if (c < m_mapping.size() && f >= 0) {
-                m_mapping[c] = ImportField(f);
-                showPlan();
-            }
+            if (f < 0 || m_filling)
+                return;
+            if (!m_session.setField(c, ImportField(f)))
+                readFailed();
+            showPlan();
         });
         previewTable->setCellWidget(0, c, box);
+        setTabOrder(previous, box);
+        previous = box;
         fieldOptions.append(box);
     }
-    if (header) {
+    setTabOrder(previous, previewTable);
+    if (named) {
         lines.append(tr("Names"));
-        const QStringList &names = m_records.first().fields;
         for (int c = 0; c < columns && c < names.size(); ++c) {
             auto *item = new QTableWidgetItem(names[c]);
             QFont bold = item->font();
@@ -175,55 +246,109 @@ void ImportDialog::rebuildPreview()
             previewTable->setItem(1, c, item);
         }
     }
-    for (int r = 0; r < rows; ++r) {
-        const DelimitedRecord &record = m_records[r + named];
-        lines.append(QString::number(record.line));
-        for (int c = 0; c < columns && c < record.fields.size(); ++c)
-            previewTable->setItem(1 + named + r, c, new QTableWidgetItem(record.fields[c]));
+    for (int r = 0; r < rows.size(); ++r) {
+        lines.append(QString::number(rows[r].line));
+        for (int c = 0; c < columns && c < rows[r].fields.size(); ++c)
+            previewTable->setItem(1 + named + r, c, new QTableWidgetItem(rows[r].fields[c]));
     }
     previewTable->setVerticalHeaderLabels(lines);
 }
 
 void ImportDialog::showPlan()
 {
-    m_plan = planImport(m_records, m_mapping, headerCheck->isChecked(), m_context.options, localeDecimalSeparator());
-    const int n = int(m_plan.tapes.size());
-    const int bad = m_plan.problemLines;
-    summaryLabel->setText((n == 1 ? tr("1 tape will be added; ") : tr("%1 tapes will be added; ").arg(n))
-                          + (bad == 1 ? tr("1 line has problems.") : tr("%1 lines have problems.").arg(bad)));
+    if (m_running || m_finished)
+        return;
+    const ImportPlan &plan = m_session.plan();
+    const ImportPlan::Choices c = choices();
+    int adds = 0, updates = 0, skips = 0;
+    for (size_t i = 0; i < plan.lines.size(); ++i) {
+        switch (plan.action(i, c)) {
+        case ImportPlan::Action::Add: ++adds; break;
+        case ImportPlan::Action::Update: ++updates; break;
+        case ImportPlan::Action::Skip: ++skips; break;
+        }
+    }
+    QStringList parts;
+    parts << (adds == 1 ? tr("1 tape will be added") : tr("%1 tapes will be added").arg(adds));
+    if (updates)
+        parts << (updates == 1 ? tr("1 tape will be updated") : tr("%1 tapes will be updated").arg(updates));
+    parts << (skips == 1 ? tr("1 line will be skipped") : tr("%1 lines will be skipped").arg(skips));
+    QString text = parts.join(QStringLiteral("; ")) + QLatin1Char('.');
+    text += QLatin1Char(' ')
+        + (plan.problemLines == 1 ? tr("1 line has problems.") : tr("%1 lines have problems.").arg(plan.problemLines));
+    const int dups = plan.duplicatesInCatalogue + plan.duplicatesInFile;
+    if (dups)
+        text += QLatin1Char(' ')
+            + tr("%1 lines name an Index# already in the catalogue, %2 one that comes earlier in the file.")
+                  .arg(plan.duplicatesInCatalogue)
+                  .arg(plan.duplicatesInFile);
+    if (plan.substitutedLines)
+        text += QLatin1Char(' ')
+            + tr("%1 lines hold characters the catalogue cannot store; their nearest forms: %2")
+                  .arg(plan.substitutedLines)
+                  .arg(plan.substitutionExamples.join(QStringLiteral(", ")));
+    const QString refusal = m_session.mappingRefusal();
+    if (!refusal.isEmpty())
+        text += QLatin1Char(' ') + refusal;
+    summaryLabel->setText(text);
+    duplicateOptions->setEnabled(dups > 0);
+    problemLinesCheck->setEnabled(plan.problemLines > 0);
+    substituteCheck->setEnabled(plan.substitutedLines > 0);
     problemList->clear();
     // The list shows what a user can read through; the count above says the rest.
-    const int shown = int(qMin<qsizetype>(m_plan.problems.size(), 1000));
+    const int shown = int(qMin<qsizetype>(plan.problems.size(), 1000));
     for (int i = 0; i < shown; ++i) {
-        const ImportProblem &p = m_plan.problems[i];
-        problemList->addItem(p.column > 0 ? tr("Line %1, column %2: %3").arg(p.line).arg(p.column).arg(p.reason)
-                                          : tr("Line %1: %2").arg(p.line).arg(p.reason));
+        const ImportProblem &p = plan.problems[i];
+        problemList->addItem(
+            p.column > 0 ? tr("Line %1, column %2 (\"%3\"): %4").arg(p.line).arg(p.column).arg(p.value, p.reason)
+                         : tr("Line %1: %2").arg(p.line).arg(p.reason));
     }
-    if (m_plan.problems.size() > shown)
-        problemList->addItem(tr("... and %1 more.").arg(m_plan.problems.size() - shown));
-    addButton->setEnabled(n > 0);
+    if (plan.problemCount > shown)
+        problemList->addItem(tr("... and %1 more.").arg(plan.problemCount - shown));
+    addButton->setEnabled(refusal.isEmpty() && adds + updates > 0);
+    saveSkippedButton->setEnabled(skips > 0);
+}
+
+void ImportDialog::saveSkipped()
+{
+    SaveFileRequest request;
+    request.initialName
+        = QFileInfo(m_session.path()).completeBaseName() + tr(" - not imported") + QStringLiteral(".csv");
+    request.filterDescription = tr("Comma-delimited (csv)");
+    request.filterPattern = QStringLiteral("*.csv");
+    const QString path = m_context.prompter.saveFileName(this, request);
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!m_session.saveNotImported(path, choices(), error))
+        m_context.prompter.message(this, QString(), error, PromptIcon::Critical, PromptButtons::Ok);
 }
 
 void ImportDialog::addTapes()
 {
-    if (m_running || m_finished || m_plan.tapes.empty())
+    if (m_running || m_finished || !m_session.mappingRefusal().isEmpty())
         return;
     m_running = true;
     m_cancelled = false;
-    for (QWidget *w :
-         {static_cast<QWidget *>(encodingOptions), static_cast<QWidget *>(delimiterOptions),
-          static_cast<QWidget *>(headerCheck), static_cast<QWidget *>(previewTable), static_cast<QWidget *>(addButton)})
+    for (QWidget *w : {static_cast<QWidget *>(encodingOptions), static_cast<QWidget *>(delimiterOptions),
+                       static_cast<QWidget *>(headerCheck), static_cast<QWidget *>(previewTable),
+                       static_cast<QWidget *>(addButton), static_cast<QWidget *>(duplicateOptions),
+                       static_cast<QWidget *>(problemLinesCheck), static_cast<QWidget *>(substituteCheck)})
         w->setEnabled(false);
-    TapeImportRun run(m_context.store, m_plan.tapes);
+    m_session.rememberMapping();
+    TapeImportRun run(m_context.store, m_session.plan(), choices());
     progressBar->setRange(0, run.total());
     progressBar->setValue(0);
     progressBar->setVisible(true);
     QElapsedTimer sinceEvents;
     sinceEvents.start();
+    bool failed = false;
     while (!run.done() && !m_cancelled) {
         const DbResult r = run.addNext();
-        if (!r.ok() && showDbError(m_context.prompter, this, r) != PromptAnswer::Retry)
+        if (!r.ok() && showDbError(m_context.prompter, this, r) != PromptAnswer::Retry) {
+            failed = true;
             break;
+        }
         // Keep the window painted and Cancel answering (from the first tape on).
         if (run.added() == 1 || sinceEvents.elapsed() >= 20) {
             progressBar->setValue(run.added());
@@ -231,13 +356,21 @@ void ImportDialog::addTapes()
             sinceEvents.restart();
         }
     }
-    progressBar->setValue(run.added());
     m_added = run.addedRecords();
+    m_addedTapes = run.addedTapes();
+    if (m_cancelled || failed) {
+        // Nothing of a stopped import stays.
+        std::vector<int32_t> left = m_added;
+        dbRetry(m_context.prompter, this, [&] { return undoImport(m_context.store, left); });
+        m_added = left;
+        m_addedTapes.resize(left.size());
+    }
+    progressBar->setValue(int(m_added.size()));
     m_running = false;
     m_finished = true;
     const int added = int(m_added.size());
     const QString count = added == 1 ? tr("1 tape was added.") : tr("%1 tapes were added.").arg(added);
-    summaryLabel->setText(run.done() ? count : tr("The import was stopped: %1").arg(count));
+    summaryLabel->setText(m_cancelled || failed ? tr("The import was stopped: %1").arg(count) : count);
     addButton->setVisible(false);
     undoButton->setVisible(added > 0);
     cancelButton->setText(tr("Close"));
@@ -247,6 +380,7 @@ void ImportDialog::addTapes()
 bool ImportDialog::undo()
 {
     const DbResult r = dbRetry(m_context.prompter, this, [this] { return undoImport(m_context.store, m_added); });
+    m_addedTapes.resize(m_added.size());
     undoButton->setVisible(!m_added.empty());
     summaryLabel->setText(r.ok() ? tr("The added tapes were taken away again.")
                                  : tr("%1 of the added tapes are still in the catalogue.").arg(m_added.size()));

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// File > Import...: a preview of the file, a field for each column, the lines
-// that have problems, then the adds with a progress bar, Cancel and Undo.
-#include "import/tapeimport.h"
+// File > Import...: a preview of the file, a field for each column, the
+// problems found, what to do with repeated Index# numbers and with
+// characters the catalogue cannot store, then the import with a progress
+// bar and Cancel, and Undo.
+#include "import/importsession.h"
 
 #include <QDialog>
 
@@ -20,8 +22,11 @@ class QTableWidget;
 class ImportDialog : public QDialog {
     Q_OBJECT
 public:
-    ImportDialog(AppContext &context, const QByteArray &fileBytes, const QString &fileName, QWidget *parent = nullptr);
+    ImportDialog(AppContext &context, const ShippedLanguages &languages, QWidget *parent = nullptr);
     ~ImportDialog() override;
+
+    // Reads the file; false with the reason when it cannot be imported at all.
+    bool open(const QString &path, QString &error);
 
     QComboBox *encodingOptions = nullptr;
     QComboBox *delimiterOptions = nullptr;
@@ -30,22 +35,22 @@ public:
     QVector<QComboBox *> fieldOptions; // one per file column
     QLabel *summaryLabel = nullptr;
     QListWidget *problemList = nullptr;
+    QComboBox *duplicateOptions = nullptr;
+    QCheckBox *problemLinesCheck = nullptr;
+    QCheckBox *substituteCheck = nullptr;
+    QPushButton *saveSkippedButton = nullptr;
     QProgressBar *progressBar = nullptr;
     QPushButton *addButton = nullptr;
     QPushButton *undoButton = nullptr;
     QPushButton *cancelButton = nullptr;
 
-    // Rows shown in the preview.
-    static constexpr int PreviewRows = 8;
-
-    const ImportPlan &plan() const { return m_plan; }
+    const ImportSession &session() const { return m_session; }
+    ImportPlan::Choices choices() const;
     // The tapes that were added and are still in the catalogue, with their record numbers.
     const std::vector<int32_t> &addedRecords() const { return m_added; }
-    const TapeRecord &addedTape(int i) const { return m_plan.tapes[size_t(i)]; }
+    const TapeRecord &addedTape(int i) const { return m_addedTapes[size_t(i)]; }
 
-    // The whole reading again, with the current choices.
-    void refresh();
-    // Adds the good lines; Cancel stops after the tape being added.
+    // Imports the lines the choices take; Cancel adds nothing.
     void addTapes();
     // Takes the added tapes away again. True when all of them went.
     bool undo();
@@ -55,16 +60,18 @@ public:
 
 private:
     void buildUi();
+    void showSession();
     void rebuildPreview();
     void showPlan();
+    void saveSkipped();
+    void readFailed();
 
     AppContext &m_context;
-    QByteArray m_bytes;
-    QVector<DelimitedRecord> m_records;
-    QVector<ImportField> m_mapping;
-    ImportPlan m_plan;
+    ImportSession m_session;
     std::vector<int32_t> m_added;
+    std::vector<TapeRecord> m_addedTapes;
     bool m_running = false;
     bool m_cancelled = false;
     bool m_finished = false;
+    bool m_filling = false;
 };

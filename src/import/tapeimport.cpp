@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/tapeimport.h"
 
-#include "catalogue/listrows.h"
-
 #include "catalogue/cp1252.h"
 #include "export/reportwriter.h"
 #include "prefs/options.h"
@@ -10,315 +8,365 @@
 
 #include <QCoreApplication>
 
-#include <cmath>
-
 namespace {
 
-// Cells compare trimmed and without regard to letter case.
-QString folded(const QString &text)
+QString tr(const char *text)
 {
-    return text.trimmed().toCaseFolded();
+    return QCoreApplication::translate("TapeImport", text);
 }
 
-bool noValue(const QString &text)
+uint16_t bit(ImportField f)
 {
-    const QString t = text.trimmed();
-    return t.isEmpty() || t == QLatin1String("---");
+    return uint16_t(1u << int(f));
+}
+
+// Line breaks in a record's comments are CR LF, however the file wrote them.
+QString crLfLines(const QString &text)
+{
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString out;
+    out.reserve(text.size() + 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            out += QLatin1String("\r\n");
+            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+char16_t nearestChar(char32_t u)
+{
+    switch (u) {
+    case 0x0141: return u'L';
+    case 0x0142: return u'l';
+    case 0x0110: return u'D';
+    case 0x0111: return u'd';
+    case 0x0126: return u'H';
+    case 0x0127: return u'h';
+    case 0x0131: return u'i';
+    case 0x0166: return u'T';
+    case 0x0167: return u't';
+    case 0x014A: return u'N';
+    case 0x014B: return u'n';
+    case 0x2010:
+    case 0x2011:
+    case 0x2012:
+    case 0x2015:
+    case 0x2212: return u'-';
+    case 0x2032:
+    case 0x201B:
+    case 0x02BC:
+    case 0x02B9: return u'\'';
+    case 0x2033:
+    case 0x201F:
+    case 0x301D:
+    case 0x301E:
+    case 0xFF02: return u'"';
+    case 0x2044: return u'/';
+    default: break;
+    }
+    if ((u >= 0x2000 && u <= 0x200A) || u == 0x202F || u == 0x205F || u == 0x3000)
+        return u' ';
+    return 0;
 }
 
 } // namespace
 
-QString importFieldName(ImportField field)
+QString nearestStorable(const QString &text, int *unmapped)
 {
-    switch (field) {
-    case ImportField::Ignore: return QCoreApplication::translate("TapeImport", "ignore");
-    case ImportField::IndexNumber: return QCoreApplication::translate("TapeImport", "Index#");
-    case ImportField::ReelSize: return QCoreApplication::translate("TapeImport", "Reel Size");
-    case ImportField::Length: return QCoreApplication::translate("TapeImport", "Length");
-    case ImportField::Speed: return QCoreApplication::translate("TapeImport", "Speed");
-    case ImportField::Time: return QCoreApplication::translate("TapeImport", "Time");
-    case ImportField::TrackFormat: return QCoreApplication::translate("TapeImport", "Track Format");
-    case ImportField::Sources: return QCoreApplication::translate("TapeImport", "Recording Source");
-    case ImportField::Quality: return QCoreApplication::translate("TapeImport", "Audio Quality");
-    case ImportField::Condition: return QCoreApplication::translate("TapeImport", "Tape Condition");
-    case ImportField::Label: return QCoreApplication::translate("TapeImport", "Label");
-    case ImportField::Comments: return QCoreApplication::translate("TapeImport", "Comments");
-    case ImportField::Blank: return QCoreApplication::translate("TapeImport", "Blank");
-    }
-    return QString();
-}
-
-ImportField fieldForCaption(const QString &caption)
-{
-    const QString c = folded(caption);
-    if (c.isEmpty())
-        return ImportField::Ignore;
-    // The export's captions are in field order, from Index# to Label.
-    const QStringList &captions = exportColumnCaptions();
-    for (int i = 0; i < captions.size(); ++i)
-        if (folded(captions[i]) == c)
-            return ImportField(i + 1);
-    for (int f = 1; f < ImportFieldCount; ++f)
-        if (folded(importFieldName(ImportField(f))) == c)
-            return ImportField(f);
-    // The main list's headers, for a table copied from the list or typed after it.
-    static const ImportField listFields[] = {ImportField::IndexNumber, ImportField::ReelSize, ImportField::Length,
-                                             ImportField::Speed,       ImportField::Time,     ImportField::Label};
-    const QStringList listHeaders = mainListHeaders();
-    for (int i = 0; i < listHeaders.size() && i < 6; ++i)
-        if (folded(listHeaders[i]) == c)
-            return listFields[i];
-    if (c == QLatin1String("running time"))
-        return ImportField::Time;
-    if (c == QLatin1String("comments") || c == QLatin1String("comment"))
-        return ImportField::Comments;
-    if (c == QLatin1String("blank"))
-        return ImportField::Blank;
-    return ImportField::Ignore;
-}
-
-bool looksLikeHeader(const QStringList &row)
-{
-    int cells = 0, captions = 0;
-    for (const QString &cell : row) {
-        if (cell.trimmed().isEmpty())
+    if (!firstOutsideCp1252(text))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    const QList<uint> points = text.toUcs4();
+    for (uint u : points) {
+        const QString one = QString::fromUcs4(reinterpret_cast<const char32_t *>(&u), 1);
+        if (!firstOutsideCp1252(one)) {
+            out += one;
             continue;
-        ++cells;
-        if (fieldForCaption(cell) != ImportField::Ignore)
-            ++captions;
+        }
+        if (u == 0x200B || u == 0x200C || u == 0x200D || u == 0xFEFF)
+            continue; // invisible, nothing to keep
+        if (const char16_t c = nearestChar(char32_t(u))) {
+            out += QChar(c);
+            continue;
+        }
+        // The letter without its marks: "ř" is "r" with a caron.
+        QString base;
+        for (QChar c : one.normalized(QString::NormalizationForm_KD))
+            if (!c.isMark())
+                base += c;
+        if (!base.isEmpty() && !firstOutsideCp1252(base)) {
+            out += base;
+            continue;
+        }
+        if (unmapped)
+            ++*unmapped;
+        out += one;
     }
-    return cells > 0 && captions * 2 >= cells;
+    return out;
 }
 
-QVector<ImportField> guessMapping(const QStringList &firstRow, bool header)
+QVector<ImportField> guessMapping(const HeaderVocabulary &vocabulary, const QStringList &firstRow, bool header)
 {
     QVector<ImportField> mapping;
-    for (int i = 0; i < firstRow.size(); ++i) {
+    for (qsizetype i = 0; i < firstRow.size(); ++i) {
         if (header)
-            mapping.append(fieldForCaption(firstRow[i]));
+            mapping.append(vocabulary.field(firstRow[i]));
         else
             mapping.append(i < ExportColumnCount ? ImportField(i + 1) : ImportField::Ignore);
     }
+    // A field named twice is taken from its first column.
+    for (qsizetype i = 0; i < mapping.size(); ++i)
+        if (mapping[i] != ImportField::Ignore && mapping.indexOf(mapping[i]) < i)
+            mapping[i] = ImportField::Ignore;
     return mapping;
 }
 
-TapeValueReader::TapeValueReader(const Options &options, QChar decimalSeparator) : m_decimalSeparator(decimalSeparator)
+bool mappingNamesTapes(const QVector<ImportField> &mapping)
 {
-    const auto add = [](Table &table, const QString &text, int code) {
-        const QString t = text.trimmed();
-        if (t.isEmpty() || t == QLatin1String("---"))
-            return;
-        table.insert(t, int16_t(code));
-        table.insert(t.toCaseFolded(), int16_t(code));
-    };
-    // The standard texts first, so that a custom description of the same text wins.
-    const auto without = [](const QString &text, QLatin1String unit) {
-        return text.endsWith(unit) ? text.chopped(unit.size()) : text;
-    };
-    for (int c = 0; c <= 2; ++c) {
-        add(m_reels, reelDiameterText(c), c);
-        add(m_reels, without(reelDiameterText(c), QLatin1String("\"")), c);
+    return mapping.contains(ImportField::IndexNumber) || mapping.contains(ImportField::Label);
+}
+
+DbResult catalogueIndexNumbers(RecordStore &store, QHash<QString, int32_t> &out)
+{
+    out.clear();
+    const int32_t total = store.recordCount(Total);
+    constexpr int32_t Block = 4096;
+    std::vector<int16_t> deleted(Block, 0);
+    char head[TapeOffsets::indexNumber + IndexNumberWidth];
+    for (int32_t first = 1; first <= total; first += Block) {
+        const int32_t count = qMin(Block, total - first + 1);
+        DbResult r = store.retrieveDeletedFlags(deleted.data(), first, count);
+        if (!r.ok())
+            return r;
+        for (int32_t i = 0; i < count; ++i) {
+            if (deleted[size_t(i)])
+                continue;
+            r = store.retrieveRecordPart(head, sizeof head, first + i);
+            if (!r.ok())
+                return r;
+            const QString index = trimSpaces(fromCp1252(head + TapeOffsets::indexNumber, IndexNumberWidth));
+            if (!index.isEmpty() && !out.contains(index))
+                out.insert(index, first + i);
+        }
     }
-    for (int c = 0; c <= 5; ++c) {
-        add(m_speeds, speedText(c), c);
-        add(m_speeds, without(speedText(c), QLatin1String(" ips")), c);
-        add(m_tracks, ::trackFormatText(c), c);
+    return {};
+}
+
+ImportPlan::Action ImportPlan::action(size_t i, const Choices &choices) const
+{
+    const PlannedTape &p = lines[i];
+    if ((p.problem && !choices.problemLines) || p.unstorable || (p.substituted && !choices.substitute))
+        return Action::Skip;
+    if (p.existing == 0 && p.earlier < 0)
+        return Action::Add;
+    switch (choices.duplicates) {
+    case DuplicateChoice::AddAnyway: return Action::Add;
+    case DuplicateChoice::Skip: return Action::Skip;
+    case DuplicateChoice::Update: return Action::Update;
     }
-    for (int c = 0; c <= 4; ++c)
-        add(m_grades, ::gradeText(c), c);
-    if (options.useCustTrackDesc)
-        for (int c = 0; c <= 5; ++c)
-            add(m_tracks, options.trackFormatText(c), c);
-    if (options.useCustQualDesc)
-        for (int c = 0; c <= 4; ++c)
-            add(m_grades, options.gradeText(c), c);
-    for (int n = 0; n < SourceCount; ++n)
-        add(m_sources, sourceText(n), n);
-    for (uint16_t bits = 1; bits < (1u << SourceCount); ++bits)
-        m_sourceLists.insert(sourceListText(bits), bits);
+    return Action::Skip;
 }
 
-bool TapeValueReader::lookUp(const Table &table, const QString &text, int16_t &code)
+TapeRecord ImportPlan::result(size_t i, const TapeRecord &old) const
 {
-    code = -1;
-    if (noValue(text))
-        return true;
-    const QString t = text.trimmed();
-    auto it = table.constFind(t);
-    if (it == table.constEnd())
-        it = table.constFind(t.toCaseFolded());
-    if (it == table.constEnd())
-        return false;
-    code = *it;
-    return true;
-}
-
-bool TapeValueReader::reelSize(const QString &text, int16_t &code) const
-{
-    return lookUp(m_reels, text, code);
-}
-
-bool TapeValueReader::speed(const QString &text, int16_t &code) const
-{
-    return lookUp(m_speeds, text, code);
-}
-
-bool TapeValueReader::trackFormat(const QString &text, int16_t &code) const
-{
-    return lookUp(m_tracks, text, code);
-}
-
-bool TapeValueReader::grade(const QString &text, int16_t &code) const
-{
-    return lookUp(m_grades, text, code);
-}
-
-bool TapeValueReader::sources(const QString &text, uint16_t &bits) const
-{
-    bits = 0;
-    if (noValue(text))
-        return true;
-    if (auto it = m_sourceLists.constFind(text); it != m_sourceLists.constEnd()) {
-        bits = *it;
-        return true;
+    const PlannedTape &p = lines[i];
+    TapeRecord t = old;
+    const auto take = [&](ImportField f) { return (p.fields & bit(f)) != 0; };
+    if (take(ImportField::IndexNumber))
+        t.indexNumber = p.tape.indexNumber;
+    if (take(ImportField::Label))
+        t.label = p.tape.label;
+    if (take(ImportField::Length))
+        t.length = p.tape.length;
+    if (take(ImportField::Comments))
+        t.comments = p.tape.comments;
+    if (take(ImportField::ReelSize))
+        t.reelDiameter = p.tape.reelDiameter;
+    if (take(ImportField::Speed))
+        t.speed = p.tape.speed;
+    if (take(ImportField::Time))
+        t.runningTime = p.tape.runningTime;
+    if (take(ImportField::TrackFormat))
+        t.trackFormat = p.tape.trackFormat;
+    if (take(ImportField::Sources))
+        t.recordingSources = p.tape.recordingSources;
+    if (take(ImportField::Quality))
+        t.audioQuality = p.tape.audioQuality;
+    if (take(ImportField::Condition))
+        t.tapeCondition = p.tape.tapeCondition;
+    if (take(ImportField::Blank))
+        t.blank = p.tape.blank;
+    if (t.blank) {
+        // A blank tape holds no recording, as the editor keeps it.
+        t.recordingSources = 0;
+        t.speed = -1;
+        t.audioQuality = -1;
     }
-    for (const QString &part : text.split(QLatin1Char(','))) {
-        if (part.trimmed().isEmpty())
+    return t;
+}
+
+ImportPlanner::ImportPlanner(const Options &options, const ShippedLanguages &languages,
+                             const QVector<ImportField> &mapping, bool ownExport, const QHash<QString, int32_t> &index)
+    : m_read(options, languages, ownExport),
+      m_mapping(mapping),
+      m_index(index)
+{
+}
+
+void ImportPlanner::problem(int line, int column, const QString &value, const QString &reason)
+{
+    ++m_plan.problemCount;
+    if (m_plan.problems.size() < ImportPlan::MaxProblems)
+        m_plan.problems.append({line, column, value.left(80), reason});
+}
+
+void ImportPlanner::add(const DelimitedRecord &record)
+{
+    PlannedTape p;
+    p.line = record.line;
+    TapeRecord &tape = p.tape;
+    const int before = m_plan.problemCount;
+    if (record.unterminated)
+        problem(record.line, 0, QString(), tr("a quoted field is not closed"));
+    bool blank = false;
+    for (qsizetype c = 0; c < record.fields.size() && c < m_mapping.size(); ++c) {
+        const ImportField field = m_mapping[c];
+        if (field == ImportField::Ignore)
             continue;
-        int16_t n = -1;
-        if (!lookUp(m_sources, part, n))
-            return false;
-        bits |= sourceBit(n);
-    }
-    return true;
-}
-
-bool TapeValueReader::minutes(const QString &text, float &value) const
-{
-    value = 0.0f;
-    if (noValue(text))
-        return true;
-    QString t = text.trimmed();
-    for (const char *unit : {"minutes", "min"}) {
-        if (t.endsWith(QLatin1String(unit), Qt::CaseInsensitive)) {
-            t.chop(qsizetype(qstrlen(unit)));
-            t = t.trimmed();
-            break;
-        }
-    }
-    if (m_decimalSeparator != QLatin1Char('.'))
-        t.replace(m_decimalSeparator, QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v) || v < 0 || v > 1e9)
-        return false;
-    value = float(v);
-    return true;
-}
-
-bool TapeValueReader::blank(const QString &text, bool &value) const
-{
-    const QString t = folded(text);
-    for (const char *yes : {"yes", "y", "true", "1", "-1", "x", "blank"})
-        if (t == QLatin1String(yes))
-            return value = true;
-    for (const char *no : {"", "no", "n", "false", "0", "---"})
-        if (t == QLatin1String(no)) {
-            value = false;
-            return true;
-        }
-    return false;
-}
-
-ImportPlan planImport(const QVector<DelimitedRecord> &records, const QVector<ImportField> &mapping, bool header,
-                      const Options &options, QChar decimalSeparator)
-{
-    ImportPlan plan;
-    const TapeValueReader read(options, decimalSeparator);
-    plan.tapes.reserve(size_t(records.size()));
-    TapeRecord tape;
-    for (qsizetype r = header ? 1 : 0; r < records.size(); ++r) {
-        const DelimitedRecord &record = records[r];
-        const qsizetype before = plan.problems.size();
-        const auto problem = [&](int column, const QString &reason) {
-            plan.problems.append({record.line, column, reason});
-        };
-        if (record.unterminated)
-            problem(0, QCoreApplication::translate("TapeImport", "a quoted field is not closed"));
-        tape = TapeRecord();
-        bool blank = false;
-        for (qsizetype c = 0; c < record.fields.size() && c < mapping.size(); ++c) {
-            const QString &cell = record.fields[c];
-            const int column = int(c + 1);
-            const auto text = [&](QString &into, int width) {
-                const QString t = cell.trimmed();
-                if (const char32_t bad = firstOutsideCp1252(t))
-                    problem(column,
-                            QCoreApplication::translate("TapeImport",
-                                                        "characters the catalogue cannot store (\"%1\", U+%2)")
+        const QString &cell = record.fields[c];
+        const int column = int(c + 1);
+        bool ok = true, reported = false;
+        const auto text = [&](QString t, QString &into, int width, bool multiline) {
+            if (multiline)
+                t = crLfLines(t);
+            if (firstOutsideCp1252(t)) {
+                int unmapped = 0;
+                const QString near = nearestStorable(t, &unmapped);
+                if (unmapped) {
+                    p.unstorable = true;
+                    reported = true;
+                    const char32_t bad = firstOutsideCp1252(near);
+                    problem(record.line, column, cell,
+                            tr("characters the catalogue cannot store (\"%1\", U+%2)")
                                 .arg(QString::fromUcs4(&bad, 1),
                                      QString::number(uint(bad), 16).toUpper().rightJustified(4, QLatin1Char('0'))));
-                else if (t.size() > width)
-                    problem(column,
-                            QCoreApplication::translate("TapeImport", "too long for the field (%1 characters at most)")
-                                .arg(width));
-                else
-                    into = t;
-            };
-            const auto coded = [&](bool ok) {
-                if (!ok)
-                    problem(column,
-                            QCoreApplication::translate("TapeImport", "unknown value \"%1\"").arg(cell.trimmed()));
-            };
-            switch (mapping[c]) {
-            case ImportField::Ignore: break;
-            case ImportField::IndexNumber: text(tape.indexNumber, IndexNumberWidth); break;
-            case ImportField::Label: text(tape.label, LabelWidth); break;
-            case ImportField::Length: text(tape.length, LengthWidth); break;
-            case ImportField::Comments: text(tape.comments, CommentsWidth); break;
-            case ImportField::ReelSize: coded(read.reelSize(cell, tape.reelDiameter)); break;
-            case ImportField::Speed: coded(read.speed(cell, tape.speed)); break;
-            case ImportField::TrackFormat: coded(read.trackFormat(cell, tape.trackFormat)); break;
-            case ImportField::Quality: coded(read.grade(cell, tape.audioQuality)); break;
-            case ImportField::Condition: coded(read.grade(cell, tape.tapeCondition)); break;
-            case ImportField::Sources: coded(read.sources(cell, tape.recordingSources)); break;
-            case ImportField::Time: coded(read.minutes(cell, tape.runningTime)); break;
-            case ImportField::Blank: coded(read.blank(cell, blank)); break;
+                    return false;
+                }
+                p.substituted = true;
+                if (m_plan.substitutionExamples.size() < 5 && !m_examples.contains(t)) {
+                    m_examples.insert(t);
+                    m_plan.substitutionExamples << t + QStringLiteral(" \u2192 ") + near;
+                }
+                t = near;
             }
+            if (t.size() > width) {
+                reported = true;
+                problem(record.line, column, cell, tr("too long for the field (%1 characters at most)").arg(width));
+                return false;
+            }
+            into = t;
+            return true;
+        };
+        switch (field) {
+        case ImportField::Ignore: break;
+        case ImportField::IndexNumber: ok = text(trimSpaces(cell), tape.indexNumber, IndexNumberWidth, false); break;
+        case ImportField::Label: ok = text(trimSpaces(cell), tape.label, LabelWidth, false); break;
+        case ImportField::Comments: ok = text(trimSpaces(cell), tape.comments, CommentsWidth, true); break;
+        case ImportField::Length: {
+            // "1800 ft" is the length 1800 as the editor writes it.
+            QString t = trimSpaces(cell);
+            for (const char *unit : {" feet", "feet", " ft.", " ft", "ft", "'"}) {
+                double v = 0;
+                const QString bare = t.endsWith(QLatin1String(unit), Qt::CaseInsensitive)
+                    ? t.chopped(qsizetype(qstrlen(unit))).trimmed()
+                    : QString();
+                if (!bare.isEmpty() && TapeValueReader::number(bare, v)) {
+                    t = bare;
+                    break;
+                }
+            }
+            ok = text(t, tape.length, LengthWidth, false);
+            break;
         }
-        if (blank) {
-            // A blank tape holds no recording, as the editor keeps it.
-            tape.blank = -1;
-            tape.recordingSources = 0;
-            tape.speed = -1;
-            tape.audioQuality = -1;
+        case ImportField::ReelSize: ok = m_read.reelSize(cell, tape.reelDiameter); break;
+        case ImportField::Speed: ok = m_read.speed(cell, tape.speed); break;
+        case ImportField::TrackFormat: ok = m_read.trackFormat(cell, tape.trackFormat); break;
+        case ImportField::Quality: ok = m_read.grade(cell, tape.audioQuality); break;
+        case ImportField::Condition: ok = m_read.grade(cell, tape.tapeCondition); break;
+        case ImportField::Sources: ok = m_read.sources(cell, tape.recordingSources); break;
+        case ImportField::Time: ok = m_read.minutes(cell, tape.runningTime); break;
+        case ImportField::Blank: ok = m_read.blank(cell, blank); break;
         }
-        if (plan.problems.size() == before)
-            plan.tapes.push_back(tape);
-        else
-            ++plan.problemLines;
+        // A problem cell leaves its field empty, and unchanged in an update.
+        if (ok)
+            p.fields |= bit(field);
+        else if (!reported)
+            problem(record.line, column, cell, tr("not a value of %1").arg(importFieldName(field)));
     }
-    return plan;
+    tape.blank = blank ? -1 : 0;
+    if (blank) {
+        tape.recordingSources = 0;
+        tape.speed = -1;
+        tape.audioQuality = -1;
+    }
+    p.problem = m_plan.problemCount != before;
+    if (p.problem)
+        ++m_plan.problemLines;
+    if (p.substituted)
+        ++m_plan.substitutedLines;
+    if (p.unstorable)
+        ++m_plan.unstorableLines;
+    if (!tape.indexNumber.isEmpty()) {
+        p.existing = m_index.value(tape.indexNumber, 0);
+        const auto seen = m_seen.constFind(tape.indexNumber);
+        if (seen != m_seen.constEnd())
+            p.earlier = *seen;
+        else
+            m_seen.insert(tape.indexNumber, int(m_plan.lines.size()));
+        if (p.existing)
+            ++m_plan.duplicatesInCatalogue;
+        else if (p.earlier >= 0)
+            ++m_plan.duplicatesInFile;
+    }
+    m_plan.lines.push_back(std::move(p));
 }
 
-TapeImportRun::TapeImportRun(RecordStore &store, const std::vector<TapeRecord> &tapes)
+TapeImportRun::TapeImportRun(RecordStore &store, const ImportPlan &plan, const ImportPlan::Choices &choices)
     : m_store(store),
-      m_tapes(tapes),
+      m_plan(plan),
+      m_choices(choices),
       m_image(TapeRecordLength, ' ')
 {
-    m_added.reserve(tapes.size());
+    for (size_t i = 0; i < plan.lines.size(); ++i)
+        if (plan.action(i, choices) == ImportPlan::Action::Add)
+            ++m_total;
+    m_added.reserve(size_t(m_total));
+    while (!done() && m_plan.action(m_next, m_choices) != ImportPlan::Action::Add)
+        ++m_next;
 }
 
 DbResult TapeImportRun::addNext()
 {
     if (done())
         return {};
-    encodeTapeRecord(m_tapes[m_next], m_image.data());
+    const TapeRecord tape = m_plan.result(m_next, TapeRecord());
+    encodeTapeRecord(tape, m_image.data());
     int32_t n = 0;
     DbResult r = m_store.addRecord(m_image, n);
     if (r.ok()) {
         m_added.push_back(n);
+        m_addedTapes.push_back(tape);
         ++m_next;
+        while (!done() && m_plan.action(m_next, m_choices) != ImportPlan::Action::Add)
+            ++m_next;
     }
     return r;
 }

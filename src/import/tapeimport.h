@@ -1,108 +1,126 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Turning delimited records into tapes: which column holds which field, the
-// display texts read back into codes, and the lines that cannot be added.
+// Turning delimited records into tapes: which column holds which field, each
+// cell read into the record, the cells that cannot be, the Index# numbers
+// that are there already, and the characters the catalogue cannot store.
 #include "catalogue/taperecord.h"
-#include "import/delimitedtext.h"
+#include "import/delimitedreader.h"
+#include "import/importfield.h"
+#include "import/importvocabulary.h"
+#include "import/valuereader.h"
 
-#include <QChar>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
-#include <functional>
+#include <cstdint>
 #include <vector>
 
 struct Options;
 class RecordStore;
 struct DbResult;
 
-enum class ImportField {
-    Ignore,
-    IndexNumber,
-    ReelSize,
-    Length,
-    Speed,
-    Time,
-    TrackFormat,
-    Sources,
-    Quality,
-    Condition,
-    Label,
-    Comments,
-    Blank,
-};
-constexpr int ImportFieldCount = 13;
+// One field per column: from the captions when there is a header row, else
+// in the export's column order.
+QVector<ImportField> guessMapping(const HeaderVocabulary &vocabulary, const QStringList &firstRow, bool header);
 
-// The name of a field in the mapping boxes ("ignore" for Ignore).
-QString importFieldName(ImportField field);
-// The field a column caption stands for: the export's own captions, the field
-// names, "Comments" and "Blank", in any letter case; Ignore for anything else.
-ImportField fieldForCaption(const QString &caption);
-// True when most of the row's non-empty cells are field captions.
-bool looksLikeHeader(const QStringList &row);
-// One field per column: from the captions when there is a header row, else in
-// the export's column order.
-QVector<ImportField> guessMapping(const QStringList &firstRow, bool header);
+// The text with each character the code page has no byte for replaced by its
+// nearest storable form ("ř" -> "r", "ł" -> "l", "″" -> '"'); a character
+// without one is left as it is and counted in unmapped.
+QString nearestStorable(const QString &text, int *unmapped = nullptr);
 
 struct ImportProblem {
     int line = 0;   // 1-based line of the file
     int column = 0; // 1-based column, 0 for the whole line
+    QString value;
     QString reason;
 };
 
-struct ImportPlan {
-    std::vector<TapeRecord> tapes; // the good lines, in file order
-    QVector<ImportProblem> problems;
-    int problemLines = 0;
+enum class DuplicateChoice { Skip, Update, AddAnyway };
+
+struct PlannedTape {
+    TapeRecord tape;
+    int line = 0;
+    uint16_t fields = 0;      // bit per ImportField the line sets (for an update)
+    bool problem = false;     // a cell could not be read (that field is left empty)
+    bool substituted = false; // some characters were replaced by their nearest form
+    bool unstorable = false;  // some character has no storable form at all
+    int32_t existing = 0;     // the catalogue's tape with the same Index#, 0 when none
+    int earlier = -1;         // the earlier line of the file with the same Index#
 };
 
-// Reads the value texts as the export writes them (custom descriptions when
-// those are on), the standard texts too, "---" and an empty cell as no value.
-class TapeValueReader {
-public:
-    TapeValueReader(const Options &options, QChar decimalSeparator);
+// Live tapes' Index# to their record numbers (the first when several share one).
+DbResult catalogueIndexNumbers(RecordStore &store, QHash<QString, int32_t> &out);
 
-    bool reelSize(const QString &text, int16_t &code) const;
-    bool speed(const QString &text, int16_t &code) const;
-    bool trackFormat(const QString &text, int16_t &code) const;
-    bool grade(const QString &text, int16_t &code) const;
-    bool sources(const QString &text, uint16_t &bits) const;
-    bool minutes(const QString &text, float &value) const;
-    bool blank(const QString &text, bool &value) const;
+class ImportPlan {
+public:
+    std::vector<PlannedTape> lines;  // every line read, in file order
+    QVector<ImportProblem> problems; // the first MaxProblems
+    int problemCount = 0;
+    int problemLines = 0;
+    int duplicatesInCatalogue = 0, duplicatesInFile = 0;
+    int substitutedLines = 0;
+    int unstorableLines = 0;
+    QStringList substitutionExamples; // "ř -> r"
+    static constexpr int MaxProblems = 10000;
+
+    // What the import does with each line under the user's choices.
+    enum class Action { Add, Update, Skip };
+    struct Choices {
+        DuplicateChoice duplicates = DuplicateChoice::Skip;
+        bool problemLines = true; // import them with the unreadable fields empty
+        bool substitute = true;   // take the nearest storable form
+    };
+    Action action(size_t i, const Choices &choices) const;
+    // The tape line i adds, or the new values for the tape it updates (of old).
+    TapeRecord result(size_t i, const TapeRecord &old) const;
+};
+
+class ImportPlanner {
+public:
+    // mapping: a field per column; index: the catalogue's Index# numbers.
+    ImportPlanner(const Options &options, const ShippedLanguages &languages, const QVector<ImportField> &mapping,
+                  bool ownExport, const QHash<QString, int32_t> &index);
+    void add(const DelimitedRecord &record);
+    ImportPlan &plan() { return m_plan; }
 
 private:
-    // Each kind's texts, as written and folded, to their codes.
-    using Table = QHash<QString, int16_t>;
-    static bool lookUp(const Table &table, const QString &text, int16_t &code);
+    void problem(int line, int column, const QString &value, const QString &reason);
 
-    QChar m_decimalSeparator;
-    Table m_reels, m_speeds, m_tracks, m_grades, m_sources;
-    QHash<QString, uint16_t> m_sourceLists; // every list as the export writes it
+    TapeValueReader m_read;
+    QVector<ImportField> m_mapping;
+    const QHash<QString, int32_t> &m_index;
+    QHash<QString, int> m_seen; // Index# of this file to its first line's place
+    ImportPlan m_plan;
+    QSet<QString> m_examples;
 };
 
-ImportPlan planImport(const QVector<DelimitedRecord> &records, const QVector<ImportField> &mapping, bool header,
-                      const Options &options, QChar decimalSeparator);
+// True when either Index# or Label is mapped (a tape needs one of them).
+bool mappingNamesTapes(const QVector<ImportField> &mapping);
 
 // Adds the planned tapes through the store, one at a time, and takes them away again.
 class TapeImportRun {
 public:
-    TapeImportRun(RecordStore &store, const std::vector<TapeRecord> &tapes);
+    TapeImportRun(RecordStore &store, const ImportPlan &plan, const ImportPlan::Choices &choices);
 
-    bool done() const { return m_next >= m_tapes.size(); }
-    int total() const { return int(m_tapes.size()); }
+    bool done() const { return m_next >= m_plan.lines.size(); }
+    int total() const { return m_total; }
     int added() const { return int(m_added.size()); }
     // The record numbers added so far, in the order of the file.
     const std::vector<int32_t> &addedRecords() const { return m_added; }
-    const TapeRecord &tape(int i) const { return m_tapes[size_t(i)]; }
+    const std::vector<TapeRecord> &addedTapes() const { return m_addedTapes; }
     // Adds the next tape; a failed add may be tried again.
     DbResult addNext();
 
 private:
     RecordStore &m_store;
-    const std::vector<TapeRecord> &m_tapes;
+    const ImportPlan &m_plan;
+    ImportPlan::Choices m_choices;
     size_t m_next = 0;
+    int m_total = 0;
     std::vector<int32_t> m_added;
+    std::vector<TapeRecord> m_addedTapes;
     QByteArray m_image;
 };
 

@@ -31,10 +31,6 @@
 
 namespace {
 
-// About 600,000 lines of the export's format. The file is read and checked
-// whole, so a larger one would only fill the memory.
-constexpr qint64 ImportFileLimit = qint64(64) << 20;
-
 QString programVersion()
 {
     return VersionInfo::productName + QLatin1Char(' ') + QString::number(VersionInfo::MajorVersion) + QLatin1Char('.')
@@ -122,27 +118,13 @@ void MainWindow::onImport()
     const QString path = m_prompter.openFileName(this, request);
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_prompter.message(this, QString(),
-                           tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), file.errorString()),
-                           PromptIcon::Critical, PromptButtons::Ok);
+    const ShippedLanguages languages;
+    ImportDialog dialog(m_context, languages, this);
+    QString error;
+    if (!dialog.open(path, error)) {
+        m_prompter.message(this, QString(), error, PromptIcon::Critical, PromptButtons::Ok);
         return;
     }
-    if (file.size() > ImportFileLimit) {
-        m_prompter.message(this, QString(),
-                           tr("%1 is too large to be a tape list.").arg(QDir::toNativeSeparators(path)),
-                           PromptIcon::Critical, PromptButtons::Ok);
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        m_prompter.message(this, QString(),
-                           tr("%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), file.errorString()),
-                           PromptIcon::Critical, PromptButtons::Ok);
-        return;
-    }
-    ImportDialog dialog(m_context, bytes, path, this);
     dialog.exec();
     const std::vector<int32_t> &added = dialog.addedRecords();
     if (!added.empty()) {

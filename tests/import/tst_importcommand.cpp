@@ -52,7 +52,7 @@ struct Env {
 const QByteArray kList = "Index#,Reel Size,Speed,Label,Shelf\r\n"
                          "N-1,\" 7\"\"\",3 3/4 ips,First,A\r\n"
                          "N-2,10\",7 1/2 ips,Second,A\r\n"
-                         "N-3,8\",7 1/2 ips,Odd reel,B\r\n"
+                         "N-3,huge,7 1/2 ips,Odd reel,B\r\n"
                          "N-4,---,---,Fourth,B\r\n";
 
 } // namespace
@@ -84,11 +84,11 @@ private slots:
         env.w->importAction->trigger();
         QVERIFY(header);
         QCOMPARE(fields, (QStringList{"Index#", "Reel Size", "Speed", "Label", "ignore"}));
-        QCOMPARE(before, QStringLiteral("3 tapes will be added; 1 line has problems."));
-        QCOMPARE(problems, QStringList{"Line 4, column 2: unknown value \"8\"\""});
-        QCOMPARE(after, QStringLiteral("3 tapes were added."));
-        QCOMPARE(env.w->store().recordCount(NonDeleted), 4);
-        QCOMPARE(env.w->tapeList->count(), 4);
+        QCOMPARE(before, QStringLiteral("4 tapes will be added; 0 lines will be skipped. 1 line has problems."));
+        QCOMPARE(problems, QStringList{"Line 4, column 2 (\"huge\"): not a value of Reel Size"});
+        QCOMPARE(after, QStringLiteral("4 tapes were added."));
+        QCOMPARE(env.w->store().recordCount(NonDeleted), 5);
+        QCOMPARE(env.w->tapeList->count(), 5);
         TapeRecord t;
         QVERIFY(retrieveTape(env.w->store(), t, 3).ok());
         QCOMPARE(t.indexNumber, QStringLiteral("N-2"));
@@ -98,14 +98,14 @@ private slots:
 
         env.w->undoImportAction->trigger();
         QCOMPARE(env.w->store().recordCount(NonDeleted), 1);
-        QCOMPARE(env.w->store().recordCount(Total), 4);
+        QCOMPARE(env.w->store().recordCount(Total), 5);
         QCOMPARE(env.w->tapeList->count(), 1);
         QCOMPARE(env.w->tapeList->textAt(0, 5), QStringLiteral("Kept"));
-        QCOMPARE(env.w->m_deleted->tapeList->count(), 3);
+        QCOMPARE(env.w->m_deleted->tapeList->count(), 4);
         QVERIFY(!env.w->undoImportAction->isEnabled());
     }
 
-    void cancel_stopsAfterTheTapeBeingAdded_boxUndoRemovesIt()
+    void cancel_addsNothing()
     {
         Env env;
         QByteArray lines;
@@ -123,13 +123,13 @@ private slots:
             stopped = d->summaryLabel->text();
             undoShown = d->undoButton->isVisible();
             liveAfterCancel = env.w->store().recordCount(NonDeleted);
-            d->undoButton->click();
+            d->cancelButton->click();
         });
         env.w->importAction->trigger();
         QVERIFY(!header);
-        QCOMPARE(stopped, QStringLiteral("The import was stopped: 1 tape was added."));
-        QVERIFY(undoShown);
-        QCOMPARE(liveAfterCancel, 2);
+        QCOMPARE(stopped, QStringLiteral("The import was stopped: 0 tapes were added."));
+        QVERIFY(!undoShown);
+        QCOMPARE(liveAfterCancel, 1);
         QCOMPARE(env.w->store().recordCount(NonDeleted), 1);
         QCOMPARE(env.w->tapeList->count(), 1);
         QVERIFY(!env.w->undoImportAction->isEnabled());
@@ -140,7 +140,7 @@ private slots:
         QTest::addColumn<qint64>("size"); // -1: no file
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing") << qint64(-1) << "cannot be read: ";
-        QTest::newRow("too large to read whole") << (qint64(64) << 20) + 1 << "is too large to be a tape list.";
+        QTest::newRow("too large") << (qint64(512) << 20) + 1 << "The file is larger than 512 MB.";
     }
     void fileNotTaken_saysWhyAndAddsNothing()
     {

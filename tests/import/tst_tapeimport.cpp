@@ -3,28 +3,30 @@
 #include "catalogue/tapelist.h"
 #include "catalogue/tapestore.h"
 #include "export/htmlstylepresets.h"
-#include "export/reportwriter.h"
-#include "import/delimitedtext.h"
+#include "import/delimitedreader.h"
+#include "import/importsession.h"
+#include "import/importsource.h"
 #include "import/tapeimport.h"
 #include "platform/scriptedprompter.h"
+#include "platform/settings.h"
 #include "prefs/options.h"
 #include "store/recordstore.h"
 #include "testutil.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(ImportField)
 
 namespace {
 
-QVector<DelimitedRecord> csv(const char *text)
-{
-    return parseDelimited(QString::fromUtf8(text), QLatin1Char(','));
-}
+const QString kGermanQm = QStringLiteral(VONDLE_PROGRAM_DIR "/translations/vondle_de.qm");
 
-// The whole list of a store's live records, in record order.
 void listAll(RecordStore &store, TapeListModel &rows)
 {
     rows.clear();
@@ -35,18 +37,22 @@ void listAll(RecordStore &store, TapeListModel &rows)
     }
 }
 
-QByteArray exportAllColumns(RecordStore &store, const Options &options)
+QByteArray exportColumns(RecordStore &store, const Options &options, const QString &type, const QVector<int> &which,
+                         QChar decimal = QLatin1Char('.'))
 {
     TapeListModel rows(mainListHeaders());
     listAll(store, rows);
     ScriptedPrompter prompter;
     const HtmlTableStyle style = HtmlStylePresets::defaultStyle();
     ReportWriter writer(store, options, style, prompter);
-    writer.decimalSeparator = QLatin1Char('.');
-    writer.exportColumns = makeExportColumns({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    writer.decimalSeparator = decimal;
+    writer.exportColumns = makeExportColumns(which);
+    // The captions as the export dialog gives them: in the running language.
+    for (ExportColumn &c : writer.exportColumns)
+        c.columnCaption = QCoreApplication::translate("ExportDialog", c.columnCaption.toUtf8().constData());
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    writer.writeReport(out, ExportFileType::Csv, rows);
+    writer.writeReport(out, type == QLatin1String("txt") ? ExportFileType::Text : ExportFileType::Csv, rows);
     return out.data();
 }
 
@@ -56,94 +62,204 @@ bool openStore(RecordStore &store, const QString &dir)
         && store.open().ok();
 }
 
+QString writeFile(const QTemporaryDir &dir, const QByteArray &bytes, const QString &name = QStringLiteral("in.csv"))
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+// Adds what the session planned to the store.
+void addPlanned(RecordStore &store, const ImportPlan &plan, const ImportPlan::Choices &choices = {})
+{
+    TapeImportRun run(store, plan, choices);
+    while (!run.done())
+        QVERIFY(run.addNext().ok());
+}
+
 } // namespace
 
 class TestTapeImport : public QObject {
     Q_OBJECT
 
 private slots:
-    void parse_data()
+    void reader_data()
     {
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("delimiter");
         QTest::addColumn<QList<QStringList>>("fields");
         QTest::addColumn<QList<int>>("lines");
-        QTest::newRow("plain") << "a,b,c\r\nd,e,f\r\n"
-                               << "," << QList<QStringList>{{"a", "b", "c"}, {"d", "e", "f"}} << QList<int>{1, 2};
-        QTest::newRow("quoted delimiter and quote")
-            << "\"a,b\",\"say \"\"hi\"\"\"\n"
-            << "," << QList<QStringList>{{"a,b", "say \"hi\""}} << QList<int>{1};
-        QTest::newRow("quoted line break counts its lines")
-            << "\"one\r\ntwo\",x\r\nnext,y"
-            << "," << QList<QStringList>{{"one\r\ntwo", "x"}, {"next", "y"}} << QList<int>{1, 3};
-        QTest::newRow("blank lines skipped, LF and CR endings")
-            << "a\n\nb\rc"
-            << "," << QList<QStringList>{{"a"}, {"b"}, {"c"}} << QList<int>{1, 3, 4};
-        QTest::newRow("empty fields kept") << ",x,\n"
-                                           << "," << QList<QStringList>{{"", "x", ""}} << QList<int>{1};
-        QTest::newRow("tab delimited keeps commas") << "a,1\tb\n"
-                                                    << "\t" << QList<QStringList>{{"a,1", "b"}} << QList<int>{1};
-        QTest::newRow("no line end at the end") << "a,b"
-                                                << "," << QList<QStringList>{{"a", "b"}} << QList<int>{1};
+        QTest::newRow("quoted delimiter and doubled quote")
+            << QByteArray("\"a,b\",\"say \"\"hi\"\"\"\r\n") << "," << QList<QStringList>{{"a,b", "say \"hi\""}}
+            << QList<int>{1};
+        QTest::newRow("quoted line breaks count their lines")
+            << QByteArray("\"one\r\ntwo\",x\r\n\"3\r4\n5\",y\nnext,z") << ","
+            << QList<QStringList>{{"one\r\ntwo", "x"}, {"3\r4\n5", "y"}, {"next", "z"}} << QList<int>{1, 3, 6};
+        QTest::newRow("blank lines skipped, LF CR and CR LF endings")
+            << QByteArray("a\n\nb\rc\r\n\r\nd") << "," << QList<QStringList>{{"a"}, {"b"}, {"c"}, {"d"}}
+            << QList<int>{1, 3, 4, 6};
+        QTest::newRow("a record of one empty quoted field is kept")
+            << QByteArray("\"\"\r\n\"\"\r\nx\r\n") << "," << QList<QStringList>{{""}, {""}, {"x"}}
+            << QList<int>{1, 2, 3};
+        QTest::newRow("byte-order mark is not part of the first field")
+            << QByteArray("\xEF\xBB\xBFIndex#;Label\r\n") << ";" << QList<QStringList>{{"Index#", "Label"}}
+            << QList<int>{1};
+        QTest::newRow("empty fields and a trailing delimiter")
+            << QByteArray(",x,\n") << "," << QList<QStringList>{{"", "x", ""}} << QList<int>{1};
+        QTest::newRow("tabs and no-break spaces inside cells are kept")
+            << QByteArray("a\t,\xC2\xA0"
+                          "b\xC2\xA0\n")
+            << ","
+            << QList<QStringList>{{"a\t",
+                                   QString::fromUtf8("\xC2\xA0"
+                                                     "b\xC2\xA0")}}
+            << QList<int>{1};
+        QTest::newRow("pipe") << QByteArray("1|\"a|b\"|c\n") << "|" << QList<QStringList>{{"1", "a|b", "c"}}
+                              << QList<int>{1};
     }
-    void parse()
+    void reader()
     {
-        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
         QFETCH(QString, delimiter);
         QFETCH(QList<QStringList>, fields);
         QFETCH(QList<int>, lines);
-        const QVector<DelimitedRecord> records = parseDelimited(text, delimiter.at(0));
-        QCOMPARE(records.size(), fields.size());
-        for (qsizetype i = 0; i < records.size(); ++i) {
-            QCOMPARE(records[i].fields, fields[i]);
-            QCOMPARE(records[i].line, lines[i]);
-            QVERIFY(!records[i].unterminated);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        DelimitedReader reader(buffer, TextEncoding::Utf8, delimiter.at(0));
+        QList<QStringList> got;
+        QList<int> gotLines;
+        DelimitedRecord r;
+        while (reader.next(r)) {
+            got << r.fields;
+            gotLines << r.line;
+            QVERIFY(!r.unterminated);
         }
+        QCOMPARE(reader.stop(), DelimitedReader::Stop::None);
+        QCOMPARE(got, fields);
+        QCOMPARE(gotLines, lines);
     }
 
-    void parse_unclosedQuote_isReported()
+    void reader_acrossChunks_sameRecords()
     {
-        const QVector<DelimitedRecord> records = csv("ok,1\n\"open,2\n");
-        QCOMPARE(records.size(), 2);
-        QVERIFY(records[1].unterminated);
-        const ImportPlan plan
-            = planImport(records, {ImportField::IndexNumber, ImportField::Label}, false, Options(), QLatin1Char('.'));
-        QCOMPARE(plan.tapes.size(), size_t(1));
-        QCOMPARE(plan.problems.size(), 1);
-        QCOMPARE(plan.problems[0].line, 2);
+        // Records whose CR LF pairs, quotes and UTF-8 sequences fall on every
+        // byte position around the reader's 64 KiB chunks.
+        QByteArray bytes;
+        QList<QStringList> expected;
+        for (int i = 0; bytes.size() < 3 * 65536; ++i) {
+            const QByteArray pad(i % 7, 'p');
+            bytes += pad + ",\"q\"\"" + QByteArray::number(i) + "\r\n\xC3\xA9\"\r\n";
+            expected << QStringList{QString::fromLatin1(pad),
+                                    QStringLiteral("q\"") + QString::number(i) + QString::fromUtf8("\r\n\xC3\xA9")};
+        }
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        DelimitedReader reader(buffer, TextEncoding::Utf8, QLatin1Char(','));
+        QList<QStringList> got;
+        DelimitedRecord r;
+        while (reader.next(r))
+            got << r.fields;
+        QCOMPARE(got.size(), expected.size());
+        QCOMPARE(got, expected);
     }
 
-    void encoding_data()
+    void reader_unclosedQuote_isReportedOnItsLine()
+    {
+        const QVector<DelimitedRecord> records
+            = parseDelimited(QStringLiteral("ok,1\n\"open,2\nmore"), QLatin1Char(','));
+        QCOMPARE(records.size(), 2);
+        QVERIFY(!records[0].unterminated);
+        QVERIFY(records[1].unterminated);
+        QCOMPARE(records[1].line, 2);
+        QCOMPARE(records[1].fields, QStringList{QStringLiteral("open,2\nmore")});
+    }
+
+    void reader_limits_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<int>("detected");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("UTF-8 with byte-order mark") << QByteArray("\xEF\xBB\xBF"
-                                                                  "Caf\xC3\xA9")
-                                                    << 0 << "Café";
-        QTest::newRow("UTF-8 without mark") << QByteArray("Caf\xC3\xA9 \xE2\x82\xAC") << 0 << "Café €";
-        QTest::newRow("Windows-1252") << QByteArray("Caf\xE9 \x80 \x93x\x94") << 1 << "Café € “x”";
-        QTest::newRow("ASCII") << QByteArray("plain") << 0 << "plain";
+        QTest::addColumn<int>("stop");
+        QTest::addColumn<int>("line");
+        QTest::newRow("100,000 columns") << ("a\n" + QByteArray(100000, ','))
+                                         << int(DelimitedReader::Stop::TooManyFields) << 2;
+        QTest::newRow("10 MB field") << QByteArray(10 << 20, 'x') << int(DelimitedReader::Stop::FieldTooLong) << 1;
+        QTest::newRow("10 MB quoted field")
+            << ("\"" + QByteArray(10 << 20, 'x')) << int(DelimitedReader::Stop::FieldTooLong) << 1;
     }
-    void encoding()
+    void reader_limits()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(int, detected);
-        QFETCH(QString, text);
-        QCOMPARE(int(detectEncoding(bytes)), detected);
-        QCOMPARE(decodeText(bytes, TextEncoding(detected)), text);
+        QFETCH(int, stop);
+        QFETCH(int, line);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        DelimitedReader reader(buffer, TextEncoding::Utf8, QLatin1Char(','));
+        DelimitedRecord r;
+        int records = 0;
+        while (reader.next(r))
+            ++records;
+        QCOMPARE(int(reader.stop()), stop);
+        QCOMPARE(reader.stopLine(), line);
+        QVERIFY(!reader.errorString().isEmpty());
+        QVERIFY(reader.bytesRead() <= bytes.size());
+    }
+
+    void reader_byteCap_stopsAtTheCap()
+    {
+        QByteArray bytes;
+        for (int i = 0; i < 20000; ++i)
+            bytes += "line,of,text\n";
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        ReaderLimits limits;
+        limits.maxBytes = 100000;
+        DelimitedReader reader(buffer, TextEncoding::Utf8, QLatin1Char(','), true, limits);
+        DelimitedRecord r;
+        while (reader.next(r)) { }
+        QCOMPARE(reader.stop(), DelimitedReader::Stop::TooLarge);
+        QVERIFY(reader.bytesRead() <= limits.maxBytes + 1);
+    }
+
+    void openImportFile_refusesWhatIsNotAFile()
+    {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("pipe.csv"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QElapsedTimer t;
+        t.start();
+        for (const QString &path : {fifo, QStringLiteral("/dev/zero"), dir.path()}) {
+            QFile f;
+            QString error;
+            QVERIFY2(!openImportFile(f, path, error), qPrintable(path));
+            QVERIFY(error.contains(QStringLiteral("not a file that can be imported")));
+        }
+        QFile f;
+        QString error;
+        QVERIFY(!openImportFile(f, dir.filePath(QStringLiteral("missing.csv")), error));
+        QVERIFY(error.contains(QStringLiteral("cannot be read")));
+        QVERIFY(t.elapsed() < 5000); // a pipe without a writer must not hold the open
     }
 
     void delimiter_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("commas") << "a,b,c\nx\ty"
-                                << ",";
-        QTest::newRow("tabs") << "a\tb\tc,d\n"
-                              << "\t";
-        QTest::newRow("commas inside quotes do not count") << "\"a,b,c\"\td\te\n"
-                                                           << "\t";
+        QTest::newRow("comma") << "Index#,Label,Time\nA,b,90\n"
+                               << ",";
+        QTest::newRow("semicolon with decimal commas")
+            << "Tape #;Title;Speed;Time\n1;Abbey Road;7,5;45,5\n2;Live, at home;3,75;90\n"
+            << ";";
+        QTest::newRow("tab") << "Index#\tLabel\nA,1\tb, c\n"
+                             << "\t";
+        QTest::newRow("pipe") << "a|b|c\n1|2|3\n"
+                              << "|";
+        QTest::newRow("quoted semicolons in a comma file") << "\"a;b\",\"c;d;e\"\n\"1;2\",3\n"
+                                                           << ",";
+        QTest::newRow("quoted line breaks and commas in a semicolon file")
+            << "No.;Notes\n1;\"one, two\nthree, four\"\n2;\"x,y\"\n"
+            << ";";
+        QTest::newRow("one column") << "Label\nfirst\nsecond\n"
+                                    << ",";
     }
     void delimiter()
     {
@@ -152,219 +268,415 @@ private slots:
         QCOMPARE(detectDelimiter(text), expected.at(0));
     }
 
-    void headerOfOwnExport_mapsItself()
+    void encoding_data()
     {
-        const QStringList header{
-            "Index#",        "Reel Size",      "Length", "Speed",    "Time",  "Track Format", "Recording Source",
-            "Audio Quality", "Tape Condition", "Label",  "comments", "Blank", "Shelf"};
-        QVERIFY(looksLikeHeader(header));
-        QCOMPARE(
-            guessMapping(header, true),
-            (QVector<ImportField>{ImportField::IndexNumber, ImportField::ReelSize, ImportField::Length,
-                                  ImportField::Speed, ImportField::Time, ImportField::TrackFormat, ImportField::Sources,
-                                  ImportField::Quality, ImportField::Condition, ImportField::Label,
-                                  ImportField::Comments, ImportField::Blank, ImportField::Ignore}));
-        QVERIFY(!looksLikeHeader({"A-001", " 7\"", "1800", "3 3/4 ips"}));
-        // The main list's own headers, and the time's longer name.
-        QCOMPARE(guessMapping({"Index#", "Reel", "Running Time", "label"}, true),
-                 (QVector<ImportField>{ImportField::IndexNumber, ImportField::ReelSize, ImportField::Time,
-                                       ImportField::Label}));
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("ownExport");
+        QTest::addColumn<int>("expected");
+        const int utf8 = int(TextEncoding::Utf8), cp1252 = int(TextEncoding::Windows1252);
+        QTest::newRow("ASCII") << QByteArray("a,b\r\n") << false << cp1252;
+        QTest::newRow("UTF-8 letters") << QByteArray("Caf\xC3\xA9,\xC5\x99\n") << false << utf8;
+        QTest::newRow("Windows-1252 letters (not UTF-8)") << QByteArray("Caf\xE9,M\xFCller\n") << false << cp1252;
+        QTest::newRow("UTF-8 cut inside a sequence") << QByteArray("Caf\xC3") << false << cp1252;
+        QTest::newRow("overlong form is not UTF-8") << QByteArray("\xC0\xAF") << false << cp1252;
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFx") << false << utf8;
+        QTest::newRow("own export: Windows-1252 that is valid UTF-8")
+            << QByteArray("Caf\xC3\xA9\r\n") << true << cp1252;
+        QTest::newRow("own export with a byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                                         "Caf\xC3\xA9")
+                                                           << true << utf8;
+        QTest::newRow("own export holding a four-byte sequence") << QByteArray("\xF0\x9F\x8E\xB5") << true << utf8;
+    }
+    void encoding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, ownExport);
+        QFETCH(int, expected);
+        EncodingEvidence e;
+        // Fed in two pieces: a sequence split between reads still counts.
+        e.feed(bytes.constData(), bytes.size() / 2);
+        e.feed(bytes.constData() + bytes.size() / 2, bytes.size() - bytes.size() / 2);
+        QCOMPARE(int(e.encoding(ownExport)), expected);
+    }
+
+    void header_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<ImportField>("field");
+        QTest::newRow("own caption") << "Index#" << ImportField::IndexNumber;
+        QTest::newRow("synonym with punctuation") << "Tape #" << ImportField::IndexNumber;
+        QTest::newRow("No.") << "no." << ImportField::IndexNumber;
+        QTest::newRow("ID") << "ID" << ImportField::IndexNumber;
+        QTest::newRow("Title") << "TITLE" << ImportField::Label;
+        QTest::newRow("Length (ft)") << "Length (ft)" << ImportField::Length;
+        QTest::newRow("Feet") << "feet" << ImportField::Length;
+        QTest::newRow("Reel") << "Reel" << ImportField::ReelSize;
+        QTest::newRow("ips") << "IPS" << ImportField::Speed;
+        QTest::newRow("Running Time") << "running-time" << ImportField::Time;
+        QTest::newRow("Duration") << "Duration" << ImportField::Time;
+        QTest::newRow("Tracks") << "Tracks" << ImportField::TrackFormat;
+        QTest::newRow("Source") << "Source" << ImportField::Sources;
+        QTest::newRow("Quality") << "Quality" << ImportField::Quality;
+        QTest::newRow("Condition") << "Condition" << ImportField::Condition;
+        QTest::newRow("Notes") << "Notes" << ImportField::Comments;
+        QTest::newRow("Remarks") << "Remarks" << ImportField::Comments;
+        QTest::newRow("German caption") << "Index-Nr." << ImportField::IndexNumber;
+        QTest::newRow("German, accents and case ignored") << "SPULENGROSSE" << ImportField::Ignore;
+        QTest::newRow("German with accent dropped") << "Bandzustand" << ImportField::Condition;
+        QTest::newRow("German Laenge without accent") << "lange" << ImportField::Length;
+        QTest::newRow("unknown") << "Colour" << ImportField::Ignore;
+    }
+    void header()
+    {
+        QFETCH(QString, caption);
+        QFETCH(ImportField, field);
+        const ShippedLanguages languages({kGermanQm});
+        const HeaderVocabulary vocabulary(languages);
+        QCOMPARE(vocabulary.field(caption), field);
+    }
+
+    void header_ownExportOnlyInTheExportsOrder()
+    {
+        const ShippedLanguages languages({kGermanQm});
+        const HeaderVocabulary v(languages);
+        QVERIFY(v.ownExportHeader({"Index#", "Speed", "Label"}));
+        QVERIFY(v.ownExportHeader({QStringLiteral("Index-Nr."), QStringLiteral("Beschriftung")}));
+        QVERIFY(!v.ownExportHeader({"Label", "Index#"}));
+        QVERIFY(!v.ownExportHeader({"Tape #", "Label"}));
+        QVERIFY(v.looksLikeHeader({"Tape #", "Title", "Reel", "Length (ft)", "Whatever"}));
+        QVERIFY(!v.looksLikeHeader({"A-001", " 7\"", "1800", "3 3/4 ips"}));
     }
 
     void values_data()
     {
         QTest::addColumn<ImportField>("field");
         QTest::addColumn<QString>("cell");
-        QTest::addColumn<int>("code");
-        QTest::newRow("reel 7 with its leading space") << ImportField::ReelSize << " 7\"" << 1;
-        QTest::newRow("reel 10") << ImportField::ReelSize << "10\"" << 0;
-        QTest::newRow("reel without inch mark") << ImportField::ReelSize << "5" << 2;
-        QTest::newRow("reel none") << ImportField::ReelSize << "---" << -1;
-        QTest::newRow("speed 3 3/4") << ImportField::Speed << "3 3/4 ips" << 1;
-        QTest::newRow("speed 15/16") << ImportField::Speed << "15/16 IPS" << 5;
-        QTest::newRow("speed 15 without ips") << ImportField::Speed << "15" << 3;
-        QTest::newRow("speed empty") << ImportField::Speed << "" << -1;
-        QTest::newRow("track quarter stereo") << ImportField::TrackFormat << "Quarter Track Stereo" << 3;
-        QTest::newRow("track quad") << ImportField::TrackFormat << "quarter track quad" << 5;
-        QTest::newRow("quality good") << ImportField::Quality << "Good" << 1;
-        QTest::newRow("condition bad") << ImportField::Condition << "Bad" << 4;
-        QTest::newRow("sources radio and LP") << ImportField::Sources << "Radio, LP" << 5;
-        QTest::newRow("sources comp and internet") << ImportField::Sources << "Comp: WAV,Internet" << (64 | 2048);
-        QTest::newRow("sources none") << ImportField::Sources << "---" << 0;
-        QTest::newRow("time with min") << ImportField::Time << "45 min" << 45;
-        QTest::newRow("time bare") << ImportField::Time << "90" << 90;
-        QTest::newRow("time none") << ImportField::Time << "---" << 0;
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<double>("code"); // the code, bits or minutes
+        const auto row = [](const char *name, ImportField f, const QString &cell, bool ok, double code) {
+            QTest::newRow(name) << f << cell << ok << code;
+        };
+        using F = ImportField;
+        row("speed 7.5", F::Speed, "7.5", true, 2);
+        row("speed 7,5", F::Speed, "7,5", true, 2);
+        row("speed 7½", F::Speed, QStringLiteral("7½"), true, 2);
+        row("speed 7 1/2", F::Speed, "7 1/2", true, 2);
+        row("speed 3.75 ips", F::Speed, "3.75 ips", true, 1);
+        row("speed 15 ips", F::Speed, "15 IPS", true, 3);
+        row("speed 1 7/8 ips", F::Speed, "1 7/8 ips", true, 0);
+        row("speed 15/16", F::Speed, "15/16", true, 5);
+        row("speed 19 cm/s", F::Speed, "19 cm/s", true, 2);
+        row("speed none", F::Speed, "---", true, -1);
+        row("speed 30", F::Speed, "30 ips", false, -1);
+        row("time 90", F::Time, "90", true, 90);
+        row("time 90 min", F::Time, "90 min", true, 90);
+        row("time 1:30", F::Time, "1:30", true, 90);
+        row("time 1:30:00", F::Time, "1:30:00", true, 90);
+        row("time 1h30", F::Time, "1h30", true, 90);
+        row("time 1 h 30 min", F::Time, "1 h 30 min", true, 90);
+        row("time 45,5 min", F::Time, "45,5 min", true, 45.5);
+        row("time negative", F::Time, "-5 min", true, -5);
+        row("time huge", F::Time, "1.234568E+09 min", true, 1234567936); // the nearest float
+        row("time huge with decimal comma", F::Time, "1,234568E+09 min", true, 1234567936);
+        row("time none", F::Time, "---", true, 0);
+        row("time text", F::Time, "long", false, 0);
+        row("time beyond a float", F::Time, "1E+39", false, 0);
+        row("time inf", F::Time, "inf", false, 0);
+        row("reel 7", F::ReelSize, "7", true, 1);
+        row("reel 7 inch", F::ReelSize, "7 inch", true, 1);
+        row("reel 7\"", F::ReelSize, "7\"", true, 1);
+        row("reel own text", F::ReelSize, " 7\"", true, 1);
+        row("reel 10.5", F::ReelSize, "10.5", true, 0);
+        row("reel 10½", F::ReelSize, QStringLiteral("10½"), true, 0);
+        row("reel 5", F::ReelSize, "5\"", true, 2);
+        row("reel 3 is another size", F::ReelSize, "3", true, 3);
+        row("reel word", F::ReelSize, "big", false, -1);
+        row("track 1/4 track stereo", F::TrackFormat, "1/4 track stereo", true, 3);
+        row("track quarter track", F::TrackFormat, "quarter track", true, 3);
+        row("track quarter-track mono", F::TrackFormat, "Quarter-Track Mono", true, 2);
+        row("track half track", F::TrackFormat, "half track", true, 1);
+        row("track half track mono", F::TrackFormat, "1/2 track mono", true, 0);
+        row("track full track", F::TrackFormat, "full track", true, 4);
+        row("track mono", F::TrackFormat, "mono", true, 0);
+        row("track quad", F::TrackFormat, "quad", true, 5);
+        row("track own text", F::TrackFormat, "Quarter Track Quad", true, 5);
+        row("track German text", F::TrackFormat, QStringLiteral("Viertelspur Stereo"), true, 3);
+        row("track nonsense", F::TrackFormat, "eight track", false, -1);
+        row("grade word", F::Quality, "good", true, 1);
+        row("grade own text", F::Condition, "Excellent", true, 0);
+        row("grade 5 stars", F::Quality, "5", true, 0);
+        row("grade 1 star", F::Quality, "1", true, 4);
+        row("grade 0", F::Quality, "0", false, -1);
+        row("blank yes", F::Blank, "yes", true, 1);
+        row("blank x", F::Blank, "x", true, 1);
+        row("blank 1", F::Blank, "1", true, 1);
+        row("blank no", F::Blank, "No", true, 0);
+        row("blank 0", F::Blank, "0", true, 0);
+        row("blank maybe", F::Blank, "maybe", false, 0);
+        row("sources own list", F::Sources, "Radio, LP, Comp: WAV", true, 1 + 4 + 64);
+        row("sources semicolons and case", F::Sources, "radio; cd", true, 1 + 8);
+        row("sources German", F::Sources, "Radio, Band, Satellit", true, 1 + 2 + 1024);
+        row("sources unknown", F::Sources, "Radio, Telepathy", false, 0);
     }
     void values()
     {
         QFETCH(ImportField, field);
         QFETCH(QString, cell);
-        QFETCH(int, code);
-        const ImportPlan plan
-            = planImport({DelimitedRecord{1, {cell}, false}}, {field}, false, Options(), QLatin1Char('.'));
-        QCOMPARE(plan.problems.size(), 0);
-        QCOMPARE(plan.tapes.size(), size_t(1));
-        const TapeRecord &t = plan.tapes[0];
-        const int got = field == ImportField::ReelSize ? t.reelDiameter
-            : field == ImportField::Speed              ? t.speed
-            : field == ImportField::TrackFormat        ? t.trackFormat
-            : field == ImportField::Quality            ? t.audioQuality
-            : field == ImportField::Condition          ? t.tapeCondition
-            : field == ImportField::Sources            ? int(t.recordingSources)
-                                                       : int(t.runningTime);
-        QCOMPARE(got, code);
+        QFETCH(bool, ok);
+        QFETCH(double, code);
+        const ShippedLanguages languages({kGermanQm});
+        const TapeValueReader read(Options(), languages);
+        int16_t c = -1;
+        uint16_t bits = 0;
+        float minutes = 0;
+        bool yes = false;
+        bool got = false;
+        double value = -1;
+        switch (field) {
+        case ImportField::Speed: got = read.speed(cell, c), value = c; break;
+        case ImportField::ReelSize: got = read.reelSize(cell, c), value = c; break;
+        case ImportField::TrackFormat: got = read.trackFormat(cell, c), value = c; break;
+        case ImportField::Quality:
+        case ImportField::Condition: got = read.grade(cell, c), value = c; break;
+        case ImportField::Time: got = read.minutes(cell, minutes), value = minutes; break;
+        case ImportField::Blank: got = read.blank(cell, yes), value = yes ? 1 : 0; break;
+        case ImportField::Sources: got = read.sources(cell, bits), value = bits; break;
+        default: QFAIL("no such field in the table");
+        }
+        QCOMPARE(got, ok);
+        if (ok)
+            QCOMPARE(value, code);
     }
 
-    void values_followCustomDescriptions()
+    void values_customDescriptions()
     {
         Options o;
         o.useCustQualDesc = true;
-        o.custQualDesc = {"Mint", "Fine", "Fair", "Worn", "Ruined"};
-        o.useCustTrackDesc = true;
-        o.custTrackDesc = {"Full", "Two", "Four", "Four St", "Odd", "Quad"};
-        const ImportPlan plan
-            = planImport(csv("Fine,Worn,Odd,Good\n"),
-                         {ImportField::Quality, ImportField::Condition, ImportField::TrackFormat, ImportField::Ignore},
-                         false, o, QLatin1Char('.'));
-        QCOMPARE(plan.problems.size(), 0);
-        QCOMPARE(plan.tapes[0].audioQuality, int16_t(1));
-        QCOMPARE(plan.tapes[0].tapeCondition, int16_t(3));
-        QCOMPARE(plan.tapes[0].trackFormat, int16_t(4));
+        o.custQualDesc = {QStringLiteral("Fine"), QStringLiteral("Worn"), QString(), QStringLiteral("Good"),
+                          QStringLiteral("Bin")};
+        const ShippedLanguages languages{QStringList()};
+        int16_t c = -1;
+        // A custom text wins over the built-in text of another code.
+        QVERIFY(TapeValueReader(o, languages).grade(QStringLiteral("Good"), c));
+        QCOMPARE(c, int16_t(3));
+        // An empty cell is no value, except in the program's own export,
+        // where it is the grade whose description is empty.
+        QVERIFY(TapeValueReader(o, languages).grade(QString(), c));
+        QCOMPARE(c, int16_t(-1));
+        QVERIFY(TapeValueReader(o, languages, true).grade(QString(), c));
+        QCOMPARE(c, int16_t(2));
     }
 
-    void timeWithDecimalComma_readsInThatLocale()
+    void nearestStorable_data()
     {
-        const ImportPlan plan = planImport({DelimitedRecord{1, {"90,5 min"}, false}}, {ImportField::Time}, false,
-                                           Options(), QLatin1Char(','));
-        QCOMPARE(plan.tapes.at(0).runningTime, 90.5f);
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("unmapped");
+        QTest::newRow("caron") << QStringLiteral("Dvořák") << QStringLiteral("Dvorák") << 0;
+        QTest::newRow("stroke") << QStringLiteral("Łódź") << QStringLiteral("Lódz") << 0;
+        QTest::newRow("quotes the code page lacks")
+            << QStringLiteral("12\u2033 \u201Fx\u201D") << QStringLiteral("12\" \"x\u201D") << 0;
+        QTest::newRow("storable stays") << QStringLiteral("Café – “live”") << QStringLiteral("Café – “live”") << 0;
+        QTest::newRow("no form at all") << QStringLiteral("a\u4E2Db") << QStringLiteral("a\u4E2Db") << 1;
+    }
+    void nearestStorable()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QFETCH(int, unmapped);
+        int n = 0;
+        QCOMPARE(::nearestStorable(text, &n), expected);
+        QCOMPARE(n, unmapped);
     }
 
-    void commentsAndBlank_mapped()
+    void plan_badCellKeepsTheLine_duplicatesCounted_substitutionsOffered()
     {
-        const ImportPlan plan
-            = planImport(csv("B-1,yes,3 3/4 ips,\"two\nlines\"\nR-1,no,7 1/2 ips,x\n"),
-                         {ImportField::IndexNumber, ImportField::Blank, ImportField::Speed, ImportField::Comments},
-                         false, Options(), QLatin1Char('.'));
-        QCOMPARE(plan.problems.size(), 0);
-        QCOMPARE(plan.tapes[0].blank, int16_t(-1));
-        QCOMPARE(plan.tapes[0].speed, int16_t(-1)); // a blank tape holds no recording
-        QCOMPARE(plan.tapes[0].comments, QStringLiteral("two\nlines"));
-        QCOMPARE(plan.tapes[1].blank, int16_t(0));
-        QCOMPARE(plan.tapes[1].speed, int16_t(2));
+        QTemporaryDir dir;
+        QCOMPARE(buildTestStore(dir.path(), {testTape("A-1", "old")}), QString());
+        RecordStore store;
+        QVERIFY(openStore(store, dir.path()));
+        const QString path = writeFile(dir,
+                                       "Tape #,Title,Reel,Speed\r\n"
+                                       "A-1,again,7,7.5\r\n"
+                                       "B-1,first,8 foot,3.75\r\n"
+                                       "B-1,repeat,10,15\r\n"
+                                       "C-1,Dvo\xC5\x99\xC3\xA1k,5,15\r\n"
+                                       "D-1,\xE4\xB8\xAD,5,15\r\n");
+        const ShippedLanguages languages{QStringList()};
+        ImportSession session(store, Options(), nullptr, languages);
+        QVERIFY2(session.open(path), qPrintable(session.errorString()));
+        QVERIFY(session.header());
+        QCOMPARE(session.encoding(), TextEncoding::Utf8);
+        const ImportPlan &plan = session.plan();
+        QCOMPARE(plan.lines.size(), size_t(5));
+        QCOMPARE(plan.problemLines, 2);
+        QCOMPARE(plan.problems.size(), 2);
+        QCOMPARE(plan.problems[0].line, 3);
+        QCOMPARE(plan.problems[0].column, 3);
+        QCOMPARE(plan.problems[0].value, QStringLiteral("8 foot"));
+        QCOMPARE(plan.problems[1].line, 6);
+        QCOMPARE(plan.duplicatesInCatalogue, 1);
+        QCOMPARE(plan.duplicatesInFile, 1);
+        QCOMPARE(plan.substitutedLines, 1);
+        QCOMPARE(plan.substitutionExamples, QStringList{QStringLiteral("Dvořák → Dvorák")});
+        // The bad cell's field is left empty; the rest of the line stays.
+        QCOMPARE(plan.lines[1].tape.label, QStringLiteral("first"));
+        QCOMPARE(plan.lines[1].tape.reelDiameter, int16_t(-1));
+        QCOMPARE(plan.lines[1].tape.speed, int16_t(1));
+        using A = ImportPlan::Action;
+        const auto actions = [&](const ImportPlan::Choices &c) {
+            QList<A> out;
+            for (size_t i = 0; i < plan.lines.size(); ++i)
+                out << plan.action(i, c);
+            return out;
+        };
+        QCOMPARE(actions({}), (QList<A>{A::Skip, A::Add, A::Skip, A::Add, A::Skip}));
+        QCOMPARE(actions({DuplicateChoice::AddAnyway, false, false}),
+                 (QList<A>{A::Add, A::Skip, A::Add, A::Skip, A::Skip}));
+        QCOMPARE(actions({DuplicateChoice::Update, true, true}),
+                 (QList<A>{A::Update, A::Add, A::Update, A::Add, A::Skip}));
+
+        // The lines left out are saved to fix and import again.
+        const QString skipped = dir.filePath(QStringLiteral("skipped.csv"));
+        QString error;
+        QVERIFY(session.saveNotImported(skipped, {}, error));
+        QFile f(skipped);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(),
+                 QByteArray("\xEF\xBB\xBFTape #,Title,Reel,Speed\r\n"
+                            "A-1,again,7,7.5\r\n"
+                            "B-1,repeat,10,15\r\n"
+                            "D-1,\"\xE4\xB8\xAD\",5,15\r\n"));
     }
 
-    void problems_data()
+    void mapping_refusedWithoutIndexAndLabel_rememberedByHeader()
     {
-        // Columns: Index#, Reel Size, Recording Source, Time.
-        QTest::addColumn<QString>("line");
-        QTest::addColumn<int>("column");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("unknown reel") << "A,\"8\"\"\",LP,1" << 2 << "unknown value \"8\"\"";
-        QTest::newRow("unknown source") << "A, 7\",\"Radio, Cassette\",1" << 3 << "unknown value \"Radio, Cassette\"";
-        QTest::newRow("time not a number") << "A,---,---,soon" << 4 << "unknown value \"soon\"";
-        QTest::newRow("index too long") << "ABCDEFGHIJKLMNOPQ,---" << 1
-                                        << "too long for the field (16 characters at most)";
-        QTest::newRow("character outside the code page")
-            << "A\u4E2D,---" << 1 << "characters the catalogue cannot store (\"\u4E2D\", U+4E2D)";
-    }
-    void problems()
-    {
-        QFETCH(QString, line);
-        QFETCH(int, column);
-        QFETCH(QString, reason);
-        const ImportPlan plan
-            = planImport(parseDelimited(line + QStringLiteral("\r\nB,---\r\n"), QLatin1Char(',')),
-                         {ImportField::IndexNumber, ImportField::ReelSize, ImportField::Sources, ImportField::Time},
-                         false, Options(), QLatin1Char('.'));
-        QCOMPARE(plan.problemLines, 1);
-        QCOMPARE(plan.problems.size(), 1);
-        QCOMPARE(plan.problems[0].line, 1);
-        QCOMPARE(plan.problems[0].column, column);
-        QCOMPARE(plan.problems[0].reason, reason);
-        QCOMPARE(plan.tapes.size(), size_t(1));
-        QCOMPARE(plan.tapes[0].indexNumber, QStringLiteral("B"));
+        QTemporaryDir dir;
+        QCOMPARE(buildTestStore(dir.path(), {}), QString());
+        RecordStore store;
+        QVERIFY(openStore(store, dir.path()));
+        Settings settings(dir.filePath(QStringLiteral("settings.ini")));
+        const QString path = writeFile(dir, "Reel;Colour;Speed\n7;red;7.5\n");
+        const ShippedLanguages languages{QStringList()};
+        {
+            ImportSession session(store, Options(), &settings, languages);
+            QVERIFY(session.open(path));
+            QCOMPARE(session.delimiter(), QLatin1Char(';'));
+            QCOMPARE(session.mapping(),
+                     (QVector<ImportField>{ImportField::ReelSize, ImportField::Ignore, ImportField::Speed}));
+            QVERIFY(session.mappingRefusal().contains(QStringLiteral("Index#")));
+            QVERIFY(session.setField(1, ImportField::Label));
+            QVERIFY(session.mappingRefusal().isEmpty());
+            QCOMPARE(session.plan().lines[0].tape.label, QStringLiteral("red"));
+            session.rememberMapping();
+        }
+        QCOMPARE(settings.keyCount(QString::fromLatin1(ImportMappingsSection)), 1);
+        const QString other = writeFile(dir, "reel;COLOUR;speed\n5;blue;15\n", QStringLiteral("other.csv"));
+        ImportSession again(store, Options(), &settings, languages);
+        QVERIFY(again.open(other));
+        QCOMPARE(again.mapping(),
+                 (QVector<ImportField>{ImportField::ReelSize, ImportField::Label, ImportField::Speed}));
     }
 
-    void labelAtItsLimit_fitsOneMoreDoesNot()
+    void session_refusesTooManyColumnsQuickly()
     {
-        const QString fits(LabelWidth, QLatin1Char('x'));
-        const ImportPlan plan = planImport({DelimitedRecord{1, {fits}, false}, DelimitedRecord{2, {fits + 'x'}, false}},
-                                           {ImportField::Label}, false, Options(), QLatin1Char('.'));
-        QCOMPARE(plan.tapes.size(), size_t(1));
-        QCOMPARE(plan.problems.size(), 1);
-        QCOMPARE(plan.problems[0].line, 2);
+        QTemporaryDir dir;
+        QCOMPARE(buildTestStore(dir.path(), {}), QString());
+        RecordStore store;
+        QVERIFY(openStore(store, dir.path()));
+        const QString path = writeFile(dir, "Index#,Label\n" + QByteArray(100000, ',') + "\n");
+        const ShippedLanguages languages{QStringList()};
+        ImportSession session(store, Options(), nullptr, languages);
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(!session.open(path));
+        QCOMPARE(session.errorString(), QStringLiteral("Line 2 has more than 300 columns."));
+        QVERIFY(t.elapsed() < 5000);
     }
 
-    void roundTrip_exportImportExport_sameBytes()
+    void roundTrip_ownExport_data()
     {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<bool>("custom");
+        QTest::addColumn<QString>("decimal");
+        QTest::newRow("csv") << "csv" << false << false << ".";
+        QTest::newRow("txt") << "txt" << false << false << ".";
+        QTest::newRow("csv, German, custom descriptions, decimal comma") << "csv" << true << true << ",";
+        QTest::newRow("txt, German, custom descriptions, decimal comma") << "txt" << true << true << ",";
+    }
+    void roundTrip_ownExport()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, german);
+        QFETCH(bool, custom);
+        QFETCH(QString, decimal);
+        QTranslator translator;
+        if (german) {
+            QVERIFY(translator.load(kGermanQm));
+            QCoreApplication::installTranslator(&translator);
+        }
+        Options options;
+        if (custom) {
+            options.useCustQualDesc = options.useCustTrackDesc = true;
+            options.custQualDesc = {QStringLiteral("Top"), QString(), QStringLiteral("Mid"), QStringLiteral("Low"),
+                                    QStringLiteral("Bin")};
+            options.custTrackDesc = {QStringLiteral("2T"), QStringLiteral("2S"),    QString(),
+                                     QStringLiteral("4S"), QStringLiteral("Other"), QStringLiteral("Q")};
+        }
         QTemporaryDir original, copy;
         QList<TapeRecord> tapes;
         TapeRecord a = testTape("A-001", "Café, \"live\" at the Hall");
         a.recordingSources = sourceBit(0) | sourceBit(2);
         a.runningTime = 47.25f;
+        a.audioQuality = 1; // an empty custom description
+        a.trackFormat = 2;  // the same
         TapeRecord b = testTape("B-7", "Blank reel");
         b.blank = -1;
         b.speed = -1;
         b.audioQuality = -1;
         b.recordingSources = 0;
-        b.runningTime = 0;
+        b.runningTime = -5;
         b.length = QString();
-        TapeRecord c = testTape("C 3", "Ünïcode — dash");
+        TapeRecord c = testTape("C 3", QStringLiteral("tab and no-break space at the ends\t\u00A0"));
         c.reelDiameter = 0;
         c.speed = 5;
         c.trackFormat = 5;
         c.tapeCondition = 4;
         c.audioQuality = 0;
         c.recordingSources = 0x0FFF;
-        c.runningTime = 123.4567f;
+        c.runningTime = 1.234568e9f;
         c.length = QStringLiteral("3600");
-        TapeRecord d = testTape("D", "odd codes");
-        d.reelDiameter = 7;
+        TapeRecord d = testTape("D", QStringLiteral("CafÃ©"));
+        d.reelDiameter = 3;
         d.trackFormat = 4;
         d.speed = 4;
-        tapes << a << b << c << d;
+        d.runningTime = 123.4567f;
+        TapeRecord e = testTape(QString(), QString());
+        tapes << a << b << c << d << e;
         QCOMPARE(buildTestStore(original.path(), tapes), QString());
         RecordStore from;
         QVERIFY(openStore(from, original.path()));
-        const Options options;
-        const QByteArray first = exportAllColumns(from, options);
-
-        const ImportPlan plan = planImport(parseDelimited(decodeText(first, detectEncoding(first)), QLatin1Char(',')),
-                                           guessMapping(exportColumnCaptions(), true), true, options, QLatin1Char('.'));
-        QCOMPARE(plan.problems.size(), 0);
-        QCOMPARE(plan.tapes.size(), size_t(4));
-        QCOMPARE(buildTestStore(copy.path(), {}), QString());
-        RecordStore to;
-        QVERIFY(openStore(to, copy.path()));
-        TapeImportRun run(to, plan.tapes);
-        while (!run.done())
-            QVERIFY(run.addNext().ok());
-        QCOMPARE(run.addedRecords(), (std::vector<int32_t>{1, 2, 3, 4}));
-        QCOMPARE(exportAllColumns(to, options), first);
-    }
-
-    void undo_removesExactlyTheAddedTapes()
-    {
-        QTemporaryDir dir;
-        QCOMPARE(buildTestStore(dir.path(), {testTape("old-1"), testTape("old-2")}), QString());
-        RecordStore store;
-        QVERIFY(openStore(store, dir.path()));
-        const std::vector<TapeRecord> tapes{testTape("new-1"), testTape("new-2"), testTape("new-3")};
-        TapeImportRun run(store, tapes);
-        QVERIFY(run.addNext().ok());
-        QVERIFY(run.addNext().ok());
-        // The user deleted one of them meanwhile: undo leaves that as it is.
-        QVERIFY(store.deleteRecord(3).ok());
-        std::vector<int32_t> added = run.addedRecords();
-        QCOMPARE(added, (std::vector<int32_t>{3, 4}));
-        QVERIFY(undoImport(store, added).ok());
-        QVERIFY(added.empty());
-        QCOMPARE(store.recordCount(NonDeleted), 2);
-        for (int32_t n : {1, 2}) {
-            int16_t deleted = -1, modified = 0;
-            QVERIFY(store.retrieveStatus(deleted, modified, n).ok());
-            QCOMPARE(deleted, int16_t(0));
+        const ShippedLanguages languages({kGermanQm});
+        for (const QVector<int> &which : {QVector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, QVector<int>{9}}) {
+            const QByteArray first = exportColumns(from, options, type, which, decimal.at(0));
+            const QString path = writeFile(copy, first, QStringLiteral("list.") + type);
+            QCOMPARE(buildTestStore(copy.path(), {}), QString());
+            RecordStore to;
+            QVERIFY(openStore(to, copy.path()));
+            ImportSession session(to, options, nullptr, languages);
+            QVERIFY2(session.open(path), qPrintable(session.errorString()));
+            QVERIFY(session.ownExport());
+            QCOMPARE(session.encoding(), TextEncoding::Windows1252);
+            QCOMPARE(session.plan().problemCount, 0);
+            QCOMPARE(session.plan().lines.size(), size_t(tapes.size()));
+            addPlanned(to, session.plan(), {DuplicateChoice::AddAnyway, true, true});
+            QCOMPARE(exportColumns(to, options, type, which, decimal.at(0)), first);
+            to.close();
+            QDir(copy.filePath(QStringLiteral("data"))).removeRecursively();
         }
+        if (german)
+            QCoreApplication::removeTranslator(&translator);
     }
 };
 

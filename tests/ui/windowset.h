@@ -38,6 +38,7 @@ class WindowSet {
     QTemporaryDir m_program;
     QTemporaryDir m_conf;
     Settings m_settings{m_conf.filePath(QStringLiteral("vondle.ini"))};
+    ShippedLanguages m_languages;
 
 public:
     WindowSet()
@@ -146,12 +147,21 @@ private:
             return keep(std::make_unique<TrackFormatDescriptionsDialog>());
         if (name == QLatin1String("autoFill"))
             return keep(std::make_unique<AutoFillTextDialog>());
-        if (name == QLatin1String("import"))
-            return keep(std::make_unique<ImportDialog>(
-                ctx,
-                QByteArray("Index#,Reel Size,Speed,Label\r\nD-001,\" 7\"\"\",3 3/4 ips,Dance band\r\n"
-                           "D-002,8\",7 1/2 ips,Odd reel\r\n"),
-                QStringLiteral("list.csv")));
+        if (name == QLatin1String("import")) {
+            const QString path = m_conf.filePath(QStringLiteral("list.csv"));
+            QFile list(path);
+            if (!list.open(QIODevice::WriteOnly)
+                || list.write("Index#,Reel Size,Speed,Label\r\nD-001,\" 7\"\"\",3 3/4 ips,Dance band\r\n"
+                              "D-002,8\",7 1/2 ips,Odd reel\r\n")
+                    < 0)
+                return nullptr;
+            list.close();
+            auto d = std::make_unique<ImportDialog>(ctx, m_languages);
+            QString why;
+            if (!d->open(path, why))
+                return nullptr;
+            return keep(std::move(d));
+        }
         if (name == QLatin1String("statistics"))
             return keep(std::make_unique<StatisticsWindow>(
                 ctx.options, [this] { return main->listedTapeStats(); }, main->tapeList->tapeModel()));
