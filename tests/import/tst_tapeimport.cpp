@@ -3,6 +3,7 @@
 #include "catalogue/tapelist.h"
 #include "catalogue/tapestore.h"
 #include "export/htmlstylepresets.h"
+#include "export/reportwriter.h"
 #include "import/delimitedreader.h"
 #include "import/importsession.h"
 #include "import/importsource.h"
