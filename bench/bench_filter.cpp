@@ -3,13 +3,13 @@
 // list holding every live tape, and the comment search that follows it.
 #include "benchcommon.h"
 
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
 #include "filter/filterrun.h"
 #include "platform/appfolder.h"
-#include "platform/scriptedprompter.h"
 #include "platform/settings.h"
 #include "shell/mainwindow.h"
+#include "support/scriptedprompter.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,12 +5,12 @@
 #include "benchcommon.h"
 #include "benchgen.h"
 
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "platform/appfolder.h"
-#include "platform/scriptedprompter.h"
 #include "platform/settings.h"
 #include "shell/deletedtapeswindow.h"
 #include "shell/mainwindow.h"
+#include "support/scriptedprompter.h"
 
 #include <QCoreApplication>
 #include <QDir>

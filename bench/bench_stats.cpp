@@ -4,13 +4,13 @@
 #include "benchcommon.h"
 #include "benchgen.h"
 
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "platform/appfolder.h"
-#include "platform/scriptedprompter.h"
 #include "platform/settings.h"
 #include "shell/mainwindow.h"
 #include "stats/collectionstats.h"
 #include "stats/statisticswindow.h"
+#include "support/scriptedprompter.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Building list rows from tapes, and the row keys that carry record numbers.
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "catalogue/taperecord.h"
 
 // Column headers of the two lists.

@@ -2,9 +2,9 @@
 #include "entry/duplicateindex.h"
 
 #include "catalogue/cp1252.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "catalogue/taperecord.h"
-#include "platform/prompter.h"
+#include "platformwidgets/prompter.h"
 #include "prefs/appcontext.h"
 #include "store/recordstore.h"
 

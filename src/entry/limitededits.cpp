@@ -2,7 +2,7 @@
 #include "entry/limitededits.h"
 
 #include "catalogue/cp1252.h"
-#include "platform/prompter.h"
+#include "platformwidgets/prompter.h"
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>

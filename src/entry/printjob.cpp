@@ -2,8 +2,8 @@
 #include "entry/printjob.h"
 
 #include "entry/searchlistingprinter.h"
-#include "platform/printerdevice.h"
-#include "platform/prompter.h"
+#include "platformwidgets/printerdevice.h"
+#include "platformwidgets/prompter.h"
 #include "viewing/tapeviewer.h"
 
 #include <QCoreApplication>

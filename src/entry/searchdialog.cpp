@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry/searchdialog.h"
 
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "entry/entrywidgets.h"
 #include "entry/limitededits.h"
 #include "entry/searchengine.h"
 #include "entry/searchlistingprinter.h"
-#include "platform/controls.h"
-#include "platform/prompter.h"
-#include "platform/windowplacement.h"
+#include "platformwidgets/controls.h"
+#include "platformwidgets/prompter.h"
+#include "platformwidgets/windowplacement.h"
 #include "prefs/appcontext.h"
 #include "store/recordstore.h"
 

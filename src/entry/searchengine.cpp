@@ -2,10 +2,10 @@
 #include "entry/searchengine.h"
 
 #include "catalogue/cp1252.h"
-#include "catalogue/dberrorbox.h"
 #include "catalogue/listrows.h"
 #include "catalogue/numbers.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
+#include "cataloguewidgets/dberrorbox.h"
 #include "entry/searchlistingprinter.h"
 #include "parallel/orderedpool.h"
 #include "store/recordstore.h"

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry/tapeeditor.h"
 
-#include "catalogue/dberrorbox.h"
 #include "catalogue/listrows.h"
 #include "catalogue/numbers.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
+#include "cataloguewidgets/dberrorbox.h"
 #include "entry/duplicateindex.h"
 #include "entry/entrywidgets.h"
 #include "entry/limitededits.h"
-#include "platform/controls.h"
-#include "platform/prompter.h"
-#include "platform/windowplacement.h"
+#include "platformwidgets/controls.h"
+#include "platformwidgets/prompter.h"
+#include "platformwidgets/windowplacement.h"
 #include "prefs/appcontext.h"
 #include "prefs/options.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/colorlabel.h"
 
-#include "platform/colors.h"
+#include "platformwidgets/colors.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

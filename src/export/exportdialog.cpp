@@ -2,8 +2,8 @@
 #include "export/exportdialog.h"
 
 #include "export/reportwriter.h"
-#include "platform/controls.h"
 #include "platform/settings.h"
+#include "platformwidgets/controls.h"
 #include "prefs/options.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 
 #include "catalogue/cp1252.h"
 #include "files/safefile.h"
-#include "platform/prompter.h"
+#include "platformwidgets/prompter.h"
 
 #include <QCoreApplication>
 #include <QFile>

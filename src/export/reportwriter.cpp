@@ -3,13 +3,13 @@
 
 #include "catalogue/listedtape.h"
 
-#include "catalogue/dberrorbox.h"
 #include "catalogue/numbers.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
+#include "cataloguewidgets/dberrorbox.h"
 #include "export/exportdialog.h"
 #include "export/exportfile.h"
 #include "parallel/orderedpool.h"
-#include "platform/prompter.h"
+#include "platformwidgets/prompter.h"
 #include "prefs/options.h"
 #include "store/recordstore.h"
 

@@ -2,8 +2,8 @@
 #include "export/styledialog.h"
 
 #include "export/colorlabel.h"
-#include "platform/colors.h"
-#include "platform/prompter.h"
+#include "platformwidgets/colors.h"
+#include "platformwidgets/prompter.h"
 
 #include <QComboBox>
 #include <QGridLayout>

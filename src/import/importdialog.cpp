@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/importdialog.h"
 
-#include "catalogue/dberrorbox.h"
-#include "platform/controls.h"
-#include "platform/prompter.h"
+#include "cataloguewidgets/dberrorbox.h"
+#include "platformwidgets/controls.h"
+#include "platformwidgets/prompter.h"
 #include "prefs/appcontext.h"
 #include "store/recordstore.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 // Passes every prompt on, and opens each file dialog in the folder it was last
 // left in (the home folder the first time, never the process's working folder).
-#include "platform/prompter.h"
+#include "platformwidgets/prompter.h"
 
 #include <QHash>
 

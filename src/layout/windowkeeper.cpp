@@ -2,7 +2,7 @@
 #include "windowkeeper.h"
 
 #include "layoutstore.h"
-#include "platform/windowplacement.h"
+#include "platformwidgets/windowplacement.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -4,7 +4,7 @@
 #include "catalogue/cp1252.h"
 #include "files/safefile.h"
 #include "platform/appfolder.h"
-#include "platform/prompter.h"
+#include "platformwidgets/prompter.h"
 
 #include <QCoreApplication>
 

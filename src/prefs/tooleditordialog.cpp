@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "prefs/tooleditordialog.h"
 
-#include "platform/prompter.h"
+#include "platformwidgets/prompter.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/deletedtapeswindow.h"
 
-#include "catalogue/dberrorbox.h"
 #include "catalogue/listrows.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
-#include "platform/controls.h"
-#include "platform/windowplacement.h"
+#include "cataloguewidgets/dberrorbox.h"
+#include "platformwidgets/controls.h"
+#include "platformwidgets/windowplacement.h"
 #include "prefs/appcontext.h"
 #include "store/recordstore.h"
 #include "viewing/tapeviewer.h"

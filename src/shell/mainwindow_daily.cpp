@@ -4,10 +4,10 @@
 // and the layout kept between runs.
 #include "shell/mainwindow.h"
 
-#include "catalogue/dberrorbox.h"
 #include "catalogue/listrows.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
+#include "cataloguewidgets/dberrorbox.h"
 #include "filter/filterrun.h"
 #include "help/userguide.h"
 #include "layout/folderprompter.h"

@@ -2,7 +2,7 @@
 // Add, Edit, Search and Load All.
 #include "shell/mainwindow.h"
 
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "entry/searchdialog.h"
 #include "entry/searchengine.h"
 #include "entry/tapeeditor.h"

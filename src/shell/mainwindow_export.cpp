@@ -2,11 +2,11 @@
 // Export Report and the table style presets.
 #include "shell/mainwindow.h"
 
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "export/exportdialog.h"
 #include "export/htmlstylepresets.h"
 #include "export/reportwriter.h"
-#include "platform/prompter.h"
+#include "platformwidgets/prompter.h"
 
 #include <QGuiApplication>
 

@@ -4,7 +4,7 @@
 
 #include "export/styledialog.h"
 #include "platform/processlaunch.h"
-#include "platform/prompter.h"
+#include "platformwidgets/prompter.h"
 #include "prefs/preferencesdialog.h"
 
 #include <QCheckBox>

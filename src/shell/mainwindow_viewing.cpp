@@ -2,10 +2,10 @@
 // View, Delete and Undelete, and the deleted-tapes window's lifetime.
 #include "shell/mainwindow.h"
 
-#include "catalogue/dberrorbox.h"
 #include "catalogue/listrows.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
+#include "cataloguewidgets/dberrorbox.h"
 #include "entry/printjob.h"
 #include "entry/tapeeditor.h"
 #include "shell/deletedtapeswindow.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/purge.h"
 
-#include "catalogue/dberrorbox.h"
-#include "platform/prompter.h"
+#include "cataloguewidgets/dberrorbox.h"
+#include "platformwidgets/prompter.h"
 #include "store/recordstore.h"
 
 #include <QCoreApplication>

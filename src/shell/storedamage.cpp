@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/storedamage.h"
 
-#include "platform/prompter.h"
+#include "platformwidgets/prompter.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stats/statisticswindow.h"
 
-#include "platform/controls.h"
+#include "platformwidgets/controls.h"
 #include "stats/barchart.h"
 
 #include <QAbstractItemModel>

@@ -3,7 +3,7 @@
 // Lays a text out on pages: words wrapped at a right limit, line feeds, tab
 // stops, form-feed page breaks and a "Page n" label on every page. The preview
 // and the print job share this engine; their few differing rules are options.
-#include "platform/printerdevice.h"
+#include "platformwidgets/printerdevice.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "viewing/printpreviewwindow.h"
 
-#include "platform/controls.h"
+#include "platformwidgets/controls.h"
 #include "viewing/pagelayout.h"
 
 #include <QAccessibleWidget>

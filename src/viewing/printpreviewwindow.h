@@ -2,7 +2,7 @@
 #pragma once
 // The print preview: a text laid out on pages the size of the current
 // printer's paper, shown one page at a time.
-#include "platform/printerdevice.h"
+#include "platformwidgets/printerdevice.h"
 
 #include <QDialog>
 #include <QPicture>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "viewing/tapeviewer.h"
 
-#include "catalogue/dberrorbox.h"
 #include "catalogue/numbers.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
-#include "platform/controls.h"
-#include "platform/prompter.h"
+#include "cataloguewidgets/dberrorbox.h"
+#include "platformwidgets/controls.h"
+#include "platformwidgets/prompter.h"
 #include "prefs/appcontext.h"
 #include "prefs/options.h"
 #include "viewing/printpreviewwindow.h"

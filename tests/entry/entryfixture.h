@@ -2,14 +2,14 @@
 #pragma once
 // A store in a temporary folder with the context the entry windows need.
 #include "catalogue/listrows.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
 #include "platform/appfolder.h"
-#include "platform/scriptedprompter.h"
 #include "platform/settings.h"
 #include "prefs/appcontext.h"
 #include "prefs/options.h"
 #include "store/recordstore.h"
+#include "support/scriptedprompter.h"
 
 #include <QDir>
 #include <QFile>

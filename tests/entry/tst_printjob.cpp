@@ -3,8 +3,8 @@
 // real document written as PDF.
 #include "entry/printjob.h"
 #include "entry/searchlistingprinter.h"
-#include "platform/printerdevice.h"
-#include "platform/scriptedprompter.h"
+#include "platformwidgets/printerdevice.h"
+#include "support/scriptedprompter.h"
 #include "viewing/tapeviewer.h"
 
 #include <QFile>

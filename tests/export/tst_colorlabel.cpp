@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/colorlabel.h"
-#include "platform/colors.h"
+#include "platformwidgets/colors.h"
 
 #include <QImage>
 #include <QSignalSpy>

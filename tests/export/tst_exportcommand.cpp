@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's Export Report command: dialog, save dialog, writer.
 #include "catalogue/listrows.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
 #include "export/exportdialog.h"
 #include "export/htmlstylepresets.h"
 #include "platform/appfolder.h"
-#include "platform/scriptedprompter.h"
 #include "platform/settings.h"
 #include "shell/mainwindow.h"
+#include "support/scriptedprompter.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,10 +2,10 @@
 // The export dialog: its first state, the OK rule, and what it remembers.
 #include "export/exportdialog.h"
 #include "export/reportwriter.h"
-#include "platform/scriptedprompter.h"
 #include "platform/settings.h"
 #include "prefs/options.h"
 #include "store/recordstore.h"
+#include "support/scriptedprompter.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -2,13 +2,13 @@
 // The report writer: field and cell texts, lines, whole files and their failures.
 #include "catalogue/cp1252.h"
 #include "catalogue/listrows.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
 #include "export/reportwriter.h"
 #include "filesteps.h"
-#include "platform/scriptedprompter.h"
 #include "prefs/options.h"
 #include "store/recordstore.h"
+#include "support/scriptedprompter.h"
 
 #include <QFile>
 #include <QTemporaryDir>

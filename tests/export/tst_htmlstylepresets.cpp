@@ -2,7 +2,7 @@
 // The table style record, the presets list and the "HTMLPresets.dat" file.
 #include "export/htmlstylepresets.h"
 #include "filesteps.h"
-#include "platform/scriptedprompter.h"
+#include "support/scriptedprompter.h"
 #include "testutil.h"
 
 #include <QFile>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/listrows.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "export/colorlabel.h"
 #include "export/htmlstylepresets.h"
 #include "export/reportwriter.h"
 #include "export/styledialog.h"
-#include "platform/scriptedprompter.h"
 #include "prefs/options.h"
 #include "store/recordstore.h"
+#include "support/scriptedprompter.h"
 #include "testutil.h"
 
 #include <QApplication>

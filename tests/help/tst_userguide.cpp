@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/userguide.h"
-#include "platform/scriptedprompter.h"
+#include "support/scriptedprompter.h"
 
 #include <QDesktopServices>
 #include <QFile>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
 #include "import/importdialog.h"
 #include "modaldriver.h"
 #include "platform/appfolder.h"
-#include "platform/scriptedprompter.h"
 #include "platform/settings.h"
 #include "shell/deletedtapeswindow.h"
 #include "shell/mainwindow.h"
+#include "support/scriptedprompter.h"
 #include "testutil.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/listrows.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
 #include "export/htmlstylepresets.h"
 #include "export/reportwriter.h"
@@ -8,10 +8,10 @@
 #include "import/importsession.h"
 #include "import/importsource.h"
 #include "import/tapeimport.h"
-#include "platform/scriptedprompter.h"
 #include "platform/settings.h"
 #include "prefs/options.h"
 #include "store/recordstore.h"
+#include "support/scriptedprompter.h"
 #include "testutil.h"
 
 #include <QBuffer>

@@ -2,7 +2,7 @@
 #include "layout/folderprompter.h"
 #include "layout/layoutstore.h"
 #include "layout/windowkeeper.h"
-#include "platform/scriptedprompter.h"
+#include "support/scriptedprompter.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "filesteps.h"
 #include "platform/appfolder.h"
-#include "platform/scriptedprompter.h"
 #include "platform/settings.h"
 #include "prefs/autofill.h"
 #include "prefs/options.h"
+#include "support/scriptedprompter.h"
 #include "testutil.h"
 
 #include <QDir>

@@ -3,13 +3,13 @@
 #include "modaldriver.h"
 
 #include "platform/appfolder.h"
-#include "platform/scriptedprompter.h"
 #include "platform/settings.h"
 #include "prefs/appcontext.h"
 #include "prefs/autofilltextdialog.h"
 #include "prefs/options.h"
 #include "prefs/preferencesdialog.h"
 #include "store/recordstore.h"
+#include "support/scriptedprompter.h"
 
 #include <QClipboard>
 #include <QFile>

@@ -4,7 +4,6 @@
 #include "modaldriver.h"
 
 #include "platform/appfolder.h"
-#include "platform/scriptedprompter.h"
 #include "platform/settings.h"
 #include "prefs/appcontext.h"
 #include "prefs/descriptiondialogs.h"
@@ -12,6 +11,7 @@
 #include "prefs/preferencesdialog.h"
 #include "prefs/tooleditordialog.h"
 #include "store/recordstore.h"
+#include "support/scriptedprompter.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -2,16 +2,16 @@
 // The main window in daily use: the quick filter, the standard keys, undo,
 // the first-start hint, help and the layout kept between runs.
 #include "catalogue/listrows.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
 #include "entry/searchdialog.h"
 #include "import/importdialog.h"
 #include "layout/layoutstore.h"
 #include "platform/appfolder.h"
-#include "platform/scriptedprompter.h"
 #include "platform/settings.h"
 #include "shell/deletedtapeswindow.h"
 #include "shell/mainwindow.h"
+#include "support/scriptedprompter.h"
 #include "testutil.h"
 
 #include <QAction>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Delete from the main window, the deleted-tapes window and undelete.
 #include "catalogue/listrows.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "platform/appfolder.h"
-#include "platform/scriptedprompter.h"
 #include "platform/settings.h"
 #include "shell/deletedtapeswindow.h"
 #include "shell/mainwindow.h"
 #include "store/recordstore.h"
+#include "support/scriptedprompter.h"
 #include "testutil.h"
 #include "viewing/tapeviewer.h"
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backup/cataloguebackup.h"
 #include "catalogue/listrows.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "platform/appfolder.h"
-#include "platform/scriptedprompter.h"
 #include "platform/settings.h"
 #include "shell/aboutbox.h"
 #include "shell/deletedtapeswindow.h"
 #include "shell/mainwindow.h"
 #include "shell/singleinstance.h"
 #include "store/recordstore.h"
+#include "support/scriptedprompter.h"
 #include "testutil.h"
 
 #include <QAction>

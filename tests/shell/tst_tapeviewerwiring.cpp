@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's View: the viewer over the main list, with Edit reaching
 // the add/edit window and Print reaching the print job.
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "entry/tapeeditor.h"
 #include "platform/appfolder.h"
-#include "platform/printerdevice.h"
-#include "platform/scriptedprompter.h"
 #include "platform/settings.h"
+#include "platformwidgets/printerdevice.h"
 #include "shell/mainwindow.h"
+#include "support/scriptedprompter.h"
 #include "testutil.h"
 #include "viewing/tapeviewer.h"
 

@@ -4,11 +4,11 @@
 
 #include "platform/appfolder.h"
 #include "platform/processlaunch.h"
-#include "platform/scriptedprompter.h"
 #include "platform/settings.h"
 #include "prefs/preferencesdialog.h"
 #include "prefs/tooleditordialog.h"
 #include "shell/mainwindow.h"
+#include "support/scriptedprompter.h"
 
 #include <QAction>
 #include <QDir>

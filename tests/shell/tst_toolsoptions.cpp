@@ -5,11 +5,11 @@
 
 #include "export/styledialog.h"
 #include "platform/appfolder.h"
-#include "platform/scriptedprompter.h"
 #include "platform/settings.h"
 #include "prefs/descriptiondialogs.h"
 #include "prefs/preferencesdialog.h"
 #include "shell/mainwindow.h"
+#include "support/scriptedprompter.h"
 
 #include <QAction>
 #include <QCheckBox>

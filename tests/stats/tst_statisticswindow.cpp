@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/listrows.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
 #include "platform/appfolder.h"
-#include "platform/scriptedprompter.h"
 #include "platform/settings.h"
 #include "shell/mainwindow.h"
 #include "stats/barchart.h"
 #include "stats/statisticswindow.h"
+#include "support/scriptedprompter.h"
 #include "testutil.h"
 
 #include <QAction>

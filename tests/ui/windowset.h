@@ -3,7 +3,7 @@
 // Every window of the program, opened over a small catalogue, for the tests
 // that walk all of them (translation, accessibility, screenshots).
 #include "catalogue/listrows.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "entry/searchdialog.h"
 #include "entry/searchlistingprinter.h"
 #include "entry/tapeeditor.h"
@@ -11,9 +11,8 @@
 #include "export/styledialog.h"
 #include "import/importdialog.h"
 #include "platform/appfolder.h"
-#include "platform/printerdevice.h"
-#include "platform/scriptedprompter.h"
 #include "platform/settings.h"
+#include "platformwidgets/printerdevice.h"
 #include "prefs/autofilltextdialog.h"
 #include "prefs/descriptiondialogs.h"
 #include "prefs/preferencesdialog.h"
@@ -22,6 +21,7 @@
 #include "shell/deletedtapeswindow.h"
 #include "shell/mainwindow.h"
 #include "stats/statisticswindow.h"
+#include "support/scriptedprompter.h"
 #include "testutil.h"
 #include "viewing/printpreviewwindow.h"
 #include "viewing/tapeviewer.h"

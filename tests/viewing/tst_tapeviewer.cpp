@@ -2,14 +2,14 @@
 // The tape viewer: its description text, navigation through the source list,
 // the deleted view, font and print hand-over.
 #include "catalogue/listrows.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
 #include "platform/appfolder.h"
-#include "platform/scriptedprompter.h"
 #include "platform/settings.h"
 #include "prefs/appcontext.h"
 #include "prefs/options.h"
 #include "store/recordstore.h"
+#include "support/scriptedprompter.h"
 #include "testutil.h"
 #include "viewing/printpreviewwindow.h"
 #include "viewing/tapeviewer.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How every window shows a failed store result, and the retry loop around it.
-#include "platform/prompter.h"
+#include "platformwidgets/prompter.h"
 #include "store/recordstore.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Prompter for tests: answers come from a script, every prompt is recorded.
-#include "platform/prompter.h"
+#include "platformwidgets/prompter.h"
 
 #include <QList>
 #include <deque>

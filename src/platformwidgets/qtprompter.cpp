@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qtprompter.h"
+#include "platformwidgets/qtprompter.h"
 
-#include "platform/colors.h"
+#include "platformwidgets/colors.h"
 
 #include <QApplication>
 #include <QColorDialog>

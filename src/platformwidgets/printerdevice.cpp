@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/printerdevice.h"
+#include "platformwidgets/printerdevice.h"
 
 #include <QFile>
 #include <QFont>

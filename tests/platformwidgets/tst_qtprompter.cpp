@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real prompter's file dialogs: what their filter lists offer.
-#include "platform/qtprompter.h"
+#include "platformwidgets/qtprompter.h"
 
 #include <QApplication>
 #include <QFileDialog>

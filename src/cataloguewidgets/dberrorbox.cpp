@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "catalogue/dberrorbox.h"
+#include "cataloguewidgets/dberrorbox.h"
 
 #include <QCoreApplication>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/scriptedprompter.h"
+#include "support/scriptedprompter.h"
 
 int ScriptedPrompter::count(ShownPrompt::Kind k) const
 {

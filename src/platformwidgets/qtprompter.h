@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "platform/prompter.h"
+#include "platformwidgets/prompter.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 
 #include "catalogue/numbers.h"
 
