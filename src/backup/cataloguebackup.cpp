@@ -473,9 +473,10 @@ bool CatalogueBackup::checkStore(const CatalogueFiles &to, const BackupManifest 
         return fail(QCoreApplication::translate("CatalogueBackup", "the store's counter file is damaged"));
     }
     const qint64 dataSize = manifest.find(entries[2].name)->size;
-    // An open store counts exactly its complete (index entry, record) pairs.
-    const qint64 pairs = qMin<qint64>(index->size() / IndexEntryBytes, dataSize / TapeRecordLength);
-    if (total < 0 || deleted < 0 || deleted > total || pairs != total)
+    // A backup is made of an open store, whose files hold exactly the entries
+    // and records it counts; a byte more or less would open as damage.
+    if (total < 0 || deleted < 0 || deleted > total || index->size() != qint64(total) * IndexEntryBytes
+        || dataSize != qint64(total) * TapeRecordLength)
         return fail(QCoreApplication::translate("CatalogueBackup", "the store's files do not agree with its counters"));
     // Count the deleted marks, a block at a time.
     int32_t marked = 0;

@@ -93,7 +93,7 @@ struct ListedTapeBatch {
 int compareNatural(QByteArrayView a, QByteArrayView b);
 // The same order as plain bytes: keys compared with memcmp over their common
 // length, then the shorter first, order as their texts by compareNatural.
-// out has room for 2 * text.size() bytes; returns the key's length.
+// out has room for 2 * text.size() + 1 bytes (a lone digit takes three); returns the key's length.
 int naturalSortKey(QByteArrayView text, uint8_t *out);
 
 // The texts of a listed tape's six columns.

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the fuzz targets (clang, libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer) in build-fuzz/ and runs each for SECONDS
+# (default 60), several at once. The corpora grow in build-fuzz/corpus/<target>
+# (or $FUZZ_CORPUS/<target>) and are kept between runs; a finding is written to
+# build-fuzz/findings/<target>/ and fails the run.
+#
+#   bash scripts/fuzz.sh [SECONDS] [TARGET...]
+#
+# FUZZ_PARALLEL sets how many run at once (default: all), FUZZ_NICE their
+# niceness (default 0).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+shift || true
+root="$PWD"
+out="$root/build-fuzz"
+corpus="${FUZZ_CORPUS:-$out/corpus}"
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DVONDLE_FUZZ=ON -DVONDLE_BUILD_TESTS=OFF "${launcher[@]}" >/dev/null
+cmake --build "$out" -j"$(nproc)" --target fuzz_targets
+
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  targets=(delimited presets autofill layout record store store_structured archive archive_structured)
+fi
+parallel="${FUZZ_PARALLEL:-${#targets[@]}}"
+# The scratch folders live in memory when they can: the store syncs every write.
+if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
+fi
+export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=0}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
+mkdir -p "$out/logs"
+
+run() {
+  local t="$1" base="${1%_structured}"
+  mkdir -p "$corpus/$t" "$out/findings/$t"
+  local inputs=("$corpus/$t" "$out/fuzz/seeds/$base")
+  [ -d "tests/fuzz/$base" ] && inputs+=("$root/tests/fuzz/$base")
+  nice -n "${FUZZ_NICE:-0}" "$out/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$out/findings/$t/" "${inputs[@]}" >"$out/logs/$t.log" 2>&1
+}
+
+pids=()
+names=()
+for t in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$parallel" ]; do sleep 1; done
+  run "$t" &
+  pids+=($!)
+  names+=("$t")
+done
+
+failed=0
+printf '%-20s %-8s %10s %8s %8s %8s\n' target result exec/s cov ft corpus
+for i in "${!pids[@]}"; do
+  t="${names[$i]}"
+  result=ok
+  wait "${pids[$i]}" || { result=FINDING; failed=1; }
+  log="$out/logs/$t.log"
+  last="$(grep -E '^#[0-9]+' "$log" | tail -n 1 || true)"
+  cov="$(sed -nE 's/.* cov: ([0-9]+).*/\1/p' <<<"$last")"
+  ft="$(sed -nE 's/.* ft: ([0-9]+).*/\1/p' <<<"$last")"
+  units="$(sed -nE 's/.* corp: ([0-9]+)\/.*/\1/p' <<<"$last")"
+  rate="$(sed -nE 's/^stat::average_exec_per_sec: *([0-9]+).*/\1/p' "$log" | tail -n 1)"
+  printf '%-20s %-8s %10s %8s %8s %8s\n' "$t" "$result" "${rate:--}" "${cov:--}" "${ft:--}" "${units:--}"
+  if [ "$result" != ok ]; then
+    grep -E 'ERROR|SUMMARY|check failed|Test unit written|timeout|out-of-memory' "$log" | head -n 20 | sed 's/^/    /'
+  fi
+done
+if [ "$failed" -ne 0 ]; then
+  echo "Fuzzing found faults: logs in $out/logs, inputs in $out/findings" >&2
+  exit 1
+fi
