@@ -297,8 +297,10 @@ CollectionStats MainWindow::listedTapeStats()
     CollectionStats stats;
     const TapeListModel &rows = *tapeList->tapeModel();
     const int n = rows.count();
-    for (int pos = 0; pos < n; ++pos)
-        stats.add(tapeFigures(rows.listedTape(pos)));
+    for (int pos = 0; pos < n; ++pos) {
+        const ListedTape &t = rows.listedTape(pos);
+        stats.add(t, t.lengthFeet);
+    }
     return stats;
 }
 

@@ -633,7 +633,7 @@ private slots:
         a.audioQuality = 1; // an empty custom description
         a.trackFormat = 2;  // the same
         TapeRecord b = testTape("B-7", "Blank reel");
-        b.blank = -1;
+        b.blank = true;
         b.speed = -1;
         b.audioQuality = -1;
         b.recordingSources = 0;
