@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry/printjob.h"
 
-#include "entry/searchlistingprinter.h"
+#include "entry/jobprogressdialog.h"
 #include "platformwidgets/printerdevice.h"
 #include "platformwidgets/prompter.h"
 #include "viewing/tapeviewer.h"
@@ -30,7 +30,7 @@ bool runPrintJob(PrinterDevice &device, const PrintJobText &job, const PrintJobP
     rules.fontName = job.printFontName;
     rules.fontSize = job.printFontSize;
     rules.fontBold = job.printFontBold;
-    rules.FontItalic = job.printFontItalic;
+    rules.fontItalic = job.printFontItalic;
 
     QString text = job.printText;
     qsizetype end = text.size();
@@ -55,7 +55,7 @@ bool runPrintJob(PrinterDevice &device, const PrintJobText &job, const PrintJobP
     };
     const PageLayoutResult result = layOutPages(device, text, rules, hooks);
     bool finished = false;
-    if (result.Cancelled)
+    if (result.cancelled)
         device.abort();
     else
         finished = device.finish();
@@ -63,7 +63,7 @@ bool runPrintJob(PrinterDevice &device, const PrintJobText &job, const PrintJobP
     return finished;
 }
 
-bool runPrintJob(SearchListingPrinter &dialog, PrinterDevice &device)
+bool runPrintJob(JobProgressDialog &dialog, PrinterDevice &device)
 {
     PrintJobText job;
     job.printText = dialog.printText;
@@ -112,7 +112,7 @@ void printDescription(Prompter &prompter, QWidget *parent, const ViewerPrintRequ
     }
     QtPrinterDevice device(std::move(printer));
 
-    SearchListingPrinter dlg(parent);
+    JobProgressDialog dlg(parent);
     dlg.mode = ProgressJob::Print;
     dlg.printText = request.printText;
     dlg.printFontName = request.printFontName;
@@ -121,7 +121,7 @@ void printDescription(Prompter &prompter, QWidget *parent, const ViewerPrintRequ
     dlg.printFontItalic = request.printFontItalic;
     dlg.descriptionLabel->setText(request.description);
     bool finished = false;
-    dlg.job = [&](SearchListingPrinter &d) { finished = runPrintJob(d, device); };
+    dlg.job = [&](JobProgressDialog &d) { finished = runPrintJob(d, device); };
     dlg.exec();
 
     const bool cancelled = dlg.cancelFlag();

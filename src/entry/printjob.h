@@ -7,7 +7,7 @@
 
 #include <functional>
 
-class SearchListingPrinter;
+class JobProgressDialog;
 class Prompter;
 class PrinterDevice;
 class QWidget;
@@ -36,7 +36,7 @@ struct PrintJobProgress {
 bool runPrintJob(PrinterDevice &device, const PrintJobText &job, const PrintJobProgress &progress);
 
 // The job for the progress dialog: its Print* properties, bar, infoLabel and Cancel.
-bool runPrintJob(SearchListingPrinter &dialog, PrinterDevice &device);
+bool runPrintJob(JobProgressDialog &dialog, PrinterDevice &device);
 
 // Prints the viewer's description: on the default printer, or, where no printer
 // is installed, into a PDF file the user names. Shows the progress dialog.

@@ -17,19 +17,20 @@
 
 namespace {
 
-enum Criterion {
-    CBlank,
-    CReel,
-    CSpeed,
-    CQuality,
-    CCondition,
-    CTrack,
-    CSource,
-    CLength,
-    CTime,
-    CIndex,
-    CLabel,
-    CComments
+// Numbered as the matcher lists the ticked criteria.
+enum class Criterion {
+    Blank,
+    ReelSize,
+    Speed,
+    Quality,
+    Condition,
+    TrackFormat,
+    Source,
+    Length,
+    RunningTime,
+    Index,
+    LabelKeywords,
+    CommentsKeywords
 };
 
 int16_t get16(const char *p)
@@ -432,14 +433,14 @@ SearchMatcher::SearchMatcher(const SearchCriteria &criteria)
 
 bool SearchMatcher::satisfied(int which, const char *image) const
 {
-    switch (which) {
-    case CBlank: return get16(image + TapeOffsets::blank) == -1;
-    case CReel: return inMask(m_c.reelMask, get16(image + TapeOffsets::reelDiameter));
-    case CSpeed: return inMask(m_c.speedMask, get16(image + TapeOffsets::speed));
-    case CQuality: return inMask(m_c.qualityMask, get16(image + TapeOffsets::audioQuality));
-    case CCondition: return inMask(m_c.conditionMask, get16(image + TapeOffsets::tapeCondition));
-    case CTrack: return inMask(m_c.trackMask, get16(image + TapeOffsets::trackFormat));
-    case CSource: {
+    switch (Criterion(which)) {
+    case Criterion::Blank: return get16(image + TapeOffsets::blank) == -1;
+    case Criterion::ReelSize: return inMask(m_c.reelMask, get16(image + TapeOffsets::reelDiameter));
+    case Criterion::Speed: return inMask(m_c.speedMask, get16(image + TapeOffsets::speed));
+    case Criterion::Quality: return inMask(m_c.qualityMask, get16(image + TapeOffsets::audioQuality));
+    case Criterion::Condition: return inMask(m_c.conditionMask, get16(image + TapeOffsets::tapeCondition));
+    case Criterion::TrackFormat: return inMask(m_c.trackMask, get16(image + TapeOffsets::trackFormat));
+    case Criterion::Source: {
         const uint16_t s = uint16_t(get16(image + TapeOffsets::recordingSources));
         const uint16_t m = m_c.sourceMask;
         switch (m_c.sourceLogic) {
@@ -448,7 +449,7 @@ bool SearchMatcher::satisfied(int which, const char *image) const
         default: return (s & m) == m;
         }
     }
-    case CLength: {
+    case Criterion::Length: {
         if (!m_c.lengthInRange)
             return false;
         char16_t buf[LengthWidth];
@@ -460,14 +461,14 @@ bool SearchMatcher::satisfied(int which, const char *image) const
             return l == double(m_c.lengthValue);
         return double(m_c.lengthLow) <= l && l <= double(m_c.lengthHigh);
     }
-    case CTime: {
+    case Criterion::RunningTime: {
         float t;
         std::memcpy(&t, image + TapeOffsets::runningTime, 4);
         if (m_c.timeExact)
             return t == m_c.timeValue;
         return m_c.timeLow <= t && t <= m_c.timeHigh;
     }
-    case CIndex: {
+    case Criterion::Index: {
         if (m_anyIndex) {
             const char *b = nullptr;
             qsizetype n = 0;
@@ -478,13 +479,13 @@ bool SearchMatcher::satisfied(int which, const char *image) const
         const qsizetype n = decodeShort(image + TapeOffsets::indexNumber, IndexNumberWidth, buf);
         return n > 0 && m_pattern.matches(buf, n);
     }
-    case CLabel: {
+    case Criterion::LabelKeywords: {
         const char *b = nullptr;
         qsizetype n = 0;
         trimmedField(image + TapeOffsets::label, LabelWidth, b, n);
         return m_label.matches(b, n);
     }
-    case CComments: {
+    case Criterion::CommentsKeywords: {
         const char *b = nullptr;
         qsizetype n = 0;
         trimmedField(image + TapeOffsets::comments, CommentsWidth, b, n);

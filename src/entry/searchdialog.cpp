@@ -3,9 +3,9 @@
 
 #include "catalogue/tapelistmodel.h"
 #include "entry/entrywidgets.h"
+#include "entry/jobprogressdialog.h"
 #include "entry/limitededits.h"
 #include "entry/searchengine.h"
-#include "entry/searchlistingprinter.h"
 #include "platformwidgets/controls.h"
 #include "platformwidgets/prompter.h"
 #include "platformwidgets/windowplacement.h"
@@ -428,14 +428,14 @@ SearchCriteria SearchDialog::captureCriteria() const
     return c;
 }
 
-void SearchDialog::runSearch(SearchListingPrinter &dialog, DeletedRowsSink *deletedRows)
+void SearchDialog::runSearch(JobProgressDialog &dialog, DeletedRowsSink *deletedRows)
 {
     if (m_ctx.store.recordCount(NonDeleted) == 0 || !m_mainList)
         return;
     const SearchCriteria criteria = captureCriteria();
     const SearchOutcome filled
         = fillListFromStore(m_ctx.store, m_ctx.prompter, criteria, *m_mainList, dialog, deletedRows);
-    if (filled.Found == 0)
+    if (filled.found == 0)
         outcome = SearchWindowOutcome::NoneFound;
 }
 
@@ -443,9 +443,9 @@ void SearchDialog::runProgressDialog(DeletedRowsSink *deletedRows)
 {
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     outcome = SearchWindowOutcome::TapesFound;
-    SearchListingPrinter dialog(isVisible() ? static_cast<QWidget *>(this) : parentWidget());
+    JobProgressDialog dialog(isVisible() ? static_cast<QWidget *>(this) : parentWidget());
     dialog.mode = ProgressJob::Search;
-    dialog.job = [this, deletedRows](SearchListingPrinter &d) { runSearch(d, deletedRows); };
+    dialog.job = [this, deletedRows](JobProgressDialog &d) { runSearch(d, deletedRows); };
     dialog.exec();
     QGuiApplication::restoreOverrideCursor();
 }

@@ -19,7 +19,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class TapeList;
-class SearchListingPrinter;
+class JobProgressDialog;
 
 enum class SearchWindowOutcome { TapesFound, NoneFound, Cancelled };
 
@@ -39,7 +39,7 @@ public:
     // The criteria as the window holds them now.
     SearchCriteria captureCriteria() const;
     // The search itself, run by the progress dialog.
-    void runSearch(SearchListingPrinter &dialog, DeletedRowsSink *deletedRows = nullptr);
+    void runSearch(JobProgressDialog &dialog, DeletedRowsSink *deletedRows = nullptr);
     // The program closes the window: no Cancel semantics, it may really close.
     void closeForUnload();
 

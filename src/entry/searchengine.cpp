@@ -6,7 +6,7 @@
 #include "catalogue/numbers.h"
 #include "catalogue/tapelistmodel.h"
 #include "cataloguewidgets/dberrorbox.h"
-#include "entry/searchlistingprinter.h"
+#include "entry/jobprogressdialog.h"
 #include "parallel/orderedpool.h"
 #include "store/recordstore.h"
 
@@ -141,7 +141,7 @@ void keepFirst(ListedTapeBatch &batch, size_t n)
 } // namespace
 
 SearchOutcome fillListFromStore(RecordStore &store, Prompter &prompter, const SearchCriteria &criteria, TapeList &list,
-                                SearchListingPrinter &dialog, DeletedRowsSink *deletedRows)
+                                JobProgressDialog &dialog, DeletedRowsSink *deletedRows)
 {
     SearchOutcome out;
     const SearchMatcher matcher(criteria);
@@ -177,7 +177,7 @@ SearchOutcome fillListFromStore(RecordStore &store, Prompter &prompter, const Se
         if ((r & 15) == 0 && dialog.eventsDue()) {
             // The count is only painted when events run, so it is written just before.
             if (infoStale) {
-                dialog.infoLabel->setText(foundText(out.Found));
+                dialog.infoLabel->setText(foundText(out.found));
                 infoStale = false;
             }
             dialog.processEvents(true);
@@ -192,12 +192,12 @@ SearchOutcome fillListFromStore(RecordStore &store, Prompter &prompter, const Se
     int32_t resumeAt = 0; // record the walk below starts at, 0 when none is left
     {
         ParallelScan scan(store, matcher, deletedModel != nullptr, total);
-        for (size_t k = 0; k < scan.chunkCount() && !out.Cancelled && resumeAt == 0; ++k) {
+        for (size_t k = 0; k < scan.chunkCount() && !out.cancelled && resumeAt == 0; ++k) {
             Chunk *c = nullptr;
             while (!(c = scan.take(k, std::chrono::milliseconds(2)))) {
                 dialog.processEvents();
                 if (dialog.cancelFlag()) {
-                    out.Cancelled = true;
+                    out.cancelled = true;
                     break;
                 }
             }
@@ -207,13 +207,13 @@ SearchOutcome fillListFromStore(RecordStore &store, Prompter &prompter, const Se
             for (int32_t r = c->first; r < c->end; ++r) {
                 if (found < c->found.tapes.size() && c->found.tapes[found].recordNumber == r) {
                     ++found;
-                    ++out.Found;
+                    ++out.found;
                     infoStale = true;
                 }
                 if (deleted < c->deleted.tapes.size() && c->deleted.tapes[deleted].recordNumber == r)
                     ++deleted;
                 if (!step(r)) {
-                    out.Cancelled = true;
+                    out.cancelled = true;
                     break;
                 }
             }
@@ -238,13 +238,13 @@ SearchOutcome fillListFromStore(RecordStore &store, Prompter &prompter, const Se
         image = shortImage.data();
         return store.retrieveRecord(shortImage.data(), r);
     };
-    for (int32_t r = resumeAt; r != 0 && r <= total && !out.Cancelled; ++r) {
+    for (int32_t r = resumeAt; r != 0 && r <= total && !out.cancelled; ++r) {
         int16_t deleted = 0, modified = 0;
         DbResult res = store.retrieveStatus(deleted, modified, r);
         if (!res.ok())
             res = dbRetry(prompter, &dialog, [&] { return store.retrieveStatus(deleted, modified, r); });
         if (!res.ok()) {
-            out.Cancelled = true;
+            out.cancelled = true;
             break;
         }
         if (deleted == 0 || (deleted == -1 && deletedModel)) {
@@ -254,7 +254,7 @@ SearchOutcome fillListFromStore(RecordStore &store, Prompter &prompter, const Se
             if (!res.ok())
                 res = dbRetry(prompter, &dialog, [&] { return read(image, r); });
             if (!res.ok()) {
-                out.Cancelled = true;
+                out.cancelled = true;
                 break;
             }
             if (deleted == -1) {
@@ -262,25 +262,25 @@ SearchOutcome fillListFromStore(RecordStore &store, Prompter &prompter, const Se
             } else if (matcher.matchesImage(image)) {
                 // The row addMainListRow makes, built straight from the image.
                 model.appendBulk(image, r, RowForm::Added);
-                ++out.Found;
+                ++out.found;
                 infoStale = true;
             }
         }
         if (!step(r))
-            out.Cancelled = true;
+            out.cancelled = true;
     }
     if (infoStale)
-        dialog.infoLabel->setText(foundText(out.Found));
+        dialog.infoLabel->setText(foundText(out.found));
 
     // Each row added made itself the selected one: the last one is.
-    if (out.Found > 0)
+    if (out.found > 0)
         list.selectRow(model.count() - 1);
     model.endBulk();
     if (deletedModel) {
         deletedModel->endBulk();
         if (deletedModel->count() > 0)
             deletedRows->list->selectRow(deletedModel->count() - 1);
-        deletedRows->complete = !out.Cancelled;
+        deletedRows->complete = !out.cancelled;
     }
     if (hide)
         list.show();

@@ -11,11 +11,11 @@
 class RecordStore;
 class Prompter;
 class TapeList;
-class SearchListingPrinter;
+class JobProgressDialog;
 
 struct SearchOutcome {
-    int32_t Found = 0;
-    bool Cancelled = false; // by the dialog's Cancel or by Cancel in the database error box
+    int32_t found = 0;
+    bool cancelled = false; // by the dialog's Cancel or by Cancel in the database error box
 };
 
 // Runs inside the progress dialog: sets its bar and running count, lets events
@@ -32,4 +32,4 @@ struct DeletedRowsSink {
     bool complete = false;
 };
 SearchOutcome fillListFromStore(RecordStore &store, Prompter &prompter, const SearchCriteria &criteria, TapeList &list,
-                                SearchListingPrinter &dialog, DeletedRowsSink *deletedRows = nullptr);
+                                JobProgressDialog &dialog, DeletedRowsSink *deletedRows = nullptr);

@@ -408,7 +408,7 @@ void TapeEditor::reset()
 void TapeEditor::loadRecordIntoForm()
 {
     TapeRecord r;
-    const DbResult res = dbRetry(m_ctx.prompter, this, [&] { return retrieveTape(m_ctx.store, r, m_curRecKey); });
+    const DbResult res = dbRetry(m_ctx.prompter, this, [&] { return retrieveTape(m_ctx.store, r, m_recordKey); });
     if (!res.ok()) {
         // Closed once the window is up; closing from inside its showing would be lost.
         QTimer::singleShot(0, this, &TapeEditor::closeByCode);
@@ -506,12 +506,12 @@ void TapeEditor::onAdd()
 
 void TapeEditor::onSave()
 {
-    if (!confirmDuplicateIndex(m_ctx, this, m_mainList, indexEdit->text(), m_curRecKey, false)) {
+    if (!confirmDuplicateIndex(m_ctx, this, m_mainList, indexEdit->text(), m_recordKey, false)) {
         indexEdit->setFocus();
         return;
     }
     const TapeRecord r = recordFromControls();
-    const int32_t n = m_curRecKey;
+    const int32_t n = m_recordKey;
     const DbResult res = dbRetry(m_ctx.prompter, this, [&] { return storeTape(m_ctx.store, r, n); });
     if (!res.ok())
         return;

@@ -34,7 +34,7 @@ public:
 
     // Set before the window is shown.
     TapeEditorMode mode = TapeEditorMode::Add;
-    void setCurRecKey(int32_t key) { m_curRecKey = key; }
+    void setRecordKey(int32_t key) { m_recordKey = key; }
     bool formModified() const { return m_formModified; }
 
     void loadRecordIntoForm();
@@ -81,7 +81,7 @@ private:
 
     AppContext &m_ctx;
     TapeList *m_mainList;
-    int32_t m_curRecKey = 0;
+    int32_t m_recordKey = 0;
     bool m_formModified = false;
     bool m_closingByCode = false;
 };

@@ -118,21 +118,21 @@ void ColorSwatch::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
-// ---------------------------------------------------------------- ShapeRect
+// ---------------------------------------------------------------- OutlineBox
 
-ShapeRect::ShapeRect(const QString &name, int lineWidth, QWidget *parent) : QWidget(parent), m_lineWidth(lineWidth)
+OutlineBox::OutlineBox(const QString &name, int lineWidth, QWidget *parent) : QWidget(parent), m_lineWidth(lineWidth)
 {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void ShapeRect::setColor(uint32_t color)
+void OutlineBox::setColor(uint32_t color)
 {
     m_color = color;
     update();
 }
 
-void ShapeRect::paintEvent(QPaintEvent *)
+void OutlineBox::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const QColor c = colorFromRef(m_color);
@@ -265,7 +265,7 @@ void StyleDialog::buildForm()
     tableFrame->setPalette(pal);
     tableFrame->setAutoFillBackground(true);
 
-    selectionFrame = new ShapeRect(QStringLiteral("selectionFrame"), 2, tableFrame);
+    selectionFrame = new OutlineBox(QStringLiteral("selectionFrame"), 2, tableFrame);
     const char *rowTitles[3] = {QT_TRANSLATE_NOOP("StyleDialog", "Header:"), QT_TRANSLATE_NOOP("StyleDialog", "Row 1:"),
                                 QT_TRANSLATE_NOOP("StyleDialog", "Row 2:")};
     for (int r = 0; r < 3; ++r) {
@@ -275,14 +275,14 @@ void StyleDialog::buildForm()
         captionLabels[r + 2] = l;
     }
     const QFont sampleFont = defaultSampleFont();
-    const char *rowNames[3] = {"headerCells", "row1Cells", "row2Cells"};
+    const char *rowNames[3] = {"headerCells", "oddRowCells", "evenRowCells"};
     for (int r = 0; r < 3; ++r) {
         for (int i = 0; i < Columns; ++i) {
             auto *c = new ColorLabel(QStringLiteral("%1_%2").arg(QLatin1String(rowNames[r])).arg(i), tableFrame);
             c->setLabelFont(sampleFont);
             c->setCaption(tr(sampleCaptions[r][i]));
             connect(c, &ColorLabel::clicked, this, [this, r, i] { cellClick(r, i); });
-            (r == 0 ? headerCells : r == 1 ? row1Cells : row2Cells)[size_t(i)] = c;
+            (r == 0 ? headerCells : r == 1 ? oddRowCells : evenRowCells)[size_t(i)] = c;
         }
     }
     layoutSample();
@@ -394,8 +394,8 @@ ColorLabel *StyleDialog::cell(int row, int column) const
         return nullptr;
     switch (row) {
     case 0: return headerCells[size_t(column)];
-    case 1: return row1Cells[size_t(column)];
-    case 2: return row2Cells[size_t(column)];
+    case 1: return oddRowCells[size_t(column)];
+    case 2: return evenRowCells[size_t(column)];
     default: return nullptr;
     }
 }
@@ -408,10 +408,10 @@ HtmlTableStyle StyleDialog::styleFromSample(const QString &name) const
         s.headerBackgroundColor[i] = headerCells[i]->backgroundColor();
         s.headerAlignment[i] = headerCells[i]->alignment();
         s.headerVerticalAlignment[i] = headerCells[i]->verticalAlignment();
-        s.row1BackgroundColor[i] = row1Cells[i]->backgroundColor();
-        s.row2BackgroundColor[i] = row2Cells[i]->backgroundColor();
-        s.rowAlignment[i] = row1Cells[i]->alignment();
-        s.rowVerticalAlignment[i] = row1Cells[i]->verticalAlignment();
+        s.row1BackgroundColor[i] = oddRowCells[i]->backgroundColor();
+        s.row2BackgroundColor[i] = evenRowCells[i]->backgroundColor();
+        s.rowAlignment[i] = oddRowCells[i]->alignment();
+        s.rowVerticalAlignment[i] = oddRowCells[i]->verticalAlignment();
     }
     s.textColor = textColorSwatch->color();
     s.borderColor = borderColorSwatch->color();
@@ -461,13 +461,13 @@ void StyleDialog::showStyle()
         headerCells[i]->setBackgroundColor(s.headerBackgroundColor[i]);
         headerCells[i]->setAlignment(s.headerAlignment[i]);
         headerCells[i]->setVerticalAlignment(s.headerVerticalAlignment[i]);
-        row1Cells[i]->setBackgroundColor(s.row1BackgroundColor[i]);
-        row2Cells[i]->setBackgroundColor(s.row2BackgroundColor[i]);
-        for (ColorLabel *c : {row1Cells[i], row2Cells[i]}) {
+        oddRowCells[i]->setBackgroundColor(s.row1BackgroundColor[i]);
+        evenRowCells[i]->setBackgroundColor(s.row2BackgroundColor[i]);
+        for (ColorLabel *c : {oddRowCells[i], evenRowCells[i]}) {
             c->setAlignment(s.rowAlignment[i]);
             c->setVerticalAlignment(s.rowVerticalAlignment[i]);
         }
-        for (ColorLabel *c : {headerCells[i], row1Cells[i], row2Cells[i]}) {
+        for (ColorLabel *c : {headerCells[i], oddRowCells[i], evenRowCells[i]}) {
             c->setBorderColor(s.borderColor);
             c->setTextColor(s.textColor);
         }
@@ -600,8 +600,8 @@ void StyleDialog::onAlignChosen(int code)
     if (selectedRow == 0)
         headerCells[size_t(selectedColumn)]->setAlignment(code);
     if (selectedRow >= 0 && selectedRow <= 2) {
-        row1Cells[size_t(selectedColumn)]->setAlignment(code);
-        row2Cells[size_t(selectedColumn)]->setAlignment(code);
+        oddRowCells[size_t(selectedColumn)]->setAlignment(code);
+        evenRowCells[size_t(selectedColumn)]->setAlignment(code);
     }
     if (!updating)
         changesPending = true;
@@ -614,8 +614,8 @@ void StyleDialog::onVerticalAlignChosen(int code)
     if (selectedRow == 0) {
         headerCells[size_t(selectedColumn)]->setVerticalAlignment(code);
     } else if (selectedRow == 1 || selectedRow == 2) {
-        row1Cells[size_t(selectedColumn)]->setVerticalAlignment(code);
-        row2Cells[size_t(selectedColumn)]->setVerticalAlignment(code);
+        oddRowCells[size_t(selectedColumn)]->setVerticalAlignment(code);
+        evenRowCells[size_t(selectedColumn)]->setVerticalAlignment(code);
     }
     placeRowTitles();
     if (!updating)

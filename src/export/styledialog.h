@@ -43,10 +43,10 @@ private:
 };
 
 // An unfilled rectangle drawn with a line of the given width inside its edge.
-class ShapeRect : public QWidget {
+class OutlineBox : public QWidget {
     Q_OBJECT
 public:
-    ShapeRect(const QString &name, int lineWidth, QWidget *parent = nullptr);
+    OutlineBox(const QString &name, int lineWidth, QWidget *parent = nullptr);
     uint32_t color() const { return m_color; }
     void setColor(uint32_t color);
 
@@ -93,9 +93,10 @@ public:
     QGroupBox *sampleGroup = nullptr;
     QWidget *tableFrame = nullptr;
     std::array<ColorLabel *, Columns> headerCells{};
-    std::array<ColorLabel *, Columns> row1Cells{};
-    std::array<ColorLabel *, Columns> row2Cells{};
-    ShapeRect *selectionFrame = nullptr;
+    // Data rows 1, 3, 5 … and 2, 4, 6 … of the sample.
+    std::array<ColorLabel *, Columns> oddRowCells{};
+    std::array<ColorLabel *, Columns> evenRowCells{};
+    OutlineBox *selectionFrame = nullptr;
     QLabel *alignLabel = nullptr;
     QComboBox *alignCombo = nullptr;
     QComboBox *verticalAlignCombo = nullptr;

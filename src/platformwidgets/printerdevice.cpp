@@ -23,10 +23,10 @@ UnprintableMargins marginsFrom(double physicalWidth, double physicalHeight, doub
                                double printableWidth, double printableHeight, double tppX, double tppY)
 {
     UnprintableMargins m;
-    m.Left = roundTwips(tppX * offsetX);
-    m.Top = roundTwips(tppY * offsetY);
-    m.Right = roundTwips(tppX * (physicalWidth - offsetX - printableWidth));
-    m.Bottom = roundTwips(tppY * (physicalHeight - offsetY - printableHeight));
+    m.left = roundTwips(tppX * offsetX);
+    m.top = roundTwips(tppY * offsetY);
+    m.right = roundTwips(tppX * (physicalWidth - offsetX - printableWidth));
+    m.bottom = roundTwips(tppY * (physicalHeight - offsetY - printableHeight));
     return m;
 }
 
@@ -52,10 +52,10 @@ UnprintableMargins unprintableMargins(const QPrinter &printer)
 void unprintableMargins(const QPrinter &printer, float &left, float &right, float &top, float &bottom)
 {
     const UnprintableMargins m = unprintableMargins(printer);
-    left = m.Left;
-    right = m.Right;
-    top = m.Top;
-    bottom = m.Bottom;
+    left = m.left;
+    right = m.right;
+    top = m.top;
+    bottom = m.bottom;
 }
 
 QtPrinterDevice::QtPrinterDevice(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer)) { }

@@ -13,7 +13,7 @@ class QPrinter;
 class QPainter;
 
 struct UnprintableMargins {
-    float Left = 0, Right = 0, Top = 0, Bottom = 0;
+    float left = 0, right = 0, top = 0, bottom = 0;
 };
 
 class PrinterDevice {

@@ -321,34 +321,34 @@ void PreferencesDialog::editAutoFillText()
 void PreferencesDialog::customizeTrackFormats()
 {
     Options &o = m_context.options;
-    if (!m_trackDlg) {
-        m_trackDlg = std::make_unique<TrackFormatDescriptionsDialog>(this);
+    if (!m_trackFormatDialog) {
+        m_trackFormatDialog = std::make_unique<TrackFormatDescriptionsDialog>(this);
         for (int c = 0; c < 6; ++c)
-            m_trackDlg->setText(c, o.custTrackDesc[size_t(c)]);
+            m_trackFormatDialog->setText(c, o.custTrackDesc[size_t(c)]);
     }
-    if (m_trackDlg->exec() != QDialog::Accepted) {
-        m_trackDlg.reset();
+    if (m_trackFormatDialog->exec() != QDialog::Accepted) {
+        m_trackFormatDialog.reset();
         return;
     }
     for (int c = 0; c < 6; ++c)
-        o.custTrackDesc[size_t(c)] = m_trackDlg->text(c).trimmed();
+        o.custTrackDesc[size_t(c)] = m_trackFormatDialog->text(c).trimmed();
     saveCustTrackDesc(o, m_context.settings);
 }
 
 void PreferencesDialog::customizeQualityRatings()
 {
     Options &o = m_context.options;
-    if (!m_qualDlg) {
-        m_qualDlg = std::make_unique<GradeDescriptionsDialog>(this);
+    if (!m_gradeDialog) {
+        m_gradeDialog = std::make_unique<GradeDescriptionsDialog>(this);
         for (int g = 0; g < 5; ++g)
-            m_qualDlg->setText(g, o.custQualDesc[size_t(g)]);
+            m_gradeDialog->setText(g, o.custQualDesc[size_t(g)]);
     }
-    if (m_qualDlg->exec() != QDialog::Accepted) {
-        m_qualDlg.reset();
+    if (m_gradeDialog->exec() != QDialog::Accepted) {
+        m_gradeDialog.reset();
         return;
     }
     for (int g = 0; g < 5; ++g)
-        o.custQualDesc[size_t(g)] = m_qualDlg->text(g).trimmed();
+        o.custQualDesc[size_t(g)] = m_gradeDialog->text(g).trimmed();
     saveCustQualDesc(o, m_context.settings);
 }
 

@@ -43,8 +43,8 @@ public:
     std::function<bool(QWidget *parent)> showHtmlStyleDialog;
 
     // The description dialogs kept after an OK until this dialog is discarded.
-    GradeDescriptionsDialog *qualityDialog() const { return m_qualDlg.get(); }
-    TrackFormatDescriptionsDialog *trackFormatDialog() const { return m_trackDlg.get(); }
+    GradeDescriptionsDialog *qualityDialog() const { return m_gradeDialog.get(); }
+    TrackFormatDescriptionsDialog *trackFormatDialog() const { return m_trackFormatDialog.get(); }
 
     QTabWidget *tabs = nullptr;
     // General
@@ -106,8 +106,8 @@ private:
     QStringList m_paths; // position i is m_paths[i - 1]
     bool m_toolsChanged = false;
     bool m_activated = false;
-    std::unique_ptr<GradeDescriptionsDialog> m_qualDlg;
-    std::unique_ptr<TrackFormatDescriptionsDialog> m_trackDlg;
+    std::unique_ptr<GradeDescriptionsDialog> m_gradeDialog;
+    std::unique_ptr<TrackFormatDescriptionsDialog> m_trackFormatDialog;
 };
 
 // Gives the dialog the tool list of Options: count, names, paths.

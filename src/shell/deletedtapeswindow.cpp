@@ -130,10 +130,7 @@ void DeletedTapesWindow::onView()
     if (selectedKey == 0)
         return;
     TapeViewer viewer(m_ctx, tapeList, this);
-    viewer.setCurRecKey(selectedKey);
-    viewer.setCurRecIdx(selectedIndex);
-    viewer.setDisplayType(1);
-    viewer.exec();
+    viewer.showTape(selectedKey, selectedIndex, ViewerSource::Deleted);
 }
 
 void DeletedTapesWindow::onUndelete()

@@ -25,7 +25,7 @@ void MainWindow::onEdit()
         return;
     TapeEditor form(m_context, tapeList, this);
     form.mode = TapeEditorMode::Edit;
-    form.setCurRecKey(selectedKey);
+    form.setRecordKey(selectedKey);
     form.exec();
 }
 

@@ -16,18 +16,15 @@ void MainWindow::onView()
     if (selectedKey == 0)
         return;
     TapeViewer viewer(m_context, tapeList, this);
-    viewer.setCurRecKey(selectedKey);
-    viewer.setCurRecIdx(selectedIndex);
-    viewer.setDisplayType(0);
     viewer.editTape = [this, &viewer](int32_t key) {
         TapeEditor editor(m_context, tapeList, &viewer);
         editor.mode = TapeEditorMode::Edit;
-        editor.setCurRecKey(key);
+        editor.setRecordKey(key);
         editor.exec();
     };
     viewer.printDescription
         = [this, &viewer](const ViewerPrintRequest &request) { printDescription(m_prompter, &viewer, request); };
-    viewer.exec();
+    viewer.showTape(selectedKey, selectedIndex, ViewerSource::Catalogue);
 }
 
 void MainWindow::onDelete()

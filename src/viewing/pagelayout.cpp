@@ -11,10 +11,10 @@ PageLayoutRules previewLayoutRules(const PrinterDevice &device, double marginLef
     const QPointF off = device.printableOffset();
     const QSizeF area = device.printableSize();
     PageLayoutRules r;
-    r.Left = marginLeft;
-    r.Top = marginTop;
-    r.rightLimit = off.x() + area.width() - (marginRight - strip.Right);
-    r.bottomLimit = off.y() + area.height() - (marginBottom - strip.Bottom);
+    r.left = marginLeft;
+    r.top = marginTop;
+    r.rightLimit = off.x() + area.width() - (marginRight - strip.right);
+    r.bottomLimit = off.y() + area.height() - (marginBottom - strip.bottom);
     r.breakAtBottomLimit = true;
     r.lineHeightText = QStringLiteral("QWERTY ");
     r.labelRight = off.x() + area.width();
@@ -27,13 +27,13 @@ PageLayoutRules printJobLayoutRules(const PrinterDevice &device)
 {
     const UnprintableMargins strip = unprintableMargins(device);
     const QSizeF area = device.printableSize();
-    const double leftMargin = 1440.0 - strip.Left;
-    const double rightMargin = 720.0 - strip.Right;
-    const double topMargin = 1440.0 - strip.Top;
-    const double bottomMargin = 1440.0 - strip.Bottom;
+    const double leftMargin = 1440.0 - strip.left;
+    const double rightMargin = 720.0 - strip.right;
+    const double topMargin = 1440.0 - strip.top;
+    const double bottomMargin = 1440.0 - strip.bottom;
     PageLayoutRules r;
-    r.Left = leftMargin;
-    r.Top = topMargin;
+    r.left = leftMargin;
+    r.top = topMargin;
     r.rightLimit = area.width() - rightMargin;
     r.bottomLimit = area.height() - bottomMargin;
     r.breakAtBottomLimit = false;
@@ -57,7 +57,7 @@ public:
 
     PageLayoutResult run(const QString &text)
     {
-        m_dev.setFont(m_rules.fontName, m_rules.fontSize, m_rules.fontBold, m_rules.FontItalic);
+        m_dev.setFont(m_rules.fontName, m_rules.fontSize, m_rules.fontBold, m_rules.fontItalic);
         m_lineHeight = m_dev.textHeight(m_rules.lineHeightText);
         m_zeroWidth = m_dev.textWidth(QStringLiteral("0"));
         m_spaceWidth = m_dev.textWidth(QStringLiteral(" "));
@@ -68,7 +68,7 @@ public:
         QString word;
         while (i < n) {
             if (m_hooks.beforeWord && !m_hooks.beforeWord(int(i + 1))) {
-                m_result.Cancelled = true;
+                m_result.cancelled = true;
                 break;
             }
             const qsizetype start = i;
@@ -111,16 +111,16 @@ private:
         const double lw = m_dev.textWidth(label);
         const double lh = m_dev.textHeight(label);
         m_dev.drawText(m_rules.labelRight - (lw + m_rules.labelRightGap), m_rules.labelBottom - lh, label);
-        m_result.Pages = m_page + 1;
+        m_result.pages = m_page + 1;
         if (m_hooks.pageStarted)
             m_hooks.pageStarted(m_page, label);
-        m_x = m_rules.Left;
-        m_y = m_rules.Top;
+        m_x = m_rules.left;
+        m_y = m_rules.top;
     }
 
     void newLine()
     {
-        m_x = m_rules.Left;
+        m_x = m_rules.left;
         m_y += m_lineHeight;
         const bool full = m_rules.breakAtBottomLimit ? m_y >= m_rules.bottomLimit : m_y > m_rules.bottomLimit;
         if (full)
@@ -131,9 +131,9 @@ private:
     {
         if (m_zeroWidth <= 0)
             return;
-        const double col = std::nearbyint((m_x - m_rules.Left) / m_zeroWidth);
+        const double col = std::nearbyint((m_x - m_rules.left) / m_zeroWidth);
         const double next = col - std::fmod(col, 10.0) + 10.0;
-        m_x = next * m_zeroWidth + m_rules.Left;
+        m_x = next * m_zeroWidth + m_rules.left;
     }
 
     PrinterDevice &m_dev;

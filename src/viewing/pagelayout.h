@@ -12,7 +12,7 @@
 struct PageLayoutRules {
     // Pen position at the top of every page, and the limits, in the device's
     // drawing coordinates.
-    double Left = 0, Top = 0;
+    double left = 0, top = 0;
     double rightLimit = 0, bottomLimit = 0;
     // After a new line: true starts a new page when y >= bottomLimit,
     // false only when y > bottomLimit.
@@ -25,7 +25,7 @@ struct PageLayoutRules {
     // The font, set on the device before laying out.
     QString fontName;
     int fontSize = 10;
-    bool fontBold = false, FontItalic = false;
+    bool fontBold = false, fontItalic = false;
 };
 
 struct PageLayoutHooks {
@@ -37,8 +37,8 @@ struct PageLayoutHooks {
 };
 
 struct PageLayoutResult {
-    int Pages = 0; // number of pages started
-    bool Cancelled = false;
+    int pages = 0; // number of pages started
+    bool cancelled = false;
 };
 
 // The rules of the print preview: margins measured from the paper's edges.

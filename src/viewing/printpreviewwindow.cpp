@@ -320,7 +320,7 @@ void PrintPreviewWindow::printText()
     rules.fontName = previewFontName;
     rules.fontSize = previewFontSize;
     rules.fontBold = previewFontBold;
-    rules.FontItalic = previewFontItalic;
+    rules.fontItalic = previewFontItalic;
     layOutPages(surfaces, previewBodyText, rules);
 }
 

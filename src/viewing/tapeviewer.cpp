@@ -101,7 +101,7 @@ int16_t roundedPointSize(const QFont &f)
 TapeViewer::TapeViewer(AppContext &ctx, TapeList *sourceList, QWidget *parent)
     : QDialog(parent),
       m_ctx(ctx),
-      m_source(sourceList)
+      m_list(sourceList)
 {
     setObjectName(QStringLiteral("tapeViewer"));
     setWindowTitle(tr("View Tape"));
@@ -210,7 +210,7 @@ TapeViewer::TapeViewer(AppContext &ctx, TapeList *sourceList, QWidget *parent)
         preview.previewFontBold = v.textView->font().bold();
         preview.previewFontItalic = v.textView->font().italic();
         preview.previewBodyText = r.printText;
-        preview.printAllowed = v.displayType == 0;
+        preview.printAllowed = v.source() == ViewerSource::Catalogue;
         preview.print = [&v] { v.onPrint(); };
         preview.exec();
     };
@@ -224,10 +224,12 @@ TapeViewer::TapeViewer(AppContext &ctx, TapeList *sourceList, QWidget *parent)
 
 TapeViewer::~TapeViewer() = default;
 
-void TapeViewer::setDisplayType(int16_t type)
+void TapeViewer::setTape(int32_t key, int32_t row, ViewerSource source)
 {
-    displayType = type;
-    const bool live = type == 0;
+    currentRecordKey = key;
+    currentRecordIndex = row;
+    m_source = source;
+    const bool live = source == ViewerSource::Catalogue;
     editButton->setVisible(live);
     fontButton->setVisible(live);
     printButton->setVisible(live);
@@ -241,18 +243,24 @@ void TapeViewer::setDisplayType(int16_t type)
     printAction->setEnabled(live);
 }
 
+int TapeViewer::showTape(int32_t key, int32_t row, ViewerSource source)
+{
+    setTape(key, row, source);
+    return exec();
+}
+
 void TapeViewer::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (m_shown)
         return;
     m_shown = true;
-    showTape();
+    loadCurrentTape();
     updateStatus();
     updateNavigation();
 }
 
-void TapeViewer::showTape()
+void TapeViewer::loadCurrentTape()
 {
     TapeRecord record;
     for (;;) {
@@ -266,8 +274,8 @@ void TapeViewer::showTape()
     // The control shows the layout; the description itself keeps its CR LF and marks.
     m_description = text;
     textView->setPlainText(viewerText(text));
-    setWindowTitle((displayType == 1 ? tr("View Deleted - ") : tr("View - ")) + trimSpaces(record.indexNumber)
-                   + QStringLiteral(" : ") + trimSpaces(record.label));
+    setWindowTitle((m_source == ViewerSource::Deleted ? tr("View Deleted - ") : tr("View - "))
+                   + trimSpaces(record.indexNumber) + QStringLiteral(" : ") + trimSpaces(record.label));
 }
 
 QString TapeViewer::statusText() const
@@ -283,7 +291,7 @@ void TapeViewer::updateStatus()
 
 void TapeViewer::updateNavigation()
 {
-    const int rows = m_source ? m_source->count() : 0;
+    const int rows = m_list ? m_list->count() : 0;
     if (currentRecordIndex >= rows) {
         nextButton->setEnabled(false);
         if (previousButton->isEnabled() && isVisible())
@@ -302,11 +310,11 @@ void TapeViewer::updateNavigation()
 
 void TapeViewer::onNext()
 {
-    if (m_source && m_source->count() >= currentRecordIndex + 1) {
+    if (m_list && m_list->count() >= currentRecordIndex + 1) {
         ++currentRecordIndex;
-        currentRecordKey = m_source->recordAt(currentRecordIndex - 1);
-        showTape();
-        m_source->selectRow(currentRecordIndex - 1);
+        currentRecordKey = m_list->recordAt(currentRecordIndex - 1);
+        loadCurrentTape();
+        m_list->selectRow(currentRecordIndex - 1);
     }
     updateNavigation();
     updateStatus();
@@ -314,11 +322,11 @@ void TapeViewer::onNext()
 
 void TapeViewer::onPrev()
 {
-    if (m_source && currentRecordIndex >= 2 && currentRecordIndex - 1 <= m_source->count()) {
+    if (m_list && currentRecordIndex >= 2 && currentRecordIndex - 1 <= m_list->count()) {
         --currentRecordIndex;
-        currentRecordKey = m_source->recordAt(currentRecordIndex - 1);
-        showTape();
-        m_source->selectRow(currentRecordIndex - 1);
+        currentRecordKey = m_list->recordAt(currentRecordIndex - 1);
+        loadCurrentTape();
+        m_list->selectRow(currentRecordIndex - 1);
     }
     updateNavigation();
     updateStatus();
@@ -326,11 +334,11 @@ void TapeViewer::onPrev()
 
 void TapeViewer::onEdit()
 {
-    if (displayType != 0)
+    if (m_source != ViewerSource::Catalogue)
         return;
     if (editTape)
         editTape(currentRecordKey);
-    showTape();
+    loadCurrentTape();
 }
 
 void TapeViewer::onFont()
@@ -363,8 +371,8 @@ ViewerPrintRequest TapeViewer::printRequest() const
         r.printFontBold = f.bold();
         r.printFontItalic = f.italic();
     }
-    const QString index = (m_source && currentRecordIndex >= 1 && currentRecordIndex <= m_source->count())
-        ? m_source->textAt(currentRecordIndex - 1, 0)
+    const QString index = (m_list && currentRecordIndex >= 1 && currentRecordIndex <= m_list->count())
+        ? m_list->textAt(currentRecordIndex - 1, 0)
         : QString();
     r.description = tr("Printing \"") + index + QLatin1Char('"');
     return r;
@@ -372,7 +380,7 @@ ViewerPrintRequest TapeViewer::printRequest() const
 
 void TapeViewer::onPrint()
 {
-    if (displayType != 0)
+    if (m_source != ViewerSource::Catalogue)
         return;
     if (printDescription)
         printDescription(printRequest());

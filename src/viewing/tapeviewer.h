@@ -38,19 +38,24 @@ struct ViewerPrintRequest {
     QString description; // "Printing " + quote + index + quote
 };
 
+// Where the viewed tape comes from: a catalogue tape may be edited and
+// printed, a deleted one only viewed.
+enum class ViewerSource { Catalogue, Deleted };
+
 class TapeViewer : public QDialog {
     Q_OBJECT
 public:
     TapeViewer(AppContext &ctx, TapeList *sourceList, QWidget *parent = nullptr);
     ~TapeViewer() override;
 
-    void setCurRecKey(int32_t key) { currentRecordKey = key; }
-    void setCurRecIdx(int32_t idx) { currentRecordIndex = idx; }
-    void setDisplayType(int16_t type);
+    // The tape by its record key and its row in the list (from 1), and where it comes from.
+    void setTape(int32_t key, int32_t row, ViewerSource source);
+    // setTape(), then the viewer shown modally.
+    int showTape(int32_t key, int32_t row, ViewerSource source);
+    ViewerSource source() const { return m_source; }
 
     int32_t currentRecordIndex = 0;
     int32_t currentRecordKey = 0;
-    int16_t displayType = 0;
 
     // Reaching windows above this one: the editor and the print job.
     std::function<void(int32_t key)> editTape;
@@ -73,7 +78,8 @@ public:
     QStatusBar *statusLine = nullptr;
 
 public slots:
-    void showTape();
+    // Shows the record of currentRecordKey again.
+    void loadCurrentTape();
     void onNext();
     void onPrev();
     void onEdit();
@@ -90,7 +96,8 @@ private:
     void setPreviewRunning(bool on);
 
     AppContext &m_ctx;
-    TapeList *m_source;
+    TapeList *m_list;
+    ViewerSource m_source = ViewerSource::Catalogue;
     QLabel *m_status = nullptr;
     QString m_description; // as built, CR LF and all; the control shows plain line breaks
     bool m_shown = false;

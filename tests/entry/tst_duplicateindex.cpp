@@ -13,7 +13,7 @@ std::unique_ptr<TapeEditor> openEditor(EntryFixture &f, TapeEditorMode mode, int
 {
     auto form = std::make_unique<TapeEditor>(*f.ctx, &f.list);
     form->mode = mode;
-    form->setCurRecKey(key);
+    form->setRecordKey(key);
     form->show();
     return form;
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The print job: progress, page labels and Cancel over a fake printer, and a
 // real document written as PDF.
+#include "entry/jobprogressdialog.h"
 #include "entry/printjob.h"
-#include "entry/searchlistingprinter.h"
 #include "platformwidgets/printerdevice.h"
 #include "support/scriptedprompter.h"
 #include "viewing/tapeviewer.h"
@@ -115,7 +115,7 @@ void TestPrintJob::cancelAbortsTheDocument()
 void TestPrintJob::runsInTheProgressDialog()
 {
     FakePrinterDevice dev;
-    SearchListingPrinter dlg;
+    JobProgressDialog dlg;
     dlg.mode = ProgressJob::Print;
     dlg.printText = QStringLiteral("one\ftwo");
     dlg.printFontName = QStringLiteral("Courier New");
@@ -123,7 +123,7 @@ void TestPrintJob::runsInTheProgressDialog()
     dlg.printFontBold = true;
     bool finished = false;
     QString caption;
-    dlg.job = [&](SearchListingPrinter &d) {
+    dlg.job = [&](JobProgressDialog &d) {
         caption = d.windowTitle();
         finished = runPrintJob(d, dev);
     };
@@ -140,11 +140,11 @@ void TestPrintJob::runsInTheProgressDialog()
 void TestPrintJob::cancelInTheProgressDialog()
 {
     FakePrinterDevice dev;
-    SearchListingPrinter dlg;
+    JobProgressDialog dlg;
     dlg.mode = ProgressJob::Print;
     dlg.printText = QStringLiteral("one two three");
     bool finished = true;
-    dlg.job = [&](SearchListingPrinter &d) {
+    dlg.job = [&](JobProgressDialog &d) {
         d.cancelButton->click(); // pressed before the first word
         finished = runPrintJob(d, dev);
     };
@@ -198,7 +198,7 @@ void TestPrintJob::noPrinterSavesPdf()
     QString shownDesc;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (auto *d = qobject_cast<SearchListingPrinter *>(QApplication::activeModalWidget()))
+        if (auto *d = qobject_cast<JobProgressDialog *>(QApplication::activeModalWidget()))
             shownDesc = d->descriptionLabel->text();
     });
     watch.start(0);
@@ -218,7 +218,7 @@ void TestPrintJob::noPrinterSavesPdf()
     prompter.answerFile(path);
     QTimer cancel;
     QObject::connect(&cancel, &QTimer::timeout, [&] {
-        if (auto *d = qobject_cast<SearchListingPrinter *>(QApplication::activeModalWidget()))
+        if (auto *d = qobject_cast<JobProgressDialog *>(QApplication::activeModalWidget()))
             d->cancelButton->click();
     });
     cancel.start(0);
@@ -240,7 +240,7 @@ void TestPrintJob::noPrinterCancelledSaveWritesNothing()
     bool dialogShown = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (qobject_cast<SearchListingPrinter *>(QApplication::activeModalWidget()))
+        if (qobject_cast<JobProgressDialog *>(QApplication::activeModalWidget()))
             dialogShown = true;
     });
     watch.start(0);

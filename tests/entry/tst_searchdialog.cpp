@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry/searchdialog.h"
 
+#include "entry/jobprogressdialog.h"
 #include "entry/searchengine.h"
-#include "entry/searchlistingprinter.h"
 #include "entryfixture.h"
 
 #include <QApplication>
@@ -31,7 +31,7 @@ QList<int32_t> listed(const TapeList &list)
 void cancelAtPercent(int percent)
 {
     QTimer::singleShot(0, [percent] {
-        auto *dlg = qobject_cast<SearchListingPrinter *>(QApplication::activeModalWidget());
+        auto *dlg = qobject_cast<JobProgressDialog *>(QApplication::activeModalWidget());
         QVERIFY(dlg);
         QObject::connect(dlg->progressBar, &QProgressBar::valueChanged, dlg, [dlg, percent](int v) {
             if (v >= percent)
@@ -339,10 +339,10 @@ void TestSearchDialog::engine_skipsDeletedAndCountsTotal()
         QVERIFY(f.store.deleteRecord(n).ok());
     SearchCriteria c;
     c.setIndex(true, QStringLiteral("*"));
-    SearchListingPrinter dlg;
+    JobProgressDialog dlg;
     const SearchOutcome out = fillListFromStore(f.store, f.prompter, c, f.list, dlg);
-    QCOMPARE(out.Found, 7);
-    QVERIFY(!out.Cancelled);
+    QCOMPARE(out.found, 7);
+    QVERIFY(!out.cancelled);
     QCOMPARE(listed(f.list), QList<int32_t>({1, 3, 4, 6, 7, 8, 10}));
     QCOMPARE(dlg.progressBar->value(), 100);
     QCOMPARE(dlg.infoLabel->text(), QStringLiteral("7 tapes found"));
@@ -509,7 +509,7 @@ void TestSearchDialog::engine_refill_rowsAsAddedAndOldCopiesUntouched()
     auto search = [&](const QString &pattern) {
         SearchCriteria c;
         c.setIndex(true, pattern);
-        SearchListingPrinter dlg;
+        JobProgressDialog dlg;
         return fillListFromStore(f.store, f.prompter, c, f.list, dlg);
     };
     search(first);
@@ -523,7 +523,7 @@ void TestSearchDialog::engine_refill_rowsAsAddedAndOldCopiesUntouched()
         held << QString(t.constData(), t.size()); // deep copies to compare with
 
     const SearchOutcome out = search(second);
-    QCOMPARE(out.Found, int(records.size()));
+    QCOMPARE(out.found, int(records.size()));
     QCOMPARE(listed(f.list), records);
     QCOMPARE(f.list.tapeModel()->rowCount(), int(records.size()));
     for (int i = 0; i < f.list.count(); ++i) {

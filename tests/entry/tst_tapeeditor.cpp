@@ -39,7 +39,7 @@ std::unique_ptr<TapeEditor> openEdit(EntryFixture &f, int32_t n)
 {
     auto form = std::make_unique<TapeEditor>(*f.ctx, &f.list);
     form->mode = TapeEditorMode::Edit;
-    form->setCurRecKey(n);
+    form->setRecordKey(n);
     form->show();
     form->activateWindow();
     if (!QTest::qWaitForWindowActive(form.get()))
@@ -615,7 +615,7 @@ void TestTapeEditor::edit_loadFailure_closes()
     f.prompter.answer(PromptAnswer::Cancel);
     TapeEditor form(*f.ctx, &f.list);
     form.mode = TapeEditorMode::Edit;
-    form.setCurRecKey(5);
+    form.setRecordKey(5);
     bool stuck = false;
     QTimer::singleShot(5000, &form, [&] { // a guard against hanging, not a timing
         stuck = true;

@@ -135,7 +135,7 @@ void TestColorLabel::placesCaptionInCell()
 
 void TestColorLabel::colourAndSelectionChanges_doNotMoveCaption()
 {
-    ColorLabel cell(QStringLiteral("row1Cells_3"));
+    ColorLabel cell(QStringLiteral("oddRowCells_3"));
     cell.resize(49, 25);
     cell.setCaption(QStringLiteral("7 1/2 ips"));
     cell.setAlignment(2);
@@ -156,7 +156,7 @@ void TestColorLabel::colourAndSelectionChanges_doNotMoveCaption()
 
 void TestColorLabel::paintsBorderFillCaptionAndSelection()
 {
-    ColorLabel cell(QStringLiteral("row2Cells_9"));
+    ColorLabel cell(QStringLiteral("evenRowCells_9"));
     cell.resize(81, 25);
     cell.setCaption(QStringLiteral("MMM"));
     cell.setAlignment(1);
@@ -281,7 +281,7 @@ void TestColorLabel::state_storesOnlyNonDefaults()
 
 void TestColorLabel::state_roundTripsAndFallsBackToDefaults()
 {
-    ColorLabel a(QStringLiteral("row1Cells_5"));
+    ColorLabel a(QStringLiteral("oddRowCells_5"));
     QFont f = a.font();
     f.setBold(true);
     a.setLabelFont(f);
@@ -296,7 +296,7 @@ void TestColorLabel::state_roundTripsAndFallsBackToDefaults()
     const QVariantMap s = a.saveState();
     QCOMPARE(s.size(), 9);
 
-    ColorLabel b(QStringLiteral("row1Cells_5"));
+    ColorLabel b(QStringLiteral("oddRowCells_5"));
     b.loadState(s);
     QCOMPARE(b.labelFont(), f);
     QCOMPARE(b.caption(), a.caption());
@@ -312,7 +312,7 @@ void TestColorLabel::state_roundTripsAndFallsBackToDefaults()
     // Loading an empty state resets everything to the defaults.
     b.loadState({});
     QVERIFY(b.saveState().isEmpty());
-    QCOMPARE(b.caption(), QStringLiteral("row1Cells_5"));
+    QCOMPARE(b.caption(), QStringLiteral("oddRowCells_5"));
 }
 
 void TestColorLabel::clickAndDoubleClick()

@@ -229,7 +229,7 @@ void TestStyleDialog::sample_captionsAndGrid()
     QCOMPARE(d->cell(0, 8)->caption(), QStringLiteral("Tape Condition"));
     QCOMPARE(d->cell(2, 9)->caption(), QStringLiteral("KCW FM Air check"));
     QCOMPARE(d->cell(1, 5)->labelFont().pointSizeF(), 6.75);
-    QCOMPARE(d->cell(1, 5)->objectName(), QStringLiteral("row1Cells_5"));
+    QCOMPARE(d->cell(1, 5)->objectName(), QStringLiteral("oddRowCells_5"));
     QCOMPARE(d->captionLabels[3]->text(), QStringLiteral("Row 1:"));
     QCOMPARE(d->sampleGroup->title(), QStringLiteral("HTML Table Format: "));
 

@@ -126,7 +126,7 @@ void TestAccessibility::ownControls_data()
                                  << "headerCells_0" << QAccessible::Cell << "Index"
                                  << "Text #000000 on #FFFFFF" << true;
     QTest::newRow("row cell") << "htmlStyle"
-                              << "row2Cells_9" << QAccessible::Cell << "KCW FM Air check"
+                              << "evenRowCells_9" << QAccessible::Cell << "KCW FM Air check"
                               << "Text #000000 on #FFFFFF" << true;
     QTest::newRow("preview page") << "printPreview"
                                   << "pageView" << QAccessible::Graphic << "Page 1 of 2"
@@ -160,7 +160,7 @@ void TestAccessibility::sampleCellSelectedByItsAction()
     WindowSet set;
     QWidget *w = set.open(QStringLiteral("htmlStyle"));
     QVERIFY(w);
-    auto *cell = w->findChild<ColorLabel *>(QStringLiteral("row1Cells_3"));
+    auto *cell = w->findChild<ColorLabel *>(QStringLiteral("oddRowCells_3"));
     QVERIFY(cell);
     QAccessibleInterface *i = QAccessible::queryAccessibleInterface(cell);
     QVERIFY(!i->state().selected);

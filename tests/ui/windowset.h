@@ -4,8 +4,8 @@
 // that walk all of them (translation, accessibility, screenshots).
 #include "catalogue/listrows.h"
 #include "catalogue/tapelistmodel.h"
+#include "entry/jobprogressdialog.h"
 #include "entry/searchdialog.h"
-#include "entry/searchlistingprinter.h"
 #include "entry/tapeeditor.h"
 #include "export/exportdialog.h"
 #include "export/styledialog.h"
@@ -113,17 +113,16 @@ private:
         if (name == QLatin1String("addTape") || name == QLatin1String("editTape")) {
             auto e = std::make_unique<TapeEditor>(ctx, main->tapeList);
             e->mode = name == QLatin1String("addTape") ? TapeEditorMode::Add : TapeEditorMode::Edit;
-            e->setCurRecKey(1);
+            e->setRecordKey(1);
             return keep(std::move(e));
         }
         if (name == QLatin1String("search"))
             return keep(std::make_unique<SearchDialog>(ctx, main->tapeList));
         if (name == QLatin1String("progress"))
-            return keep(std::make_unique<SearchListingPrinter>());
+            return keep(std::make_unique<JobProgressDialog>());
         if (name == QLatin1String("viewer")) {
             auto v = std::make_unique<TapeViewer>(ctx, main->tapeList);
-            v->setCurRecKey(1);
-            v->setCurRecIdx(1);
+            v->setTape(1, 1, ViewerSource::Catalogue);
             return keep(std::move(v));
         }
         if (name == QLatin1String("printPreview")) {

@@ -55,14 +55,14 @@ void TestPageLayout::limits()
 {
     FakePrinterDevice dev;
     const PageLayoutRules preview = previewLayoutRules(dev, 1440, 1440, 720, 1440);
-    QCOMPARE(preview.Left, 1440.0);
-    QCOMPARE(preview.Top, 1440.0);
+    QCOMPARE(preview.left, 1440.0);
+    QCOMPARE(preview.top, 1440.0);
     QCOMPARE(preview.rightLimit, 12240.0 - 720);   // paper width less the right margin
     QCOMPARE(preview.bottomLimit, 15840.0 - 1440); // paper height less the bottom margin
     const PageLayoutRules job = printJobLayoutRules(dev);
     // Printable-area coordinates: the same paper margins less the unprintable strips.
-    QCOMPARE(job.Left, 1080.0);
-    QCOMPARE(job.Top, 1080.0);
+    QCOMPARE(job.left, 1080.0);
+    QCOMPARE(job.top, 1080.0);
     QCOMPARE(job.rightLimit, 11520.0 - 360);
     QCOMPARE(job.bottomLimit, 15120.0 - 1080);
 }
@@ -148,7 +148,7 @@ void TestPageLayout::layout()
             laid.chop(1);
     }
     const PageLayoutResult r = layOutPages(dev, laid, rules);
-    QCOMPARE(r.Pages, pages);
+    QCOMPARE(r.pages, pages);
     QCOMPARE(dev.page, pages - 1);
     QCOMPARE(bodyDrawings(dev, rules), drawn);
 }
@@ -209,7 +209,7 @@ void TestPageLayout::bottomLimit()
     for (int i = 0; i < 60; ++i)
         lines << QStringLiteral("L%1").arg(i);
     const PageLayoutResult r = layOutPages(dev, lines.join(QLatin1Char('\n')), rules);
-    QCOMPARE(r.Pages, 2);
+    QCOMPARE(r.pages, 2);
     QVector<FakePrinterDevice::Drawn> first = dev.onPage(0);
     first.removeFirst(); // the label
     QCOMPARE(first.size(), linesOnFirstPage);
@@ -218,8 +218,8 @@ void TestPageLayout::bottomLimit()
     QVector<FakePrinterDevice::Drawn> second = dev.onPage(1);
     second.removeFirst();
     QCOMPARE(second.front().text, QStringLiteral("L%1").arg(linesOnFirstPage));
-    QCOMPARE(second.front().x, rules.Left);
-    QCOMPARE(second.front().y, rules.Top);
+    QCOMPARE(second.front().x, rules.left);
+    QCOMPARE(second.front().y, rules.top);
 }
 
 void TestPageLayout::wordEndingOnTheLimitStays_data()
@@ -239,9 +239,9 @@ void TestPageLayout::wordEndingOnTheLimitStays()
     layOutPages(dev, QString(126, QLatin1Char('F')) + QStringLiteral("\n") + QString(127, QLatin1Char('G')), rules);
     const QVector<FakePrinterDevice::Drawn> d = dev.onPage(0);
     QCOMPARE(d.size(), 3);
-    QCOMPARE(d[1].y, rules.Top);
-    QCOMPARE(d[2].x, rules.Left);
-    QCOMPARE(d[2].y, rules.Top + 2 * dev.lineHeight); // the line feed, then the wrap
+    QCOMPARE(d[1].y, rules.top);
+    QCOMPARE(d[2].x, rules.left);
+    QCOMPARE(d[2].y, rules.top + 2 * dev.lineHeight); // the line feed, then the wrap
 }
 
 void TestPageLayout::tabRoundsToTheNearestColumn()
@@ -268,7 +268,7 @@ void TestPageLayout::cancelStopsBeforeTheNextWord()
         return positions.size() < 3;
     };
     const PageLayoutResult r = layOutPages(dev, QStringLiteral("one two\tthree four"), rules, hooks);
-    QVERIFY(r.Cancelled);
+    QVERIFY(r.cancelled);
     QCOMPARE(positions, (QList<int>{1, 5, 9}));
     QCOMPARE(bodyDrawings(dev, rules), (QStringList{"0 1080 1080 one", "0 1380 1080 [ ]", "0 1480 1080 two"}));
 }
@@ -280,10 +280,10 @@ void TestPageLayout::unprintableMarginsRoundHalfToEven()
     dev.paper = {12240, 15840};
     dev.printable = {12240 - 120.5 - 300.5, 15840 - 99.5 - 10.5};
     const UnprintableMargins m = unprintableMargins(dev);
-    QCOMPARE(m.Left, 120.0f);
-    QCOMPARE(m.Top, 100.0f);
-    QCOMPARE(m.Right, 300.0f);
-    QCOMPARE(m.Bottom, 10.0f);
+    QCOMPARE(m.left, 120.0f);
+    QCOMPARE(m.top, 100.0f);
+    QCOMPARE(m.right, 300.0f);
+    QCOMPARE(m.bottom, 10.0f);
 }
 
 void TestPageLayout::unprintableMarginsOfAQtPrinter()
@@ -294,10 +294,10 @@ void TestPageLayout::unprintableMarginsOfAQtPrinter()
     printer.setPageSize(QPageSize(QPageSize::Letter));
     printer.setPageMargins(QMarginsF(1, 0.5, 0.25, 2), QPageLayout::Inch);
     const UnprintableMargins m = unprintableMargins(printer);
-    QCOMPARE(m.Left, 1440.0f);
-    QCOMPARE(m.Top, 720.0f);
-    QCOMPARE(m.Right, 360.0f);
-    QCOMPARE(m.Bottom, 2880.0f);
+    QCOMPARE(m.left, 1440.0f);
+    QCOMPARE(m.top, 720.0f);
+    QCOMPARE(m.right, 360.0f);
+    QCOMPARE(m.bottom, 2880.0f);
     float left = 0, right = 0, top = 0, bottom = 0;
     unprintableMargins(printer, left, right, top, bottom);
     QCOMPARE(QList<float>({left, right, top, bottom}), QList<float>({1440, 360, 720, 2880}));

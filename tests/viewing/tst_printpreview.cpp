@@ -309,7 +309,7 @@ void TestPrintPreview::currentPrinterMetrics()
     QCOMPARE(p.pageCount(), 2);
     QVERIFY(p.paperSize().width() > 10000 && p.paperSize().height() > 14000); // A4 or Letter, in twips
     const UnprintableMargins m = p.unprintableMargins();
-    QVERIFY(m.Left >= 0 && m.Right >= 0 && m.Top >= 0 && m.Bottom >= 0);
+    QVERIFY(m.left >= 0 && m.right >= 0 && m.top >= 0 && m.bottom >= 0);
 }
 
 QTEST_MAIN(TestPrintPreview)

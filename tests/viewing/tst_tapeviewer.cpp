@@ -56,14 +56,12 @@ QList<TapeRecord> threeTapes()
             testTape(QStringLiteral("103"), QStringLiteral("Third"))};
 }
 
-// Opens the viewer as a caller does: key, position, type, then show.
-std::unique_ptr<TapeViewer> openViewer(Fixture &f, int32_t key, int32_t idx, int16_t type = 0,
-                                       TapeList *source = nullptr)
+// Opens the viewer as a caller does: key, position, source, then show.
+std::unique_ptr<TapeViewer> openViewer(Fixture &f, int32_t key, int32_t idx,
+                                       ViewerSource type = ViewerSource::Catalogue, TapeList *source = nullptr)
 {
     auto v = std::make_unique<TapeViewer>(*f.ctx, source ? source : &f.list);
-    v->setCurRecKey(key);
-    v->setCurRecIdx(idx);
-    v->setDisplayType(type);
+    v->setTape(key, idx, type);
     v->show();
     return v;
 }
@@ -317,9 +315,7 @@ void TestTapeViewer::deletedView()
     int edits = 0;
     auto v = std::make_unique<TapeViewer>(*f.ctx, &deletedList);
     v->editTape = [&](int32_t) { ++edits; };
-    v->setCurRecKey(3);
-    v->setCurRecIdx(1);
-    v->setDisplayType(1);
+    v->setTape(3, 1, ViewerSource::Deleted);
     v->show();
     QCOMPARE(v->windowTitle(), QStringLiteral("View Deleted - 103 : Third"));
     QVERIFY(!v->editButton->isVisible());
@@ -343,7 +339,7 @@ void TestTapeViewer::retrieveFailureKeepsText()
     f.prompter.answer(PromptAnswer::Retry);
     f.prompter.answer(PromptAnswer::Cancel);
     v->currentRecordKey = 99;
-    v->showTape();
+    v->loadCurrentTape();
     QCOMPARE(f.prompter.count(ShownPrompt::Message), 2);
     QCOMPARE(f.prompter.last().title, QStringLiteral("Database Error"));
     QCOMPARE(f.prompter.last().buttons, PromptButtons::RetryCancel);

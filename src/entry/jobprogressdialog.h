@@ -13,15 +13,15 @@ class QPushButton;
 
 enum class ProgressJob { Search, Print };
 
-class SearchListingPrinter : public QDialog {
+class JobProgressDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit SearchListingPrinter(QWidget *parent = nullptr);
+    explicit JobProgressDialog(QWidget *parent = nullptr);
 
     // Set by the caller; cancelFlag() tells afterwards whether Cancel ended the job.
     ProgressJob mode = ProgressJob::Search;
     // Run once on activation; the dialog closes itself when it returns.
-    std::function<void(SearchListingPrinter &)> job;
+    std::function<void(JobProgressDialog &)> job;
 
     void setMaxValue(int32_t count);
     // Bar = whole part of (v / MaxValue * 100), in single precision.

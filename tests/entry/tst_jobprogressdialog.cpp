@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "entry/searchlistingprinter.h"
+#include "entry/jobprogressdialog.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
-class TestSearchListingPrinter : public QObject {
+class TestJobProgressDialog : public QObject {
     Q_OBJECT
 private slots:
     void value_isPercentRoundedDown_data();
@@ -20,7 +20,7 @@ private slots:
     void activation_clearsCancelAndBar();
 };
 
-void TestSearchListingPrinter::value_isPercentRoundedDown_data()
+void TestJobProgressDialog::value_isPercentRoundedDown_data()
 {
     QTest::addColumn<int>("max");
     QTest::addColumn<int>("value");
@@ -34,20 +34,20 @@ void TestSearchListingPrinter::value_isPercentRoundedDown_data()
     QTest::newRow("large") << 100000 << 54321 << 54;
 }
 
-void TestSearchListingPrinter::value_isPercentRoundedDown()
+void TestJobProgressDialog::value_isPercentRoundedDown()
 {
     QFETCH(int, max);
     QFETCH(int, value);
     QFETCH(int, bar);
-    SearchListingPrinter dlg;
+    JobProgressDialog dlg;
     dlg.setMaxValue(max);
     dlg.setValue(value);
     QCOMPARE(dlg.progressBar->value(), bar);
 }
 
-void TestSearchListingPrinter::value_withoutMaxValue_leavesBar()
+void TestJobProgressDialog::value_withoutMaxValue_leavesBar()
 {
-    SearchListingPrinter dlg;
+    JobProgressDialog dlg;
     dlg.setMaxValue(4);
     dlg.setValue(2);
     dlg.setMaxValue(0);
@@ -55,7 +55,7 @@ void TestSearchListingPrinter::value_withoutMaxValue_leavesBar()
     QCOMPARE(dlg.progressBar->value(), 50);
 }
 
-void TestSearchListingPrinter::activation_runsJobWithModeCaptionThenCloses_data()
+void TestJobProgressDialog::activation_runsJobWithModeCaptionThenCloses_data()
 {
     QTest::addColumn<ProgressJob>("mode");
     QTest::addColumn<QString>("caption");
@@ -66,17 +66,17 @@ void TestSearchListingPrinter::activation_runsJobWithModeCaptionThenCloses_data(
                            << "Searching or Printing...";
 }
 
-void TestSearchListingPrinter::activation_runsJobWithModeCaptionThenCloses()
+void TestJobProgressDialog::activation_runsJobWithModeCaptionThenCloses()
 {
     QFETCH(ProgressJob, mode);
     QFETCH(QString, caption);
     QFETCH(QString, desc);
-    SearchListingPrinter dlg;
+    JobProgressDialog dlg;
     dlg.mode = mode;
     int runs = 0;
     QString seenCaption, seenDesc;
     bool seenVisible = false;
-    dlg.job = [&](SearchListingPrinter &d) {
+    dlg.job = [&](JobProgressDialog &d) {
         ++runs;
         seenCaption = d.windowTitle();
         seenDesc = d.descriptionLabel->text();
@@ -91,12 +91,12 @@ void TestSearchListingPrinter::activation_runsJobWithModeCaptionThenCloses()
     QVERIFY(!dlg.cancelFlag());
 }
 
-void TestSearchListingPrinter::cancelButton_setsFlag()
+void TestJobProgressDialog::cancelButton_setsFlag()
 {
-    SearchListingPrinter dlg;
+    JobProgressDialog dlg;
     dlg.mode = ProgressJob::Search;
     int loops = 0;
-    dlg.job = [&](SearchListingPrinter &d) {
+    dlg.job = [&](JobProgressDialog &d) {
         QTimer::singleShot(0, d.cancelButton, [&d] { QTest::mouseClick(d.cancelButton, Qt::LeftButton); });
         while (!d.cancelFlag() && loops < 100000) {
             ++loops;
@@ -108,13 +108,13 @@ void TestSearchListingPrinter::cancelButton_setsFlag()
     QVERIFY(loops < 100000);
 }
 
-void TestSearchListingPrinter::escapeAndCloseRequest_actAsCancel()
+void TestJobProgressDialog::escapeAndCloseRequest_actAsCancel()
 {
     for (int how = 0; how < 2; ++how) {
-        SearchListingPrinter dlg;
+        JobProgressDialog dlg;
         dlg.mode = ProgressJob::Print;
         bool stillVisibleAfter = false;
-        dlg.job = [&](SearchListingPrinter &d) {
+        dlg.job = [&](JobProgressDialog &d) {
             if (how == 0)
                 QTest::keyClick(&d, Qt::Key_Escape);
             else
@@ -128,20 +128,20 @@ void TestSearchListingPrinter::escapeAndCloseRequest_actAsCancel()
     }
 }
 
-void TestSearchListingPrinter::activation_clearsCancelAndBar()
+void TestJobProgressDialog::activation_clearsCancelAndBar()
 {
-    SearchListingPrinter dlg;
+    JobProgressDialog dlg;
     dlg.mode = ProgressJob::Search;
     dlg.setMaxValue(10);
     dlg.setValue(5);
-    dlg.job = [](SearchListingPrinter &d) { QTest::keyClick(&d, Qt::Key_Escape); };
+    dlg.job = [](JobProgressDialog &d) { QTest::keyClick(&d, Qt::Key_Escape); };
     dlg.exec();
     QVERIFY(dlg.cancelFlag());
 
     bool cancelAtStart = true;
     int barAtStart = -1;
     dlg.mode = ProgressJob::Search;
-    dlg.job = [&](SearchListingPrinter &d) {
+    dlg.job = [&](JobProgressDialog &d) {
         cancelAtStart = d.cancelFlag();
         barAtStart = d.progressBar->value();
     };
@@ -150,5 +150,5 @@ void TestSearchListingPrinter::activation_clearsCancelAndBar()
     QCOMPARE(barAtStart, 0);
 }
 
-QTEST_MAIN(TestSearchListingPrinter)
-#include "tst_searchlistingprinter.moc"
+QTEST_MAIN(TestJobProgressDialog)
+#include "tst_jobprogressdialog.moc"

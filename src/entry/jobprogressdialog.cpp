@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "entry/searchlistingprinter.h"
+#include "entry/jobprogressdialog.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -18,7 +18,7 @@ namespace {
 constexpr qint64 EventIntervalMs = 4;
 } // namespace
 
-SearchListingPrinter::SearchListingPrinter(QWidget *parent)
+JobProgressDialog::JobProgressDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("searchListingPrinter"));
@@ -36,7 +36,7 @@ SearchListingPrinter::SearchListingPrinter(QWidget *parent)
     cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     cancelButton->setAutoDefault(false);
-    connect(cancelButton, &QPushButton::clicked, this, &SearchListingPrinter::cancel);
+    connect(cancelButton, &QPushButton::clicked, this, &JobProgressDialog::cancel);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(descriptionLabel);
@@ -53,12 +53,12 @@ SearchListingPrinter::SearchListingPrinter(QWidget *parent)
     descriptionLabel->setMinimumWidth(width);
 }
 
-void SearchListingPrinter::setMaxValue(int32_t count)
+void JobProgressDialog::setMaxValue(int32_t count)
 {
     m_maxValue = float(count);
 }
 
-void SearchListingPrinter::setValue(int32_t v)
+void JobProgressDialog::setValue(int32_t v)
 {
     // Without a full-bar count there is no percentage; the bar stays as it is.
     if (m_maxValue == 0.0f)
@@ -73,12 +73,12 @@ void SearchListingPrinter::setValue(int32_t v)
         progressBar->setValue(p);
 }
 
-bool SearchListingPrinter::eventsDue() const
+bool JobProgressDialog::eventsDue() const
 {
     return !m_sinceEvents.isValid() || m_sinceEvents.elapsed() >= EventIntervalMs;
 }
 
-void SearchListingPrinter::processEvents(bool force)
+void JobProgressDialog::processEvents(bool force)
 {
     if (!force && !eventsDue())
         return;
@@ -92,17 +92,17 @@ void SearchListingPrinter::processEvents(bool force)
     m_sinceEvents.start();
 }
 
-void SearchListingPrinter::showEvent(QShowEvent *event)
+void JobProgressDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (m_activated)
         return;
     m_activated = true;
     // Run the job once the dialog is on the screen and its modal loop runs.
-    QTimer::singleShot(0, this, &SearchListingPrinter::activate);
+    QTimer::singleShot(0, this, &JobProgressDialog::activate);
 }
 
-void SearchListingPrinter::activate()
+void JobProgressDialog::activate()
 {
     m_cancel = false;
     progressBar->setValue(0);
@@ -124,12 +124,12 @@ void SearchListingPrinter::activate()
     QDialog::done(QDialog::Accepted);
 }
 
-void SearchListingPrinter::cancel()
+void JobProgressDialog::cancel()
 {
     m_cancel = true;
 }
 
-void SearchListingPrinter::closeEvent(QCloseEvent *event)
+void JobProgressDialog::closeEvent(QCloseEvent *event)
 {
     // Only the job's end closes the dialog; a close request while it runs is a Cancel.
     if (m_running) {
@@ -140,7 +140,7 @@ void SearchListingPrinter::closeEvent(QCloseEvent *event)
     QDialog::closeEvent(event);
 }
 
-void SearchListingPrinter::reject()
+void JobProgressDialog::reject()
 {
     // Escape presses Cancel.
     if (m_running) {
