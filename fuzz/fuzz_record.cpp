@@ -5,7 +5,7 @@
 
 #include "catalogue/listedtape.h"
 #include "catalogue/listrows.h"
-#include "catalogue/tapelist.h"
+#include "catalogue/tapelistmodel.h"
 #include "catalogue/taperecord.h"
 
 #include <cstring>
