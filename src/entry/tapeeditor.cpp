@@ -3,11 +3,12 @@
 
 #include "catalogue/listrows.h"
 #include "catalogue/numbers.h"
-#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
 #include "cataloguewidgets/dberrorbox.h"
 #include "cataloguewidgets/limitedtextedit.h"
+#include "cataloguewidgets/tapelist.h"
 #include "entry/duplicateindex.h"
+#include "entry/editorinputs.h"
 #include "entry/entrywidgets.h"
 #include "entry/limitededits.h"
 #include "platformwidgets/controls.h"
