@@ -3,8 +3,8 @@
 // list holding every live tape, and the comment search that follows it.
 #include "benchcommon.h"
 
-#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
+#include "cataloguewidgets/tapelist.h"
 #include "filter/filterrun.h"
 #include "platform/appfolder.h"
 #include "platform/settings.h"

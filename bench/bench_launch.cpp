@@ -5,7 +5,7 @@
 #include "benchcommon.h"
 #include "benchgen.h"
 
-#include "catalogue/tapelistmodel.h"
+#include "cataloguewidgets/tapelist.h"
 #include "platform/appfolder.h"
 #include "platform/settings.h"
 #include "shell/deletedtapeswindow.h"

@@ -6,8 +6,8 @@
 #include "benchrig.h"
 
 #include "catalogue/listrows.h"
-#include "catalogue/tapelistmodel.h"
 #include "catalogue/taperecord.h"
+#include "cataloguewidgets/tapelist.h"
 #include "entry/searchdialog.h"
 #include "platform/appfolder.h"
 #include "platform/settings.h"

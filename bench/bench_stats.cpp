@@ -4,7 +4,7 @@
 #include "benchcommon.h"
 #include "benchgen.h"
 
-#include "catalogue/tapelistmodel.h"
+#include "cataloguewidgets/tapelist.h"
 #include "platform/appfolder.h"
 #include "platform/settings.h"
 #include "shell/mainwindow.h"

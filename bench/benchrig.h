@@ -4,7 +4,7 @@
 #include "benchcommon.h"
 
 #include "catalogue/listrows.h"
-#include "catalogue/tapelistmodel.h"
+#include "cataloguewidgets/tapelist.h"
 #include "entry/searchdialog.h"
 #include "platform/appfolder.h"
 #include "platform/settings.h"

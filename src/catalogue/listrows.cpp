@@ -85,30 +85,3 @@ TapeRow updatedRow(const TapeRecord &record, int32_t n)
     row.texts[5] = trimSpaces(record.label);
     return row;
 }
-
-void addMainListRow(TapeList &list, const TapeRecord &record, int32_t n)
-{
-    const int pos = list.tapeModel()->addRow(record, n, RowForm::Added);
-    list.selectRow(pos);
-}
-
-void updateMainListRow(TapeList &list, const TapeRecord &record, int32_t n)
-{
-    const int selected = list.selectedRow();
-    const bool wasSelected = selected >= 0 && list.recordAt(selected) == n;
-    const int pos = list.tapeModel()->updateRow(record, n, RowForm::Updated);
-    if (pos >= 0 && wasSelected)
-        list.selectRow(pos);
-}
-
-void addDeletedListRow(TapeList &list, const TapeRecord &record, int32_t n)
-{
-    const int pos = list.tapeModel()->addRow(record, n, RowForm::Updated);
-    list.selectRow(pos);
-}
-
-int selectedRowIndex(const TapeList &list)
-{
-    const int r = list.selectedRow();
-    return r < 0 ? -1 : r + 1;
-}

@@ -22,9 +22,3 @@ int32_t recordNumberFromKey(const QString &key);
 TapeRow addedRow(const TapeRecord &record, int32_t n);
 // The row as an update and the deleted-tapes list show it (short forms).
 TapeRow updatedRow(const TapeRecord &record, int32_t n);
-
-void addMainListRow(TapeList &list, const TapeRecord &record, int32_t n);
-void updateMainListRow(TapeList &list, const TapeRecord &record, int32_t n);
-void addDeletedListRow(TapeList &list, const TapeRecord &record, int32_t n);
-// 1-based position of the selected row, -1 with none.
-int selectedRowIndex(const TapeList &list);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six-column list of tapes shown by the main window and the deleted-tapes
-// window.
+// window, as a model (the view is cataloguewidgets/tapelist.h).
 //
 // The model keeps per row only a ListedTape (record number, the decoded fixed
 // fields of the record head, Index# and Length bytes) and the label's bytes;
@@ -19,7 +19,6 @@
 
 #include <QAbstractTableModel>
 #include <QStringList>
-#include <QTreeView>
 
 #include <array>
 #include <functional>
@@ -118,51 +117,4 @@ private:
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     bool m_sorted = false;
     bool m_bulk = false;
-};
-
-class TapeList : public QTreeView {
-    Q_OBJECT
-public:
-    explicit TapeList(const QStringList &headers, QWidget *parent = nullptr);
-
-    TapeListModel *tapeModel() const { return m_model; }
-    int count() const { return m_model->count(); }
-    // Selected row, 0-based, or -1.
-    int selectedRow() const;
-    // Selects and highlights a row (-1 clears); scrolls it into view.
-    void selectRow(int pos);
-    int32_t recordAt(int pos) const { return m_model->recordAt(pos); }
-    QString keyAt(int pos) const;
-    QString textAt(int pos, int column) const { return m_model->text(pos, column); }
-    // The model's row filter, keeping the selected tape selected where it stays shown.
-    void setRowFilter(TapeListModel::RowFilter filter);
-    void clearRowFilter();
-
-signals:
-    // The highlighted row (selectedRow()) is another one now, or none: sent
-    // once a change of the rows has settled, never from the middle of it.
-    void highlightChanged();
-    void itemClicked(int pos);
-    void itemDoubleClicked(int pos);
-    void columnClicked(int column);
-    void rightReleased(const QPoint &globalPos);
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-
-private:
-    void updateSortIndicator();
-    void reselectRecord(int32_t recordNumber);
-    // Sends highlightChanged() when the highlighted row or its record moved.
-    void noteHighlight();
-    void beginRowChange() { ++m_rowChange; }
-    void endRowChange();
-
-    TapeListModel *m_model;
-    int m_pendingSelection = -1;
-    int m_reselect = -1;
-    int m_rowChange = 0; // model changes under way
-    int m_shownRow = -1; // the highlight last reported
-    int32_t m_shownRecord = 0;
 };

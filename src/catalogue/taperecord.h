@@ -61,17 +61,3 @@ uint16_t sourceBit(int n);
 const QStringList &lengthPresets();
 // Names of the set source bits joined by ", "; "---" when none is set.
 QString sourceListText(uint16_t sources);
-
-// The add/edit window's inputs, as plain values.
-struct EditorInputs {
-    bool blank = false;
-    QString indexNumber, label, length, runningTime, comments;
-    std::array<bool, SourceCount> sources{};
-    int reelSize = 1; // option chosen, -1 none
-    int speed = 1;
-    int trackFormat = 3;
-    int condition = 1;
-    int quality = 1;
-};
-
-TapeRecord recordFromEditor(const EditorInputs &in);

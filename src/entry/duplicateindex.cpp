@@ -2,8 +2,8 @@
 #include "entry/duplicateindex.h"
 
 #include "catalogue/cp1252.h"
-#include "catalogue/tapelistmodel.h"
 #include "catalogue/taperecord.h"
+#include "cataloguewidgets/tapelist.h"
 #include "platformwidgets/prompter.h"
 #include "prefs/appcontext.h"
 #include "store/recordstore.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry/searchdialog.h"
 
-#include "catalogue/tapelistmodel.h"
+#include "cataloguewidgets/tapelist.h"
 #include "entry/entrywidgets.h"
 #include "entry/jobprogressdialog.h"
 #include "entry/limitededits.h"

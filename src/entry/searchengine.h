@@ -2,7 +2,7 @@
 #pragma once
 // The search engine: reads every live record of the store, tests it against
 // the criteria and lists the matches in the main list.
-#include "catalogue/tapelistmodel.h"
+#include "cataloguewidgets/tapelist.h"
 #include "entry/searchcriteria.h"
 
 #include <cstdint>

@@ -3,10 +3,11 @@
 
 #include "catalogue/listrows.h"
 #include "catalogue/numbers.h"
-#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
 #include "cataloguewidgets/dberrorbox.h"
+#include "cataloguewidgets/tapelist.h"
 #include "entry/duplicateindex.h"
+#include "entry/editorinputs.h"
 #include "entry/entrywidgets.h"
 #include "entry/limitededits.h"
 #include "platformwidgets/controls.h"

@@ -6,7 +6,6 @@
 #include "platformwidgets/prompter.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <algorithm>
 #include <limits>
@@ -158,9 +157,7 @@ void HtmlStylePresets::loadPresets()
     const ReadResult read = readRegularFile(m_filePath, CountBytes + qint64(INT16_MAX + 1) * StyleRecordLength, bytes);
     if (read == ReadResult::Missing) {
         // Creating the file when missing needs write access; a read-only folder still loads.
-        QFile create(m_filePath);
-        if (create.open(QIODevice::WriteOnly))
-            create.close();
+        createEmptyFile(m_filePath);
         return;
     }
     if (read != ReadResult::Ok || bytes.size() < CountBytes)

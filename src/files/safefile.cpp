@@ -55,6 +55,14 @@ ReplaceResult replaceFileAtomically(const QString &path, const QByteArray &bytes
     return {};
 }
 
+int createEmptyFile(const QString &path)
+{
+    int fd = -1;
+    if (const int r = fileio::createNew(QFile::encodeName(path).constData(), 0666, fd))
+        return r;
+    return fileio::closeFile(fd);
+}
+
 ReadResult readRegularFile(const QString &path, qint64 maxBytes, QByteArray &bytes)
 {
     bytes.clear();

@@ -28,6 +28,9 @@ struct ReplaceResult {
 // there is refused (EISDIR, EINVAL) and left as it is.
 ReplaceResult replaceFileAtomically(const QString &path, const QByteArray &bytes);
 
+// Makes an empty file where there is none; 0 or the errno code.
+int createEmptyFile(const QString &path);
+
 enum class ReadResult { Ok, Missing, NotRegular, TooLarge, Failed };
 // Reads a regular file of at most maxBytes (counted as read, whatever the
 // size says). A pipe, device or folder is refused without a blocking read.

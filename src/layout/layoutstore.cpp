@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layoutstore.h"
 
+#include "platform/settings.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace {
 // Group names must not hold the separators QSettings gives a meaning to.
@@ -14,22 +15,19 @@ QString groupName(const QString &prefix, const QString &name)
     return prefix + QLatin1Char('-') + safe;
 }
 
-bool toInt(const QVariant &v, int &out)
+bool toInt(const QString &v, int &out)
 {
     bool ok = false;
-    out = v.toString().toInt(&ok);
+    out = v.toInt(&ok);
     return ok;
 }
 } // namespace
 
 LayoutStore::LayoutStore() : LayoutStore(defaultFileName()) { }
 
-LayoutStore::LayoutStore(const QString &file) : m_file(std::make_unique<QSettings>(file, QSettings::IniFormat)) { }
+LayoutStore::LayoutStore(const QString &file) : m_file(std::make_unique<Settings>(file)) { }
 
-LayoutStore::~LayoutStore()
-{
-    m_file->sync();
-}
+LayoutStore::~LayoutStore() = default;
 
 QString LayoutStore::defaultFileName()
 {
@@ -41,17 +39,17 @@ QString LayoutStore::defaultFileName()
 
 QString LayoutStore::fileName() const
 {
-    return m_file->fileName();
+    return m_file->filePath();
 }
 
 std::optional<WindowPlace> LayoutStore::windowPlace(const QString &window) const
 {
-    m_file->beginGroup(groupName(QStringLiteral("Window"), window));
+    const QString group = groupName(QStringLiteral("Window"), window);
+    const auto value = [&](const char *key) { return m_file->read(group, QLatin1String(key), QString()); };
     int x = 0, y = 0, w = 0, h = 0;
-    const bool ok = toInt(m_file->value(QStringLiteral("X")), x) && toInt(m_file->value(QStringLiteral("Y")), y)
-        && toInt(m_file->value(QStringLiteral("Width")), w) && toInt(m_file->value(QStringLiteral("Height")), h);
-    const bool maximized = m_file->value(QStringLiteral("Maximized")).toString() == QLatin1String("true");
-    m_file->endGroup();
+    const bool ok
+        = toInt(value("X"), x) && toInt(value("Y"), y) && toInt(value("Width"), w) && toInt(value("Height"), h);
+    const bool maximized = value("Maximized") == QLatin1String("true");
     // A hand-edited or damaged entry is ignored rather than making a window of no size.
     if (!ok || w <= 0 || h <= 0 || w > 100000 || h > 100000)
         return std::nullopt;
@@ -60,19 +58,18 @@ std::optional<WindowPlace> LayoutStore::windowPlace(const QString &window) const
 
 void LayoutStore::setWindowPlace(const QString &window, const WindowPlace &place)
 {
-    m_file->beginGroup(groupName(QStringLiteral("Window"), window));
-    m_file->setValue(QStringLiteral("X"), place.geometry.x());
-    m_file->setValue(QStringLiteral("Y"), place.geometry.y());
-    m_file->setValue(QStringLiteral("Width"), place.geometry.width());
-    m_file->setValue(QStringLiteral("Height"), place.geometry.height());
-    m_file->setValue(QStringLiteral("Maximized"), place.maximized ? QStringLiteral("true") : QStringLiteral("false"));
-    m_file->endGroup();
+    const QString group = groupName(QStringLiteral("Window"), window);
+    m_file->writeInt(group, QStringLiteral("X"), place.geometry.x());
+    m_file->writeInt(group, QStringLiteral("Y"), place.geometry.y());
+    m_file->writeInt(group, QStringLiteral("Width"), place.geometry.width());
+    m_file->writeInt(group, QStringLiteral("Height"), place.geometry.height());
+    m_file->write(group, QStringLiteral("Maximized"),
+                  place.maximized ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 QList<int> LayoutStore::columnWidths(const QString &list, int count) const
 {
-    const QStringList texts = m_file->value(groupName(QStringLiteral("List"), list) + QStringLiteral("/ColumnWidths"))
-                                  .toString()
+    const QStringList texts = m_file->read(groupName(QStringLiteral("List"), list), QStringLiteral("ColumnWidths"), {})
                                   .split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (texts.size() != count)
         return {};
@@ -92,18 +89,17 @@ void LayoutStore::setColumnWidths(const QString &list, const QList<int> &widths)
     QStringList texts;
     for (int w : widths)
         texts << QString::number(w);
-    m_file->setValue(groupName(QStringLiteral("List"), list) + QStringLiteral("/ColumnWidths"),
-                     texts.join(QLatin1Char(' ')));
+    m_file->write(groupName(QStringLiteral("List"), list), QStringLiteral("ColumnWidths"),
+                  texts.join(QLatin1Char(' ')));
 }
 
 std::optional<ListSort> LayoutStore::listSort(const QString &list) const
 {
-    m_file->beginGroup(groupName(QStringLiteral("List"), list));
+    const QString group = groupName(QStringLiteral("List"), list);
     int column = 0;
-    const bool ok = toInt(m_file->value(QStringLiteral("SortColumn")), column);
-    const QString order = m_file->value(QStringLiteral("SortOrder")).toString();
-    const QString on = m_file->value(QStringLiteral("Sorted")).toString();
-    m_file->endGroup();
+    const bool ok = toInt(m_file->read(group, QStringLiteral("SortColumn"), {}), column);
+    const QString order = m_file->read(group, QStringLiteral("SortOrder"), {});
+    const QString on = m_file->read(group, QStringLiteral("Sorted"), {});
     if (!ok || column < 0 || column > 99
         || (order != QLatin1String("ascending") && order != QLatin1String("descending")))
         return std::nullopt;
@@ -113,18 +109,16 @@ std::optional<ListSort> LayoutStore::listSort(const QString &list) const
 
 void LayoutStore::setListSort(const QString &list, const ListSort &sort)
 {
-    m_file->beginGroup(groupName(QStringLiteral("List"), list));
-    m_file->setValue(QStringLiteral("SortColumn"), sort.column);
-    m_file->setValue(QStringLiteral("SortOrder"),
-                     sort.order == Qt::AscendingOrder ? QStringLiteral("ascending") : QStringLiteral("descending"));
-    m_file->setValue(QStringLiteral("Sorted"), sort.on ? QStringLiteral("true") : QStringLiteral("false"));
-    m_file->endGroup();
+    const QString group = groupName(QStringLiteral("List"), list);
+    m_file->writeInt(group, QStringLiteral("SortColumn"), sort.column);
+    m_file->write(group, QStringLiteral("SortOrder"),
+                  sort.order == Qt::AscendingOrder ? QStringLiteral("ascending") : QStringLiteral("descending"));
+    m_file->write(group, QStringLiteral("Sorted"), sort.on ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 QString LayoutStore::lastFolder(const QString &dialog) const
 {
-    const QString folder
-        = m_file->value(groupName(QStringLiteral("FileDialog"), dialog) + QStringLiteral("/Folder")).toString();
+    const QString folder = m_file->read(groupName(QStringLiteral("FileDialog"), dialog), QStringLiteral("Folder"), {});
     if (folder.isEmpty() || QDir::isRelativePath(folder) || !QFileInfo(folder).isDir())
         return QDir::homePath();
     return folder;
@@ -132,11 +126,10 @@ QString LayoutStore::lastFolder(const QString &dialog) const
 
 void LayoutStore::setLastFolder(const QString &dialog, const QString &folder)
 {
-    m_file->setValue(groupName(QStringLiteral("FileDialog"), dialog) + QStringLiteral("/Folder"), folder);
+    m_file->write(groupName(QStringLiteral("FileDialog"), dialog), QStringLiteral("Folder"), folder);
 }
 
 bool LayoutStore::sync()
 {
-    m_file->sync();
-    return m_file->status() == QSettings::NoError;
+    return m_file->sync();
 }

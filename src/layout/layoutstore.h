@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-class QSettings;
+class Settings;
 
 struct WindowPlace {
     QRect geometry; // the normal (not maximised) client area
@@ -56,5 +56,5 @@ public:
     bool sync();
 
 private:
-    std::unique_ptr<QSettings> m_file;
+    std::unique_ptr<Settings> m_file;
 };

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/settings.h"
 
+#include "files/safefile.h"
+#include "files/streamfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryFile>
-
-#include <cerrno>
-#include <unistd.h>
 
 namespace {
 
@@ -27,11 +26,33 @@ bool sameContent(const QSettings &a, const QSettings &b)
     return true;
 }
 
+// Puts bytes into a scratch file that QSettings reads (it is never the user's).
+bool writeScratch(const QString &path, const QByteArray &bytes)
+{
+    StreamFile out;
+    return out.openTruncated(path) && out.write(bytes) == bytes.size() && out.commit();
+}
+
 // A hidden name beside the file, for the copies that never outlive us.
 QString hiddenBeside(const QString &file)
 {
     const QFileInfo info(file);
     return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX");
+}
+
+// An empty scratch file beside the file, or in the temporary folder when the
+// folder takes no new file (read-only): QSettings never writes the user's
+// file itself.
+std::unique_ptr<QTemporaryFile> makeScratch(const QString &file)
+{
+    for (const QString &pattern : {hiddenBeside(file), QDir::tempPath() + QStringLiteral("/vondle-settings.XXXXXX")}) {
+        auto scratch = std::make_unique<QTemporaryFile>(pattern);
+        if (scratch->open()) {
+            scratch->close();
+            return scratch;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -51,21 +72,19 @@ void Settings::openShadow(const QString &file)
 {
     m_path = file;
     QDir().mkpath(QFileInfo(file).absolutePath());
+    // Not a regular file (a device, a pipe) or too large to be settings:
+    // nothing is read, and a save will not replace it.
     QByteArray bytes;
-    QFile real(file);
-    if (real.open(QIODevice::ReadOnly) && real.size() <= MaxSettingsFile)
-        bytes = real.read(MaxSettingsFile);
-    real.close();
-    auto shadow = std::make_unique<QTemporaryFile>(hiddenBeside(file));
-    if (shadow->open() && shadow->write(bytes) == bytes.size() && shadow->flush()) {
-        shadow->close();
+    if (readRegularFile(file, MaxSettingsFile, bytes) != ReadResult::Ok)
+        bytes.clear();
+    auto shadow = makeScratch(file);
+    if (shadow && writeScratch(shadow->fileName(), bytes)) {
         m_written = bytes;
         m_shadow = std::move(shadow);
         m_settings = std::make_unique<QSettings>(m_shadow->fileName(), QSettings::IniFormat);
         return;
     }
-    // No room for a copy beside the file (a read-only folder): work on the
-    // file itself; nothing can be written there anyway.
+    // No scratch file anywhere: work on the file itself, only to read it.
     m_settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
 }
 
@@ -73,10 +92,9 @@ void Settings::openShadow(const QString &file)
 // of it as written: a new copy gets every value again, to go out next time.
 void Settings::rebuildShadow()
 {
-    auto shadow = std::make_unique<QTemporaryFile>(hiddenBeside(m_path));
-    if (!shadow->open())
+    auto shadow = makeScratch(m_path);
+    if (!shadow)
         return;
-    shadow->close();
     auto fresh = std::make_unique<QSettings>(shadow->fileName(), QSettings::IniFormat);
     for (const QString &k : m_settings->allKeys())
         fresh->setValue(k, m_settings->value(k));
@@ -152,30 +170,24 @@ bool Settings::save()
     }
     if (!m_shadow)
         return true;
-    QFile copy(m_shadow->fileName());
-    if (!copy.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (readRegularFile(m_shadow->fileName(), MaxSettingsFile, bytes) != ReadResult::Ok)
         return false;
-    const QByteArray bytes = copy.read(MaxSettingsFile);
-    copy.close();
     if (bytes == m_written)
         return true;
     // What reached the copy must read back as what is held: a fresh parse
     // from a file of another name (QSettings shares what it read by name).
     QTemporaryFile check(hiddenBeside(m_path));
-    if (!check.open() || check.write(bytes) != bytes.size() || !check.flush())
+    if (!check.open())
         return false;
     check.close();
+    if (!writeScratch(check.fileName(), bytes))
+        return false;
     if (!sameContent(*m_settings, QSettings(check.fileName(), QSettings::IniFormat))) {
         rebuildShadow();
         return false;
     }
-    QSaveFile out(m_path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush()
-        || (::fsync(out.handle()) != 0 && errno != EINVAL)) {
-        out.cancelWriting();
-        return false;
-    }
-    if (!out.commit())
+    if (!replaceFileAtomically(m_path, bytes).ok())
         return false;
     m_written = bytes;
     return true;

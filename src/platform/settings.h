@@ -39,6 +39,9 @@ public:
     void writeInt(const QString &section, const QString &key, int value);
 
     QString fileName() const;
+    // The file the store is kept in (fileName() names the copy QSettings
+    // works on, which a restore replaces and sync() reads back).
+    QString filePath() const { return m_path; }
 
 private:
     void openShadow(const QString &file);

@@ -2,9 +2,9 @@
 #include "shell/deletedtapeswindow.h"
 
 #include "catalogue/listrows.h"
-#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
 #include "cataloguewidgets/dberrorbox.h"
+#include "cataloguewidgets/tapelist.h"
 #include "platformwidgets/controls.h"
 #include "platformwidgets/windowplacement.h"
 #include "prefs/appcontext.h"

@@ -2,8 +2,8 @@
 #include "shell/mainwindow.h"
 
 #include "catalogue/listrows.h"
-#include "catalogue/tapelistmodel.h"
 #include "cataloguewidgets/dberrorbox.h"
+#include "cataloguewidgets/tapelist.h"
 #include "entry/searchengine.h"
 #include "export/htmlstylepresets.h"
 #include "files/filelayer.h"

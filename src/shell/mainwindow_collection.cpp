@@ -5,8 +5,8 @@
 
 #include "backup/cataloguebackup.h"
 #include "catalogue/listrows.h"
-#include "catalogue/tapelistmodel.h"
 #include "cataloguewidgets/dberrorbox.h"
+#include "cataloguewidgets/tapelist.h"
 #include "export/htmlstylepresets.h"
 #include "files/filelayer.h"
 #include "import/importdialog.h"

@@ -5,9 +5,9 @@
 #include "shell/mainwindow.h"
 
 #include "catalogue/listrows.h"
-#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
 #include "cataloguewidgets/dberrorbox.h"
+#include "cataloguewidgets/tapelist.h"
 #include "filter/filterrun.h"
 #include "help/userguide.h"
 #include "layout/folderprompter.h"

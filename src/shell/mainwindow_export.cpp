@@ -2,7 +2,7 @@
 // Export Report and the table style presets.
 #include "shell/mainwindow.h"
 
-#include "catalogue/tapelistmodel.h"
+#include "cataloguewidgets/tapelist.h"
 #include "export/exportdialog.h"
 #include "export/exportsupport.h"
 #include "export/htmlstylepresets.h"

@@ -3,9 +3,9 @@
 #include "shell/mainwindow.h"
 
 #include "catalogue/listrows.h"
-#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
 #include "cataloguewidgets/dberrorbox.h"
+#include "cataloguewidgets/tapelist.h"
 #include "entry/printjob.h"
 #include "entry/tapeeditor.h"
 #include "shell/deletedtapeswindow.h"

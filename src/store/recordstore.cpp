@@ -104,7 +104,7 @@ void RecordStore::closeDataFiles()
 {
     for (int *fd : {&m_indexFd, &m_dataFd, &m_journalFd}) {
         if (*fd >= 0) {
-            ::close(*fd);
+            fileio::closeFile(*fd);
             *fd = -1;
         }
     }
@@ -117,7 +117,7 @@ void RecordStore::closeFiles()
 {
     closeDataFiles();
     if (m_infoFd >= 0) {
-        ::close(m_infoFd);
+        fileio::closeFile(m_infoFd);
         m_infoFd = -1;
     }
 }
@@ -245,7 +245,9 @@ DbResult RecordStore::open()
             return fail(p);
     } else if (m_initialized) {
         // A marker that never got in place: nothing else was touched yet.
-        ::unlink(nativePath(purgeMarkerPath() + QStringLiteral(".new")).constData());
+        const QByteArray stale = nativePath(purgeMarkerPath() + QStringLiteral(".new"));
+        if (fileio::exists(stale.constData()))
+            fileio::removeFile(stale.constData());
     }
     r = readInfoFile();
     // A cut-off information file is rebuilt from the other two below.
@@ -258,7 +260,7 @@ DbResult RecordStore::open()
         // Nothing is left behind by a refused open, not even the empty
         // information file it made.
         if (!infoExisted)
-            ::unlink(nativePath(m_infoPath).constData());
+            fileio::removeFile(nativePath(m_infoPath).constData());
         return fail(d);
     }
     const DbResult o = openIndexAndData("qDBOpen");
@@ -456,11 +458,11 @@ DbResult RecordStore::keepDamagedCopies(const char *op)
         }
         if (r == 0)
             r = fileio::syncFile(out);
-        ::close(out);
+        fileio::closeFile(out);
         if (r == 0)
             r = fileio::syncFolder(nativePath(m_storeFolder).constData());
         if (r != 0) {
-            ::unlink(nativePath(copy).constData());
+            fileio::removeFile(nativePath(copy).constData());
             return fileError(op, r, QString(), copy);
         }
         m_damage.copies << copy;
@@ -477,8 +479,9 @@ DbResult RecordStore::close()
     m_journalRecord = 0;
     for (int *fd : {&m_infoFd, &m_indexFd, &m_dataFd, &m_journalFd}) {
         if (*fd >= 0) {
-            if (::close(*fd) != 0 && err == 0)
-                err = errno;
+            const int closed = fileio::closeFile(*fd);
+            if (closed != 0 && err == 0)
+                err = closed;
             *fd = -1;
         }
     }
@@ -922,13 +925,13 @@ int RecordStore::writePurgeMarker(const QString &phase, const QString &t1, const
         r = fileio::truncateFile(fd, text.size());
     if (r == 0)
         r = fileio::syncFile(fd);
-    ::close(fd);
+    fileio::closeFile(fd);
     if (r == 0)
         r = fileio::renameOver(staging.constData(), nativePath(purgeMarkerPath()).constData());
     if (r == 0)
         r = fileio::syncFolder(nativePath(m_storeFolder).constData());
     if (r != 0)
-        ::unlink(staging.constData());
+        fileio::removeFile(staging.constData());
     return r;
 }
 
@@ -936,9 +939,10 @@ void RecordStore::abandonPurge(const QString &t1, const QString &t2)
 {
     for (const QString &t : {t1, t2})
         if (!t.isEmpty())
-            ::unlink(nativePath(t).constData());
-    ::unlink(nativePath(purgeMarkerPath()).constData());
-    ::unlink(nativePath(purgeMarkerPath() + QStringLiteral(".new")).constData());
+            fileio::removeFile(nativePath(t).constData());
+    for (const QString &marker : {purgeMarkerPath(), purgeMarkerPath() + QStringLiteral(".new")})
+        if (fileio::exists(nativePath(marker).constData()))
+            fileio::removeFile(nativePath(marker).constData());
     fileio::syncFolder(nativePath(m_storeFolder).constData());
 }
 
@@ -980,11 +984,14 @@ DbResult RecordStore::resumePurge(const char *op)
     const QString marker = purgeMarkerPath();
     if (fileio::pathIsRegular(nativePath(marker).constData()) == 0)
         return fileError(op, DbErrNotRegular, QString(), marker);
-    QFile f(marker);
-    if (!f.open(QIODevice::ReadOnly))
-        return fileError(op, f.error() == QFileDevice::PermissionsError ? EACCES : EIO, QString(), marker);
-    const QByteArray text = f.read(4096);
-    f.close();
+    QByteArray text;
+    switch (readRegularFile(marker, 4096, text)) {
+    case ReadResult::Ok: break;
+    case ReadResult::TooLarge: break; // not one of ours: its phase is unknown
+    case ReadResult::NotRegular: return fileError(op, DbErrNotRegular, QString(), marker);
+    case ReadResult::Missing:
+    case ReadResult::Failed: return fileError(op, EIO, QString(), marker);
+    }
     QString phase, index, data;
     int32_t total = -1;
     for (const QByteArray &line : text.split('\n')) {
@@ -1052,9 +1059,9 @@ DbResult RecordStore::purge()
     // and removes the incomplete copy.
     auto failCopy = [&](int code, const QString &step, const QString &path) {
         if (fd1 >= 0)
-            ::close(fd1);
+            fileio::closeFile(fd1);
         if (fd2 >= 0)
-            ::close(fd2);
+            fileio::closeFile(fd2);
         abandonPurge(t1, t2);
         return fileError("qDBPurge", code, step, path);
     };
@@ -1146,8 +1153,8 @@ DbResult RecordStore::purge()
     m_totalRecords = c;
     m_deletedRecords = 0;
     writeInfoFile();
-    ::close(fd1);
-    ::close(fd2);
+    fileio::closeFile(fd1);
+    fileio::closeFile(fd2);
     // The index and data files close; the information file stays open and
     // locked so that no other process slips in while the files are swapped.
     closeDataFiles();

@@ -2,9 +2,9 @@
 #include "viewing/tapeviewer.h"
 
 #include "catalogue/numbers.h"
-#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
 #include "cataloguewidgets/dberrorbox.h"
+#include "cataloguewidgets/tapelist.h"
 #include "platformwidgets/controls.h"
 #include "platformwidgets/prompter.h"
 #include "prefs/appcontext.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/listrows.h"
-#include "catalogue/tapelistmodel.h"
+#include "cataloguewidgets/tapelist.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -3,6 +3,7 @@
 #include "catalogue/listrows.h"
 #include "catalogue/numbers.h"
 #include "catalogue/taperecord.h"
+#include "cataloguewidgets/tapelist.h"
 
 #include <QtTest>
 
@@ -12,7 +13,6 @@ private slots:
     void encodeLayout();
     void roundTrip();
     void valueTables();
-    void recordFromEditorBlank();
     void generalNumber_data();
     void generalNumber();
     void rightJustify_data();
@@ -70,24 +70,6 @@ void TestTapeRecord::valueTables()
     QCOMPARE(sourceBit(12), uint16_t(0));
     QCOMPARE(sourceListText(0), QStringLiteral("---"));
     QCOMPARE(sourceListText(1 | 4), QStringLiteral("Radio, LP"));
-}
-
-void TestTapeRecord::recordFromEditorBlank()
-{
-    EditorInputs in;
-    in.blank = true;
-    in.sources[0] = in.sources[3] = true;
-    in.condition = 2;
-    in.runningTime = QStringLiteral("90 min");
-    TapeRecord r = recordFromEditor(in);
-    QCOMPARE(r.recordingSources, uint16_t(0));
-    QCOMPARE(r.speed, int16_t(-1));
-    QCOMPARE(r.audioQuality, int16_t(-1));
-    QCOMPARE(r.tapeCondition, int16_t(2));
-    QCOMPARE(r.runningTime, 90.0f);
-    in.blank = false;
-    in.sources[11] = true;
-    QCOMPARE(recordFromEditor(in).recordingSources, uint16_t(1 + 8 + 2048));
 }
 
 void TestTapeRecord::generalNumber_data()

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 namespace {
 
 QString shortName(const QString &path)
@@ -70,4 +73,9 @@ int FileSteps::before(const fileio::StepInfo &info)
         return code;
     }
     return 0;
+}
+
+bool makeDeviceNode(const QString &path, bool zero)
+{
+    return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, zero ? 5 : 3)) == 0;
 }

@@ -39,3 +39,8 @@ private:
     int m_skip = 0;
     bool m_once = false;
 };
+
+// Makes, at path inside the test's own folder, a character device that works
+// as /dev/null (or /dev/zero), so that a test pointing a link at a device
+// never puts the system's own at risk if the code under test writes there.
+bool makeDeviceNode(const QString &path, bool zero = false);

@@ -2,8 +2,8 @@
 #pragma once
 // A store in a temporary folder with the context the entry windows need.
 #include "catalogue/listrows.h"
-#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
+#include "cataloguewidgets/tapelist.h"
 #include "platform/appfolder.h"
 #include "platform/settings.h"
 #include "prefs/appcontext.h"

@@ -3,7 +3,7 @@
 // real document written as PDF.
 #include "entry/jobprogressdialog.h"
 #include "entry/printjob.h"
-#include "platformwidgets/printerdevice.h"
+#include "support/fakeprinterdevice.h"
 #include "support/scriptedprompter.h"
 #include "viewing/tapeviewer.h"
 

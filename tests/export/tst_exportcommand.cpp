@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's Export Report command: dialog, save dialog, writer.
 #include "catalogue/listrows.h"
-#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
+#include "cataloguewidgets/tapelist.h"
 #include "export/exportdialog.h"
 #include "export/htmlstylepresets.h"
 #include "platform/appfolder.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
+#include "cataloguewidgets/tapelist.h"
 #include "import/importdialog.h"
 #include "modaldriver.h"
 #include "platform/appfolder.h"

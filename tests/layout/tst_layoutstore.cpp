@@ -65,6 +65,30 @@ private slots:
         QVERIFY(!store.windowPlace(QStringLiteral("tapeViewer")).has_value());
     }
 
+    // The file's bytes, as earlier versions wrote and read them.
+    void file_keepsItsFormat()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("layout.ini"));
+        {
+            LayoutStore store(file);
+            store.setWindowPlace(QStringLiteral("mainWindow"), {QRect(-10, 20, 800, 600), false});
+            store.setColumnWidths(QStringLiteral("main/List"), {90, 40});
+            store.setListSort(QStringLiteral("mainList"), {5, Qt::AscendingOrder, true});
+            store.setLastFolder(QStringLiteral("Save *.csv"), QStringLiteral("/home/a b,c"));
+            QVERIFY(store.sync());
+        }
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(),
+                 QByteArray("[FileDialog-Save%20%2A.csv]\nFolder=\"/home/a b,c\"\n\n"
+                            "[List-mainList]\nSortColumn=5\nSortOrder=ascending\nSorted=true\n\n"
+                            "[List-main_List]\nColumnWidths=90 40\n\n"
+                            "[Window-mainWindow]\nHeight=600\nMaximized=false\nWidth=800\nX=-10\nY=20\n"));
+        LayoutStore again(file);
+        QCOMPARE(again.lastFolder(QStringLiteral("Save *.csv")), QDir::homePath()); // no such folder here
+    }
+
     void damagedValues_areIgnored_data()
     {
         QTest::addColumn<QByteArray>("ini");

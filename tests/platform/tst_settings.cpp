@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "filesteps.h"
 #include "platform/settings.h"
 #include "testutil.h"
 
@@ -9,6 +10,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -92,6 +94,52 @@ private slots:
         QVERIFY(s.sync());
         QCOMPARE(readFile(ini), QByteArray("[Settings]\nNew=value\nOld=kept\n"));
         QCOMPARE(readFile(link), QByteArray("[Settings]\nOld=kept\n"));
+    }
+
+    // Settings that lead to something other than a file are neither read
+    // (no hang on a pipe) nor replaced by one: the save fails and says so.
+    void notARegularFile_isLeftAsItIs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to a FIFO") << "fifo";
+        QTest::newRow("link to a device") << "device";
+        QTest::newRow("a folder") << "folder";
+    }
+    void notARegularFile_isLeftAsItIs()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("vondle.ini"));
+        const QString fifo = dir.filePath(QStringLiteral("pipe"));
+        if (kind == QLatin1String("fifo")) {
+            QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+            QVERIFY(QFile::link(fifo, ini));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(ini));
+        } else {
+            QVERIFY(makeDeviceNode(dir.filePath(QStringLiteral("dev"))));
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("dev")), ini));
+        }
+        QStringList told;
+        {
+            Settings s(ini);
+            s.setSaveFailedHandler([&told](const QString &file) { told << file; });
+            s.write(QStringLiteral("Settings"), QStringLiteral("New"), QStringLiteral("value"));
+            QVERIFY(!s.sync());
+        }
+        QCOMPARE(told, QStringList{ini});
+        struct stat st;
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(::lstat(QFile::encodeName(ini).constData(), &st) == 0 && S_ISDIR(st.st_mode));
+        } else {
+            QVERIFY(::lstat(QFile::encodeName(ini).constData(), &st) == 0 && S_ISLNK(st.st_mode));
+            const QString node = kind == QLatin1String("fifo") ? fifo : dir.filePath(QStringLiteral("dev"));
+            QVERIFY(::stat(QFile::encodeName(node).constData(), &st) == 0 && !S_ISREG(st.st_mode));
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 kind == QLatin1String("fifo")         ? QStringList({"pipe", "vondle.ini"})
+                     : kind == QLatin1String("folder") ? QStringList()
+                                                       : QStringList({"dev", "vondle.ini"}));
     }
 
     // A folder the user may not write to (as nobody when the suite runs as root).

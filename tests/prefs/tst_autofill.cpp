@@ -123,10 +123,13 @@ private slots:
             box = save();
         } else if (setup == QLatin1String("device")) {
             QVERIFY(QFile::remove(folder.autoFillPath()));
-            QVERIFY(QFile::link(QStringLiteral("/dev/null"), folder.autoFillPath()));
+            const QString device = dir.filePath(QStringLiteral("dev"));
+            QVERIFY(makeDeviceNode(device));
+            QVERIFY(QFile::link(device, folder.autoFillPath()));
             box = save();
             struct stat st;
-            QVERIFY(::stat("/dev/null", &st) == 0 && S_ISCHR(st.st_mode)); // the device itself untouched
+            const QByteArray node = QFile::encodeName(device);
+            QVERIFY(::stat(node.constData(), &st) == 0 && S_ISCHR(st.st_mode)); // the device itself untouched
         } else {
             FileSteps disk;
             disk.fail(setup, err);

@@ -2,8 +2,8 @@
 // The main window in daily use: the quick filter, the standard keys, undo,
 // the first-start hint, help and the layout kept between runs.
 #include "catalogue/listrows.h"
-#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
+#include "cataloguewidgets/tapelist.h"
 #include "entry/searchdialog.h"
 #include "import/importdialog.h"
 #include "layout/layoutstore.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Delete from the main window, the deleted-tapes window and undelete.
 #include "catalogue/listrows.h"
-#include "catalogue/tapelistmodel.h"
+#include "cataloguewidgets/tapelist.h"
 #include "platform/appfolder.h"
 #include "platform/settings.h"
 #include "shell/deletedtapeswindow.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's View: the viewer over the main list, with Edit reaching
 // the add/edit window and Print reaching the print job.
-#include "catalogue/tapelistmodel.h"
+#include "cataloguewidgets/tapelist.h"
 #include "entry/tapeeditor.h"
 #include "platform/appfolder.h"
 #include "platform/settings.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program follows a translation, and every text its windows show the user
 // comes through the translator and is in the build's translation template.
-#include "catalogue/tapelistmodel.h"
+#include "cataloguewidgets/tapelist.h"
 #include "i18n/translations.h"
 #include "windowset.h"
 #include "windowtexts.h"

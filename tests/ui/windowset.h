@@ -3,7 +3,7 @@
 // Every window of the program, opened over a small catalogue, for the tests
 // that walk all of them (translation, accessibility, screenshots).
 #include "catalogue/listrows.h"
-#include "catalogue/tapelistmodel.h"
+#include "cataloguewidgets/tapelist.h"
 #include "entry/jobprogressdialog.h"
 #include "entry/searchdialog.h"
 #include "entry/tapeeditor.h"
@@ -12,7 +12,6 @@
 #include "import/importdialog.h"
 #include "platform/appfolder.h"
 #include "platform/settings.h"
-#include "platformwidgets/printerdevice.h"
 #include "prefs/autofilltextdialog.h"
 #include "prefs/descriptiondialogs.h"
 #include "prefs/preferencesdialog.h"
@@ -21,6 +20,7 @@
 #include "shell/deletedtapeswindow.h"
 #include "shell/mainwindow.h"
 #include "stats/statisticswindow.h"
+#include "support/fakeprinterdevice.h"
 #include "support/scriptedprompter.h"
 #include "testutil.h"
 #include "viewing/printpreviewwindow.h"

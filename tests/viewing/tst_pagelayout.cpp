@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Page layout over a printer with fixed metrics: every character 100 twips
 // wide, every line 200 high, Letter paper with 360-twip unprintable strips.
-#include "platformwidgets/printerdevice.h"
+#include "support/fakeprinterdevice.h"
 #include "viewing/pagelayout.h"
 
 #include <QPrinter>

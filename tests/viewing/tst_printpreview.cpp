@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The print preview window over a printer with fixed metrics.
-#include "platformwidgets/printerdevice.h"
+#include "support/fakeprinterdevice.h"
 #include "viewing/printpreviewwindow.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 // The tape viewer: its description text, navigation through the source list,
 // the deleted view, font and print hand-over.
 #include "catalogue/listrows.h"
-#include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
+#include "cataloguewidgets/tapelist.h"
 #include "platform/appfolder.h"
 #include "platform/settings.h"
 #include "prefs/appcontext.h"

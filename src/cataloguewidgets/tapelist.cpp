@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cataloguewidgets/tapelist.h"
+
+#include "catalogue/listrows.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+
+TapeList::TapeList(const QStringList &headers, QWidget *parent)
+    : QTreeView(parent),
+      m_model(new TapeListModel(headers, this))
+{
+    // These run ahead of the selection model's own handlers (connected in
+    // setModel()), which move the selection in the middle of a change; the
+    // handlers of the finished change run after them.
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeInserted, this, &TapeList::beginRowChange);
+    connect(m_model, &QAbstractItemModel::layoutAboutToBeChanged, this, &TapeList::beginRowChange);
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, &TapeList::beginRowChange);
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex &, int first, int last) {
+        beginRowChange();
+        const int sel = selectedRow();
+        m_reselect = (sel >= first && sel <= last) ? first : -1;
+    });
+    setModel(m_model);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &TapeList::endRowChange);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &TapeList::endRowChange);
+    // Removing the selected row selects the one that takes its place, as a list view does.
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] {
+        if (m_reselect >= 0 && count() > 0)
+            selectRow(qMin(m_reselect, count() - 1));
+        else if (m_reselect >= 0)
+            selectRow(-1);
+        m_reselect = -1;
+        endRowChange();
+    });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        if (!m_model->inBulk() && m_pendingSelection >= 0) {
+            const int p = m_pendingSelection;
+            m_pendingSelection = -1;
+            selectRow(qMin(p, count() - 1));
+        }
+        endRowChange();
+    });
+
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    header()->setSectionsClickable(true);
+    header()->setSortIndicatorShown(false);
+    header()->setStretchLastSection(true);
+    const int w[6] = {90, 45, 55, 75, 60, 200};
+    for (int c = 0; c < 6; ++c)
+        setColumnWidth(c, w[c]);
+    connect(header(), &QHeaderView::sectionClicked, this, &TapeList::columnClicked);
+    connect(m_model, &TapeListModel::sortingChanged, this, &TapeList::updateSortIndicator);
+    // Clicks, keys and the program's own selections all move the highlight.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TapeList::noteHighlight);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &TapeList::noteHighlight);
+}
+
+void TapeList::endRowChange()
+{
+    if (m_rowChange > 0)
+        --m_rowChange;
+    noteHighlight();
+}
+
+void TapeList::noteHighlight()
+{
+    if (m_rowChange > 0)
+        return;
+    const int pos = selectedRow();
+    const int32_t record = pos >= 0 && pos < count() ? recordAt(pos) : 0;
+    if (pos == m_shownRow && record == m_shownRecord)
+        return;
+    m_shownRow = pos;
+    m_shownRecord = record;
+    emit highlightChanged();
+}
+
+void TapeList::updateSortIndicator()
+{
+    header()->setSortIndicatorShown(m_model->sorted());
+    header()->setSortIndicator(m_model->sortColumn(), m_model->sortOrder());
+}
+
+int TapeList::selectedRow() const
+{
+    if (m_model->inBulk())
+        return m_pendingSelection;
+    const QModelIndex cur = selectionModel()->currentIndex();
+    if (!cur.isValid() || !selectionModel()->isSelected(cur.siblingAtColumn(0)))
+        return -1;
+    return cur.row();
+}
+
+void TapeList::selectRow(int pos)
+{
+    if (m_model->inBulk()) {
+        m_pendingSelection = pos;
+        return;
+    }
+    beginRowChange();
+    if (pos < 0 || pos >= count()) {
+        selectionModel()->clear();
+    } else {
+        const QModelIndex idx = m_model->index(pos, 0);
+        selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        scrollTo(idx);
+    }
+    endRowChange();
+}
+
+QString TapeList::keyAt(int pos) const
+{
+    return QString::number(recordAt(pos)) + QLatin1Char('q');
+}
+
+void TapeList::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTreeView::mouseReleaseEvent(event);
+    const QModelIndex idx = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && idx.isValid())
+        emit itemClicked(idx.row());
+    else if (event->button() == Qt::RightButton)
+        emit rightReleased(event->globalPosition().toPoint());
+}
+
+void TapeList::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QTreeView::mouseDoubleClickEvent(event);
+    const QModelIndex idx = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && idx.isValid())
+        emit itemDoubleClicked(idx.row());
+}
+
+void TapeList::reselectRecord(int32_t recordNumber)
+{
+    const int pos = recordNumber != 0 ? m_model->findRecord(recordNumber) : -1;
+    if (pos >= 0)
+        selectRow(pos);
+}
+
+void TapeList::setRowFilter(TapeListModel::RowFilter filter)
+{
+    const int sel = selectedRow();
+    const int32_t record = sel >= 0 && sel < count() ? recordAt(sel) : 0;
+    // One report of the highlight, once the tape is selected again (or is hidden).
+    beginRowChange();
+    m_model->setRowFilter(std::move(filter));
+    reselectRecord(record);
+    endRowChange();
+}
+
+void TapeList::clearRowFilter()
+{
+    setRowFilter({});
+}
+
+void addMainListRow(TapeList &list, const TapeRecord &record, int32_t n)
+{
+    const int pos = list.tapeModel()->addRow(record, n, RowForm::Added);
+    list.selectRow(pos);
+}
+
+void updateMainListRow(TapeList &list, const TapeRecord &record, int32_t n)
+{
+    const int selected = list.selectedRow();
+    const bool wasSelected = selected >= 0 && list.recordAt(selected) == n;
+    const int pos = list.tapeModel()->updateRow(record, n, RowForm::Updated);
+    if (pos >= 0 && wasSelected)
+        list.selectRow(pos);
+}
+
+void addDeletedListRow(TapeList &list, const TapeRecord &record, int32_t n)
+{
+    const int pos = list.tapeModel()->addRow(record, n, RowForm::Updated);
+    list.selectRow(pos);
+}
+
+int selectedRowIndex(const TapeList &list)
+{
+    const int r = list.selectedRow();
+    return r < 0 ? -1 : r + 1;
+}

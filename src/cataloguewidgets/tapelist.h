@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The view of the tape list: one selected row, the highlight it reports, and
+// the clicks the windows answer.
+#include "catalogue/tapelistmodel.h"
+#include "catalogue/taperecord.h"
+
+#include <QTreeView>
+
+class TapeList : public QTreeView {
+    Q_OBJECT
+public:
+    explicit TapeList(const QStringList &headers, QWidget *parent = nullptr);
+
+    TapeListModel *tapeModel() const { return m_model; }
+    int count() const { return m_model->count(); }
+    // Selected row, 0-based, or -1.
+    int selectedRow() const;
+    // Selects and highlights a row (-1 clears); scrolls it into view.
+    void selectRow(int pos);
+    int32_t recordAt(int pos) const { return m_model->recordAt(pos); }
+    QString keyAt(int pos) const;
+    QString textAt(int pos, int column) const { return m_model->text(pos, column); }
+    // The model's row filter, keeping the selected tape selected where it stays shown.
+    void setRowFilter(TapeListModel::RowFilter filter);
+    void clearRowFilter();
+
+signals:
+    // The highlighted row (selectedRow()) is another one now, or none: sent
+    // once a change of the rows has settled, never from the middle of it.
+    void highlightChanged();
+    void itemClicked(int pos);
+    void itemDoubleClicked(int pos);
+    void columnClicked(int column);
+    void rightReleased(const QPoint &globalPos);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    void updateSortIndicator();
+    void reselectRecord(int32_t recordNumber);
+    // Sends highlightChanged() when the highlighted row or its record moved.
+    void noteHighlight();
+    void beginRowChange() { ++m_rowChange; }
+    void endRowChange();
+
+    TapeListModel *m_model;
+    int m_pendingSelection = -1;
+    int m_reselect = -1;
+    int m_rowChange = 0; // model changes under way
+    int m_shownRow = -1; // the highlight last reported
+    int32_t m_shownRecord = 0;
+};
+
+// Row changes that move the highlight as the windows want it.
+void addMainListRow(TapeList &list, const TapeRecord &record, int32_t n);
+void updateMainListRow(TapeList &list, const TapeRecord &record, int32_t n);
+void addDeletedListRow(TapeList &list, const TapeRecord &record, int32_t n);
+// 1-based position of the selected row, -1 with none.
+int selectedRowIndex(const TapeList &list);

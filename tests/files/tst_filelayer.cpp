@@ -1,0 +1,286 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/filelayer.h"
+#include "files/safefile.h"
+#include "files/streamfile.h"
+#include "filesteps.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// lstat's file type of a path, so a test sees a link is still a link.
+mode_t typeOf(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & S_IFMT : 0;
+}
+
+// A blocking open or read would stop the suite: the alarm ends the process.
+struct Watchdog {
+    Watchdog() { ::alarm(20); }
+    ~Watchdog() { ::alarm(0); }
+};
+
+} // namespace
+
+class TestFileLayer : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Whatever step of a replace fails, the old file is whole and nothing
+    // is left beside it; only a folder sync failing after the rename leaves
+    // the new file, and that is still reported.
+    void replace_failedStep_keepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("left");
+        for (int code : {ENOSPC, EIO}) {
+            const char *name = code == ENOSPC ? "ENOSPC" : "EIO";
+            QTest::addRow("create, %s", name) << "create tmp" << code << QByteArray("old");
+            QTest::addRow("write, %s", name) << "write tmp" << code << QByteArray("old");
+            QTest::addRow("sync, %s", name) << "sync tmp" << code << QByteArray("old");
+            QTest::addRow("rename, %s", name) << "rename tmp f.dat" << code << QByteArray("old");
+            QTest::addRow("folder sync, %s", name) << "syncdir" << code << QByteArray("new bytes");
+        }
+    }
+    void replace_failedStep_keepsTheOldFile()
+    {
+        QFETCH(QString, step);
+        QFETCH(int, code);
+        QFETCH(QByteArray, left);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("f.dat"));
+        writeFile(path, "old");
+        FileSteps steps;
+        steps.fail(step, code);
+        const ReplaceResult r = replaceFileAtomically(path, "new bytes");
+        QCOMPARE(r.error, code);
+        QCOMPARE(readAll(path), left);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("f.dat")});
+    }
+
+    void replace_stepsInOrder()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("f.dat"));
+        writeFile(path, "old");
+        FileSteps steps;
+        QVERIFY(replaceFileAtomically(path, "new").ok());
+        QCOMPARE(steps.steps, (QStringList{"create tmp", "write tmp", "sync tmp", "rename tmp f.dat", "syncdir"}));
+        QCOMPARE(readAll(path), QByteArray("new"));
+    }
+
+    // The stream writer in place (the export): what was written before the
+    // failure stays, and the failure is the step's own code.
+    void stream_failedStep_reportsItsCode_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("skip");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("left");
+        for (int code : {ENOSPC, EIO}) {
+            const char *name = code == ENOSPC ? "ENOSPC" : "EIO";
+            QTest::addRow("first write, %s", name) << "write out.txt" << 0 << code << QByteArray();
+            QTest::addRow("second write, %s", name) << "write out.txt" << 1 << code << QByteArray("one,");
+            QTest::addRow("final sync, %s", name) << "sync out.txt" << 0 << code << QByteArray("one,two");
+        }
+    }
+    void stream_failedStep_reportsItsCode()
+    {
+        QFETCH(QString, step);
+        QFETCH(int, skip);
+        QFETCH(int, code);
+        QFETCH(QByteArray, left);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("out.txt"));
+        writeFile(path, "an older, longer file");
+        FileSteps steps;
+        steps.fail(step, code, skip);
+        StreamFile out;
+        QVERIFY(out.openTruncated(path));
+        const bool written = out.write("one,") == 4 && out.write("two") == 3;
+        QVERIFY(!(written && out.commit()));
+        QCOMPARE(out.lastErrno(), code);
+        QCOMPARE(out.errorString(), QString::fromLocal8Bit(std::strerror(code)));
+        QCOMPARE(readAll(path), left);
+    }
+
+    // The stream writer replacing (the backup archive): a failure at any
+    // step, or a file dropped before commit, leaves the old file.
+    void streamReplacing_failedStep_keepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("code");
+        for (int code : {ENOSPC, EIO}) {
+            const char *name = code == ENOSPC ? "ENOSPC" : "EIO";
+            QTest::addRow("write, %s", name) << "write tmp" << code;
+            QTest::addRow("sync, %s", name) << "sync tmp" << code;
+            QTest::addRow("rename, %s", name) << "rename tmp b.tar.gz" << code;
+        }
+        QTest::newRow("dropped") << QString() << 0;
+    }
+    void streamReplacing_failedStep_keepsTheOldFile()
+    {
+        QFETCH(QString, step);
+        QFETCH(int, code);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("b.tar.gz"));
+        writeFile(path, "old");
+        {
+            FileSteps steps;
+            steps.fail(step, code);
+            FileLayer files;
+            QString error;
+            std::unique_ptr<StreamFile> out = files.createFile(path, error);
+            QVERIFY2(out, qPrintable(error));
+            const bool written = out->write("new") == 3;
+            if (code != 0) {
+                QVERIFY(!(written && out->commit()));
+                QCOMPARE(out->lastErrno(), code);
+            }
+        }
+        QCOMPARE(readAll(path), QByteArray("old"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("b.tar.gz")});
+    }
+
+    // A replace keeps the mode of the file it replaces; a new file is no
+    // more open than the catalogue's own files.
+    void replace_keepsTheMode_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("owner only") << 0600 << 0600;
+        QTest::newRow("group may read") << 0640 << 0640;
+        QTest::newRow("read-only to all") << 0444 << 0444;
+        QTest::newRow("no file yet") << -1 << 0644;
+    }
+    void replace_keepsTheMode()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("f.dat"));
+        if (before >= 0) {
+            writeFile(path, "old");
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(before)) == 0);
+        }
+        const mode_t mask = ::umask(022);
+        const ReplaceResult r = replaceFileAtomically(path, "new");
+        ::umask(mask);
+        QVERIFY(r.ok());
+        QCOMPARE(int(modeOf(path)), after);
+        QCOMPARE(readAll(path), QByteArray("new"));
+    }
+
+    // A path that is, or leads to, something other than a regular file:
+    // nothing blocks, nothing is read without bound, no node is replaced.
+    void specialFiles_areRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("writeError");
+        QTest::newRow("FIFO") << "fifo" << int(EINVAL);
+        QTest::newRow("link to a FIFO") << "linkfifo" << int(EINVAL);
+        QTest::newRow("link to a null device") << "linknull" << int(EINVAL);
+        QTest::newRow("link to a zero device") << "linkzero" << int(EINVAL);
+        QTest::newRow("a zero device") << "zero" << int(EINVAL);
+        QTest::newRow("folder") << "folder" << int(EISDIR);
+        QTest::newRow("link to a folder") << "linkfolder" << int(EISDIR);
+    }
+    void specialFiles_areRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, writeError);
+        Watchdog watchdog;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("f"));
+        const QString fifo = dir.filePath(QStringLiteral("pipe"));
+        const QString folder = dir.filePath(QStringLiteral("sub"));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        QVERIFY(QDir().mkdir(folder));
+        const QString device = dir.filePath(QStringLiteral("dev"));
+        QVERIFY(makeDeviceNode(device, kind.endsWith(QLatin1String("zero"))));
+        if (kind == QLatin1String("fifo"))
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        else if (kind == QLatin1String("linkfifo"))
+            QVERIFY(QFile::link(fifo, path));
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(path));
+        else if (kind == QLatin1String("linkfolder"))
+            QVERIFY(QFile::link(folder, path));
+        else if (kind == QLatin1String("zero"))
+            QVERIFY(makeDeviceNode(path, true));
+        else
+            QVERIFY(QFile::link(device, path));
+        const mode_t type = typeOf(path);
+        const QString end = kind == QLatin1String("linkfifo") ? fifo
+            : kind == QLatin1String("linkfolder")             ? folder
+            : kind.startsWith(QLatin1String("link"))          ? device
+                                                              : path;
+        const mode_t endType = QFileInfo(end).isDir() ? S_IFDIR : typeOf(end);
+
+        QByteArray bytes;
+        QCOMPARE(readRegularFile(path, 1024, bytes), ReadResult::NotRegular);
+        QVERIFY(bytes.isEmpty());
+        FileLayer files;
+        QString error;
+        QVERIFY(!files.openForReading(path, error));
+        QCOMPARE(error, QStringLiteral("it is not a regular file"));
+
+        QCOMPARE(replaceFileAtomically(path, "new").error, writeError);
+        StreamFile out;
+        QVERIFY(!out.openTruncated(path));
+        QCOMPARE(out.lastErrno(), writeError);
+        QVERIFY(!files.createFile(path, error));
+        QCOMPARE(error, QString::fromLocal8Bit(std::strerror(writeError)));
+
+        QCOMPARE(typeOf(path), type);
+        QCOMPARE(QFileInfo(end).isDir() ? mode_t(S_IFDIR) : typeOf(end), endType);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 (QStringList{"dev", "f", "pipe", "sub"}));
+    }
+
+    // A regular file larger than the cap is refused after reading one byte
+    // past it, not loaded whole.
+    void read_capsTheBytes()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("big"));
+        writeFile(path, QByteArray(5000, 'x'));
+        QByteArray bytes;
+        QCOMPARE(readRegularFile(path, 4999, bytes), ReadResult::TooLarge);
+        QVERIFY(bytes.isEmpty());
+        QCOMPARE(readRegularFile(path, 5000, bytes), ReadResult::Ok);
+        QCOMPARE(bytes.size(), 5000);
+        QCOMPARE(readRegularFile(dir.filePath(QStringLiteral("none")), 10, bytes), ReadResult::Missing);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileLayer)
+#include "tst_filelayer.moc"
