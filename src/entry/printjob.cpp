@@ -3,20 +3,14 @@
 
 #include "entry/jobprogressdialog.h"
 #include "platformwidgets/printerdevice.h"
+#include "platformwidgets/printtarget.h"
 #include "platformwidgets/prompter.h"
 #include "viewing/tapeviewer.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPrinter>
-#include <QTemporaryFile>
-
-#include <cstdio>
-#include <sys/stat.h>
 
 bool runPrintJob(PrinterDevice &device, const PrintJobText &job, const PrintJobProgress &progress)
 {
@@ -82,35 +76,11 @@ bool runPrintJob(JobProgressDialog &dialog, PrinterDevice &device)
 
 void printDescription(Prompter &prompter, QWidget *parent, const ViewerPrintRequest &request)
 {
-    QString target;
-    std::unique_ptr<QTemporaryFile> partial;
-    std::unique_ptr<QPrinter> printer;
-    if (printerInstalled()) {
-        printer = currentPrinter();
-    } else {
-        // Without a printer the description goes into a PDF file.
-        SaveFileRequest ask;
-        ask.initialName = QStringLiteral("Tape Description.pdf");
-        ask.filterDescription = QCoreApplication::translate("PrintJob", "PDF Document (pdf)");
-        ask.filterPattern = QStringLiteral("*.pdf");
-        ask.confirmOverwrite = true;
-        target = prompter.saveFileName(parent, ask);
-        if (target.isEmpty())
-            return;
-        // Written beside the target first, so a cancelled job leaves an existing file alone.
-        partial = std::make_unique<QTemporaryFile>(QFileInfo(target).absolutePath()
-                                                   + QStringLiteral("/.vondle-print-XXXXXX.pdf"));
-        if (!partial->open()) {
-            prompter.message(parent, QString(),
-                             QCoreApplication::translate("PrintJob", "Unable to create the PDF file.\r\n")
-                                 + partial->errorString(),
-                             PromptIcon::Critical, PromptButtons::Ok);
-            return;
-        }
-        partial->close();
-        printer = currentPrinter(partial->fileName());
-    }
-    QtPrinterDevice device(std::move(printer));
+    // Without a printer the description goes into a PDF file.
+    PrintTarget target;
+    if (!target.open(prompter, parent, false, QStringLiteral("Tape Description.pdf")))
+        return;
+    QtPrinterDevice device(target.takePrinter());
 
     JobProgressDialog dlg(parent);
     dlg.mode = ProgressJob::Print;
@@ -124,40 +94,9 @@ void printDescription(Prompter &prompter, QWidget *parent, const ViewerPrintRequ
     dlg.job = [&](JobProgressDialog &d) { finished = runPrintJob(d, device); };
     dlg.exec();
 
-    const bool cancelled = dlg.cancelFlag();
-    if (!cancelled && (!finished || !device.ok())) {
-        prompter.message(
-            parent, QString(),
-            target.isEmpty()
-                ? QCoreApplication::translate("PrintJob", "The description could not be printed.")
-                : QCoreApplication::translate("PrintJob", "The description could not be written to the PDF file.\r\n")
-                    + target,
-            PromptIcon::Critical, PromptButtons::Ok);
+    if (dlg.cancelFlag())
         return;
-    }
-    if (partial && finished) {
-        // The temporary file is private (0600); the PDF gets what any new file
-        // gets under the umask, or keeps the mode of the file it replaces.
-        const QByteArray to = QFile::encodeName(target);
-        struct stat st { };
-        mode_t mode = 0;
-        if (::stat(to.constData(), &st) == 0) {
-            mode = st.st_mode & 07777;
-        } else {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            mode = 0666 & ~mask;
-        }
-        ::chmod(QFile::encodeName(partial->fileName()).constData(), mode);
-        // rename() replaces an existing file in one step.
-        if (std::rename(QFile::encodeName(partial->fileName()).constData(), to.constData()) != 0) {
-            prompter.message(
-                parent, QString(),
-                QCoreApplication::translate("PrintJob", "The description could not be written to the PDF file.\r\n")
-                    + target,
-                PromptIcon::Critical, PromptButtons::Ok);
-            return;
-        }
-        partial->setAutoRemove(false);
-    }
+    target.commit(prompter, parent, finished && device.ok(),
+                  QCoreApplication::translate("PrintJob", "The description could not be printed."),
+                  QCoreApplication::translate("PrintJob", "The description could not be written to the PDF file.\r\n"));
 }

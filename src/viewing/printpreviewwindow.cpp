@@ -282,16 +282,18 @@ void PrintPreviewWindow::load()
 {
     m_loaded = true;
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    if (!m_metrics) {
-        m_ownMetrics = std::make_unique<QtPrinterDevice>(currentPrinter());
-        m_metrics = m_ownMetrics.get();
+    if (!m_givenPages) {
+        if (!m_metrics) {
+            m_ownMetrics = std::make_unique<QtPrinterDevice>(currentPrinter());
+            m_metrics = m_ownMetrics.get();
+        }
+        marginLeft = 1440;
+        marginTop = 1440;
+        marginRight = 720;
+        marginBottom = 1440;
+        m_paper = m_metrics->paperSize();
+        printText();
     }
-    marginLeft = 1440;
-    marginTop = 1440;
-    marginRight = 720;
-    marginBottom = 1440;
-    m_paper = m_metrics->paperSize();
-    printText();
     m_current = 0;
     horizontalScroll->setValue(0);
     verticalScroll->setValue(0);
@@ -322,6 +324,15 @@ void PrintPreviewWindow::printText()
     rules.fontBold = previewFontBold;
     rules.fontItalic = previewFontItalic;
     layOutPages(surfaces, previewBodyText, rules);
+}
+
+void PrintPreviewWindow::setPages(std::vector<std::unique_ptr<QPicture>> pages, QSizeF paper)
+{
+    m_pages = std::move(pages);
+    if (m_pages.empty())
+        m_pages.push_back(std::make_unique<QPicture>());
+    m_paper = paper;
+    m_givenPages = true;
 }
 
 QString PrintPreviewWindow::statusText() const

@@ -46,6 +46,9 @@ public:
 
     // Lays out previewBodyText on the page surfaces; runs once, on load.
     void printText();
+    // Pages the opener drew itself (labels), shown instead of a laid-out text;
+    // paper in twips.
+    void setPages(std::vector<std::unique_ptr<QPicture>> pages, QSizeF paper);
     UnprintableMargins unprintableMargins() const;
 
     int pageCount() const { return int(m_pages.size()); }
@@ -91,6 +94,7 @@ private:
     QSizeF m_paper;
     int m_current = 0;
     bool m_loaded = false;
+    bool m_givenPages = false;
     PreviewPageView *m_view = nullptr;
     QLabel *m_status = nullptr;
     QLabel *m_zoomLabel = nullptr;
