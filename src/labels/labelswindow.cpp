@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "labels/labelswindow.h"
 
-#include "cataloguewidgets/dberrorbox.h"
 #include "catalogue/tapestore.h"
+#include "cataloguewidgets/dberrorbox.h"
 #include "labels/labeldialogs.h"
 #include "platform/appfolder.h"
 #include "platformwidgets/controls.h"
