@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/importsession.h"
 
-#include "export/exportsupport.h"
+#include "export/exportformat.h"
 #include "files/filelayer.h"
 #include "files/streamfile.h"
 #include "import/importsource.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/spreadsheet.h"
 
-#include "export/exportsupport.h"
+#include "export/exportformat.h"
 
 #include <QCoreApplication>
 #include <QFile>

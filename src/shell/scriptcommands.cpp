@@ -5,8 +5,9 @@
 #include "catalogue/numbers.h"
 #include "catalogue/tapelistmodel.h"
 #include "export/exportdialog.h"
-#include "export/exportsupport.h"
+#include "export/exportformat.h"
 #include "export/htmlstylepresets.h"
+#include "export/reportwriter.h"
 #include "import/importcommit.h"
 #include "import/importsession.h"
 #include "platform/appfolder.h"
@@ -18,6 +19,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <optional>
 
 namespace {
 
@@ -143,12 +146,14 @@ int runExport(const ScriptCommand &c, RecordStore &store, const Options &options
               Settings &settings, FILE *out, FILE *err)
 {
     const QString suffix = QFileInfo(c.file).suffix().toLower();
-    QString type;
-    if (suffix == QLatin1String("csv") || suffix == QLatin1String("txt"))
-        type = suffix;
+    std::optional<ExportFileType> type;
+    if (suffix == QLatin1String("csv"))
+        type = ExportFileType::Csv;
+    else if (suffix == QLatin1String("txt"))
+        type = ExportFileType::Text;
     else if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
-        type = QStringLiteral("html");
-    if (type.isEmpty()) {
+        type = ExportFileType::Html;
+    if (!type) {
         say(err, tr("vondle: the export's file name must end in .csv, .txt or .html."));
         return ScriptRefusedExitCode;
     }
@@ -183,13 +188,13 @@ int runExport(const ScriptCommand &c, RecordStore &store, const Options &options
     HtmlStylePresets presets(folder.presetsPath());
     presets.loadPresets();
     ConsolePrompter prompter(err);
-    ExportSupport writer(store, options, presets.currentStyle, prompter, nullptr);
+    ReportWriter writer(store, options, presets.currentStyle, prompter, nullptr);
     writer.decimalSeparator = localeDecimalSeparator();
     writer.exportColumns = makeExportColumns(ExportDialog::savedColumns(settings));
     // The captions as the export dialog shows them: in the user's language.
     for (ExportColumn &column : writer.exportColumns)
         column.columnCaption = QCoreApplication::translate("ExportDialog", column.columnCaption.toUtf8().constData());
-    writer.writeReportFile(c.file, type, rows);
+    writer.writeReportFile(c.file, *type, rows);
     if (prompter.failures > 0)
         return ScriptRefusedExitCode;
     say(out, tr("%1 tapes exported to %2.").arg(rows.count()).arg(QDir::toNativeSeparators(c.file)));

@@ -2,6 +2,7 @@
 #include "store/recordbatch.h"
 
 #include "files/fileio.h"
+#include "store/storehelpers.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -60,11 +61,6 @@ bool slotSealed(const char *slot, const char magic[4])
     return std::memcmp(slot, magic, 4) == 0 && uint64_t(get64(slot + SlotBytes - 8)) == fnv1a(slot, SlotBytes - 8);
 }
 
-QByteArray native(const QString &path)
-{
-    return QFile::encodeName(path);
-}
-
 void indexEntry(char *p, int16_t deleted, int16_t modified)
 {
     qToLittleEndian<qint16>(deleted, p);
@@ -104,8 +100,8 @@ DbResult RecordBatch::begin()
     if (r != 0)
         return fail(op, r, m_store.editJournalPath());
     const QString path = journalPath(m_store);
-    fileio::removeFile(native(path).constData());
-    r = fileio::openRw(native(path).constData(), true, m_fd);
+    fileio::removeFile(nativePath(path).constData());
+    r = fileio::openRw(nativePath(path).constData(), true, m_fd);
     if (r != 0)
         return fail(op, r, path);
     m_oldTotal = m_newTotal = m_store.m_totalRecords;
@@ -120,11 +116,11 @@ DbResult RecordBatch::begin()
     if (r == 0)
         r = fileio::syncFile(m_fd);
     if (r == 0)
-        r = fileio::syncFolder(native(m_store.m_storeFolder).constData());
+        r = fileio::syncFolder(nativePath(m_store.m_storeFolder).constData());
     if (r != 0) {
         fileio::closeFile(m_fd);
         m_fd = -1;
-        fileio::removeFile(native(path).constData());
+        fileio::removeFile(nativePath(path).constData());
         return fail(op, r, path);
     }
     m_entries = 0;
@@ -375,9 +371,9 @@ DbResult RecordBatch::commit()
         return fail(op, r, m_store.m_dataPath); // the journal stays: the next open finishes the batch
     fileio::closeFile(m_fd);
     m_fd = -1;
-    r = fileio::removeFile(native(journalPath(m_store)).constData());
+    r = fileio::removeFile(nativePath(journalPath(m_store)).constData());
     if (r == 0)
-        r = fileio::syncFolder(native(m_store.m_storeFolder).constData());
+        r = fileio::syncFolder(nativePath(m_store.m_storeFolder).constData());
     if (r != 0)
         return fail(op, r, journalPath(m_store));
     return {};
@@ -404,9 +400,9 @@ DbResult RecordBatch::abandon()
         return fail(op, r, m_store.m_dataPath); // the journal stays: the next open undoes the batch
     fileio::closeFile(m_fd);
     m_fd = -1;
-    r = fileio::removeFile(native(journalPath(m_store)).constData());
+    r = fileio::removeFile(nativePath(journalPath(m_store)).constData());
     if (r == 0)
-        r = fileio::syncFolder(native(m_store.m_storeFolder).constData());
+        r = fileio::syncFolder(nativePath(m_store.m_storeFolder).constData());
     if (r != 0)
         return fail(op, r, journalPath(m_store));
     return {};
@@ -415,7 +411,7 @@ DbResult RecordBatch::abandon()
 DbResult RecordBatch::recover(RecordStore &store, const char *op)
 {
     const QString path = journalPath(store);
-    const QByteArray name = native(path);
+    const QByteArray name = nativePath(path);
     const int regular = fileio::pathIsRegular(name.constData());
     if (regular < 0)
         return {};
@@ -453,9 +449,9 @@ DbResult RecordBatch::recover(RecordStore &store, const char *op)
     }
     // Data and index opened here by path: open has not opened them yet.
     int dataFd = -1, indexFd = -1;
-    r = fileio::openRw(native(store.m_dataPath).constData(), true, dataFd);
+    r = fileio::openRw(nativePath(store.m_dataPath).constData(), true, dataFd);
     if (r == 0)
-        r = fileio::openRw(native(store.m_indexPath).constData(), true, indexFd);
+        r = fileio::openRw(nativePath(store.m_indexPath).constData(), true, indexFd);
     const int savedData = store.m_dataFd, savedIndex = store.m_indexFd;
     store.m_dataFd = dataFd;
     store.m_indexFd = indexFd;
@@ -488,7 +484,7 @@ DbResult RecordBatch::recover(RecordStore &store, const char *op)
     if (r == 0)
         r = fileio::removeFile(name.constData());
     if (r == 0)
-        r = fileio::syncFolder(native(store.m_storeFolder).constData());
+        r = fileio::syncFolder(nativePath(store.m_storeFolder).constData());
     if (r != 0)
         return store.fileError(op, r, QString(), path);
     return {};

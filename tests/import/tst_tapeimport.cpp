@@ -2,8 +2,8 @@
 #include "catalogue/listrows.h"
 #include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
-#include "export/exportsupport.h"
 #include "export/htmlstylepresets.h"
+#include "export/reportwriter.h"
 #include "files/fileio.h"
 #include "import/delimitedreader.h"
 #include "import/importcommit.h"
@@ -47,7 +47,7 @@ QByteArray exportColumns(RecordStore &store, const Options &options, const QStri
     listAll(store, rows);
     ScriptedPrompter prompter;
     const HtmlTableStyle style = HtmlStylePresets::defaultStyle();
-    ExportSupport writer(store, options, style, prompter);
+    ReportWriter writer(store, options, style, prompter);
     writer.decimalSeparator = decimal;
     writer.exportColumns = makeExportColumns(which);
     // The captions as the export dialog gives them: in the running language.
@@ -55,7 +55,7 @@ QByteArray exportColumns(RecordStore &store, const Options &options, const QStri
         c.columnCaption = QCoreApplication::translate("ExportDialog", c.columnCaption.toUtf8().constData());
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    writer.writeReport(out, type, rows);
+    writer.writeReport(out, type == QLatin1String("txt") ? ExportFileType::Text : ExportFileType::Csv, rows);
     return out.data();
 }
 
@@ -466,8 +466,8 @@ private slots:
     void values_customDescriptions()
     {
         Options o;
-        o.useCustQualDesc = true;
-        o.custQualDesc = {QStringLiteral("Fine"), QStringLiteral("Worn"), QString(), QStringLiteral("Good"),
+        o.useCustomGrades = true;
+        o.customGrades = {QStringLiteral("Fine"), QStringLiteral("Worn"), QString(), QStringLiteral("Good"),
                           QStringLiteral("Bin")};
         const ShippedLanguages languages{QStringList()};
         int16_t c = -1;
@@ -518,7 +518,8 @@ private slots:
                                        "C-1,Dvo\xC5\x99\xC3\xA1k,5,15\r\n"
                                        "D-1,\xE4\xB8\xAD,5,15\r\n");
         const ShippedLanguages languages{QStringList()};
-        ImportSession session(store, Options(), nullptr, languages);
+        const Options options; // the session keeps a reference
+        ImportSession session(store, options, nullptr, languages);
         QVERIFY2(session.open(path), qPrintable(session.errorString()));
         QVERIFY(session.header());
         QCOMPARE(session.encoding(), TextEncoding::Utf8);
@@ -596,8 +597,9 @@ private slots:
         Settings settings(dir.filePath(QStringLiteral("settings.ini")));
         const QString path = writeFile(dir, "Reel;Colour;Speed\n7;red;7.5\n");
         const ShippedLanguages languages{QStringList()};
+        const Options options; // the session keeps a reference
         {
-            ImportSession session(store, Options(), &settings, languages);
+            ImportSession session(store, options, &settings, languages);
             QVERIFY(session.open(path));
             QCOMPARE(session.delimiter(), QLatin1Char(';'));
             QCOMPARE(session.mapping(),
@@ -610,7 +612,7 @@ private slots:
         }
         QCOMPARE(settings.keyCount(QString::fromLatin1(ImportMappingsSection)), 1);
         const QString other = writeFile(dir, "reel;COLOUR;speed\n5;blue;15\n", QStringLiteral("other.csv"));
-        ImportSession again(store, Options(), &settings, languages);
+        ImportSession again(store, options, &settings, languages);
         QVERIFY(again.open(other));
         QCOMPARE(again.mapping(),
                  (QVector<ImportField>{ImportField::ReelSize, ImportField::Label, ImportField::Speed}));
@@ -624,7 +626,8 @@ private slots:
         QVERIFY(openStore(store, dir.path()));
         const QString path = writeFile(dir, "Index#,Label\n" + QByteArray(100000, ',') + "\n");
         const ShippedLanguages languages{QStringList()};
-        ImportSession session(store, Options(), nullptr, languages);
+        const Options options; // the session keeps a reference
+        ImportSession session(store, options, nullptr, languages);
         QElapsedTimer t;
         t.start();
         QVERIFY(!session.open(path));
@@ -656,10 +659,10 @@ private slots:
         }
         Options options;
         if (custom) {
-            options.useCustQualDesc = options.useCustTrackDesc = true;
-            options.custQualDesc = {QStringLiteral("Top"), QString(), QStringLiteral("Mid"), QStringLiteral("Low"),
+            options.useCustomGrades = options.useCustomTrackFormats = true;
+            options.customGrades = {QStringLiteral("Top"), QString(), QStringLiteral("Mid"), QStringLiteral("Low"),
                                     QStringLiteral("Bin")};
-            options.custTrackDesc = {QStringLiteral("2T"), QStringLiteral("2S"),    QString(),
+            options.customTrackFormats = {QStringLiteral("2T"), QStringLiteral("2S"),    QString(),
                                      QStringLiteral("4S"), QStringLiteral("Other"), QStringLiteral("Q")};
         }
         QTemporaryDir original, copy;
@@ -670,7 +673,7 @@ private slots:
         a.audioQuality = 1; // an empty custom description
         a.trackFormat = 2;  // the same
         TapeRecord b = testTape("B-7", "Blank reel");
-        b.blank = -1;
+        b.blank = true;
         b.speed = -1;
         b.audioQuality = -1;
         b.recordingSources = 0;
