@@ -9,8 +9,11 @@
 #include "platform/appfolder.h"
 #include "platform/settings.h"
 #include "shell/mainwindow.h"
+#include "shell/quickfiltercontroller.h"
+#include "shell/workspace.h"
 #include "support/scriptedprompter.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -84,12 +87,12 @@ void filterCase(BenchEnv &env, BenchReport &report)
         return;
     window.show();
     QCoreApplication::processEvents();
-    const int listed = window.tapeList->count();
+    const int listed = window.workspace().list->count();
 
     // Going to the box (Ctrl+F), which prepares the listed texts.
     QElapsedTimer focus;
     focus.start();
-    window.filterAction->trigger();
+    window.findChild<QAction *>(QStringLiteral("filterAction"))->trigger();
     QCoreApplication::processEvents();
     const double focusSeconds = seconds(focus);
     report.add(QStringLiteral("filter_focus"), focusSeconds, report.rawRead(env));
@@ -97,24 +100,25 @@ void filterCase(BenchEnv &env, BenchReport &report)
     // Keystrokes: each one's refilter (Index# and Label) and the repaint.
     // A listed tape's Index# typed character by character, in lower case,
     // then a word of the labels.
-    const QString someIndex = listed > 0 ? window.tapeList->textAt(listed / 2, 0).toLower() : QStringLiteral("r1");
+    const QString someIndex
+        = listed > 0 ? window.workspace().list->textAt(listed / 2, 0).toLower() : QStringLiteral("r1");
     std::vector<double> strokes;
     double first = 0;
     for (const QString &typed : {someIndex, QStringLiteral("coltrane")}) {
         for (int n = 1; n <= typed.size(); ++n) {
             QElapsedTimer t;
             t.start();
-            window.filterEdit->setText(typed.left(n));
-            window.tapeList->viewport()->repaint();
+            window.quickFilter().edit()->setText(typed.left(n));
+            window.workspace().list->viewport()->repaint();
             strokes.push_back(seconds(t));
             if (strokes.size() == 1)
                 first = strokes.back();
         }
-        window.finishFilter();
-        const std::vector<int32_t> got = listedRecords(*window.tapeList);
+        window.quickFilter().finish();
+        const std::vector<int32_t> got = listedRecords(*window.workspace().list);
         const std::vector<int32_t> want = expectedMatches(window.store(), {typed});
         report.check(QStringLiteral("filter: ") + typed, got == want && !want.empty(), countsText(got, want));
-        window.filterEdit->clear();
+        window.quickFilter().edit()->clear();
     }
     std::sort(strokes.begin(), strokes.end());
     const double raw = report.rawRead(env);
@@ -129,7 +133,7 @@ void filterCase(BenchEnv &env, BenchReport &report)
     // its next event while they are read, and the whole search.
     QElapsedTimer whole;
     whole.start();
-    window.filterEdit->setText(QStringLiteral("dropout splice"));
+    window.quickFilter().edit()->setText(QStringLiteral("dropout splice"));
     QEventLoop loop;
     QTimer beat;
     beat.setInterval(0);
@@ -141,7 +145,7 @@ void filterCase(BenchEnv &env, BenchReport &report)
         sinceBeat.restart();
     });
     beat.start();
-    FilterRun *run = window.filterRun();
+    FilterRun *run = &window.quickFilter().run();
     bool done = false;
     QTimer::singleShot(0, [&] {
         // The run may already be over when the loop starts.
@@ -160,14 +164,14 @@ void filterCase(BenchEnv &env, BenchReport &report)
     beat.stop();
     const double comments = seconds(whole);
     report.check(QStringLiteral("filter: comment search finished"), done);
-    const std::vector<int32_t> got = listedRecords(*window.tapeList);
+    const std::vector<int32_t> got = listedRecords(*window.workspace().list);
     const std::vector<int32_t> want
         = expectedMatches(window.store(), {QStringLiteral("dropout"), QStringLiteral("splice")});
     report.check(QStringLiteral("filter: dropout splice"), got == want && !want.empty(), countsText(got, want));
     report.add(QStringLiteral("filter_comments"), comments, report.rawRead(env));
     report.value(QStringLiteral("filter_comments_gap_ms"), longestGap * 1000);
-    report.value(QStringLiteral("filter_comments_rows"), window.tapeList->count());
-    window.filterEdit->clear();
+    report.value(QStringLiteral("filter_comments_rows"), window.workspace().list->count());
+    window.quickFilter().edit()->clear();
     window.close();
 }
 

@@ -10,6 +10,8 @@
 #include "platform/settings.h"
 #include "shell/deletedtapeswindow.h"
 #include "shell/mainwindow.h"
+#include "shell/tapecommands.h"
+#include "shell/workspace.h"
 #include "support/scriptedprompter.h"
 
 #include <QCoreApplication>
@@ -129,12 +131,12 @@ int runLaunchChild(const QString &programDir)
     QEventLoop idle;
     QTimer::singleShot(0, &idle, &QEventLoop::quit);
     idle.exec();
-    w.tapeList->viewport()->repaint();
-    std::vector<int32_t> records(size_t(w.tapeList->count()));
-    for (int i = 0; i < w.tapeList->count(); ++i)
-        records[size_t(i)] = w.tapeList->recordAt(i);
-    const int deleted = w.m_deleted ? w.m_deleted->tapeList->count() : -1;
-    std::printf("rows=%d deleted=%d order=%llu peak_mib=%.1f messages=%d\n", w.tapeList->count(), deleted,
+    w.workspace().list->viewport()->repaint();
+    std::vector<int32_t> records(size_t(w.workspace().list->count()));
+    for (int i = 0; i < w.workspace().list->count(); ++i)
+        records[size_t(i)] = w.workspace().list->recordAt(i);
+    const int deleted = w.tapeCommands().deletedWindow() ? w.tapeCommands().deletedWindow()->tapeList->count() : -1;
+    std::printf("rows=%d deleted=%d order=%llu peak_mib=%.1f messages=%d\n", w.workspace().list->count(), deleted,
                 static_cast<unsigned long long>(orderHash(records)), peakMiB(), int(prompter.shown.size()));
     std::fflush(stdout);
     return prompter.shown.isEmpty() ? 0 : 4;

@@ -7,7 +7,9 @@
 #include "cataloguewidgets/tapelist.h"
 #include "platform/appfolder.h"
 #include "platform/settings.h"
+#include "shell/collectioncommands.h"
 #include "shell/mainwindow.h"
+#include "shell/workspace.h"
 #include "stats/collectionstats.h"
 #include "stats/statisticswindow.h"
 #include "support/scriptedprompter.h"
@@ -41,7 +43,7 @@ void statsCase(BenchEnv &env, BenchReport &report)
         MainWindow w(prompter, settings, AppFolder(program), {});
         if (!report.check(QStringLiteral("stats: window started"), w.startUp() && !w.startUpFailed()))
             return;
-        listed = w.tapeList->count();
+        listed = w.workspace().list->count();
         // Load All lists every live tape the generator wrote.
         if (env.generated
             && !report.check(QStringLiteral("stats: every live tape listed"), listed == env.generated->live()))
@@ -49,27 +51,31 @@ void statsCase(BenchEnv &env, BenchReport &report)
         QCoreApplication::processEvents();
         QElapsedTimer t;
         t.start();
-        w.statisticsAction->trigger();
+        w.findChild<QAction *>(QStringLiteral("statisticsAction"))->trigger();
         QCoreApplication::processEvents();
-        if (w.m_statistics)
-            w.m_statistics->repaint(); // the first picture of it, charts included
+        if (w.collectionCommands().statisticsWindow())
+            w.collectionCommands().statisticsWindow()->repaint(); // the first picture of it, charts included
         seconds = double(t.nsecsElapsed()) / 1e9;
-        if (!report.check(
-                QStringLiteral("stats: every listed tape counted"),
-                w.m_statistics && w.m_statistics->stats().tapes() == listed,
-                QStringLiteral("%1 of %2").arg(w.m_statistics ? w.m_statistics->stats().tapes() : -1).arg(listed)))
+        if (!report.check(QStringLiteral("stats: every listed tape counted"),
+                          w.collectionCommands().statisticsWindow()
+                              && w.collectionCommands().statisticsWindow()->stats().tapes() == listed,
+                          QStringLiteral("%1 of %2")
+                              .arg(w.collectionCommands().statisticsWindow()
+                                       ? w.collectionCommands().statisticsWindow()->stats().tapes()
+                                       : -1)
+                              .arg(listed)))
             return;
         // Counting again, as after every change of the list.
         QElapsedTimer c;
         c.start();
-        const CollectionStats counted = w.listedTapeStats();
+        const CollectionStats counted = w.collectionCommands().listedTapeStats();
         const double countOnly = double(c.nsecsElapsed()) / 1e9;
         if (!report.check(QStringLiteral("stats: count"), counted.tapes() == listed))
             return;
         report.add(QStringLiteral("stats_count_only"), countOnly, report.rawRead(env));
         t.start();
-        w.m_statistics->recount();
-        w.m_statistics->repaint();
+        w.collectionCommands().statisticsWindow()->recount();
+        w.collectionCommands().statisticsWindow()->repaint();
         const double recount = double(t.nsecsElapsed()) / 1e9;
         report.add(QStringLiteral("stats_recount"), recount, report.rawRead(env));
     }

@@ -8,16 +8,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-QString aboutVersionText(const QString &versionMod, const QString &appDate)
+QString aboutVersionText(const QString &letter, const QString &date)
 {
     return QCoreApplication::translate("AboutBox", "Version %1.%2.%3")
                .arg(VersionInfo::MajorVersion)
                .arg(VersionInfo::MinorVersion)
                .arg(VersionInfo::RevisionNumber)
-        + versionMod + QStringLiteral("     ") + appDate;
+        + letter + QStringLiteral("     ") + date;
 }
 
-AboutBox::AboutBox(const QString &versionMod, const QString &appDate, QWidget *parent)
+AboutBox::AboutBox(const QString &letter, const QString &date, QWidget *parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
@@ -36,7 +36,7 @@ AboutBox::AboutBox(const QString &versionMod, const QString &appDate, QWidget *p
     big.setPointSizeF(big.pointSizeF() * 1.8);
     big.setBold(true);
     titleLabel->setFont(big);
-    versionLabel = label("versionLabel", aboutVersionText(versionMod, appDate));
+    versionLabel = label("versionLabel", aboutVersionText(letter, date));
     descriptionLabel = label("descriptionLabel", tr(VersionInfo::comments));
     descriptionLabel->setWordWrap(true);
     otherLabel = label("otherLabel",

@@ -21,12 +21,12 @@ inline constexpr const char *legalNotice
 } // namespace VersionInfo
 
 // "Version " + major.minor.revision + the letter + five spaces + the date.
-QString aboutVersionText(const QString &versionMod, const QString &appDate);
+QString aboutVersionText(const QString &letter, const QString &date);
 
 class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    AboutBox(const QString &versionMod, const QString &appDate, QWidget *parent = nullptr);
+    AboutBox(const QString &letter, const QString &date, QWidget *parent = nullptr);
 
     QLabel *titleLabel = nullptr;
     QLabel *versionLabel = nullptr;

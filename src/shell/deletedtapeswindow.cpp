@@ -105,16 +105,25 @@ void DeletedTapesWindow::onItemClick(int pos)
     onHighlightChanged();
 }
 
+int32_t DeletedTapesWindow::currentKey() const
+{
+    const int pos = tapeList->selectedRow();
+    return pos < 0 || pos >= tapeList->count() ? 0 : tapeList->recordAt(pos);
+}
+
+int DeletedTapesWindow::currentIndex() const
+{
+    return currentKey() == 0 ? 0 : tapeList->selectedRow() + 1;
+}
+
 void DeletedTapesWindow::onHighlightChanged()
 {
     const int pos = tapeList->selectedRow();
-    selectedKey = pos < 0 ? 0 : tapeList->recordAt(pos);
-    selectedIndex = pos < 0 ? 0 : pos + 1;
     undeleteButton->setEnabled(pos >= 0);
     viewButton->setEnabled(pos >= 0);
     statusLabel->setText(pos < 0 ? QString()
-                                 : tr("Item ") + QString::number(selectedIndex) + tr(", Key ")
-                                 + QString::number(selectedKey));
+                                 : tr("Item ") + QString::number(currentIndex()) + tr(", Key ")
+                                 + QString::number(currentKey()));
 }
 
 void DeletedTapesWindow::onColumnClick(int column)
@@ -127,19 +136,19 @@ void DeletedTapesWindow::onColumnClick(int column)
 
 void DeletedTapesWindow::onView()
 {
-    if (selectedKey == 0)
+    if (currentKey() == 0)
         return;
     TapeViewer viewer(m_ctx, tapeList, this);
-    viewer.showTape(selectedKey, selectedIndex, ViewerSource::Deleted);
+    viewer.showTape(currentKey(), currentIndex(), ViewerSource::Deleted);
 }
 
 void DeletedTapesWindow::onUndelete()
 {
-    if (selectedKey == 0)
+    const int32_t key = currentKey();
+    if (key == 0)
         return;
     RecordStore &store = m_ctx.store;
     TapeRecord record;
-    const int32_t key = selectedKey;
     DbResult r = dbRetry(m_ctx.prompter, this, [&] { return retrieveTape(store, record, key); });
     if (!r.ok())
         return;

@@ -19,8 +19,10 @@ public:
     // Lists the deleted tapes of the store (nothing when none are deleted).
     void load();
 
-    int32_t selectedKey = 0;
-    int32_t selectedIndex = 0;
+    // The current tape is the list's highlighted row: its record (0 for none)
+    // and its 1-based place (0 for none).
+    int32_t currentKey() const;
+    int currentIndex() const;
 
     QPushButton *viewButton = nullptr, *undeleteButton = nullptr, *closeButton = nullptr, *helpButton = nullptr;
     TapeList *tapeList = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/appfolder.h"
 #include "platform/settings.h"
 #include "shell/mainwindow.h"
+#include "shellcontrols.h"
 #include "store/recordstore.h"
 #include "support/scriptedprompter.h"
 #include "testutil.h"
@@ -49,7 +50,7 @@ private slots:
 
         const QString archive = out.filePath(QStringLiteral("mine.tar.gz"));
         prompter.answerFile(archive);
-        w.backUpAction->trigger();
+        mainAction(w, "backUpAction")->trigger();
         QCOMPARE(prompter.last().text, QStringLiteral("The catalogue was backed up to %1.").arg(archive));
 
         // The catalogue moves on, and a setting changes.
@@ -60,13 +61,13 @@ private slots:
 
         prompter.answerFile(archive);
         prompter.answer(PromptAnswer::Yes);
-        w.restoreAction->trigger();
+        mainAction(w, "restoreAction")->trigger();
         QCOMPARE(prompter.shown.size(), 5); // save dialog, done, open dialog, question, done
         QCOMPARE(prompter.shown[3].title, QStringLiteral("Restore Catalogue"));
         QVERIFY(prompter.shown[3].text.contains(QStringLiteral("(2 tapes)?")));
         QCOMPARE(prompter.last().text, QStringLiteral("The catalogue was restored (2 tapes)."));
         QCOMPARE(w.store().recordCount(Total), 3);
-        QCOMPARE(w.tapeList->count(), 2);
+        QCOMPARE(mainList(w)->count(), 2);
         QVERIFY(!settings.contains(QStringLiteral("Settings"), QStringLiteral("AutoFillComments")));
         w.store().close();
         QCOMPARE(storeBytes(program.path()), saved);
@@ -99,7 +100,7 @@ private slots:
         f.write("\x1F\x8B\x08\x00 not really gzip", 20);
         f.close();
         prompter.answerFile(archive);
-        w.restoreAction->trigger();
+        mainAction(w, "restoreAction")->trigger();
         QCOMPARE(prompter.shown.size(), 2);
         QVERIFY(
             prompter.last().text.startsWith(QStringLiteral("The backup cannot be restored: the archive is damaged")));
@@ -128,18 +129,20 @@ private slots:
         MainWindow w(prompter, settings, AppFolder(program.path()), {});
         QVERIFY(w.startUp());
         QVERIFY(w.startUpFailed());
-        QVERIFY(!w.importAction->isEnabled() && !w.backUpAction->isEnabled() && !w.addAction->isEnabled());
+        QVERIFY(!mainAction(w, "importAction")->isEnabled() && !mainAction(w, "backUpAction")->isEnabled()
+                && !mainAction(w, "addAction")->isEnabled());
         holder.reset();
 
         prompter.clear();
         prompter.answerFile(archive);
         prompter.answer(PromptAnswer::Yes);
-        w.restoreAction->trigger();
+        mainAction(w, "restoreAction")->trigger();
         QCOMPARE(prompter.last().text, QStringLiteral("The catalogue was restored (2 tapes)."));
         QVERIFY(!w.startUpFailed());
         const QDir backups(program.filePath(QStringLiteral("backups")));
         QCOMPARE(backups.entryList({QStringLiteral("before-restore-*.tar.gz")}, QDir::Files).size(), 1);
-        QVERIFY(w.importAction->isEnabled() && w.backUpAction->isEnabled() && w.addAction->isEnabled());
+        QVERIFY(mainAction(w, "importAction")->isEnabled() && mainAction(w, "backUpAction")->isEnabled()
+                && mainAction(w, "addAction")->isEnabled());
         QCOMPARE(w.store().recordCount(NonDeleted), 2);
     }
 };

@@ -7,7 +7,9 @@
 #include "export/htmlstylepresets.h"
 #include "platform/appfolder.h"
 #include "platform/settings.h"
+#include "shell/collectioncommands.h"
 #include "shell/mainwindow.h"
+#include "shellcontrols.h"
 #include "support/scriptedprompter.h"
 
 #include <QApplication>
@@ -68,12 +70,12 @@ private slots:
             t.label = QString::fromLatin1(label);
             int32_t n = 0;
             QVERIFY(addTape(store, t, n).ok());
-            addMainListRow(*m_form->tapeList, t, n);
+            addMainListRow(*mainList(*m_form), t, n);
         }
     }
     void cleanup()
     {
-        m_form->unloadExportDialog();
+        m_form->collectionCommands().unloadExportDialog();
         m_form->store().close();
         m_form.reset();
     }
@@ -86,7 +88,7 @@ private slots:
         });
         const QString typed = m_dir->filePath(QStringLiteral("myreport"));
         m_prompter->answerFile(typed);
-        m_form->onExport();
+        m_form->collectionCommands().exportReport();
 
         QCOMPARE(m_prompter->count(ShownPrompt::SaveFile), 1);
         const SaveFileRequest &r = m_prompter->last().save;
@@ -102,7 +104,7 @@ private slots:
         QVERIFY(bytes.contains("      <TR><TD>F</TD><TD>---</TD><TD>---</TD><TD>---</TD><TD>First</TD></TR>\r\n"));
         QVERIFY(bytes.endsWith("</HTML>\r\n"));
         QVERIFY(!QGuiApplication::overrideCursor());
-        QVERIFY(m_form->m_export && m_form->m_export->isHidden());
+        QVERIFY(m_form->collectionCommands().exportDialog() && m_form->collectionCommands().exportDialog()->isHidden());
     }
 
     void styledHtml_usesTheCurrentStyle()
@@ -116,7 +118,7 @@ private slots:
         onDialog(clickOk);
         const QString out = m_dir->filePath(QStringLiteral("styled.html"));
         m_prompter->answerFile(out);
-        m_form->onExport();
+        m_form->collectionCommands().exportReport();
         QVERIFY(readFile(out).contains("BGCOLOR=\"#0000FF\""));
     }
 
@@ -126,7 +128,7 @@ private slots:
             d.fileFormatOptions[1]->setChecked(true);
             clickOk(d);
         });
-        m_form->onExport(); // no file answered: the save dialog is cancelled
+        m_form->collectionCommands().exportReport(); // no file answered: the save dialog is cancelled
         QCOMPARE(m_prompter->count(ShownPrompt::SaveFile), 1);
         QCOMPARE(m_prompter->last().save.initialName, QDir::homePath() + QStringLiteral("/Reel Report.txt"));
         QCOMPARE(m_settings->read(QStringLiteral("Export Report"), QStringLiteral("File Type"), {}),
@@ -142,28 +144,28 @@ private slots:
             d.columnChecks[7]->setChecked(true);
             QTest::mouseClick(d.cancelButton, Qt::LeftButton);
         });
-        m_form->onExport();
+        m_form->collectionCommands().exportReport();
         QCOMPARE(m_prompter->count(ShownPrompt::SaveFile), 0);
-        ExportDialog *first = m_form->m_export;
+        ExportDialog *first = m_form->collectionCommands().exportDialog();
         bool stillTicked = false;
         onDialog([&](ExportDialog &d) {
             stillTicked = d.columnChecks[7]->isChecked();
             QTest::mouseClick(d.cancelButton, Qt::LeftButton);
         });
-        m_form->onExport();
-        QCOMPARE(m_form->m_export, first);
+        m_form->collectionCommands().exportReport();
+        QCOMPARE(m_form->collectionCommands().exportDialog(), first);
         QVERIFY(stillTicked);
-        m_form->unloadExportDialog();
-        QVERIFY(!m_form->m_export);
+        m_form->collectionCommands().unloadExportDialog();
+        QVERIFY(!m_form->collectionCommands().exportDialog());
     }
 
     void csvDefault_writesHeadAndRowsInListOrder()
     {
-        m_form->tapeList->tapeModel()->setSorting(5, Qt::DescendingOrder, true); // by label, Z to A
+        mainList(*m_form)->tapeModel()->setSorting(5, Qt::DescendingOrder, true); // by label, Z to A
         onDialog(clickOk);
         const QString out = m_dir->filePath(QStringLiteral("r.csv"));
         m_prompter->answerFile(out);
-        m_form->onExport();
+        m_form->collectionCommands().exportReport();
         QCOMPARE(readFile(out),
                  QByteArray("Index#,Speed,Time,Track Format,Label\r\n"
                             "S,---,---,---,Second\r\n"
@@ -178,9 +180,12 @@ private slots:
         saved.storePreset(s);
         saved.currentStyle = s;
         QVERIFY(saved.savePresets());
-        m_form->loadPresetsAtStartUp();
-        QCOMPARE(m_form->presets().presetCount(), int16_t(1));
-        QCOMPARE(m_form->presets().currentStyle.name, QStringLiteral("Kept"));
+        // A window started over the same folder reads them.
+        m_form->store().close();
+        MainWindow started(*m_prompter, *m_settings, AppFolder(m_dir->path()), QStringList{});
+        QVERIFY(started.startUp());
+        QCOMPARE(started.presets().presetCount(), int16_t(1));
+        QCOMPARE(started.presets().currentStyle.name, QStringLiteral("Kept"));
     }
 
 private:

@@ -7,6 +7,8 @@
 #include "platform/settings.h"
 #include "shell/deletedtapeswindow.h"
 #include "shell/mainwindow.h"
+#include "shell/tapecommands.h"
+#include "shellcontrols.h"
 #include "support/scriptedprompter.h"
 #include "testutil.h"
 
@@ -65,7 +67,7 @@ private slots:
     {
         Env env;
         QCOMPARE(env.error, QString());
-        QCOMPARE(env.w->tapeList->count(), 1);
+        QCOMPARE(mainList(*env.w)->count(), 1);
         env.prompter.answerFile(env.file(kList));
         QString before, after;
         QStringList problems, fields;
@@ -81,28 +83,28 @@ private slots:
             after = d->summaryLabel->text();
             d->cancelButton->click();
         });
-        env.w->importAction->trigger();
+        mainAction(*env.w, "importAction")->trigger();
         QVERIFY(header);
         QCOMPARE(fields, (QStringList{"Index#", "Reel Size", "Speed", "Label", "ignore"}));
         QCOMPARE(before, QStringLiteral("4 tapes will be added; 0 lines will be skipped. 1 line has problems."));
         QCOMPARE(problems, QStringList{"Line 4, column 2 (\"huge\"): not a value of Reel Size"});
         QCOMPARE(after, QStringLiteral("4 tapes were added."));
         QCOMPARE(env.w->store().recordCount(NonDeleted), 5);
-        QCOMPARE(env.w->tapeList->count(), 5);
+        QCOMPARE(mainList(*env.w)->count(), 5);
         TapeRecord t;
         QVERIFY(retrieveTape(env.w->store(), t, 3).ok());
         QCOMPARE(t.indexNumber, QStringLiteral("N-2"));
         QCOMPARE(t.reelDiameter, int16_t(0));
         QCOMPARE(t.speed, int16_t(2));
-        QVERIFY(env.w->undoImportAction->isEnabled());
+        QVERIFY(mainAction(*env.w, "undoImportAction")->isEnabled());
 
-        env.w->undoImportAction->trigger();
+        mainAction(*env.w, "undoImportAction")->trigger();
         QCOMPARE(env.w->store().recordCount(NonDeleted), 1);
         QCOMPARE(env.w->store().recordCount(Total), 5);
-        QCOMPARE(env.w->tapeList->count(), 1);
-        QCOMPARE(env.w->tapeList->textAt(0, 5), QStringLiteral("Kept"));
-        QCOMPARE(env.w->m_deleted->tapeList->count(), 4);
-        QVERIFY(!env.w->undoImportAction->isEnabled());
+        QCOMPARE(mainList(*env.w)->count(), 1);
+        QCOMPARE(mainList(*env.w)->textAt(0, 5), QStringLiteral("Kept"));
+        QCOMPARE(env.w->tapeCommands().deletedWindow()->tapeList->count(), 4);
+        QVERIFY(!mainAction(*env.w, "undoImportAction")->isEnabled());
     }
 
     void cancel_addsNothing()
@@ -125,14 +127,14 @@ private slots:
             liveAfterCancel = env.w->store().recordCount(NonDeleted);
             d->cancelButton->click();
         });
-        env.w->importAction->trigger();
+        mainAction(*env.w, "importAction")->trigger();
         QVERIFY(!header);
         QCOMPARE(stopped, QStringLiteral("The import was stopped: 0 tapes were added."));
         QVERIFY(!undoShown);
         QCOMPARE(liveAfterCancel, 1);
         QCOMPARE(env.w->store().recordCount(NonDeleted), 1);
-        QCOMPARE(env.w->tapeList->count(), 1);
-        QVERIFY(!env.w->undoImportAction->isEnabled());
+        QCOMPARE(mainList(*env.w)->count(), 1);
+        QVERIFY(!mainAction(*env.w, "undoImportAction")->isEnabled());
     }
 
     void fileNotTaken_saysWhyAndAddsNothing_data()
@@ -154,7 +156,7 @@ private slots:
             QVERIFY(f.resize(size)); // sparse: nothing to write
         }
         env.prompter.answerFile(path);
-        env.w->importAction->trigger();
+        mainAction(*env.w, "importAction")->trigger();
         QCOMPARE(env.prompter.count(ShownPrompt::Message), 1);
         QVERIFY2(env.prompter.last().text.contains(reason), qPrintable(env.prompter.last().text));
         QCOMPARE(env.w->store().recordCount(Total), 1);

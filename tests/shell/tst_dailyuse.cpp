@@ -11,6 +11,10 @@
 #include "platform/settings.h"
 #include "shell/deletedtapeswindow.h"
 #include "shell/mainwindow.h"
+#include "shell/quickfiltercontroller.h"
+#include "shell/tapecommands.h"
+#include "shell/workspace.h"
+#include "shellcontrols.h"
 #include "support/scriptedprompter.h"
 #include "testutil.h"
 
@@ -67,7 +71,7 @@ struct Env {
         main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main.get()));
     }
-    TapeList *list() const { return main->tapeList; }
+    TapeList *list() const { return mainList(*main); }
     // Index# of the rows the list shows, in order.
     QStringList shown() const
     {
@@ -164,56 +168,56 @@ private slots:
         Env env(Tapes);
         env.start();
         QCOMPARE(env.shown(), (QStringList{"R1", "R2", "R3", "X9"}));
-        QCOMPARE(env.main->panelSearch->text(), QStringLiteral("4 tapes found"));
+        QCOMPARE(mainPanel(*env.main, "search")->text(), QStringLiteral("4 tapes found"));
         env.clickRow(QStringLiteral("R3"));
-        QCOMPARE(env.main->selectedKey, 3);
+        QCOMPARE(env.main->workspace().currentKey(), 3);
 
         QTest::keyClick(env.main.get(), Qt::Key_F, Qt::ControlModifier);
-        QVERIFY(env.main->filterEdit->hasFocus());
-        typeText(env.main->filterEdit, text);
-        env.main->finishFilter();
+        QVERIFY(mainControl<QLineEdit>(*env.main, "filterEdit")->hasFocus());
+        typeText(mainControl<QLineEdit>(*env.main, "filterEdit"), text);
+        env.main->quickFilter().finish();
         QCOMPARE(env.shown(), shown);
-        QCOMPARE(env.main->panelSearch->text(), panel);
+        QCOMPARE(mainPanel(*env.main, "search")->text(), panel);
         const bool hidden = !shown.contains(QStringLiteral("R3"));
         // Hidden, the current tape is nothing to view or delete.
-        QCOMPARE(env.main->viewAction->isEnabled(), !hidden);
+        QCOMPARE(mainAction(*env.main, "viewAction")->isEnabled(), !hidden);
         if (hidden && !shown.isEmpty()) {
             // Down goes on to the list and makes its first tape current.
-            QTest::keyClick(env.main->filterEdit, Qt::Key_Down);
+            QTest::keyClick(mainControl<QLineEdit>(*env.main, "filterEdit"), Qt::Key_Down);
             QVERIFY(env.list()->hasFocus());
-            QCOMPARE(env.main->selectedKey, current);
-            QVERIFY(env.main->viewAction->isEnabled());
-            env.main->filterEdit->setFocus();
+            QCOMPARE(env.main->workspace().currentKey(), current);
+            QVERIFY(mainAction(*env.main, "viewAction")->isEnabled());
+            mainControl<QLineEdit>(*env.main, "filterEdit")->setFocus();
         }
 
-        QTest::keyClick(env.main->filterEdit, Qt::Key_Escape);
-        QCOMPARE(env.main->filterEdit->text(), QString());
+        QTest::keyClick(mainControl<QLineEdit>(*env.main, "filterEdit"), Qt::Key_Escape);
+        QCOMPARE(mainControl<QLineEdit>(*env.main, "filterEdit")->text(), QString());
         QCOMPARE(env.shown(), (QStringList{"R1", "R2", "R3", "X9"}));
-        QCOMPARE(env.main->panelSearch->text(), QStringLiteral("4 tapes found"));
-        QCOMPARE(env.main->selectedKey, current);
+        QCOMPARE(mainPanel(*env.main, "search")->text(), QStringLiteral("4 tapes found"));
+        QCOMPARE(env.main->workspace().currentKey(), current);
         QCOMPARE(env.list()->selectedRow(), current - 1); // records 1-4 are rows 0-3
-        QVERIFY(env.main->viewAction->isEnabled());
+        QVERIFY(mainAction(*env.main, "viewAction")->isEnabled());
     }
 
     void filter_followsAddedTapes()
     {
         Env env(Tapes);
         env.start();
-        env.main->setFilterText(QStringLiteral("lieder"));
-        env.main->finishFilter();
+        env.main->quickFilter().setText(QStringLiteral("lieder"));
+        env.main->quickFilter().finish();
         QCOMPARE(env.shown(), (QStringList{"R2"}));
         TapeRecord added = tape("R4", "Schubert Lieder");
         int32_t n = 0;
         QVERIFY(addTape(env.main->store(), added, n).ok());
         addMainListRow(*env.list(), added, n);
-        env.main->finishFilter();
+        env.main->quickFilter().finish();
         QCOMPARE(env.shown(), (QStringList{"R2", "R4"}));
         // An edited label counts from the next keystroke on.
         TapeRecord edited = tape("R2", "Opera");
         QVERIFY(storeTape(env.main->store(), edited, 2).ok());
         updateMainListRow(*env.list(), edited, 2);
-        env.main->setFilterText(QStringLiteral("liede"));
-        env.main->finishFilter();
+        env.main->quickFilter().setText(QStringLiteral("liede"));
+        env.main->quickFilter().finish();
         QCOMPARE(env.shown(), (QStringList{"R4"}));
     }
 
@@ -221,19 +225,19 @@ private slots:
     {
         Env env(Tapes);
         env.start();
-        env.main->setFilterText(QStringLiteral("muller"));
-        env.main->finishFilter();
+        env.main->quickFilter().setText(QStringLiteral("muller"));
+        env.main->quickFilter().finish();
         env.clickRow(QStringLiteral("R2"));
-        QCOMPARE(env.main->selectedKey, 2);
-        env.main->onLoadAll();
-        env.main->finishFilter();
+        QCOMPARE(env.main->workspace().currentKey(), 2);
+        env.main->tapeCommands().loadAll();
+        env.main->quickFilter().finish();
         QCOMPARE(env.shown(), (QStringList{"R2", "R3"})); // R3 through its comments again
-        QCOMPARE(env.main->panelSearch->text(), QStringLiteral("2 tapes found"));
-        QCOMPARE(env.main->selectedKey, 0); // a refill leaves no current tape
-        QVERIFY(!env.main->viewAction->isEnabled());
-        env.main->setFilterText(QString());
+        QCOMPARE(mainPanel(*env.main, "search")->text(), QStringLiteral("2 tapes found"));
+        QCOMPARE(env.main->workspace().currentKey(), 0); // a refill leaves no current tape
+        QVERIFY(!mainAction(*env.main, "viewAction")->isEnabled());
+        env.main->quickFilter().setText(QString());
         QCOMPARE(env.shown(), (QStringList{"R1", "R2", "R3", "X9"}));
-        QCOMPARE(env.main->panelSearch->text(), QStringLiteral("4 tapes found"));
+        QCOMPARE(mainPanel(*env.main, "search")->text(), QStringLiteral("4 tapes found"));
     }
 
     void menuKeysWinInTheFilterBox_data()
@@ -249,11 +253,14 @@ private slots:
         QFETCH(QString, window);
         Env env(Tapes);
         env.start();
-        env.main->filterEdit->setFocus();
-        QTest::keyClicks(env.main->filterEdit, QStringLiteral("r"));
-        QCOMPARE(modalOpenedBy([&] { QTest::keyClick(env.main->filterEdit, Qt::Key(key), Qt::ControlModifier); }),
+        mainControl<QLineEdit>(*env.main, "filterEdit")->setFocus();
+        QTest::keyClicks(mainControl<QLineEdit>(*env.main, "filterEdit"), QStringLiteral("r"));
+        QCOMPARE(modalOpenedBy([&] {
+                     QTest::keyClick(mainControl<QLineEdit>(*env.main, "filterEdit"), Qt::Key(key),
+                                     Qt::ControlModifier);
+                 }),
                  window);
-        QCOMPARE(env.main->filterEdit->selectedText(), QString()); // no select-all beside it
+        QCOMPARE(mainControl<QLineEdit>(*env.main, "filterEdit")->selectedText(), QString()); // no select-all beside it
     }
 
     void deleteKey_onlyInTheList_andUndo()
@@ -261,24 +268,24 @@ private slots:
         Env env(Tapes);
         env.start();
         env.clickRow(QStringLiteral("R2"));
-        env.main->filterEdit->setFocus();
-        QTest::keyClick(env.main->filterEdit, Qt::Key_Delete);
+        mainControl<QLineEdit>(*env.main, "filterEdit")->setFocus();
+        QTest::keyClick(mainControl<QLineEdit>(*env.main, "filterEdit"), Qt::Key_Delete);
         QCOMPARE(env.status(2), int16_t(0)); // a text box's Delete key deletes text
 
         env.list()->setFocus();
         QTest::keyClick(env.list(), Qt::Key_Delete);
         QCOMPARE(env.status(2), int16_t(-1));
         QCOMPARE(env.shown(), (QStringList{"R1", "R3", "X9"}));
-        QCOMPARE(env.main->m_deleted->tapeList->count(), 1);
-        QCOMPARE(env.main->panelCount->text(), QStringLiteral("3/4"));
-        QVERIFY(env.main->undoAction->isEnabled());
+        QCOMPARE(env.main->tapeCommands().deletedWindow()->tapeList->count(), 1);
+        QCOMPARE(mainPanel(*env.main, "count")->text(), QStringLiteral("3/4"));
+        QVERIFY(mainAction(*env.main, "undoAction")->isEnabled());
 
         QTest::keyClick(env.list(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(env.status(2), int16_t(0));
         QCOMPARE(env.shown(), (QStringList{"R1", "R2", "R3", "X9"}));
-        QCOMPARE(env.main->m_deleted->tapeList->count(), 0);
-        QCOMPARE(env.main->panelCount->text(), QStringLiteral("4/4"));
-        QVERIFY(!env.main->undoAction->isEnabled());
+        QCOMPARE(env.main->tapeCommands().deletedWindow()->tapeList->count(), 0);
+        QCOMPARE(mainPanel(*env.main, "count")->text(), QStringLiteral("4/4"));
+        QVERIFY(!mainAction(*env.main, "undoAction")->isEnabled());
         // Nothing new was written: the record keeps its place.
         QCOMPARE(env.main->store().recordCount(Total), 4);
 
@@ -304,18 +311,18 @@ private slots:
             w->undeleteButton->click();
             w->closeButton->click();
         });
-        env.main->undeleteAction->trigger();
+        mainAction(*env.main, "undeleteAction")->trigger();
         env.main->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), env.main.get());
         QCOMPARE(env.status(4), int16_t(0));
         QCOMPARE(env.shown(), (QStringList{"R1", "R2", "R3", "X9"}));
 
-        QVERIFY(env.main->undoAction->isEnabled());
+        QVERIFY(mainAction(*env.main, "undoAction")->isEnabled());
         QTest::keyClick(env.list(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(env.status(4), int16_t(-1));
         QCOMPARE(env.shown(), (QStringList{"R1", "R2", "R3"}));
-        QCOMPARE(env.main->m_deleted->tapeList->count(), 1);
-        QCOMPARE(env.main->panelCount->text(), QStringLiteral("3/4"));
+        QCOMPARE(env.main->tapeCommands().deletedWindow()->tapeList->count(), 1);
+        QCOMPARE(mainPanel(*env.main, "count")->text(), QStringLiteral("3/4"));
     }
 
     void ctrlZ_takesBackTheLastOfImportAndDelete()
@@ -337,7 +344,7 @@ private slots:
             }
         });
         driver.start(10);
-        env.main->importAction->trigger();
+        mainAction(*env.main, "importAction")->trigger();
         QCOMPARE(env.main->store().recordCount(NonDeleted), 6);
 
         env.main->activateWindow();
@@ -350,12 +357,13 @@ private slots:
         QTest::keyClick(env.list(), Qt::Key_Z, Qt::ControlModifier); // the delete
         QCOMPARE(env.status(1), int16_t(0));
         QCOMPARE(env.main->store().recordCount(NonDeleted), 6);
-        QVERIFY(env.main->undoImportAction->isEnabled());
+        QVERIFY(mainAction(*env.main, "undoImportAction")->isEnabled());
         QTest::keyClick(env.list(), Qt::Key_Z, Qt::ControlModifier); // then the import
         QCOMPARE(env.main->store().recordCount(NonDeleted), 4);
-        QVERIFY(!env.main->undoImportAction->isEnabled());
-        QVERIFY(!env.main->undoAction->isEnabled());
-        QCOMPARE(env.main->undoImportAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z"))); // still shown
+        QVERIFY(!mainAction(*env.main, "undoImportAction")->isEnabled());
+        QVERIFY(!mainAction(*env.main, "undoAction")->isEnabled());
+        QCOMPARE(mainAction(*env.main, "undoImportAction")->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+Z"))); // still shown
     }
 
     void popupKeys_data()
@@ -381,7 +389,7 @@ private slots:
     {
         Env env(Tapes);
         env.start();
-        QVERIFY(env.main->helpAction->isEnabled());
+        QVERIFY(mainAction(*env.main, "helpAction")->isEnabled());
         QTest::keyClick(env.main.get(), Qt::Key_F1);
         // The test program has no guide beside it: it says so.
         QCOMPARE(env.prompter.count(ShownPrompt::Message), 1);
@@ -394,19 +402,19 @@ private slots:
     {
         Env env({});
         env.start();
-        QVERIFY(env.main->emptyHint->isVisible());
-        QCOMPARE(env.main->emptyHint->text(),
+        QVERIFY(mainControl<QLabel>(*env.main, "emptyHint")->isVisible());
+        QCOMPARE(mainControl<QLabel>(*env.main, "emptyHint")->text(),
                  QStringLiteral("No tapes yet. Press Add (Ctrl+A) to catalogue the first one."));
         TapeRecord t = tape("R1", "First");
         int32_t n = 0;
         QVERIFY(addTape(env.main->store(), t, n).ok());
         addMainListRow(*env.list(), t, n);
-        env.main->updateStatusCounts();
-        QVERIFY(!env.main->emptyHint->isVisible());
+        env.main->workspace().updateStatusCounts();
+        QVERIFY(!mainControl<QLabel>(*env.main, "emptyHint")->isVisible());
 
         Env some(Tapes);
         some.start();
-        QVERIFY(!some.main->emptyHint->isVisible());
+        QVERIFY(!mainControl<QLabel>(*some.main, "emptyHint")->isVisible());
     }
 
     void columns_atFirstFitTheirTexts()
@@ -460,9 +468,9 @@ private slots:
             });
             timer.start(20);
             if (window == QLatin1String("tapeEditor"))
-                env.main->onAdd();
+                env.main->tapeCommands().add();
             else
-                env.main->onView();
+                env.main->tapeCommands().view();
             timer.stop();
         }
         QCOMPARE(seen.topLeft(), place.topLeft());
@@ -498,7 +506,7 @@ private slots:
             w->setGeometry(QRect(100, 90, 560, 470));
             qobject_cast<SearchDialog *>(w)->cancelButton->click();
         });
-        env.main->onSearch();
+        env.main->tapeCommands().search();
         QTest::mouseClick(env.list()->header()->viewport(), Qt::LeftButton, {},
                           QPoint(env.list()->header()->sectionViewportPosition(5) + 10, 5));
         QTest::mouseClick(env.list()->header()->viewport(), Qt::LeftButton, {},
@@ -522,7 +530,7 @@ private slots:
             searchPlace = w->geometry();
             qobject_cast<SearchDialog *>(w)->cancelButton->click();
         });
-        env.main->onSearch();
+        env.main->tapeCommands().search();
         QCOMPARE(searchPlace.topLeft(), QPoint(100, 90)); // its size is its own
         // The settings file keeps only its own keys.
         QVERIFY(!QFile(env.settings.fileName()).readAll().contains("Width"));

@@ -6,6 +6,9 @@
 #include "platform/settings.h"
 #include "shell/deletedtapeswindow.h"
 #include "shell/mainwindow.h"
+#include "shell/tapecommands.h"
+#include "shell/workspace.h"
+#include "shellcontrols.h"
 #include "store/recordstore.h"
 #include "support/scriptedprompter.h"
 #include "testutil.h"
@@ -46,8 +49,11 @@ struct Env {
         if (main)
             main->close();
     }
-    TapeList *list() const { return main->tapeList; }
-    TapeList *deletedList() const { return main->m_deleted ? main->m_deleted->tapeList : nullptr; }
+    TapeList *list() const { return mainList(*main); }
+    TapeList *deletedList() const
+    {
+        return main->tapeCommands().deletedWindow() ? main->tapeCommands().deletedWindow()->tapeList : nullptr;
+    }
     QStringList column0(const TapeList *l) const
     {
         QStringList out;
@@ -79,7 +85,7 @@ void whileUndeleteShows(Env &env, const std::function<void(DeletedTapesWindow &)
         if (w->isVisible())
             w->closeButton->click();
     });
-    env.main->undeleteAction->trigger();
+    mainAction(*env.main, "undeleteAction")->trigger();
     QVERIFY(ran);
 }
 
@@ -114,21 +120,22 @@ void TestDeletedTapesWindow::deleteOnlyTape()
 {
     Env env(tapes(1));
     QCOMPARE(env.list()->count(), 1);
-    QCOMPARE(env.main->panelCount->text(), QStringLiteral("1/1"));
+    QCOMPARE(mainPanel(*env.main, "count")->text(), QStringLiteral("1/1"));
     clickRow(env.list(), 0);
-    QCOMPARE(env.main->selectedKey, 1);
-    QVERIFY(env.main->deleteAction->isEnabled());
+    QCOMPARE(env.main->workspace().currentKey(), 1);
+    QVERIFY(mainAction(*env.main, "deleteAction")->isEnabled());
 
-    env.main->deleteAction->trigger();
+    mainAction(*env.main, "deleteAction")->trigger();
     QCOMPARE(env.prompter.count(ShownPrompt::Message), 0); // no confirmation
     QCOMPARE(env.list()->count(), 0);
-    QCOMPARE(env.main->selectedKey, 0);
-    QCOMPARE(env.main->panelCount->text(), QStringLiteral("0/1"));
-    QCOMPARE(env.main->panelFrag->text(), QStringLiteral("100% Fragmented"));
-    for (QAction *a : {env.main->viewAction, env.main->editAction, env.main->deleteAction, env.main->exportAction})
+    QCOMPARE(env.main->workspace().currentKey(), 0);
+    QCOMPARE(mainPanel(*env.main, "count")->text(), QStringLiteral("0/1"));
+    QCOMPARE(mainPanel(*env.main, "frag")->text(), QStringLiteral("100% Fragmented"));
+    for (QAction *a : {mainAction(*env.main, "viewAction"), mainAction(*env.main, "editAction"),
+                       mainAction(*env.main, "deleteAction"), mainAction(*env.main, "exportAction")})
         QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
-    QVERIFY(!env.main->viewButton->isEnabled());
-    QVERIFY(!env.main->editButton->isEnabled());
+    QVERIFY(!mainButton(*env.main, "viewButton")->isEnabled());
+    QVERIFY(!mainButton(*env.main, "editButton")->isEnabled());
     // Shown in the deleted-tapes list at once, and marked in the store.
     QCOMPARE(env.column0(env.deletedList()), QStringList{"101"});
     QCOMPARE(env.main->store().recordCount(Deleted), 1);
@@ -138,23 +145,23 @@ void TestDeletedTapesWindow::deleteMakesTheNextRowCurrent()
 {
     Env env(tapes(3));
     clickRow(env.list(), 1);
-    QCOMPARE(env.main->selectedKey, 2);
-    env.main->deleteAction->trigger();
+    QCOMPARE(env.main->workspace().currentKey(), 2);
+    mainAction(*env.main, "deleteAction")->trigger();
     QCOMPARE(env.column0(env.list()), (QStringList{"101", "103"}));
-    QCOMPARE(env.main->selectedKey, 3);
-    QCOMPARE(env.main->selectedIndex, 2);
+    QCOMPARE(env.main->workspace().currentKey(), 3);
+    QCOMPARE(env.main->workspace().currentIndex(), 2);
     QCOMPARE(env.list()->selectedRow(), 1);
-    QCOMPARE(env.main->panelItem->text(), QStringLiteral("*  Item 2, Key 3"));
-    QVERIFY(env.main->deleteAction->isEnabled());
-    QVERIFY(env.main->exportAction->isEnabled());
-    QCOMPARE(env.main->panelCount->text(), QStringLiteral("2/3"));
+    QCOMPARE(mainPanel(*env.main, "item")->text(), QStringLiteral("*  Item 2, Key 3"));
+    QVERIFY(mainAction(*env.main, "deleteAction")->isEnabled());
+    QVERIFY(mainAction(*env.main, "exportAction")->isEnabled());
+    QCOMPARE(mainPanel(*env.main, "count")->text(), QStringLiteral("2/3"));
     QCOMPARE(env.column0(env.deletedList()), QStringList{"102"});
     QCOMPARE(env.deletedList()->recordAt(0), 2);
 
     // Deleting the new current tape, the last row: the one before takes its place.
-    env.main->deleteAction->trigger();
+    mainAction(*env.main, "deleteAction")->trigger();
     QCOMPARE(env.column0(env.list()), QStringList{"101"});
-    QCOMPARE(env.main->selectedKey, 1);
+    QCOMPARE(env.main->workspace().currentKey(), 1);
     QCOMPARE(env.column0(env.deletedList()), (QStringList{"102", "103"}));
 }
 
@@ -166,7 +173,7 @@ void TestDeletedTapesWindow::deleteAfterSortRemovesTheClickedTape()
     QTest::mouseClick(env.list()->header()->viewport(), Qt::LeftButton, {},
                       QPoint(env.list()->header()->sectionViewportPosition(0) + 5, 5));
     QCOMPARE(env.column0(env.list()), (QStringList{"103", "102", "101"}));
-    env.main->deleteAction->trigger();
+    mainAction(*env.main, "deleteAction")->trigger();
     QCOMPARE(env.column0(env.list()), (QStringList{"103", "102"}));
     QCOMPARE(env.column0(env.deletedList()), QStringList{"101"});
 }
@@ -175,10 +182,10 @@ void TestDeletedTapesWindow::deleteLoadsAnUnloadedWindowOnce()
 {
     Env env(tapes(2), {2});
     QCOMPARE(env.column0(env.deletedList()), QStringList{"102"});
-    env.main->unloadDeletedWindow();
-    QVERIFY(!env.main->m_deleted);
+    env.main->tapeCommands().unloadDeletedWindow();
+    QVERIFY(!env.main->tapeCommands().deletedWindow());
     clickRow(env.list(), 0);
-    env.main->deleteAction->trigger();
+    mainAction(*env.main, "deleteAction")->trigger();
     // Loaded from the store, which already lists the tape: no second row.
     QCOMPARE(env.column0(env.deletedList()), (QStringList{"101", "102"}));
 }
@@ -203,36 +210,36 @@ void TestDeletedTapesWindow::undeleteRoundTrip()
     // Tape 3 was deleted before this run, so no search listed it.
     Env env(tapes(3), {3});
     QCOMPARE(env.column0(env.list()), (QStringList{"101", "102"}));
-    QCOMPARE(env.main->panelCount->text(), QStringLiteral("2/3"));
+    QCOMPARE(mainPanel(*env.main, "count")->text(), QStringLiteral("2/3"));
     clickRow(env.list(), 0);
-    env.main->deleteAction->trigger(); // 101 joins 103
+    mainAction(*env.main, "deleteAction")->trigger(); // 101 joins 103
 
     whileUndeleteShows(env, [&](DeletedTapesWindow &w) {
         QCOMPARE(env.column0(w.tapeList), (QStringList{"103", "101"}));
         clickRow(w.tapeList, 0);
-        QCOMPARE(w.selectedKey, 3);
+        QCOMPARE(w.currentKey(), 3);
         QCOMPARE(w.statusLabel->text(), QStringLiteral("Item 1, Key 3"));
         QVERIFY(w.viewButton->isEnabled() && w.undeleteButton->isEnabled());
         w.undeleteButton->click();
         QCOMPARE(env.column0(w.tapeList), QStringList{"101"});
         QCOMPARE(w.tapeList->selectedRow(), 0);
-        QCOMPARE(w.selectedKey, 1);
+        QCOMPARE(w.currentKey(), 1);
         QCOMPARE(w.statusLabel->text(), QStringLiteral("Item 1, Key 1"));
         // Back in the main list, highlighted there and the current tape.
         QCOMPARE(env.list()->count(), 2);
         QCOMPARE(env.list()->recordAt(env.list()->selectedRow()), 3);
-        QCOMPARE(env.main->selectedKey, 3);
-        QVERIFY(env.main->viewAction->isEnabled());
+        QCOMPARE(env.main->workspace().currentKey(), 3);
+        QVERIFY(mainAction(*env.main, "viewAction")->isEnabled());
         w.undeleteButton->click();
         QCOMPARE(w.tapeList->count(), 0);
         QVERIFY(!w.viewButton->isEnabled() && !w.undeleteButton->isEnabled());
         // The count panels wait for the window to close.
-        QCOMPARE(env.main->panelCount->text(), QStringLiteral("1/3"));
+        QCOMPARE(mainPanel(*env.main, "count")->text(), QStringLiteral("1/3"));
     });
     QCOMPARE(env.column0(env.list()), (QStringList{"101", "102", "103"}));
-    QCOMPARE(env.main->panelCount->text(), QStringLiteral("3/3"));
-    QCOMPARE(env.main->panelFrag->text(), QStringLiteral("0% Fragmented"));
-    QVERIFY(env.main->exportAction->isEnabled());
+    QCOMPARE(mainPanel(*env.main, "count")->text(), QStringLiteral("3/3"));
+    QCOMPARE(mainPanel(*env.main, "frag")->text(), QStringLiteral("0% Fragmented"));
+    QVERIFY(mainAction(*env.main, "exportAction")->isEnabled());
     QCOMPARE(env.main->store().recordCount(Deleted), 0);
 }
 
@@ -243,7 +250,7 @@ void TestDeletedTapesWindow::undeletedTapeIsTheOneCommandsActOn()
     clickRow(env.list(), 0);
     whileUndeleteShows(env, [&](DeletedTapesWindow &w) {
         QCOMPARE(w.tapeList->selectedRow(), 0); // the only row, highlighted when listed
-        QCOMPARE(w.selectedKey, 1);
+        QCOMPARE(w.currentKey(), 1);
         QVERIFY(w.undeleteButton->isEnabled());
         w.undeleteButton->click();
     });
@@ -261,7 +268,7 @@ void TestDeletedTapesWindow::undeletedTapeIsTheOneCommandsActOn()
     QTest::keyClick(env.list(), Qt::Key_Return);
     QCOMPARE(caption, QStringLiteral("View - B-1 : first"));
 
-    env.main->deleteAction->trigger();
+    mainAction(*env.main, "deleteAction")->trigger();
     QCOMPARE(env.column0(env.list()), QStringList{"b-2"});
     QCOMPARE(env.column0(env.deletedList()), QStringList{"B-1"});
 }
@@ -271,17 +278,17 @@ void TestDeletedTapesWindow::reopenKeepsRowsAndSelection()
     Env env(tapes(4), {2, 3, 4});
     whileUndeleteShows(env, [&](DeletedTapesWindow &w) {
         clickRow(w.tapeList, 1);
-        QCOMPARE(w.selectedKey, 3);
+        QCOMPARE(w.currentKey(), 3);
         w.windowHandle()->close(); // the close box
         QVERIFY(!w.isVisible());
     });
-    QVERIFY(env.main->m_deleted);
+    QVERIFY(env.main->tapeCommands().deletedWindow());
     whileUndeleteShows(env, [&](DeletedTapesWindow &w) {
-        QCOMPARE(&w, env.main->m_deleted);
+        QCOMPARE(&w, env.main->tapeCommands().deletedWindow());
         QCOMPARE(env.column0(w.tapeList), (QStringList{"102", "103", "104"}));
         QCOMPARE(w.tapeList->selectedRow(), 1);
-        QCOMPARE(w.selectedKey, 3);
-        QCOMPARE(w.selectedIndex, 2);
+        QCOMPARE(w.currentKey(), 3);
+        QCOMPARE(w.currentIndex(), 2);
         QCOMPARE(w.statusLabel->text(), QStringLiteral("Item 2, Key 3"));
         QVERIFY(w.undeleteButton->isEnabled());
     });
@@ -332,10 +339,10 @@ void TestDeletedTapesWindow::columnClickReversesEveryTime()
 void TestDeletedTapesWindow::closeBoxHidesProgramCloseUnloads()
 {
     Env env(tapes(2), {1});
-    QPointer<DeletedTapesWindow> w = env.main->m_deleted;
+    QPointer<DeletedTapesWindow> w = env.main->tapeCommands().deletedWindow();
     QVERIFY(w);
     env.main->close();
-    QVERIFY(!env.main->m_deleted);
+    QVERIFY(!env.main->tapeCommands().deletedWindow());
     QVERIFY(w.isNull());
 }
 
@@ -346,11 +353,11 @@ void TestDeletedTapesWindow::storeFailureLeavesTheListsAlone()
     QVERIFY(env.main->store().close().ok()); // every record call is now refused
     env.prompter.answer(PromptAnswer::Retry);
     env.prompter.answer(PromptAnswer::Cancel);
-    env.main->deleteAction->trigger();
+    mainAction(*env.main, "deleteAction")->trigger();
     QCOMPARE(env.prompter.count(ShownPrompt::Message), 2);
     QCOMPARE(env.prompter.last().title, QStringLiteral("Database Error"));
     QCOMPARE(env.column0(env.list()), QStringList{"101"});
-    QCOMPARE(env.main->selectedKey, 1);
+    QCOMPARE(env.main->workspace().currentKey(), 1);
     QCOMPARE(env.column0(env.deletedList()), QStringList{"102"});
 
     whileUndeleteShows(env, [&](DeletedTapesWindow &w) {

@@ -5,6 +5,11 @@
 #include "platform/appfolder.h"
 #include "platform/settings.h"
 #include "shell/mainwindow.h"
+#include "shell/statuspanels.h"
+#include "shell/tapecommands.h"
+#include "shell/toolcommands.h"
+#include "shell/workspace.h"
+#include "shellcontrols.h"
 #include "support/scriptedprompter.h"
 #include "testutil.h"
 
@@ -50,25 +55,25 @@ struct Env {
         for (int32_t k = 1; k <= n; ++k) {
             TapeRecord t;
             QVERIFY(retrieveTape(w->store(), t, k).ok());
-            addMainListRow(*w->tapeList, t, k);
+            addMainListRow(*mainList(*w), t, k);
         }
     }
     QPoint rowCenter(int pos) const
     {
-        return w->tapeList->visualRect(w->tapeList->tapeModel()->index(pos, 1)).center();
+        return mainList(*w)->visualRect(mainList(*w)->tapeModel()->index(pos, 1)).center();
     }
-    void clickRow(int pos) { QTest::mouseClick(w->tapeList->viewport(), Qt::LeftButton, {}, rowCenter(pos)); }
+    void clickRow(int pos) { QTest::mouseClick(mainList(*w)->viewport(), Qt::LeftButton, {}, rowCenter(pos)); }
     void clickHeader(int column)
     {
-        QHeaderView *h = w->tapeList->header();
+        QHeaderView *h = mainList(*w)->header();
         const QPoint p(h->sectionViewportPosition(column) + h->sectionSize(column) / 2, h->height() / 2);
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, p);
     }
     QStringList column(int c) const
     {
         QStringList out;
-        for (int i = 0; i < w->tapeList->count(); ++i)
-            out << w->tapeList->textAt(i, c);
+        for (int i = 0; i < mainList(*w)->count(); ++i)
+            out << mainList(*w)->textAt(i, c);
         return out;
     }
     QString error;
@@ -162,7 +167,7 @@ private slots:
         QFETCH(int, live);
         QFETCH(int, total);
         QFETCH(QString, text);
-        QCOMPARE(fragPanelText(live, total), text);
+        QCOMPARE(fragmentationPanelText(live, total), text);
     }
 
     void statusPanels_showStoreFigures()
@@ -173,18 +178,18 @@ private slots:
         Env env(tapes, {2, 5, 9});
         QCOMPARE(env.error, QString());
         QVERIFY(env.started);
-        QCOMPARE(env.w->panelCount->text(), QStringLiteral("7/10"));
-        QCOMPARE(env.w->panelFrag->text(), QStringLiteral("30% Fragmented"));
+        QCOMPARE(mainPanel(*env.w, "count")->text(), QStringLiteral("7/10"));
+        QCOMPARE(mainPanel(*env.w, "frag")->text(), QStringLiteral("30% Fragmented"));
         qint64 bytes = 0;
         for (const char *ext : {".INF", ".IDX", ".DAT"})
             bytes += QFileInfo(env.program.filePath(QStringLiteral("data/ReelData") + QLatin1String(ext))).size();
-        QCOMPARE(env.w->panelSize->text(), sizePanelText(bytes, QLocale()));
+        QCOMPARE(mainPanel(*env.w, "size")->text(), sizePanelText(bytes, QLocale()));
 
         // Panels in order, each with its tool tip.
         const QStringList tips{"Item Info ( * = modified since last purge)", "Record Count (Non Deleted / Total)",
                                "Database Size in KBytes", "Database Fragmentation", "Search Status"};
-        const QList<QLabel *> panels{env.w->panelItem, env.w->panelCount, env.w->panelSize, env.w->panelFrag,
-                                     env.w->panelSearch};
+        const QList<QLabel *> panels{mainPanel(*env.w, "item"), mainPanel(*env.w, "count"), mainPanel(*env.w, "size"),
+                                     mainPanel(*env.w, "frag"), mainPanel(*env.w, "search")};
         env.w->show();
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(panels[i]->toolTip(), tips[i]);
@@ -222,7 +227,7 @@ private slots:
         settings.writeBool(QStringLiteral("Settings"), QStringLiteral("LoadAllRecordsOnStartup"), false);
         MainWindow w(prompter, settings, AppFolder(program.path()), QStringList());
         QVERIFY(w.startUp());
-        QCOMPARE(w.panelSize->text(), QStringLiteral("2,995,028.K"));
+        QCOMPARE(mainPanel(w, "size")->text(), QStringLiteral("2,995,028.K"));
         QLocale::setDefault(QLocale::system());
     }
 
@@ -243,13 +248,14 @@ private slots:
         env.w->show();
         if (rows > 0)
             env.clickRow(0);
-        env.w->showSearchResult();
-        QCOMPARE(env.w->panelSearch->text(), text);
-        QCOMPARE(env.w->selectedKey, 0);
-        QCOMPARE(env.w->exportAction->isEnabled(), rows > 0);
-        for (QAction *a : {env.w->viewAction, env.w->editAction, env.w->deleteAction})
+        env.w->workspace().showSearchResult();
+        QCOMPARE(mainPanel(*env.w, "search")->text(), text);
+        QCOMPARE(env.w->workspace().currentKey(), 0);
+        QCOMPARE(mainAction(*env.w, "exportAction")->isEnabled(), rows > 0);
+        for (QAction *a :
+             {mainAction(*env.w, "viewAction"), mainAction(*env.w, "editAction"), mainAction(*env.w, "deleteAction")})
             QVERIFY(!a->isEnabled());
-        QVERIFY(!env.w->viewButton->isEnabled() && !env.w->editButton->isEnabled());
+        QVERIFY(!mainButton(*env.w, "viewButton")->isEnabled() && !mainButton(*env.w, "editButton")->isEnabled());
     }
 
     void itemClick_makesTapeCurrent_data()
@@ -270,19 +276,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(env.w.get()));
 
         env.clickRow(1);
-        QCOMPARE(env.w->selectedKey, 2);
-        QCOMPARE(env.w->selectedIndex, 2);
-        QCOMPARE(env.w->panelItem->text(), mark + QStringLiteral("Item 2, Key 2"));
-        for (QAction *a : {env.w->viewAction, env.w->editAction, env.w->deleteAction})
+        QCOMPARE(env.w->workspace().currentKey(), 2);
+        QCOMPARE(env.w->workspace().currentIndex(), 2);
+        QCOMPARE(mainPanel(*env.w, "item")->text(), mark + QStringLiteral("Item 2, Key 2"));
+        for (QAction *a :
+             {mainAction(*env.w, "viewAction"), mainAction(*env.w, "editAction"), mainAction(*env.w, "deleteAction")})
             QVERIFY(a->isEnabled());
-        QVERIFY(env.w->viewButton->isEnabled() && env.w->editButton->isEnabled());
-        QVERIFY(!env.w->exportAction->isEnabled()); // not the click's business
+        QVERIFY(mainButton(*env.w, "viewButton")->isEnabled() && mainButton(*env.w, "editButton")->isEnabled());
+        QVERIFY(!mainAction(*env.w, "exportAction")->isEnabled()); // not the click's business
 
         // Moving with the keyboard counts as a click.
-        env.w->tapeList->setFocus();
-        QTest::keyClick(env.w->tapeList, Qt::Key_Down);
-        QCOMPARE(env.w->selectedKey, 3);
-        QCOMPARE(env.w->panelItem->text(), mark + QStringLiteral("Item 3, Key 3"));
+        mainList(*env.w)->setFocus();
+        QTest::keyClick(mainList(*env.w), Qt::Key_Down);
+        QCOMPARE(env.w->workspace().currentKey(), 3);
+        QCOMPARE(mainPanel(*env.w, "item")->text(), mark + QStringLiteral("Item 3, Key 3"));
     }
 
     // Whatever put the highlight where it is, the highlighted row is the tape
@@ -307,10 +314,10 @@ private slots:
         Env env(tapes);
         env.w->show();
         QVERIFY(QTest::qWaitForWindowExposed(env.w.get()));
-        env.w->loadAllButton->click();
-        QCOMPARE(env.w->tapeList->count(), 200);
-        QCOMPARE(env.w->tapeList->verticalScrollBar()->value(), 0);
-        QCOMPARE(env.w->tapeList->indexAt(QPoint(5, 5)).row(), 0);
+        mainButton(*env.w, "loadAllButton")->click();
+        QCOMPARE(mainList(*env.w)->count(), 200);
+        QCOMPARE(mainList(*env.w)->verticalScrollBar()->value(), 0);
+        QCOMPARE(mainList(*env.w)->indexAt(QPoint(5, 5)).row(), 0);
     }
 
     void highlight_isTheCurrentTape()
@@ -326,24 +333,25 @@ private slots:
         if (step != QLatin1String("add"))
             env.clickRow(0);
         if (step == QLatin1String("loadAll"))
-            env.w->loadAllButton->click();
+            mainButton(*env.w, "loadAllButton")->click();
         else if (step == QLatin1String("sort"))
             env.clickHeader(0);
         else if (step == QLatin1String("clear"))
-            env.w->tapeList->selectionModel()->clearSelection();
+            mainList(*env.w)->selectionModel()->clearSelection();
         else if (step == QLatin1String("down"))
-            QTest::keyClick(env.w->tapeList, Qt::Key_Down);
+            QTest::keyClick(mainList(*env.w), Qt::Key_Down);
 
-        QCOMPARE(env.w->tapeList->selectedRow(), row);
-        QCOMPARE(env.w->selectedKey, key);
-        QCOMPARE(env.w->selectedIndex, row + 1);
-        QCOMPARE(env.w->panelItem->text(), panel);
-        for (QAction *a : {env.w->viewAction, env.w->editAction, env.w->deleteAction})
+        QCOMPARE(mainList(*env.w)->selectedRow(), row);
+        QCOMPARE(env.w->workspace().currentKey(), key);
+        QCOMPARE(env.w->workspace().currentIndex(), row + 1);
+        QCOMPARE(mainPanel(*env.w, "item")->text(), panel);
+        for (QAction *a :
+             {mainAction(*env.w, "viewAction"), mainAction(*env.w, "editAction"), mainAction(*env.w, "deleteAction")})
             QCOMPARE(a->isEnabled(), row >= 0);
-        QCOMPARE(env.w->viewButton->isEnabled(), row >= 0);
+        QCOMPARE(mainButton(*env.w, "viewButton")->isEnabled(), row >= 0);
         ModalCloser closer;
-        env.w->tapeList->setFocus();
-        QTest::keyClick(env.w->tapeList, Qt::Key_Return);
+        mainList(*env.w)->setFocus();
+        QTest::keyClick(mainList(*env.w), Qt::Key_Return);
         QCOMPARE(closer.seen, row >= 0 ? QStringList{"tapeViewer"} : QStringList());
     }
 
@@ -354,8 +362,8 @@ private slots:
         env.listRecords(3);
         env.w->show();
         QVERIFY(QTest::qWaitForWindowExposed(env.w.get()));
-        env.w->sortAfterLoadAll();
-        QHeaderView *header = env.w->tapeList->header();
+        env.w->tapeCommands().sortAfterLoadAll();
+        QHeaderView *header = mainList(*env.w)->header();
         QCOMPARE(env.column(0), (QStringList{"2", "9", "10"}));
         env.clickHeader(0);
         QCOMPARE(env.column(0), (QStringList{"10", "9", "2"}));
@@ -394,11 +402,11 @@ private slots:
         QFETCH(QStringList, order);
         QFETCH(bool, sortedAfter);
         Env env({testTape("9", "b"), testTape("10", "c"), testTape("2", "a")}, {}, false, autoSort);
-        TapeListModel *m = env.w->tapeList->tapeModel();
+        TapeListModel *m = mainList(*env.w)->tapeModel();
         if (sortedBefore)
             m->setSorting(5, Qt::AscendingOrder, true);
         env.listRecords(3);
-        env.w->sortAfterSearch();
+        env.w->tapeCommands().sortAfterSearch();
         QCOMPARE(env.column(0), order);
         QCOMPARE(m->sorted(), sortedAfter);
         QCOMPARE(m->sortColumn(), 0);
@@ -407,10 +415,10 @@ private slots:
     void sortAfterLoadAll_withoutAutoSort_changesNothing()
     {
         Env env({testTape("9", "b"), testTape("10", "c"), testTape("2", "a")}, {}, false, false);
-        TapeListModel *m = env.w->tapeList->tapeModel();
+        TapeListModel *m = mainList(*env.w)->tapeModel();
         m->setSorting(5, Qt::DescendingOrder, true);
         env.listRecords(3);
-        env.w->sortAfterLoadAll();
+        env.w->tapeCommands().sortAfterLoadAll();
         QCOMPARE(env.column(5), (QStringList{"c", "b", "a"}));
         QCOMPARE(m->sortColumn(), 5);
     }
@@ -422,7 +430,7 @@ private slots:
         env.w->show();
         QVERIFY(QTest::qWaitForWindowExposed(env.w.get()));
         env.clickRow(0);
-        const QStringList full = visibleTexts(env.w->tapesMenu);
+        const QStringList full = visibleTexts(mainMenu(*env.w, "tapesMenu"));
         QStringList offered;
         bool enabled = false;
         QTimer::singleShot(0, this, [&] {
@@ -430,15 +438,15 @@ private slots:
             if (!menu)
                 return;
             offered = visibleTexts(menu);
-            enabled
-                = env.w->viewAction->isEnabled() && env.w->editAction->isEnabled() && env.w->deleteAction->isEnabled();
+            enabled = mainAction(*env.w, "viewAction")->isEnabled() && mainAction(*env.w, "editAction")->isEnabled()
+                && mainAction(*env.w, "deleteAction")->isEnabled();
             menu->close();
         });
-        QTest::mouseClick(env.w->tapeList->viewport(), Qt::RightButton, {}, env.rowCenter(0));
+        QTest::mouseClick(mainList(*env.w)->viewport(), Qt::RightButton, {}, env.rowCenter(0));
         QCOMPARE(offered,
                  (QStringList{"&View...", "&Edit...", "-", "&Delete", "&Load All Records", "-", "S&tatistics..."}));
         QVERIFY(enabled);
-        QCOMPARE(visibleTexts(env.w->tapesMenu), full);
+        QCOMPARE(visibleTexts(mainMenu(*env.w, "tapesMenu")), full);
         QCOMPARE(full,
                  (QStringList{"&Add...", "&View...", "&Edit...", "-", "&Delete", "&Undelete...", "-", "&Search...",
                               "&Load All Records", "-", "S&tatistics..."}));
@@ -447,26 +455,28 @@ private slots:
     void menus_haveCaptionsAndKeys()
     {
         Env env;
-        QCOMPARE(visibleTexts(env.w->fileMenu),
+        QCOMPARE(visibleTexts(mainMenu(*env.w, "fileMenu")),
                  (QStringList{"&Options...", "-", "Export &Report...", "-", "&Import...", "&Undo Import", "-",
                               "&Back Up Catalogue...", "Re&store Catalogue...", "-", "E&xit"}));
-        QCOMPARE(env.w->undoImportAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
-        QVERIFY(!env.w->printAction->isVisible() && !env.w->printAction->isEnabled());
-        QCOMPARE(env.w->addAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
-        QCOMPARE(env.w->viewAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
-        QCOMPARE(env.w->editAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
-        QCOMPARE(env.w->searchAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-        QCOMPARE(env.w->loadAllAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
-        QCOMPARE(visibleTexts(env.w->helpMenu), (QStringList{"Help on Vondle...", "-", "&About Vondle..."}));
-        QCOMPARE(env.w->helpAction->shortcut(), QKeySequence(Qt::Key_F1));
-        QVERIFY(env.w->helpAction->isEnabled()); // opens the user's guide
+        QCOMPARE(mainAction(*env.w, "undoImportAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+        QVERIFY(!mainAction(*env.w, "printAction")->isVisible() && !mainAction(*env.w, "printAction")->isEnabled());
+        QCOMPARE(mainAction(*env.w, "addAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
+        QCOMPARE(mainAction(*env.w, "viewAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
+        QCOMPARE(mainAction(*env.w, "editAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+        QCOMPARE(mainAction(*env.w, "searchAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(mainAction(*env.w, "loadAllAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+        QCOMPARE(visibleTexts(mainMenu(*env.w, "helpMenu")),
+                 (QStringList{"Help on Vondle...", "-", "&About Vondle..."}));
+        QCOMPARE(mainAction(*env.w, "helpAction")->shortcut(), QKeySequence(Qt::Key_F1));
+        QVERIFY(mainAction(*env.w, "helpAction")->isEnabled()); // opens the user's guide
         const QStringList buttons{"&Add", "&View", "&Edit", "&Search", "&Load All"};
-        const QList<QPushButton *> b{env.w->addButton, env.w->viewButton, env.w->editButton, env.w->searchButton,
-                                     env.w->loadAllButton};
+        const QList<QPushButton *> b{mainButton(*env.w, "addButton"), mainButton(*env.w, "viewButton"),
+                                     mainButton(*env.w, "editButton"), mainButton(*env.w, "searchButton"),
+                                     mainButton(*env.w, "loadAllButton")};
         for (int i = 0; i < 5; ++i)
             QCOMPARE(b[i]->text(), buttons[i]);
-        QVERIFY(env.w->viewButton->isDefault());
-        QCOMPARE(env.w->tapeList->tapeModel()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+        QVERIFY(mainButton(*env.w, "viewButton")->isDefault());
+        QCOMPARE(mainList(*env.w)->tapeModel()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QStringLiteral("Index#"));
     }
 
@@ -488,10 +498,10 @@ private slots:
         if (current)
             env.clickRow(0);
         else
-            env.w->tapeList->selectRow(-1);
+            mainList(*env.w)->selectRow(-1);
         ModalCloser closer;
-        env.w->tapeList->setFocus();
-        QTest::keyClick(env.w->tapeList, Qt::Key_Return);
+        mainList(*env.w)->setFocus();
+        QTest::keyClick(mainList(*env.w), Qt::Key_Return);
         QCOMPARE(closer.seen, opened);
     }
 
@@ -512,9 +522,9 @@ private slots:
         env.w->show();
         QVERIFY(QTest::qWaitForWindowExposed(env.w.get()));
         env.clickRow(0);
-        env.w->tapeList->setFocus();
+        mainList(*env.w)->setFocus();
         ModalCloser closer;
-        QTest::keySequence(env.w->tapeList, key);
+        QTest::keySequence(mainList(*env.w), key);
         QCOMPARE(closer.seen, QStringList{opened});
     }
 
@@ -526,27 +536,27 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(env.w.get()));
         ModalCloser closer;
         env.clickRow(0); // a real double click begins with a click
-        QTest::mouseDClick(env.w->tapeList->viewport(), Qt::LeftButton, {}, env.rowCenter(0));
+        QTest::mouseDClick(mainList(*env.w)->viewport(), Qt::LeftButton, {}, env.rowCenter(0));
         QCOMPARE(closer.seen, QStringList{"tapeViewer"});
-        QCOMPARE(env.w->selectedKey, 1);
+        QCOMPARE(env.w->workspace().currentKey(), 1);
     }
 
     void toolsMenu_followsToolList()
     {
         Env env;
-        QCOMPARE(visibleTexts(env.w->toolsMenu), (QStringList{"-", "Tool &Options..."}));
-        QCOMPARE(env.w->toolActions.size(), 1);
+        QCOMPARE(visibleTexts(mainMenu(*env.w, "toolsMenu")), (QStringList{"-", "Tool &Options..."}));
+        QCOMPARE(env.w->toolCommands().toolItems().size(), 1);
 
         Options &o = env.w->options();
         o.tools = {{"Deck", "/bin/deck"}, {"Scan", "/bin/scan"}, {"Third", "/bin/third"}};
         o.toolCount = 3;
-        env.w->buildToolsMenu();
-        QCOMPARE(visibleTexts(env.w->toolsMenu),
+        env.w->toolCommands().rebuildToolsMenu();
+        QCOMPARE(visibleTexts(mainMenu(*env.w, "toolsMenu")),
                  (QStringList{"&A -  Deck", "&B -  Scan", "&C -  Third", "-", "Tool &Options..."}));
-        QCOMPARE(env.w->toolActions[2]->objectName(), QStringLiteral("toolActions_2"));
+        QCOMPARE(env.w->toolCommands().toolItems()[2]->objectName(), QStringLiteral("toolActions_2"));
         // Item k starts tool k + 1 (a missing program: its path shows in the error box).
         o.tools[1].path = QStringLiteral("/nonexistent/vondle-scan");
-        env.w->toolActions[1]->trigger();
+        env.w->toolCommands().toolItems()[1]->trigger();
         QCOMPARE(env.prompter.shown.size(), 1);
         QCOMPARE(env.prompter.last().title, QStringLiteral("Tool Error"));
         QCOMPARE(env.prompter.last().text.section(QStringLiteral("\r\n"), 1, 1),
@@ -554,16 +564,16 @@ private slots:
 
         o.tools = {{"Only", "/bin/only"}};
         o.toolCount = 1;
-        env.w->buildToolsMenu();
-        QCOMPARE(visibleTexts(env.w->toolsMenu), (QStringList{"&A -  Only", "-", "Tool &Options..."}));
-        QCOMPARE(env.w->toolActions.size(), 1);
+        env.w->toolCommands().rebuildToolsMenu();
+        QCOMPARE(visibleTexts(mainMenu(*env.w, "toolsMenu")), (QStringList{"&A -  Only", "-", "Tool &Options..."}));
+        QCOMPARE(env.w->toolCommands().toolItems().size(), 1);
 
         o.tools.clear();
         o.toolCount = 0;
-        env.w->buildToolsMenu();
-        QCOMPARE(visibleTexts(env.w->toolsMenu), (QStringList{"-", "Tool &Options..."}));
-        QCOMPARE(env.w->toolActions.size(), 1);
-        QCOMPARE(env.w->toolActions[0]->objectName(), QStringLiteral("toolActions_0"));
+        env.w->toolCommands().rebuildToolsMenu();
+        QCOMPARE(visibleTexts(mainMenu(*env.w, "toolsMenu")), (QStringList{"-", "Tool &Options..."}));
+        QCOMPARE(env.w->toolCommands().toolItems().size(), 1);
+        QCOMPARE(env.w->toolCommands().toolItems()[0]->objectName(), QStringLiteral("toolActions_0"));
     }
 
     void resize_listKeepsItsOffsets()
@@ -574,12 +584,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(env.w.get()));
         QTRY_COMPARE(env.w->width(), 900);
         QWidget *inner = env.w->centralWidget();
-        const QRect list = env.w->tapeList->geometry();
+        const QRect list = mainList(*env.w)->geometry();
         const int left = list.left();
         QVERIFY(left >= 0);
         QCOMPARE(inner->width() - list.right() - 1, left);
         QCOMPARE(inner->height() - list.bottom() - 1, left);
-        QVERIFY(list.top() > env.w->addButton->geometry().bottom());
+        QVERIFY(list.top() > mainButton(*env.w, "addButton")->geometry().bottom());
     }
 };
 

@@ -5,9 +5,14 @@
 #include "platform/appfolder.h"
 #include "platform/settings.h"
 #include "shell/aboutbox.h"
+#include "shell/collectioncommands.h"
 #include "shell/deletedtapeswindow.h"
+#include "shell/helpcommands.h"
 #include "shell/mainwindow.h"
 #include "shell/singleinstance.h"
+#include "shell/tapecommands.h"
+#include "shell/toolcommands.h"
+#include "shellcontrols.h"
 #include "store/recordstore.h"
 #include "support/scriptedprompter.h"
 #include "testutil.h"
@@ -114,19 +119,22 @@ private slots:
             QCOMPARE(f.size(), 0);
         }
         QVERIFY(env.prompter.shown.isEmpty());
-        QCOMPARE(w->panelCount->text(), QStringLiteral("0/0"));
-        QCOMPARE(w->panelFrag->text(), QStringLiteral("0% Fragmented"));
-        QCOMPARE(w->panelSize->text(), QStringLiteral("0") + QLocale().decimalPoint() + QStringLiteral("K"));
-        QCOMPARE(w->panelItem->text(), QStringLiteral("   Item 0, Key 0"));
+        QCOMPARE(mainPanel(*w, "count")->text(), QStringLiteral("0/0"));
+        QCOMPARE(mainPanel(*w, "frag")->text(), QStringLiteral("0% Fragmented"));
+        QCOMPARE(mainPanel(*w, "size")->text(), QStringLiteral("0") + QLocale().decimalPoint() + QStringLiteral("K"));
+        QCOMPARE(mainPanel(*w, "item")->text(), QStringLiteral("   Item 0, Key 0"));
         QVERIFY(!w->startUpFailed());
-        for (QAction *a : {w->viewAction, w->editAction, w->deleteAction, w->exportAction})
+        for (QAction *a : {mainAction(*w, "viewAction"), mainAction(*w, "editAction"), mainAction(*w, "deleteAction"),
+                           mainAction(*w, "exportAction")})
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
-        for (QPushButton *b : {w->viewButton, w->editButton})
+        for (QPushButton *b : {mainButton(*w, "viewButton"), mainButton(*w, "editButton")})
             QVERIFY(!b->isEnabled());
         for (QAction *a :
-             {w->addAction, w->searchAction, w->loadAllAction, w->undeleteAction, w->preferencesAction, w->exitAction})
+             {mainAction(*w, "addAction"), mainAction(*w, "searchAction"), mainAction(*w, "loadAllAction"),
+              mainAction(*w, "undeleteAction"), mainAction(*w, "preferencesAction"), mainAction(*w, "exitAction")})
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
-        QVERIFY(w->addButton->isEnabled() && w->searchButton->isEnabled() && w->loadAllButton->isEnabled());
+        QVERIFY(mainButton(*w, "addButton")->isEnabled() && mainButton(*w, "searchButton")->isEnabled()
+                && mainButton(*w, "loadAllButton")->isEnabled());
     }
 
     void storeUnavailable_cancelDisablesCommands_data()
@@ -164,16 +172,20 @@ private slots:
             QVERIFY2(p.text.startsWith(QStringLiteral("Error in qDBOpen() with file: ")), qPrintable(p.text));
             QVERIFY(p.text.contains(QStringLiteral("\r\nError #")));
         }
-        for (QAction *a : {w->addAction, w->searchAction, w->viewAction, w->undeleteAction, w->exportAction,
-                           w->editAction, w->deleteAction})
+        for (QAction *a : {mainAction(*w, "addAction"), mainAction(*w, "searchAction"), mainAction(*w, "viewAction"),
+                           mainAction(*w, "undeleteAction"), mainAction(*w, "exportAction"),
+                           mainAction(*w, "editAction"), mainAction(*w, "deleteAction")})
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
-        for (QPushButton *b : {w->addButton, w->searchButton, w->viewButton})
+        for (QPushButton *b :
+             {mainButton(*w, "addButton"), mainButton(*w, "searchButton"), mainButton(*w, "viewButton")})
             QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
-        for (QAction *a : {w->loadAllAction, w->preferencesAction, w->toolOptionsAction, w->aboutAction, w->exitAction})
+        for (QAction *a :
+             {mainAction(*w, "loadAllAction"), mainAction(*w, "preferencesAction"), mainAction(*w, "toolOptionsAction"),
+              mainAction(*w, "aboutAction"), mainAction(*w, "exitAction")})
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
-        QVERIFY(w->loadAllButton->isEnabled());
+        QVERIFY(mainButton(*w, "loadAllButton")->isEnabled());
         QCOMPARE(w->options().toolCount, 0);
-        QVERIFY(!w->toolActions[0]->isVisible());
+        QVERIFY(!w->toolCommands().toolItems()[0]->isVisible());
     }
 
     void openRetry_afterRepair_startsNormally()
@@ -193,8 +205,8 @@ private slots:
         QCOMPARE(env.prompter.shown.size(), 1);
         QVERIFY(!w->startUpFailed());
         QVERIFY(w->store().opened());
-        QVERIFY(w->addAction->isEnabled());
-        QCOMPARE(w->panelCount->text(), QStringLiteral("0/0"));
+        QVERIFY(mainAction(*w, "addAction")->isEnabled());
+        QCOMPARE(mainPanel(*w, "count")->text(), QStringLiteral("0/0"));
     }
 
     // A store whose index was cut to 10 of its 20 entries: the user hears
@@ -248,7 +260,7 @@ private slots:
         }
         QCOMPARE(env.prompter.shown.size(), 1);
         QVERIFY(!w->startUpFailed());
-        QCOMPARE(w->panelCount->text(), QStringLiteral("20/20"));
+        QCOMPARE(mainPanel(*w, "count")->text(), QStringLiteral("20/20"));
         QFile copy(idx + QStringLiteral(".damaged"));
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QCOMPARE(copy.size(), 40);
@@ -281,16 +293,16 @@ private slots:
         auto w = env.window();
         QVERIFY(w->startUp());
         QCOMPARE(w->options().toolCount, 2);
-        QCOMPARE(w->toolActions.size(), 2);
-        QCOMPARE(w->toolActions[0]->text(), QStringLiteral("&A -  Deck"));
-        QCOMPARE(w->toolActions[1]->text(), QStringLiteral("&B -  Scan"));
-        QVERIFY(w->toolActions[0]->isVisible());
+        QCOMPARE(w->toolCommands().toolItems().size(), 2);
+        QCOMPARE(w->toolCommands().toolItems()[0]->text(), QStringLiteral("&A -  Deck"));
+        QCOMPARE(w->toolCommands().toolItems()[1]->text(), QStringLiteral("&B -  Scan"));
+        QVERIFY(w->toolCommands().toolItems()[0]->isVisible());
         QVERIFY(w->options().useCustQualDesc);
         QVERIFY(w->options().autoFillComments);
         QCOMPARE(w->options().autoFillText, QStringLiteral("Dubbed\r\n"));
-        QCOMPARE(w->panelCount->text(), QStringLiteral("3/3"));
+        QCOMPARE(mainPanel(*w, "count")->text(), QStringLiteral("3/3"));
         // Load All is off: the list stays empty.
-        QCOMPARE(w->tapeList->count(), 0);
+        QCOMPARE(mainList(*w)->count(), 0);
     }
 
     void loadAllAtStartUp_listsTapesSorted()
@@ -302,15 +314,15 @@ private slots:
         auto w = env.window();
         QVERIFY(w->startUp());
         QVERIFY(!w->startUpFailed());
-        QCOMPARE(w->tapeList->count(), 3);
-        QCOMPARE(w->tapeList->textAt(0, 0), QStringLiteral("2"));
-        QCOMPARE(w->tapeList->textAt(1, 0), QStringLiteral("9"));
-        QCOMPARE(w->tapeList->textAt(2, 0), QStringLiteral("10"));
-        QCOMPARE(w->panelSearch->text(), QStringLiteral("3 tapes found"));
-        QCOMPARE(w->panelCount->text(), QStringLiteral("3/4"));
-        QCOMPARE(w->panelFrag->text(), QStringLiteral("25% Fragmented"));
-        QVERIFY(w->exportAction->isEnabled());
-        QVERIFY(!w->viewAction->isEnabled());
+        QCOMPARE(mainList(*w)->count(), 3);
+        QCOMPARE(mainList(*w)->textAt(0, 0), QStringLiteral("2"));
+        QCOMPARE(mainList(*w)->textAt(1, 0), QStringLiteral("9"));
+        QCOMPARE(mainList(*w)->textAt(2, 0), QStringLiteral("10"));
+        QCOMPARE(mainPanel(*w, "search")->text(), QStringLiteral("3 tapes found"));
+        QCOMPARE(mainPanel(*w, "count")->text(), QStringLiteral("3/4"));
+        QCOMPARE(mainPanel(*w, "frag")->text(), QStringLiteral("25% Fragmented"));
+        QVERIFY(mainAction(*w, "exportAction")->isEnabled());
+        QVERIFY(!mainAction(*w, "viewAction")->isEnabled());
     }
 
     void largeCatalogue_onePassAndBulkFills()
@@ -335,7 +347,7 @@ private slots:
         }
         env.settings.writeBool(QStringLiteral("Settings"), QStringLiteral("LoadAllRecordsOnStartup"), true);
         auto w = env.window();
-        w->loadDeletedWindow(false); // made now so that its list can be watched; start-up fills it
+        w->tapeCommands().loadDeletedWindow(false); // made now so that its list can be watched; start-up fills it
         struct Watch {
             QSignalSpy resets, inserts, layouts, current;
             explicit Watch(TapeList *l)
@@ -346,18 +358,18 @@ private slots:
             {
             }
         };
-        Watch mainList(w->tapeList), deletedList(w->m_deleted->tapeList);
+        Watch mainRows(mainList(*w)), deletedList(w->tapeCommands().deletedWindow()->tapeList);
         const qint64 before = bytesReadSoFar();
         QVERIFY(w->startUp());
         const qint64 read = bytesReadSoFar() - before;
 
-        QCOMPARE(w->tapeList->count(), 8000);
-        QCOMPARE(w->tapeList->textAt(0, 0), QStringLiteral("R2")); // sorted in natural order; R1 is deleted
-        QCOMPARE(w->tapeList->textAt(7999, 0), QStringLiteral("R10000"));
-        QCOMPARE(w->m_deleted->tapeList->count(), 2000);
-        QCOMPARE(w->m_deleted->tapeList->textAt(0, 0), QStringLiteral("R9996"));
+        QCOMPARE(mainList(*w)->count(), 8000);
+        QCOMPARE(mainList(*w)->textAt(0, 0), QStringLiteral("R2")); // sorted in natural order; R1 is deleted
+        QCOMPARE(mainList(*w)->textAt(7999, 0), QStringLiteral("R10000"));
+        QCOMPARE(w->tapeCommands().deletedWindow()->tapeList->count(), 2000);
+        QCOMPARE(w->tapeCommands().deletedWindow()->tapeList->textAt(0, 0), QStringLiteral("R9996"));
         // However many rows, each list is laid out and made current a few times only.
-        for (Watch *watch : {&mainList, &deletedList}) {
+        for (Watch *watch : {&mainRows, &deletedList}) {
             const qsizetype notes = watch->resets.count() + watch->inserts.count() + watch->layouts.count();
             QVERIFY2(notes <= 6, qPrintable(QString::number(notes)));
             QVERIFY2(watch->current.count() <= 3, qPrintable(QString::number(watch->current.count())));
@@ -381,10 +393,11 @@ private slots:
         QVERIFY(!env.prompter.shown.isEmpty());
         QCOMPARE(env.prompter.shown.last().title, QStringLiteral("Database Error"));
         QVERIFY(w->startUpFailed());
-        for (QAction *a : {w->addAction, w->searchAction, w->viewAction, w->undeleteAction, w->exportAction})
+        for (QAction *a : {mainAction(*w, "addAction"), mainAction(*w, "searchAction"), mainAction(*w, "viewAction"),
+                           mainAction(*w, "undeleteAction"), mainAction(*w, "exportAction")})
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
-        QVERIFY(!w->addButton->isEnabled() && !w->searchButton->isEnabled());
-        QVERIFY(w->loadAllAction->isEnabled());
+        QVERIFY(!mainButton(*w, "addButton")->isEnabled() && !mainButton(*w, "searchButton")->isEnabled());
+        QVERIFY(mainAction(*w, "loadAllAction")->isEnabled());
     }
 
     void purge_data()
@@ -580,9 +593,9 @@ private slots:
         QCOMPARE(box.buttons, PromptButtons::AbortRetryIgnore);
         QVERIFY(box.text.startsWith(QStringLiteral("Error in qDBClose()\r\nError #")));
         // The kept windows are unloaded either way.
-        QVERIFY(w->m_deleted == nullptr);
-        QVERIFY(w->m_search == nullptr);
-        QVERIFY(w->m_export == nullptr);
+        QVERIFY(w->tapeCommands().deletedWindow() == nullptr);
+        QVERIFY(w->tapeCommands().searchDialog() == nullptr);
+        QVERIFY(w->collectionCommands().exportDialog() == nullptr);
         if (!closes) {
             QVERIFY(w->close()); // the files are gone now: the next close succeeds
             QCOMPARE(env.prompter.shown.size(), boxes);
@@ -621,7 +634,7 @@ private slots:
                 && !box->disclaimerLabel->text().isEmpty();
             QTest::mouseClick(box->okButton, Qt::LeftButton);
         });
-        w->aboutAction->trigger();
+        mainAction(*w, "aboutAction")->trigger();
         QCOMPARE(title, QStringLiteral("About Vondle"));
         QCOMPARE(name, QStringLiteral("Vondle"));
         QCOMPARE(version, QStringLiteral("Version 0.9.29f     4/07/2012"));
@@ -630,8 +643,8 @@ private slots:
                  QStringLiteral("Vondle is free software: you may share and change it under the terms of the GNU "
                                 "General Public License, version 3 or any later version (GPL-3.0-or-later)."));
         QVERIFY(ok);
-        QCOMPARE(w->appDate(), QStringLiteral("4/07/2012"));
-        QCOMPARE(w->versionMod(), QStringLiteral("f"));
+        QCOMPARE(HelpCommands::releaseDate(), QStringLiteral("4/07/2012"));
+        QCOMPARE(HelpCommands::releaseLetter(), QStringLiteral("f"));
     }
 };
 

@@ -7,6 +7,9 @@
 #include "platform/settings.h"
 #include "platformwidgets/printerdevice.h"
 #include "shell/mainwindow.h"
+#include "shell/tapecommands.h"
+#include "shell/workspace.h"
+#include "shellcontrols.h"
 #include "support/scriptedprompter.h"
 #include "testutil.h"
 #include "viewing/tapeviewer.h"
@@ -46,7 +49,7 @@ struct Env {
     }
     void clickRow(int pos)
     {
-        TapeList *l = main->tapeList;
+        TapeList *l = mainList(*main);
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(l->tapeModel()->index(pos, 0)).center());
     }
 };
@@ -88,7 +91,7 @@ void TestViewerWiring::viewOpensTheCurrentTape()
             v.cancelButton->click();
         },
         &ran);
-    QTest::mouseClick(env.main->viewButton, Qt::LeftButton);
+    QTest::mouseClick(mainButton(*env.main, "viewButton"), Qt::LeftButton);
     QVERIFY(ran);
     QCOMPARE(caption, QStringLiteral("View - 102 : Two"));
     QCOMPARE(status, QStringLiteral("  Item 2, Key 2"));
@@ -97,8 +100,8 @@ void TestViewerWiring::viewOpensTheCurrentTape()
 void TestViewerWiring::viewWithoutCurrentTapeDoesNothing()
 {
     Env env;
-    QCOMPARE(env.main->selectedKey, 0);
-    env.main->onView();
+    QCOMPARE(env.main->workspace().currentKey(), 0);
+    env.main->tapeCommands().view();
     QVERIFY(!QApplication::activeModalWidget());
 }
 
@@ -122,7 +125,7 @@ void TestViewerWiring::editFromTheViewer()
             v.cancelButton->click();
         },
         &viewerRan);
-    env.main->onView();
+    env.main->tapeCommands().view();
     QVERIFY(viewerRan);
     QVERIFY(editorRan);
     QVERIFY(mode == TapeEditorMode::Edit);
@@ -142,7 +145,7 @@ void TestViewerWiring::printFromTheViewerWithoutPrinterAsksForAFile()
             v.cancelButton->click();
         },
         &ran);
-    env.main->onView();
+    env.main->tapeCommands().view();
     QVERIFY(ran);
     QCOMPARE(env.prompter.count(ShownPrompt::SaveFile), 1);
     QCOMPARE(env.prompter.last().save.filterPattern, QStringLiteral("*.pdf"));

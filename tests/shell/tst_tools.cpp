@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Tools menu: captions from the tool list and starting the tools.
 #include "../prefs/modaldriver.h"
+#include "shell/toolcommands.h"
+#include "shellcontrols.h"
 
 #include "platform/appfolder.h"
 #include "platform/processlaunch.h"
@@ -50,7 +52,7 @@ struct Env {
     QStringList visibleToolsMenu() const
     {
         QStringList out;
-        for (QAction *a : main->toolsMenu->actions())
+        for (QAction *a : mainMenu(*main, "toolsMenu")->actions())
             if (a->isVisible())
                 out << (a->isSeparator() ? QStringLiteral("-") : a->text());
         return out;
@@ -120,9 +122,15 @@ void TestTools::toolsAddedInPreferences_becomeMenuItems()
         }
         QTest::mouseClick(d->okButton, Qt::LeftButton);
     });
-    env.main->toolOptionsAction->trigger();
+    mainAction(*env.main, "toolOptionsAction")->trigger();
     QCOMPARE(tab, 1);
-    QVERIFY(env.main->preferencesOpeningTab == PreferencesTab::General);
+    // Options after it opens on the first tab again.
+    whenModal<PreferencesDialog>([&](PreferencesDialog *d) {
+        tab = d->tabs->currentIndex();
+        d->close();
+    });
+    mainAction(*env.main, "preferencesAction")->trigger();
+    QCOMPARE(tab, 0);
     QCOMPARE(env.visibleToolsMenu(), (QStringList{"&A -  Deck", "&B -  Scan", "-", "Tool &Options..."}));
     QCOMPARE(env.settings.read(QStringLiteral("Settings"), QStringLiteral("ToolCount"), QString()), "2");
     QCOMPARE(env.settings.read(QStringLiteral("Tools"), QStringLiteral("Path2"), QString()), "/usr/bin/scan");
@@ -166,8 +174,8 @@ void TestTools::failedStart_showsToolError()
                                       : QFile::ReadOwner | QFile::WriteOwner));
     }
     Env env({{QStringLiteral("Broken"), path}});
-    QCOMPARE(env.main->toolActions.size(), 1);
-    env.main->toolActions[0]->trigger();
+    QCOMPARE(env.main->toolCommands().toolItems().size(), 1);
+    env.main->toolCommands().toolItems()[0]->trigger();
     QCOMPARE(env.prompter.messages().size(), 1);
     const ShownPrompt &box = env.prompter.last();
     QCOMPARE(box.title, "Tool Error");
@@ -194,9 +202,9 @@ void TestTools::toolStartsEveryTime_withItsArguments()
     Options &o = env.main->options();
     o.tools = {{QStringLiteral("Logger"), path}};
     o.toolCount = 1;
-    env.main->buildToolsMenu();
-    env.main->toolActions[0]->trigger();
-    env.main->toolActions[0]->trigger();
+    env.main->toolCommands().rebuildToolsMenu();
+    env.main->toolCommands().toolItems()[0]->trigger();
+    env.main->toolCommands().toolItems()[0]->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(lines(out).size(), 2, 20000);
     QCOMPARE(lines(out), (QStringList{"two words|x", "two words|x"}));
     QVERIFY(env.prompter.shown.isEmpty());
@@ -222,10 +230,10 @@ void TestTools::browsedPathWithBlanks_runsThatFile()
         QTest::mouseClick(d->addToolButton, Qt::LeftButton);
         QTest::mouseClick(d->okButton, Qt::LeftButton);
     });
-    env.main->toolOptionsAction->trigger();
+    mainAction(*env.main, "toolOptionsAction")->trigger();
     QVERIFY(browsed);
-    QCOMPARE(env.main->toolActions.size(), 1);
-    env.main->toolActions[0]->trigger();
+    QCOMPARE(env.main->toolCommands().toolItems().size(), 1);
+    env.main->toolCommands().toolItems()[0]->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(lines(out), QStringList{"ran 0"}, 20000);
     QCOMPARE(env.prompter.count(ShownPrompt::Message), 0);
 }

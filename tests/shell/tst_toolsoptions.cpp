@@ -2,6 +2,8 @@
 // The Options and Tool Options commands: what the main window stores after
 // the preferences dialog returns.
 #include "../prefs/modaldriver.h"
+#include "shell/toolcommands.h"
+#include "shellcontrols.h"
 
 #include "export/styledialog.h"
 #include "platform/appfolder.h"
@@ -113,13 +115,15 @@ void TestToolsOptions::commandChoosesTab()
     Env env;
     env.start();
     QString shown;
-    env.runOptions(toolOptions ? env.main->toolOptionsAction : env.main->preferencesAction, [&](PreferencesDialog *d) {
-        shown = d->tabs->tabText(d->tabs->currentIndex());
-        QTest::mouseClick(d->cancelButton, Qt::LeftButton);
-    });
+    env.runOptions(toolOptions ? mainAction(*env.main, "toolOptionsAction")
+                               : mainAction(*env.main, "preferencesAction"),
+                   [&](PreferencesDialog *d) {
+                       shown = d->tabs->tabText(d->tabs->currentIndex());
+                       QTest::mouseClick(d->cancelButton, Qt::LeftButton);
+                   });
     QCOMPARE(shown, tab);
     // The mode does not stick to the next Options.
-    env.runOptions(env.main->preferencesAction, [&](PreferencesDialog *d) {
+    env.runOptions(mainAction(*env.main, "preferencesAction"), [&](PreferencesDialog *d) {
         shown = d->tabs->tabText(d->tabs->currentIndex());
         QTest::mouseClick(d->cancelButton, Qt::LeftButton);
     });
@@ -131,7 +135,7 @@ void TestToolsOptions::ok_writesEveryFlag()
     Env env;
     env.settings->writeBool(settingsSection, QStringLiteral("LoadAllRecordsOnStartup"), false);
     env.start();
-    env.runOptions(env.main->preferencesAction, [](PreferencesDialog *d) {
+    env.runOptions(mainAction(*env.main, "preferencesAction"), [](PreferencesDialog *d) {
         // Fresh defaults: load all off (seeded), sort on, the rest off; flip them all.
         for (QCheckBox *c : {d->loadAllOnStartupCheck, d->sortAfterSearchCheck, d->autoFillCommentsCheck,
                              d->customTrackFormatsCheck, d->customGradesCheck, d->customHtmlStyleCheck})
@@ -159,12 +163,12 @@ void TestToolsOptions::ok_withoutToolChanges_leavesToolsAlone()
     // A key saveTools would remove: it must survive an OK without tool changes.
     env.settings->write(toolsSection, QStringLiteral("Stray"), QStringLiteral("x"));
     env.start();
-    env.runOptions(env.main->toolOptionsAction, [](PreferencesDialog *d) {
+    env.runOptions(mainAction(*env.main, "toolOptionsAction"), [](PreferencesDialog *d) {
         d->toolList->setCurrentRow(0);
         QTest::mouseClick(d->okButton, Qt::LeftButton);
     });
     QCOMPARE(env.read(toolsSection, QStringLiteral("Stray")), "x");
-    QCOMPARE(env.main->toolActions[0]->text(), "&A -  Tool1");
+    QCOMPARE(env.main->toolCommands().toolItems()[0]->text(), "&A -  Tool1");
 }
 
 void TestToolsOptions::ok_withToolChanges_rewritesToolsSection()
@@ -173,8 +177,8 @@ void TestToolsOptions::ok_withToolChanges_rewritesToolsSection()
     env.seedTools(3);
     env.settings->write(toolsSection, QStringLiteral("Stray"), QStringLiteral("x"));
     env.start();
-    QCOMPARE(env.main->toolActions.size(), 3);
-    env.runOptions(env.main->toolOptionsAction, [](PreferencesDialog *d) {
+    QCOMPARE(env.main->toolCommands().toolItems().size(), 3);
+    env.runOptions(mainAction(*env.main, "toolOptionsAction"), [](PreferencesDialog *d) {
         d->toolList->setCurrentRow(0);
         QTest::mouseClick(d->deleteToolButton, Qt::LeftButton);
         d->toolList->setCurrentRow(1);
@@ -185,8 +189,8 @@ void TestToolsOptions::ok_withToolChanges_rewritesToolsSection()
     QCOMPARE(env.read(toolsSection, QStringLiteral("Name1")), "Tool2");
     QCOMPARE(env.read(toolsSection, QStringLiteral("Path1")), "/bin/tool2");
     QCOMPARE(env.read(settingsSection, QStringLiteral("ToolCount")), "1");
-    QCOMPARE(env.main->toolActions.size(), 1);
-    QCOMPARE(env.main->toolActions[0]->text(), "&A -  Tool2");
+    QCOMPARE(env.main->toolCommands().toolItems().size(), 1);
+    QCOMPARE(env.main->toolCommands().toolItems()[0]->text(), "&A -  Tool2");
 
     // The next start-up reads the same list back.
     env.main->close();
@@ -212,7 +216,7 @@ void TestToolsOptions::notOk_keepsFlags_butCustomizeStays()
     env.settings->writeBool(settingsSection, QStringLiteral("LoadAllRecordsOnStartup"), false);
     env.seedTools(1);
     env.start();
-    env.runOptions(env.main->preferencesAction, [&](PreferencesDialog *d) {
+    env.runOptions(mainAction(*env.main, "preferencesAction"), [&](PreferencesDialog *d) {
         d->loadAllOnStartupCheck->setChecked(true);
         d->customGradesCheck->setChecked(true);
         whenModal<GradeDescriptionsDialog>([](GradeDescriptionsDialog *q) {
@@ -252,7 +256,7 @@ void TestToolsOptions::htmlStyleOk_writesSchemeName()
     QCOMPARE(env.main->options().currentHtmlColorScheme, "Sepia");
     env.settings->removeSection(reportView);
     bool enabled = false, shown = false;
-    env.runOptions(env.main->preferencesAction, [&](PreferencesDialog *d) {
+    env.runOptions(mainAction(*env.main, "preferencesAction"), [&](PreferencesDialog *d) {
         enabled = d->customHtmlStyleButton->isEnabled();
         whenModal<StyleDialog>([&](StyleDialog *h) {
             shown = true;

@@ -4,7 +4,9 @@
 #include "cataloguewidgets/tapelist.h"
 #include "platform/appfolder.h"
 #include "platform/settings.h"
+#include "shell/collectioncommands.h"
 #include "shell/mainwindow.h"
+#include "shellcontrols.h"
 #include "stats/barchart.h"
 #include "stats/statisticswindow.h"
 #include "support/scriptedprompter.h"
@@ -36,10 +38,10 @@ private slots:
         QCOMPARE(buildTestStore(program.path(), {a, b, c}, {3}), QString());
         MainWindow w(prompter, settings, AppFolder(program.path()), {});
         QVERIFY(w.startUp());
-        QCOMPARE(w.tapeList->count(), 2);
+        QCOMPARE(mainList(w)->count(), 2);
 
-        w.statisticsAction->trigger();
-        StatisticsWindow *stats = w.m_statistics;
+        mainAction(w, "statisticsAction")->trigger();
+        StatisticsWindow *stats = w.collectionCommands().statisticsWindow();
         QVERIFY(stats && stats->isVisible());
         QCOMPARE(stats->tapesValue->text(), QStringLiteral("2"));
         QCOMPARE(stats->blankValue->text(), QStringLiteral("0"));
@@ -52,7 +54,7 @@ private slots:
         QCOMPARE(stats->breakdownCharts[0]->rows().size(), 5);
 
         // A row leaving the list leaves the counts.
-        TapeListModel *model = w.tapeList->tapeModel();
+        TapeListModel *model = mainList(w)->tapeModel();
         model->removeAt(model->findRecord(2));
         QTRY_COMPARE(stats->tapesValue->text(), QStringLiteral("1"));
         QCOMPARE(stats->timeValue->text(), QStringLiteral("0 h 45 min"));

@@ -3,6 +3,7 @@
 // comes through the translator and is in the build's translation template.
 #include "cataloguewidgets/tapelist.h"
 #include "i18n/translations.h"
+#include "shellcontrols.h"
 #include "windowset.h"
 #include "windowtexts.h"
 
@@ -135,7 +136,7 @@ void TestTranslations::loadsTheTranslationOfTheLocale()
 
     WindowSet set;
     QVERIFY(set.started);
-    QCOMPARE(set.main->addButton->text(), addCaption);
+    QCOMPARE(mainButton(*set.main, "addButton")->text(), addCaption);
 }
 
 void TestTranslations::shippedTranslationFoundBesideTheProgram()
@@ -147,7 +148,7 @@ void TestTranslations::shippedTranslationFoundBesideTheProgram()
     QVERIFY(!files.isEmpty());
     QCOMPARE(files.first(), QStringLiteral(VONDLE_PROGRAM_DIR "/translations/vondle_de.qm"));
     WindowSet set;
-    QCOMPARE(set.main->fileMenu->title(), QStringLiteral("&Datei"));
+    QCOMPARE(mainMenu(*set.main, "fileMenu")->title(), QStringLiteral("&Datei"));
     QCOMPARE(set.main->windowTitle(), QStringLiteral("Vondle - Vondle"));
 }
 

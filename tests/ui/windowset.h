@@ -17,8 +17,11 @@
 #include "prefs/preferencesdialog.h"
 #include "prefs/tooleditordialog.h"
 #include "shell/aboutbox.h"
+#include "shell/collectioncommands.h"
 #include "shell/deletedtapeswindow.h"
+#include "shell/helpcommands.h"
 #include "shell/mainwindow.h"
+#include "shellcontrols.h"
 #include "stats/statisticswindow.h"
 #include "support/fakeprinterdevice.h"
 #include "support/scriptedprompter.h"
@@ -109,19 +112,19 @@ private:
         if (name == QLatin1String("main"))
             return main.get();
         if (name == QLatin1String("about"))
-            return keep(std::make_unique<AboutBox>(main->versionMod(), main->appDate()));
+            return keep(std::make_unique<AboutBox>(HelpCommands::releaseLetter(), HelpCommands::releaseDate()));
         if (name == QLatin1String("addTape") || name == QLatin1String("editTape")) {
-            auto e = std::make_unique<TapeEditor>(ctx, main->tapeList);
+            auto e = std::make_unique<TapeEditor>(ctx, mainList(*main));
             e->mode = name == QLatin1String("addTape") ? TapeEditorMode::Add : TapeEditorMode::Edit;
             e->setRecordKey(1);
             return keep(std::move(e));
         }
         if (name == QLatin1String("search"))
-            return keep(std::make_unique<SearchDialog>(ctx, main->tapeList));
+            return keep(std::make_unique<SearchDialog>(ctx, mainList(*main)));
         if (name == QLatin1String("progress"))
             return keep(std::make_unique<JobProgressDialog>());
         if (name == QLatin1String("viewer")) {
-            auto v = std::make_unique<TapeViewer>(ctx, main->tapeList);
+            auto v = std::make_unique<TapeViewer>(ctx, mainList(*main));
             v->setTape(1, 1, ViewerSource::Catalogue);
             return keep(std::move(v));
         }
@@ -131,7 +134,7 @@ private:
             return keep(std::move(p));
         }
         if (name == QLatin1String("deletedTapes"))
-            return keep(std::make_unique<DeletedTapesWindow>(ctx, main->tapeList));
+            return keep(std::make_unique<DeletedTapesWindow>(ctx, mainList(*main)));
         if (name == QLatin1String("export"))
             return keep(std::make_unique<ExportDialog>(main->settings()));
         if (name == QLatin1String("htmlStyle"))
@@ -163,7 +166,8 @@ private:
         }
         if (name == QLatin1String("statistics"))
             return keep(std::make_unique<StatisticsWindow>(
-                ctx.options, [this] { return main->listedTapeStats(); }, main->tapeList->tapeModel()));
+                ctx.options, [this] { return main->collectionCommands().listedTapeStats(); },
+                mainList(*main)->tapeModel()));
         return nullptr;
     }
 };

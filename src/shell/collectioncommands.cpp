@@ -1,0 +1,375 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Import, Back Up, Restore and Statistics: bringing a collection in, keeping
+// it safe and seeing it whole.
+#include "shell/collectioncommands.h"
+
+#include "backup/cataloguebackup.h"
+#include "catalogue/listrows.h"
+#include "catalogue/tapelistmodel.h"
+#include "cataloguewidgets/dberrorbox.h"
+#include "cataloguewidgets/tapelist.h"
+#include "export/exportdialog.h"
+#include "export/exportsupport.h"
+#include "export/htmlstylepresets.h"
+#include "files/filelayer.h"
+#include "import/importdialog.h"
+#include "platform/settings.h"
+#include "platformwidgets/prompter.h"
+#include "prefs/appcontext.h"
+#include "prefs/options.h"
+#include "shell/aboutbox.h"
+#include "shell/tapecommands.h"
+#include "shell/workspace.h"
+#include "stats/statisticswindow.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QPushButton>
+
+#include <unordered_set>
+
+namespace {
+
+QString programVersion()
+{
+    return VersionInfo::productName + QLatin1Char(' ') + QString::number(VersionInfo::MajorVersion) + QLatin1Char('.')
+        + QString::number(VersionInfo::MinorVersion) + QLatin1Char('.') + QString::number(VersionInfo::RevisionNumber);
+}
+
+// A modal progress window for the long file copies; false once Cancel was pressed.
+class CopyProgress {
+public:
+    CopyProgress(const QString &text, QWidget *parent)
+        : m_dialog(text, QCoreApplication::translate("MainWindow", "Cancel"), 0, 1000, parent)
+    {
+        m_dialog.setObjectName(QStringLiteral("copyProgress"));
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(300);
+    }
+    BackupProgress callback()
+    {
+        return [this](qint64 done, qint64 total) {
+            m_dialog.setValue(total > 0 ? int(1000 * double(done) / double(total)) : 0);
+            return !m_dialog.wasCanceled();
+        };
+    }
+
+private:
+    QProgressDialog m_dialog;
+};
+
+} // namespace
+
+CollectionCommands::CollectionCommands(Workspace &space, TapeCommands &tapes, QMenu *fileMenu, QMenu *tapesMenu)
+    : QObject(space.window),
+      m_space(space),
+      m_tapes(tapes)
+{
+    const auto make = [](QMenu *menu, const char *name, const QString &caption) {
+        auto *a = new QAction(caption, menu);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    m_exportAction = make(fileMenu, "exportAction", tr("Export &Report..."));
+    m_printAction = make(fileMenu, "printAction", tr("&Print Report..."));
+    m_printAction->setVisible(false);
+    m_printAction->setEnabled(false);
+    m_importAction = make(fileMenu, "importAction", tr("&Import..."));
+    m_undoImportAction = make(fileMenu, "undoImportAction", tr("&Undo Import"));
+    m_undoImportAction->setShortcut(QKeySequence::Undo);
+    m_undoImportAction->setEnabled(false);
+    m_backUpAction = make(fileMenu, "backUpAction", tr("&Back Up Catalogue..."));
+    m_restoreAction = make(fileMenu, "restoreAction", tr("Re&store Catalogue..."));
+    fileMenu->addActions({m_exportAction, m_printAction});
+    fileMenu->addSeparator();
+    fileMenu->addActions({m_importAction, m_undoImportAction});
+    fileMenu->addSeparator();
+    fileMenu->addActions({m_backUpAction, m_restoreAction});
+
+    m_statisticsAction = make(tapesMenu, "statisticsAction", tr("S&tatistics..."));
+    tapesMenu->addSeparator();
+    tapesMenu->addAction(m_statisticsAction);
+
+    connect(m_exportAction, &QAction::triggered, this, &CollectionCommands::exportReport);
+    connect(m_importAction, &QAction::triggered, this, &CollectionCommands::import);
+    connect(m_undoImportAction, &QAction::triggered, this, &CollectionCommands::undoImport);
+    connect(m_backUpAction, &QAction::triggered, this, &CollectionCommands::backUp);
+    connect(m_restoreAction, &QAction::triggered, this, &CollectionCommands::restore);
+    connect(m_statisticsAction, &QAction::triggered, this, &CollectionCommands::statistics);
+    connect(&space, &Workspace::exportable, this, &CollectionCommands::setExportEnabled);
+    // After the import's own handler: the window's undo hears of an import once it is done.
+    tapes.takeImportUndo(m_importAction, m_undoImportAction);
+}
+
+CollectionCommands::~CollectionCommands() = default;
+
+void CollectionCommands::setExportEnabled(bool on)
+{
+    m_exportAction->setEnabled(on);
+}
+
+void CollectionCommands::setCatalogueUsable(bool on)
+{
+    for (QAction *a : {m_importAction, m_backUpAction})
+        a->setEnabled(on);
+    if (!on)
+        m_exportAction->setEnabled(false);
+}
+
+void CollectionCommands::exportReport()
+{
+    AppContext &ctx = m_space.ctx;
+    // Created on first use and kept hidden: its boxes outlive each showing.
+    if (!m_exportDialog)
+        m_exportDialog = new ExportDialog(ctx.settings, m_space.window);
+    if (m_exportDialog->exec() != QDialog::Accepted)
+        return;
+
+    const QString type = m_exportDialog->filetype;
+    SaveFileRequest request;
+    request.initialName = tr("Reel Report.") + type;
+    request.filterDescription = tr("Export File (") + type + QLatin1Char(')');
+    request.filterPattern = QStringLiteral("*.") + type;
+    request.confirmOverwrite = true;
+    const QString path = ctx.prompter.saveFileName(m_space.window, request);
+    if (path.isEmpty())
+        return;
+
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    ExportSupport writer(ctx.store, ctx.options, m_space.presets.currentStyle, ctx.prompter, m_space.window);
+    writer.exportReport(path, type, *m_space.list->tapeModel(), *m_exportDialog);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void CollectionCommands::unloadExportDialog()
+{
+    delete m_exportDialog;
+    m_exportDialog = nullptr;
+}
+
+void CollectionCommands::setFileLayer(std::unique_ptr<FileLayer> files)
+{
+    m_fileLayer = std::move(files);
+}
+
+FileLayer &CollectionCommands::fileLayer()
+{
+    if (!m_fileLayer)
+        m_fileLayer = std::make_unique<FileLayer>();
+    return *m_fileLayer;
+}
+
+void CollectionCommands::import()
+{
+    AppContext &ctx = m_space.ctx;
+    if (!ctx.store.opened())
+        return;
+    OpenFileRequest request;
+    request.filters = {tr("Tape Lists") + QStringLiteral("|*.csv *.txt *.tsv"), tr("All Files") + QStringLiteral("|*")};
+    const QString path = ctx.prompter.openFileName(m_space.window, request);
+    if (path.isEmpty())
+        return;
+    const ShippedLanguages languages;
+    ImportDialog dialog(ctx, languages, m_space.window);
+    QString error;
+    if (!dialog.open(path, error)) {
+        ctx.prompter.message(m_space.window, QString(), error, PromptIcon::Critical, PromptButtons::Ok);
+        return;
+    }
+    dialog.exec();
+    const std::vector<int32_t> &added = dialog.addedRecords();
+    if (!added.empty()) {
+        TapeListModel *model = m_space.list->tapeModel();
+        model->beginBulk();
+        model->reserveBulk(size_t(model->allCount()) + added.size());
+        QByteArray image(TapeRecordLength, ' ');
+        for (size_t i = 0; i < added.size(); ++i) {
+            encodeTapeRecord(dialog.addedTape(int(i)), image.data());
+            model->appendBulk(image.constData(), added[i], RowForm::Added);
+        }
+        model->endBulk();
+        m_lastImport = added;
+    }
+    m_undoImportAction->setEnabled(!m_lastImport.empty());
+    m_space.showSearchResult();
+    m_space.updateStatusCounts();
+}
+
+void CollectionCommands::undoImport()
+{
+    AppContext &ctx = m_space.ctx;
+    if (m_lastImport.empty())
+        return;
+    const std::unordered_set<int32_t> gone(m_lastImport.begin(), m_lastImport.end());
+    std::vector<int32_t> left = m_lastImport;
+    dbRetry(ctx.prompter, m_space.window, [&] { return ::undoImport(ctx.store, left); });
+    const std::unordered_set<int32_t> kept(left.begin(), left.end());
+    // The list keeps its other rows in their order.
+    m_space.list->tapeModel()->removeRecords([&](int32_t n) { return gone.count(n) && !kept.count(n); });
+    m_lastImport = left;
+    m_undoImportAction->setEnabled(!m_lastImport.empty());
+    // The deleted-tapes window reads the store afresh.
+    m_tapes.unloadDeletedWindow();
+    m_tapes.loadDeletedWindow();
+    m_space.showSearchResult();
+    m_space.updateStatusCounts();
+}
+
+bool CollectionCommands::automaticBackup(const QString &prefix, QString &pathOrError)
+{
+    AppContext &ctx = m_space.ctx;
+    const QString folder = backupsFolder(ctx.folder);
+    if (!QDir().mkpath(folder)) {
+        pathOrError = tr("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
+        return false;
+    }
+    ctx.settings.sync();
+    return writeAutomaticBackup(fileLayer(), catalogueFiles(ctx.folder, ctx.settings.fileName()), programVersion(),
+                                ctx.store.recordCount(NonDeleted), ctx.store.recordCount(Total), folder, prefix,
+                                QDateTime::currentDateTime(), pathOrError);
+}
+
+void CollectionCommands::backUp()
+{
+    AppContext &ctx = m_space.ctx;
+    if (!ctx.store.opened())
+        return;
+    SaveFileRequest request;
+    request.initialName = tr("Vondle Backup %1.tar.gz").arg(QDate::currentDate().toString(Qt::ISODate));
+    request.filterDescription = tr("Vondle Backup");
+    request.filterPattern = QStringLiteral("*.tar.gz");
+    request.confirmOverwrite = true;
+    const QString path = ctx.prompter.saveFileName(m_space.window, request);
+    if (path.isEmpty())
+        return;
+    ctx.settings.sync();
+    CatalogueBackup backup(fileLayer());
+    bool ok;
+    {
+        CopyProgress progress(tr("Backing up the catalogue..."), m_space.window);
+        ok = backup.write(catalogueFiles(ctx.folder, ctx.settings.fileName()), programVersion(),
+                          ctx.store.recordCount(NonDeleted), ctx.store.recordCount(Total), path, progress.callback());
+    }
+    if (ok)
+        ctx.prompter.message(m_space.window, QString(),
+                             tr("The catalogue was backed up to %1.").arg(QDir::toNativeSeparators(path)),
+                             PromptIcon::Information, PromptButtons::Ok);
+    else if (!backup.cancelled())
+        ctx.prompter.message(m_space.window, QString(), tr("The backup failed: %1").arg(backup.errorString()),
+                             PromptIcon::Critical, PromptButtons::Ok);
+}
+
+void CollectionCommands::restore()
+{
+    AppContext &ctx = m_space.ctx;
+    OpenFileRequest request;
+    request.filters = {tr("Vondle Backup") + QStringLiteral("|*.tar.gz"), tr("All Files") + QStringLiteral("|*")};
+    const QString path = ctx.prompter.openFileName(m_space.window, request);
+    if (path.isEmpty())
+        return;
+    const CatalogueFiles targets = catalogueFiles(ctx.folder, ctx.settings.fileName());
+    CatalogueBackup backup(fileLayer());
+    BackupManifest manifest;
+    const QString unchanged = QStringLiteral("\r\n\r\n") + tr("The catalogue was not changed.");
+    bool staged;
+    {
+        CopyProgress progress(tr("Checking the backup..."), m_space.window);
+        staged = backup.stage(path, targets, manifest, progress.callback());
+    }
+    if (!staged) {
+        if (!backup.cancelled())
+            ctx.prompter.message(m_space.window, QString(),
+                                 tr("The backup cannot be restored: %1").arg(backup.errorString()) + unchanged,
+                                 PromptIcon::Critical, PromptButtons::Ok);
+        return;
+    }
+    const QString made
+        = QLocale().toString(QDateTime::fromString(manifest.created, Qt::ISODate).toLocalTime(), QLocale::ShortFormat);
+    const QString question
+        = (manifest.tapes == 1
+               ? tr("Replace the catalogue with the backup of %1 (1 tape)?").arg(made)
+               : tr("Replace the catalogue with the backup of %1 (%2 tapes)?").arg(made).arg(manifest.tapes))
+        + QStringLiteral("\r\n\r\n") + tr("The current catalogue is first saved in the backups folder.");
+    if (ctx.prompter.message(m_space.window, tr("Restore Catalogue"), question, PromptIcon::Question,
+                             PromptButtons::YesNo)
+        != PromptAnswer::Yes) {
+        backup.discardStaged(targets);
+        return;
+    }
+    QString saved;
+    // Also when the catalogue could not be opened: its files are kept as they are.
+    if (!automaticBackup(QStringLiteral("before-restore"), saved)) {
+        backup.discardStaged(targets);
+        ctx.prompter.message(m_space.window, QString(),
+                             tr("The current catalogue cannot be saved first: %1").arg(saved) + unchanged,
+                             PromptIcon::Critical, PromptButtons::Ok);
+        return;
+    }
+
+    // The windows that show tapes let go of them before the files change.
+    m_tapes.unloadSearch();
+    m_tapes.unloadDeletedWindow();
+    m_lastImport.clear();
+    m_undoImportAction->setEnabled(false);
+    ctx.store.close();
+    const bool installed = backup.install(targets, manifest);
+    const DbResult reopened = dbRetry(ctx.prompter, m_space.window, [&ctx] { return ctx.store.open(); });
+    ctx.settings.sync();
+    loadTools(ctx.options, ctx.settings);
+    if (settingsReloaded)
+        settingsReloaded();
+    loadReportViewSettings(ctx.options, ctx.settings);
+    loadGeneralSettings(ctx.options, ctx.settings, ctx.folder);
+    m_space.presets.loadPresets();
+    m_space.list->tapeModel()->clear();
+    if (reopened.ok()) {
+        // A catalogue that could not be opened at start-up is usable again.
+        if (catalogueReopened)
+            catalogueReopened();
+        m_tapes.loadDeletedWindow();
+        if (ctx.options.loadAllRecordsOnStartup)
+            m_tapes.loadAll();
+    }
+    m_space.showSearchResult();
+    m_space.updateStatusCounts();
+    if (!installed)
+        ctx.prompter.message(m_space.window, QString(),
+                             tr("The backup cannot be restored: %1").arg(backup.errorString()) + unchanged,
+                             PromptIcon::Critical, PromptButtons::Ok);
+    else if (reopened.ok())
+        ctx.prompter.message(m_space.window, QString(),
+                             manifest.tapes == 1 ? tr("The catalogue was restored (1 tape).")
+                                                 : tr("The catalogue was restored (%1 tapes).").arg(manifest.tapes),
+                             PromptIcon::Information, PromptButtons::Ok);
+}
+
+CollectionStats CollectionCommands::listedTapeStats() const
+{
+    // The list holds every fixed field already: no read of the store.
+    CollectionStats stats;
+    const TapeListModel &rows = *m_space.list->tapeModel();
+    const int n = rows.count();
+    for (int pos = 0; pos < n; ++pos)
+        stats.add(tapeFigures(rows.listedTape(pos)));
+    return stats;
+}
+
+void CollectionCommands::statistics()
+{
+    AppContext &ctx = m_space.ctx;
+    if (!m_statisticsWindow)
+        m_statisticsWindow = new StatisticsWindow(
+            ctx.options, [this] { return listedTapeStats(); }, m_space.list->tapeModel(), m_space.window);
+    else
+        m_statisticsWindow->recount();
+    m_statisticsWindow->show();
+    m_statisticsWindow->raise();
+    m_statisticsWindow->activateWindow();
+}

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The collection as a whole: Export Report, Import and its undo, Back Up,
+// Restore and Statistics. Keeps the export dialog and the statistics window
+// loaded between uses.
+#include <QCoreApplication>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class AppFolder;
+class CollectionStats;
+class ExportDialog;
+class FileLayer;
+class QAction;
+class QMenu;
+class StatisticsWindow;
+class TapeCommands;
+class Workspace;
+
+class CollectionCommands : public QObject {
+    // Its texts are the main window's, for the translations.
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+public:
+    // Adds its items to the file menu (from Export Report to Restore) and Statistics to the Tapes menu.
+    CollectionCommands(Workspace &space, TapeCommands &tapes, QMenu *fileMenu, QMenu *tapesMenu);
+    ~CollectionCommands() override;
+
+    // Run by Restore once the restored settings are read, and when a catalogue
+    // that could not be opened is usable again.
+    std::function<void()> settingsReloaded;
+    std::function<void()> catalogueReopened;
+
+    void exportReport();
+    void import();
+    void undoImport();
+    void backUp();
+    void restore();
+    void statistics();
+
+    void setExportEnabled(bool on);
+    // Off while the catalogue cannot be used.
+    void setCatalogueUsable(bool on);
+
+    // Backs the catalogue up into the backups folder, keeping the newest three
+    // of that kind. Gives the archive's path, or the reason it failed.
+    bool automaticBackup(const QString &prefix, QString &pathOrError);
+    // The counts of the tapes in the list now.
+    CollectionStats listedTapeStats() const;
+    // Tests put a failing file layer here.
+    void setFileLayer(std::unique_ptr<FileLayer> files);
+    FileLayer &fileLayer();
+
+    ExportDialog *exportDialog() const { return m_exportDialog; }
+    StatisticsWindow *statisticsWindow() const { return m_statisticsWindow; }
+    void unloadExportDialog();
+
+private:
+    Workspace &m_space;
+    TapeCommands &m_tapes;
+    QAction *m_exportAction, *m_printAction, *m_importAction, *m_undoImportAction, *m_backUpAction, *m_restoreAction,
+        *m_statisticsAction;
+    ExportDialog *m_exportDialog = nullptr;
+    StatisticsWindow *m_statisticsWindow = nullptr;
+    // The records the last import added, for its undo.
+    std::vector<int32_t> m_lastImport;
+    std::unique_ptr<FileLayer> m_fileLayer;
+};

@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/quickfiltercontroller.h"
+
+#include "catalogue/tapestore.h"
+#include "cataloguewidgets/tapelist.h"
+#include "prefs/appcontext.h"
+#include "shell/statuspanels.h"
+#include "shell/workspace.h"
+#include "store/recordstore.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QShortcut>
+
+#include <functional>
+
+namespace {
+// The filter box's keys. The main window's keys win over a text box's
+// habits there (Ctrl+A stays Add, not select-all), and Down goes on to the
+// list, as from a search box.
+class FilterBoxKeys : public QObject {
+public:
+    FilterBoxKeys(std::function<void()> down, QObject *parent) : QObject(parent), m_down(std::move(down)) { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride) {
+            auto *k = static_cast<QKeyEvent *>(event);
+            if (k->modifiers() == Qt::ControlModifier
+                && (k->key() == Qt::Key_A || k->key() == Qt::Key_V || k->key() == Qt::Key_E || k->key() == Qt::Key_S
+                    || k->key() == Qt::Key_L)) {
+                event->ignore();
+                return true;
+            }
+        } else if (event->type() == QEvent::KeyPress) {
+            auto *k = static_cast<QKeyEvent *>(event);
+            if (k->key() == Qt::Key_Down && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                m_down();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_down;
+};
+
+// Runs a step when the widget gets the focus.
+class FocusWatcher : public QObject {
+public:
+    FocusWatcher(std::function<void()> onFocus, QObject *parent) : QObject(parent), m_onFocus(std::move(onFocus)) { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            m_onFocus();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_onFocus;
+};
+} // namespace
+
+QuickFilterController::QuickFilterController(Workspace &space, QWidget *parent)
+    : QObject(space.window),
+      m_space(space),
+      m_row(new QHBoxLayout),
+      m_edit(new QLineEdit(parent))
+{
+    TapeList *list = space.list;
+    m_edit->setObjectName(QStringLiteral("filterEdit"));
+    m_edit->setClearButtonEnabled(true);
+    m_edit->setPlaceholderText(tr("Filter by Index#, Label or comments (Ctrl+F)"));
+    m_edit->installEventFilter(new FilterBoxKeys(
+        [this, list] {
+            list->setFocus(Qt::TabFocusReason);
+            if (list->count() > 0 && list->selectedRow() < 0)
+                m_space.makeCurrent(0);
+        },
+        m_edit));
+    // Going to the box folds the listed texts, so that the first keystroke
+    // only searches them.
+    m_edit->installEventFilter(new FocusWatcher([this] { prepare(); }, m_edit));
+    // No mnemonic: Alt+F opens the File menu.
+    auto *label = new QLabel(tr("Filter:"), parent);
+    label->setObjectName(QStringLiteral("filterLabel"));
+    label->setBuddy(m_edit);
+    m_row->addWidget(label);
+    m_row->addWidget(m_edit, 1);
+
+    QWidget *window = space.window;
+    auto *focus = new QAction(tr("Filter"), window);
+    focus->setObjectName(QStringLiteral("filterAction"));
+    focus->setShortcut(QKeySequence::Find);
+    window->addAction(focus);
+    connect(focus, &QAction::triggered, this, [this] {
+        m_edit->setFocus(Qt::ShortcutFocusReason);
+        m_edit->selectAll();
+    });
+    auto *clear = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    clear->setObjectName(QStringLiteral("clearFilterShortcut"));
+    connect(clear, &QShortcut::activated, m_edit, &QLineEdit::clear);
+    connect(m_edit, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_run.setText(text);
+        apply(true);
+    });
+    RecordStore &store = space.ctx.store;
+    m_run.setCommentReader([&store](int32_t record, std::string_view &text) {
+        const char *image = nullptr;
+        if (store.recordLength() < TapeRecordLength || !store.retrieveRecordView(image, record).ok())
+            return false;
+        text = std::string_view(image + TapeOffsets::comments, CommentsWidth);
+        return true;
+    });
+    connect(&m_run, &FilterRun::matchesGrew, this, [this] { apply(false); });
+    // Texts the filter folded are made again once rows change.
+    TapeListModel *model = list->tapeModel();
+    connect(model, &QAbstractItemModel::dataChanged, this, [this] { m_run.forgetTexts(); });
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this] { m_run.forgetTexts(); });
+    // A refill is filtered afresh, comments and all.
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        if (m_applying)
+            return;
+        m_run.forgetTexts();
+        if (!m_run.active())
+            return;
+        m_keptKey = 0; // a refill clears the current tape
+        m_refilling = true;
+        m_refilled = true;
+        m_run.setText(m_edit->text());
+        apply(true);
+    });
+}
+
+void QuickFilterController::setText(const QString &text)
+{
+    m_edit->setText(text);
+}
+
+void QuickFilterController::prepare()
+{
+    const TapeListModel *model = m_space.list->tapeModel();
+    if (m_run.hasTexts() || model->filtered())
+        return;
+    const int n = model->count();
+    int32_t highest = 0;
+    for (int i = 0; i < n; ++i)
+        highest = qMax(highest, model->recordAt(i));
+    m_run.reserveTexts(size_t(n), highest);
+    for (int i = 0; i < n; ++i) {
+        const ListedTape &t = model->listedTape(i);
+        const QByteArrayView label = model->labelBytes(i);
+        m_run.foldAhead(t.recordNumber, std::string_view(t.index, t.indexLength),
+                        std::string_view(label.data(), size_t(label.size())));
+    }
+}
+
+void QuickFilterController::apply(bool firstPass)
+{
+    TapeList *list = m_space.list;
+    TapeListModel *model = list->tapeModel();
+    QLabel *searchPanel = m_space.panels.search;
+    // Our own refilter resets the model too, and making a row current lets
+    // events run, among them the comment search's next slice.
+    if (m_applying)
+        return;
+    const QScopedValueRollback<bool> applying(m_applying, true);
+    if (m_run.active() && !m_filtering) {
+        m_filtering = true;
+        m_refilled = false;
+        m_searchPanel = searchPanel->text();
+        m_keptKey = 0;
+    }
+    // Taken before the rows change: hiding the current row takes the highlight
+    // away. After a refill there is none to keep.
+    if (const int32_t current = m_space.currentKey(); current != 0 && !m_refilling)
+        m_keptKey = current;
+    m_refilling = false;
+    if (!m_run.active()) {
+        if (!m_filtering)
+            return;
+        m_filtering = false;
+        list->clearRowFilter();
+        searchPanel->setText(m_searchPanel.isEmpty() && !m_refilled ? QString() : searchPanelText(list->count()));
+    } else {
+        FilterRun *run = &m_run;
+        list->setRowFilter([run](const ListedTape &tape, QByteArrayView label) {
+            return run->accepts(tape.recordNumber, std::string_view(tape.index, tape.indexLength),
+                                std::string_view(label.data(), size_t(label.size())));
+        });
+        if (firstPass)
+            m_run.startComments();
+        searchPanel->setText(searchPanelText(list->count()));
+    }
+    // A tape the user made current stays so while it is shown, and is again
+    // when the filter lets it back.
+    const int at = m_keptKey != 0 ? model->findRecord(m_keptKey) : -1;
+    if (at >= 0)
+        list->selectRow(at);
+}
