@@ -24,11 +24,6 @@ constexpr qint64 MaximumListBytes = 16 * 1024 * 1024;
 // Formats without scaled reading are decoded whole: only up to this size for showing.
 constexpr qint64 MaximumWholeReadPixels = 60LL * 1000 * 1000;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PictureStore", text);
-}
-
 QString systemError(int code)
 {
     return QString::fromLocal8Bit(std::strerror(code));
@@ -80,18 +75,19 @@ QImage readPicture(const QString &path, QSize fit, QString &error)
 {
     const QString name = QFileInfo(path).fileName();
     if (!QFileInfo(path).isFile()) {
-        error = tr("The picture \"%1\" is missing.").arg(name);
+        error = QCoreApplication::translate("PictureStore", "The picture \"%1\" is missing.").arg(name);
         return {};
     }
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (!size.isValid()) {
-        error = tr("\"%1\" cannot be read as a picture: %2").arg(name, reader.errorString());
+        error = QCoreApplication::translate("PictureStore", "\"%1\" cannot be read as a picture: %2")
+                    .arg(name, reader.errorString());
         return {};
     }
     if (tooManyPixels(size)) {
-        error = tr("\"%1\" is too large a picture to show (%2 x %3 pixels).")
+        error = QCoreApplication::translate("PictureStore", "\"%1\" is too large a picture to show (%2 x %3 pixels).")
                     .arg(name)
                     .arg(size.width())
                     .arg(size.height());
@@ -102,7 +98,7 @@ QImage readPicture(const QString &path, QSize fit, QString &error)
         && !reader.transformation().testFlag(QImageIOHandler::TransformationRotate90))
         reader.setScaledSize(size.scaled(fit, Qt::KeepAspectRatio));
     else if (qint64(size.width()) * size.height() > MaximumWholeReadPixels) {
-        error = tr("\"%1\" is too large a picture to show (%2 x %3 pixels).")
+        error = QCoreApplication::translate("PictureStore", "\"%1\" is too large a picture to show (%2 x %3 pixels).")
                     .arg(name)
                     .arg(size.width())
                     .arg(size.height());
@@ -110,7 +106,8 @@ QImage readPicture(const QString &path, QSize fit, QString &error)
     }
     QImage image = reader.read();
     if (image.isNull()) {
-        error = tr("\"%1\" cannot be read as a picture: %2").arg(name, reader.errorString());
+        error = QCoreApplication::translate("PictureStore", "\"%1\" cannot be read as a picture: %2")
+                    .arg(name, reader.errorString());
         return {};
     }
     if (fit.isValid() && (image.width() > fit.width() || image.height() > fit.height()))
@@ -138,8 +135,12 @@ bool PictureStore::load(int32_t recordTotal, QString &error)
     switch (readRegularFile(listPath(), MaximumListBytes, bytes)) {
     case ReadResult::Ok: break;
     case ReadResult::Missing: return true;
-    case ReadResult::NotRegular: problem = tr("It is not a regular file."); break;
-    case ReadResult::TooLarge: problem = tr("It is larger than a pictures list can be."); break;
+    case ReadResult::NotRegular:
+        problem = QCoreApplication::translate("PictureStore", "It is not a regular file.");
+        break;
+    case ReadResult::TooLarge:
+        problem = QCoreApplication::translate("PictureStore", "It is larger than a pictures list can be.");
+        break;
     case ReadResult::Failed: problem = systemError(errno); break;
     }
     QJsonObject root;
@@ -147,9 +148,10 @@ bool PictureStore::load(int32_t recordTotal, QString &error)
         QJsonParseError parse{};
         const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parse);
         if (parse.error != QJsonParseError::NoError || !doc.isObject())
-            problem = tr("It is not a valid JSON file.");
+            problem = QCoreApplication::translate("PictureStore", "It is not a valid JSON file.");
         else if (doc.object().value(QLatin1String("version")).toInt() != FormatVersion)
-            problem = tr("It was written in a format this version does not read.");
+            problem
+                = QCoreApplication::translate("PictureStore", "It was written in a format this version does not read.");
         root = doc.object();
     }
     QMap<int32_t, Tape> tapes;
@@ -161,14 +163,16 @@ bool PictureStore::load(int32_t recordTotal, QString &error)
         Tape t;
         t.key = o.value(QLatin1String("key")).toString();
         if (!ok || record <= 0 || !validKey(t.key)) {
-            problem = tr("A tape's entry is not valid: %1").arg(it.key().left(20));
+            problem
+                = QCoreApplication::translate("PictureStore", "A tape's entry is not valid: %1").arg(it.key().left(20));
             break;
         }
         for (const QJsonValue &p : o.value(QLatin1String("pictures")).toArray()) {
             TapePicture picture{p.toObject().value(QLatin1String("file")).toString(),
                                 p.toObject().value(QLatin1String("caption")).toString().left(MaximumCaptionLength)};
             if (!validFileName(picture.file) || t.pictures.size() >= MaximumPicturesPerTape) {
-                problem = tr("A picture's entry is not valid: %1").arg(picture.file.left(40));
+                problem = QCoreApplication::translate("PictureStore", "A picture's entry is not valid: %1")
+                              .arg(picture.file.left(40));
                 break;
             }
             t.pictures.append(picture);
@@ -187,8 +191,10 @@ bool PictureStore::load(int32_t recordTotal, QString &error)
     }
     if (!problem.isEmpty()) {
         m_damaged = true;
-        m_damage = tr("The pictures list \"%1\" could not be read:\r\n%2\r\nNo pictures are shown or changed until it "
-                      "is mended or removed.")
+        m_damage = QCoreApplication::translate(
+                       "PictureStore",
+                       "The pictures list \"%1\" could not be read:\r\n%2\r\nNo pictures are shown or changed until it "
+                       "is mended or removed.")
                        .arg(listPath(), problem);
         error = m_damage;
         return false;
@@ -219,12 +225,14 @@ bool PictureStore::save(QString &error)
                                 {QStringLiteral("numbers"), numbers}});
     }
     if (!QDir().mkpath(m_folder)) {
-        error = tr("The pictures folder \"%1\" could not be made.").arg(m_folder);
+        error = QCoreApplication::translate("PictureStore", "The pictures folder \"%1\" could not be made.")
+                    .arg(m_folder);
         return false;
     }
     const ReplaceResult r = replaceFileAtomically(listPath(), QJsonDocument(root).toJson(QJsonDocument::Indented));
     if (!r.ok()) {
-        error = tr("The pictures list \"%1\" could not be saved:\r\n%2").arg(listPath(), systemError(r.error));
+        error = QCoreApplication::translate("PictureStore", "The pictures list \"%1\" could not be saved:\r\n%2")
+                    .arg(listPath(), systemError(r.error));
         return false;
     }
     return true;
@@ -246,29 +254,43 @@ bool PictureStore::add(int32_t record, const QString &source, const QString &cap
         return false;
     const QString name = QFileInfo(source).fileName();
     if (m_tapes.value(record).pictures.size() >= MaximumPicturesPerTape) {
-        error = tr("A tape keeps at most %1 pictures.").arg(MaximumPicturesPerTape);
+        error = QCoreApplication::translate("PictureStore", "A tape keeps at most %1 pictures.")
+                    .arg(MaximumPicturesPerTape);
         return false;
     }
     QByteArray bytes;
     switch (readRegularFile(source, MaximumPictureBytes, bytes)) {
     case ReadResult::Ok: break;
-    case ReadResult::Missing: error = tr("\"%1\" was not found.").arg(name); return false;
-    case ReadResult::NotRegular: error = tr("\"%1\" is not a file.").arg(name); return false;
-    case ReadResult::TooLarge:
-        error = tr("\"%1\" is larger than %2 MB, too large for a picture.").arg(name).arg(MaximumPictureBytes >> 20);
+    case ReadResult::Missing:
+        error = QCoreApplication::translate("PictureStore", "\"%1\" was not found.").arg(name);
         return false;
-    case ReadResult::Failed: error = tr("\"%1\" could not be read: %2").arg(name, systemError(errno)); return false;
+    case ReadResult::NotRegular:
+        error = QCoreApplication::translate("PictureStore", "\"%1\" is not a file.").arg(name);
+        return false;
+    case ReadResult::TooLarge:
+        error = QCoreApplication::translate("PictureStore", "\"%1\" is larger than %2 MB, too large for a picture.")
+                    .arg(name)
+                    .arg(MaximumPictureBytes >> 20);
+        return false;
+    case ReadResult::Failed:
+        error
+            = QCoreApplication::translate("PictureStore", "\"%1\" could not be read: %2").arg(name, systemError(errno));
+        return false;
     }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
     if (reader.format().isEmpty() || !size.isValid()) {
-        error = tr("\"%1\" is not a picture Vondle can read (PNG, JPEG, WebP and the other kinds Qt reads).").arg(name);
+        error = QCoreApplication::translate(
+                    "PictureStore",
+                    "\"%1\" is not a picture Vondle can read (PNG, JPEG, WebP and the other kinds Qt reads).")
+                    .arg(name);
         return false;
     }
     if (tooManyPixels(size)) {
-        error = tr("\"%1\" has too many pixels (%2 x %3); make it smaller first.")
+        error = QCoreApplication::translate("PictureStore",
+                                            "\"%1\" has too many pixels (%2 x %3); make it smaller first.")
                     .arg(name)
                     .arg(size.width())
                     .arg(size.height());
@@ -289,13 +311,16 @@ bool PictureStore::add(int32_t record, const QString &source, const QString &cap
             m_tapes.remove(record);
     };
     if (!QDir().mkpath(folder)) {
-        error = tr("The pictures folder \"%1\" could not be made.").arg(folder);
+        error
+            = QCoreApplication::translate("PictureStore", "The pictures folder \"%1\" could not be made.").arg(folder);
         undo();
         return false;
     }
     const ReplaceResult copied = replaceFileAtomically(folder + QLatin1Char('/') + file, bytes);
     if (!copied.ok()) {
-        error = tr("\"%1\" could not be copied into the pictures folder:\r\n%2").arg(name, systemError(copied.error));
+        error
+            = QCoreApplication::translate("PictureStore", "\"%1\" could not be copied into the pictures folder:\r\n%2")
+                  .arg(name, systemError(copied.error));
         undo();
         return false;
     }
@@ -433,8 +458,10 @@ bool PictureStore::finishPurge(int32_t recordTotal, QString &error)
         }
         m_tapes = renumbered;
     } else if (recordTotal != plan.before) {
-        error = tr("The pictures list waits for a purge from %1 to %2 records, but the catalogue holds %3; the "
-                   "pictures are left as they were.")
+        error = QCoreApplication::translate(
+                    "PictureStore",
+                    "The pictures list waits for a purge from %1 to %2 records, but the catalogue holds %3; the "
+                    "pictures are left as they were.")
                     .arg(plan.before)
                     .arg(plan.after)
                     .arg(recordTotal);
