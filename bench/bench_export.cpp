@@ -4,8 +4,8 @@
 #include "benchgen.h"
 #include "benchrig.h"
 
-#include "export/exportsupport.h"
 #include "export/htmlstylepresets.h"
+#include "export/reportwriter.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -71,15 +71,15 @@ void exportCase(BenchEnv &env, BenchReport &report)
     ScriptedPrompter prompter;
     const QVector<int> all{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
-    for (const char *type : {"csv", "txt", "html"}) {
-        const QString fileType = QString::fromLatin1(type);
-        const QString name = QStringLiteral("export_") + fileType;
-        const QString path = QDir(env.scratch).filePath(QStringLiteral("report.") + fileType);
-        ExportSupport writer(rig.store, options, style, prompter);
+    for (const ExportFileType type : {ExportFileType::Csv, ExportFileType::Text, ExportFileType::Html}) {
+        const QString suffix = exportFileSuffix(type);
+        const QString name = QStringLiteral("export_") + suffix;
+        const QString path = QDir(env.scratch).filePath(QStringLiteral("report.") + suffix);
+        ReportWriter writer(rig.store, options, style, prompter);
         writer.exportColumns = makeExportColumns(all);
         QElapsedTimer t;
         t.start();
-        writer.writeReportFile(path, fileType, *rig.list->tapeModel());
+        writer.writeReportFile(path, type, *rig.list->tapeModel());
         const double s = double(t.nsecsElapsed()) / 1e9;
         const qint64 bytes = QFileInfo(path).size();
         report.check(name + QStringLiteral(": no message"), prompter.shown.isEmpty(),

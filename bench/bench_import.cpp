@@ -6,7 +6,7 @@
 #include "benchgen.h"
 
 #include "catalogue/taperecord.h"
-#include "export/exportsupport.h"
+#include "export/reportwriter.h"
 #include "import/importsession.h"
 #include "prefs/options.h"
 #include "store/recordstore.h"
@@ -46,8 +46,7 @@ void importCase(BenchEnv &env, BenchReport &report)
     const Options options;
     ExportColumnTable columns = makeExportColumns({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
     const HtmlTableStyle style{};
-    QByteArray csv
-        = encodeExportText(exportHeaderFooter(1, QStringLiteral("csv"), columns, false, style), QStringLiteral("csv"));
+    QByteArray csv = encodeExportText(exportHead(ExportFileType::Csv, columns, false, style), ExportFileType::Csv);
     TapeGenerator gen(99);
     QByteArray image(TapeRecordLength, ' ');
     TapeRecord tape;
@@ -55,7 +54,8 @@ void importCase(BenchEnv &env, BenchReport &report)
         gen.next(image.data());
         decodeTapeRecord(image.constData(), tape);
         renderColumnValues(tape, options, QLatin1Char('.'), columns);
-        appendExportText(csv, exportLine(columns, QStringLiteral("csv"), PlainCell, style), QStringLiteral("csv"));
+        appendExportText(csv, exportLine(columns, ExportFileType::Csv, HtmlRowStyle::Plain, style),
+                         ExportFileType::Csv);
     }
     const QString path = QDir(env.scratch).filePath(QStringLiteral("import.csv"));
     {

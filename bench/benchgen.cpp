@@ -48,7 +48,7 @@ void TapeGenerator::next(char *image)
 {
     ++m_count;
     TapeRecord t;
-    t.blank = draw(20) == 0 ? -1 : 0;
+    t.blank = draw(20) == 0;
     t.reelDiameter = int16_t(int(draw(5)) - 1);
     const uint32_t number = m_numbers.empty() ? uint32_t(m_count) : m_numbers[size_t(m_count - 1) % m_numbers.size()];
     t.indexNumber = QStringLiteral("R%1").arg(number);

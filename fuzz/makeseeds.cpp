@@ -131,7 +131,7 @@ void recordSeeds()
 {
     put(QStringLiteral("record"), QStringLiteral("sample.rec"), encodeTapeRecord(sampleTape(1)));
     TapeRecord blank;
-    blank.blank = -1;
+    blank.blank = true;
     blank.indexNumber = QStringLiteral("  9 ");
     put(QStringLiteral("record"), QStringLiteral("blank.rec"), encodeTapeRecord(blank));
     put(QStringLiteral("record"), QStringLiteral("zeros.rec"), QByteArray(TapeRecordLength, '\0'));

@@ -13,12 +13,6 @@
 
 namespace {
 
-int16_t get16(const char *p)
-{
-    const auto *u = reinterpret_cast<const unsigned char *>(p);
-    return int16_t(uint16_t(u[0]) | (uint16_t(u[1]) << 8));
-}
-
 // The bytes of a padded field without the spaces at either end.
 QByteArrayView trimmed(const char *field, int width)
 {
@@ -75,16 +69,9 @@ const FoldRanks &foldRanks()
 ListedTape decodeListedTape(const char *head, int32_t recordNumber, RowForm form, QByteArrayView &label)
 {
     ListedTape t;
+    static_cast<TapeFields &>(t) = decodeTapeFields(head);
     t.recordNumber = recordNumber;
     t.form = form;
-    t.blank = get16(head + TapeOffsets::blank);
-    t.reelDiameter = get16(head + TapeOffsets::reelDiameter);
-    std::memcpy(&t.runningTime, head + TapeOffsets::runningTime, 4);
-    t.recordingSources = uint16_t(get16(head + TapeOffsets::recordingSources));
-    t.speed = get16(head + TapeOffsets::speed);
-    t.trackFormat = get16(head + TapeOffsets::trackFormat);
-    t.tapeCondition = get16(head + TapeOffsets::tapeCondition);
-    t.audioQuality = get16(head + TapeOffsets::audioQuality);
 
     const QByteArrayView index = trimmed(head + TapeOffsets::indexNumber, IndexNumberWidth);
     t.indexLength = uint8_t(index.size());

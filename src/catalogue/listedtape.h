@@ -18,17 +18,10 @@ constexpr int TapeHeadBytes = TapeOffsets::comments;
 // add list them so) or the short forms (an update and the deleted-tapes list).
 enum class RowForm : uint8_t { Added, Updated };
 
-struct ListedTape {
+// One per row of a list of up to hundreds of thousands of tapes: kept small.
+struct ListedTape : TapeFields {
     int32_t recordNumber = 0;
-    int32_t lengthFeet = 0;   // leading number of the length, rounded; 0 when none
-    float runningTime = 0.0f; // minutes; 0 when none
-    int16_t blank = 0;
-    int16_t reelDiameter = -1;
-    uint16_t recordingSources = 0;
-    int16_t speed = -1;
-    int16_t trackFormat = -1;
-    int16_t tapeCondition = -1;
-    int16_t audioQuality = -1;
+    int32_t lengthFeet = 0; // leading number of the length, rounded; 0 when none
     RowForm form = RowForm::Added;
     uint8_t indexLength = 0;
     uint8_t lengthTextLength = 0;
@@ -42,6 +35,8 @@ struct ListedTape {
     // True when the Length column shows "---".
     bool noLength() const { return form == RowForm::Added ? lengthFeet == 0 : lengthTextLength == 0; }
 };
+
+static_assert(sizeof(ListedTape) <= 60, "a listed tape grew");
 
 // A listed tape from a record head (at least TapeHeadBytes); label is set to
 // the label's bytes within the head.

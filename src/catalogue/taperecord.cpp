@@ -5,25 +5,14 @@
 #include "catalogue/numbers.h"
 
 #include <QCoreApplication>
+#include <QtEndian>
+
 #include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
 
 namespace {
-
-void put16(char *p, int16_t v)
-{
-    const uint16_t u = uint16_t(v);
-    p[0] = char(u & 0xFF);
-    p[1] = char((u >> 8) & 0xFF);
-}
-
-int16_t get16(const char *p)
-{
-    const auto *u = reinterpret_cast<const unsigned char *>(p);
-    return int16_t(uint16_t(u[0]) | (uint16_t(u[1]) << 8));
-}
 
 // Decodes a space-padded field with its spaces trimmed at both ends, into
 // the buffer out already holds (a scan decodes every record into one).
@@ -79,23 +68,40 @@ QString trimSpaces(const QString &text)
     return (b == 0 && e == text.size()) ? text : text.mid(b, e - b);
 }
 
+void encodeTapeFields(const TapeFields &f, char *head)
+{
+    static_assert(sizeof(float) == 4);
+    qToLittleEndian<int16_t>(f.blank ? -1 : 0, head + TapeOffsets::blank);
+    qToLittleEndian<int16_t>(f.reelDiameter, head + TapeOffsets::reelDiameter);
+    qToLittleEndian<float>(f.runningTime, head + TapeOffsets::runningTime);
+    qToLittleEndian<uint16_t>(f.recordingSources, head + TapeOffsets::recordingSources);
+    qToLittleEndian<int16_t>(f.speed, head + TapeOffsets::speed);
+    qToLittleEndian<int16_t>(f.trackFormat, head + TapeOffsets::trackFormat);
+    qToLittleEndian<int16_t>(f.tapeCondition, head + TapeOffsets::tapeCondition);
+    qToLittleEndian<int16_t>(f.audioQuality, head + TapeOffsets::audioQuality);
+}
+
+TapeFields decodeTapeFields(const char *head)
+{
+    TapeFields f;
+    // Any value but 0 counts as blank, as the statistics always counted it.
+    f.blank = qFromLittleEndian<int16_t>(head + TapeOffsets::blank) != 0;
+    f.reelDiameter = qFromLittleEndian<int16_t>(head + TapeOffsets::reelDiameter);
+    f.runningTime = qFromLittleEndian<float>(head + TapeOffsets::runningTime);
+    f.recordingSources = qFromLittleEndian<uint16_t>(head + TapeOffsets::recordingSources);
+    f.speed = qFromLittleEndian<int16_t>(head + TapeOffsets::speed);
+    f.trackFormat = qFromLittleEndian<int16_t>(head + TapeOffsets::trackFormat);
+    f.tapeCondition = qFromLittleEndian<int16_t>(head + TapeOffsets::tapeCondition);
+    f.audioQuality = qFromLittleEndian<int16_t>(head + TapeOffsets::audioQuality);
+    return f;
+}
+
 void encodeTapeRecord(const TapeRecord &r, char *image)
 {
-    put16(image + TapeOffsets::blank, r.blank);
-    put16(image + TapeOffsets::reelDiameter, r.reelDiameter);
+    encodeTapeFields(r, image);
     toCp1252(r.indexNumber, image + TapeOffsets::indexNumber, IndexNumberWidth, ' ');
     toCp1252(r.label, image + TapeOffsets::label, LabelWidth, ' ');
     toCp1252(r.length, image + TapeOffsets::length, LengthWidth, ' ');
-    uint32_t bits = 0;
-    static_assert(sizeof(float) == 4);
-    std::memcpy(&bits, &r.runningTime, 4);
-    for (int i = 0; i < 4; ++i)
-        image[TapeOffsets::runningTime + i] = char((bits >> (8 * i)) & 0xFF);
-    put16(image + TapeOffsets::recordingSources, int16_t(r.recordingSources));
-    put16(image + TapeOffsets::speed, r.speed);
-    put16(image + TapeOffsets::trackFormat, r.trackFormat);
-    put16(image + TapeOffsets::tapeCondition, r.tapeCondition);
-    put16(image + TapeOffsets::audioQuality, r.audioQuality);
     toCp1252(r.comments, image + TapeOffsets::comments, CommentsWidth, ' ');
 }
 
@@ -108,19 +114,10 @@ QByteArray encodeTapeRecord(const TapeRecord &record)
 
 void decodeTapeRecordWithoutComments(const char *image, TapeRecord &r)
 {
-    r.blank = get16(image + TapeOffsets::blank);
-    r.reelDiameter = get16(image + TapeOffsets::reelDiameter);
+    static_cast<TapeFields &>(r) = decodeTapeFields(image);
     field(image + TapeOffsets::indexNumber, IndexNumberWidth, r.indexNumber);
     field(image + TapeOffsets::label, LabelWidth, r.label);
     field(image + TapeOffsets::length, LengthWidth, r.length);
-    const auto *u = reinterpret_cast<const unsigned char *>(image + TapeOffsets::runningTime);
-    const uint32_t bits = uint32_t(u[0]) | (uint32_t(u[1]) << 8) | (uint32_t(u[2]) << 16) | (uint32_t(u[3]) << 24);
-    std::memcpy(&r.runningTime, &bits, 4);
-    r.recordingSources = uint16_t(get16(image + TapeOffsets::recordingSources));
-    r.speed = get16(image + TapeOffsets::speed);
-    r.trackFormat = get16(image + TapeOffsets::trackFormat);
-    r.tapeCondition = get16(image + TapeOffsets::tapeCondition);
-    r.audioQuality = get16(image + TapeOffsets::audioQuality);
 }
 
 void decodeTapeRecord(const char *image, TapeRecord &r)

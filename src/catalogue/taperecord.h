@@ -15,18 +15,25 @@ constexpr int LengthWidth = 8;
 constexpr int CommentsWidth = 8192;
 constexpr int SourceCount = 12;
 
-struct TapeRecord {
-    int16_t blank = 0;         // -1 blank tape, 0 recorded
-    int16_t reelDiameter = -1; // reel size code
-    QString indexNumber;
-    QString label;
-    QString length;           // feet, as typed
+// The numbers and flags of a record's head: what a tape, a listed tape and the
+// statistics share. Ordered so that a listed tape stays as small as it was.
+struct TapeFields {
     float runningTime = 0.0f; // minutes
     uint16_t recordingSources = 0;
+    int16_t reelDiameter = -1; // reel size code
     int16_t speed = -1;
     int16_t trackFormat = -1;
     int16_t tapeCondition = -1;
     int16_t audioQuality = -1;
+    bool blank = false; // stored as -1, a recorded tape as 0
+
+    bool operator==(const TapeFields &) const = default;
+};
+
+struct TapeRecord : TapeFields {
+    QString indexNumber;
+    QString label;
+    QString length; // feet, as typed
     QString comments;
 
     bool operator==(const TapeRecord &) const = default;
@@ -38,6 +45,10 @@ constexpr int blank = 0, reelDiameter = 2, indexNumber = 4, label = 20, length =
               recordingSources = 160, speed = 162, trackFormat = 164, tapeCondition = 166, audioQuality = 168,
               comments = 170;
 }
+
+// The fixed fields of a record head (at least TapeOffsets::comments bytes).
+TapeFields decodeTapeFields(const char *head);
+void encodeTapeFields(const TapeFields &fields, char *head);
 
 QByteArray encodeTapeRecord(const TapeRecord &record);
 void encodeTapeRecord(const TapeRecord &record, char *image); // image holds TapeRecordLength bytes

@@ -6,7 +6,7 @@
 TapeRecord recordFromEditor(const EditorInputs &in)
 {
     TapeRecord r;
-    r.blank = in.blank ? -1 : 0;
+    r.blank = in.blank;
     r.indexNumber = trimSpaces(in.indexNumber);
     r.label = trimSpaces(in.label);
     r.length = trimSpaces(in.length);

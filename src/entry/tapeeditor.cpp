@@ -417,7 +417,7 @@ void TapeEditor::loadRecordIntoForm()
     }
     indexEdit->setText(r.indexNumber);
     labelEdit->setText(r.label);
-    blankCheck->setChecked(r.blank == -1);
+    blankCheck->setChecked(r.blank);
     choose(speedOptions, r.speed);
     choose(conditionOptions, r.tapeCondition);
     choose(qualityOptions, r.audioQuality);

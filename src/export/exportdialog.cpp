@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/exportdialog.h"
 
-#include "export/exportsupport.h"
+#include "export/reportwriter.h"
 #include "platform/settings.h"
 #include "platformwidgets/controls.h"
 #include "prefs/options.h"
@@ -51,12 +51,12 @@ QString ExportDialog::columnKey(int i)
     return i >= 0 && i < 10 ? keys[size_t(i)] : QString();
 }
 
-QString ExportDialog::fileTypeTag(int index)
+ExportFileType ExportDialog::fileTypeAt(int index)
 {
     switch (index) {
-    case 1: return QStringLiteral("txt");
-    case 2: return QStringLiteral("html");
-    default: return QStringLiteral("csv");
+    case 1: return ExportFileType::Text;
+    case 2: return ExportFileType::Html;
+    default: return ExportFileType::Csv;
     }
 }
 
@@ -156,7 +156,7 @@ void ExportDialog::onOk()
             break;
         }
     }
-    filetype = fileTypeTag(m_fileTypeIndex);
+    fileType = fileTypeAt(m_fileTypeIndex);
     const QString &section = SettingsKeys::exportReport;
     for (int i = 0; i < 10; ++i)
         m_settings.write(section, columnKey(i),

@@ -2,6 +2,8 @@
 #pragma once
 // "Export Report File": which columns go into the report and in which format.
 // Kept hidden between uses; the writer reads its boxes after it has closed.
+#include "export/exportformat.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -22,11 +24,11 @@ public:
 
     // The number of export columns.
     const int16_t columns = 10;
-    // The tag of the format chosen with OK: "csv", "txt" or "html".
-    QString filetype;
+    // The format chosen with OK.
+    ExportFileType fileType = ExportFileType::Csv;
     // The settings key ("Export Report" section) of column box i.
     static QString columnKey(int i);
-    static QString fileTypeTag(int index);
+    static ExportFileType fileTypeAt(int index);
 
     std::array<QLabel *, 2> captionLabels{};
     std::array<QGroupBox *, 2> formatFrames{};

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/importsession.h"
 
-#include "export/exportsupport.h"
+#include "export/exportformat.h"
 #include "import/importsource.h"
 #include "platform/settings.h"
 #include "prefs/options.h"

@@ -2,7 +2,7 @@
 #include "import/importvocabulary.h"
 
 #include "catalogue/listrows.h"
-#include "export/exportsupport.h"
+#include "export/exportformat.h"
 #include "i18n/translations.h"
 
 #include <QCoreApplication>

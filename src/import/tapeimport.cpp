@@ -2,7 +2,7 @@
 #include "import/tapeimport.h"
 
 #include "catalogue/cp1252.h"
-#include "export/exportsupport.h"
+#include "export/reportwriter.h"
 #include "prefs/options.h"
 #include "store/recordstore.h"
 
@@ -311,7 +311,7 @@ void ImportPlanner::add(const DelimitedRecord &record)
         else if (!reported)
             problem(record.line, column, cell, tr("not a value of %1").arg(importFieldName(field)));
     }
-    tape.blank = blank ? -1 : 0;
+    tape.blank = blank;
     if (blank) {
         tape.recordingSources = 0;
         tape.speed = -1;

@@ -9,8 +9,8 @@
 #include "cataloguewidgets/dberrorbox.h"
 #include "cataloguewidgets/tapelist.h"
 #include "export/exportdialog.h"
-#include "export/exportsupport.h"
 #include "export/htmlstylepresets.h"
+#include "export/reportwriter.h"
 #include "files/filelayer.h"
 #include "import/importdialog.h"
 #include "platform/settings.h"
@@ -132,18 +132,19 @@ void CollectionCommands::exportReport()
     if (m_exportDialog->exec() != QDialog::Accepted)
         return;
 
-    const QString type = m_exportDialog->filetype;
+    const ExportFileType type = m_exportDialog->fileType;
+    const QString suffix = exportFileSuffix(type);
     SaveFileRequest request;
-    request.initialName = tr("Reel Report.") + type;
-    request.filterDescription = tr("Export File (") + type + QLatin1Char(')');
-    request.filterPattern = QStringLiteral("*.") + type;
+    request.initialName = tr("Reel Report.") + suffix;
+    request.filterDescription = tr("Export File (") + suffix + QLatin1Char(')');
+    request.filterPattern = QStringLiteral("*.") + suffix;
     request.confirmOverwrite = true;
     const QString path = ctx.prompter.saveFileName(m_space.window, request);
     if (path.isEmpty())
         return;
 
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    ExportSupport writer(ctx.store, ctx.options, m_space.presets.currentStyle, ctx.prompter, m_space.window);
+    ReportWriter writer(ctx.store, ctx.options, m_space.presets.currentStyle, ctx.prompter, m_space.window);
     writer.exportReport(path, type, *m_space.list->tapeModel(), *m_exportDialog);
     QGuiApplication::restoreOverrideCursor();
 }
@@ -356,8 +357,10 @@ CollectionStats CollectionCommands::listedTapeStats() const
     CollectionStats stats;
     const TapeListModel &rows = *m_space.list->tapeModel();
     const int n = rows.count();
-    for (int pos = 0; pos < n; ++pos)
-        stats.add(tapeFigures(rows.listedTape(pos)));
+    for (int pos = 0; pos < n; ++pos) {
+        const ListedTape &t = rows.listedTape(pos);
+        stats.add(t, t.lengthFeet);
+    }
     return stats;
 }
 

@@ -18,42 +18,12 @@ int slot(int16_t code, int highest)
 
 } // namespace
 
-TapeFigures tapeFigures(const TapeRecord &r)
-{
-    TapeFigures f;
-    f.blank = r.blank != 0;
-    f.reelDiameter = r.reelDiameter;
-    f.lengthFeet = roundToInt32(leadingNumber(r.length));
-    f.runningTime = r.runningTime;
-    f.recordingSources = r.recordingSources;
-    f.speed = r.speed;
-    f.trackFormat = r.trackFormat;
-    f.tapeCondition = r.tapeCondition;
-    f.audioQuality = r.audioQuality;
-    return f;
-}
-
-TapeFigures tapeFigures(const ListedTape &t)
-{
-    TapeFigures f;
-    f.blank = t.blank != 0;
-    f.reelDiameter = t.reelDiameter;
-    f.lengthFeet = t.lengthFeet;
-    f.runningTime = t.runningTime;
-    f.recordingSources = t.recordingSources;
-    f.speed = t.speed;
-    f.trackFormat = t.trackFormat;
-    f.tapeCondition = t.tapeCondition;
-    f.audioQuality = t.audioQuality;
-    return f;
-}
-
-void CollectionStats::add(const TapeFigures &t)
+void CollectionStats::add(const TapeFields &t, double lengthFeet)
 {
     ++m_tapes;
     m_blank += t.blank ? 1 : 0;
-    if (std::isfinite(t.lengthFeet))
-        m_feet += t.lengthFeet;
+    if (std::isfinite(lengthFeet))
+        m_feet += lengthFeet;
     if (std::isfinite(t.runningTime))
         m_minutes += double(t.runningTime);
     ++m_coded[size_t(StatsBreakdown::Speed)][size_t(slot(t.speed, 5))];

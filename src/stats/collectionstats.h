@@ -3,7 +3,6 @@
 // Counting a set of tapes: how many, how many blank, their feet and running
 // time, and how they fall by speed, track format, reel size, condition,
 // audio quality and recording source.
-#include "catalogue/listedtape.h"
 #include "catalogue/taperecord.h"
 
 #include <QLocale>
@@ -15,20 +14,10 @@
 
 struct Options;
 
-// The fixed fields of one tape that the counts read.
-struct TapeFigures {
-    bool blank = false;
-    int16_t reelDiameter = -1;
+// What the counts read of one tape.
+struct TapeFigures : TapeFields {
     double lengthFeet = 0; // the leading number of the length, rounded
-    float runningTime = 0; // minutes
-    uint16_t recordingSources = 0;
-    int16_t speed = -1;
-    int16_t trackFormat = -1;
-    int16_t tapeCondition = -1;
-    int16_t audioQuality = -1;
 };
-TapeFigures tapeFigures(const TapeRecord &record);
-TapeFigures tapeFigures(const ListedTape &tape);
 
 enum class StatsBreakdown { Speed, TrackFormat, ReelSize, Condition, Quality, Source };
 constexpr int StatsBreakdownCount = 6;
@@ -40,7 +29,9 @@ struct StatsRow {
 
 class CollectionStats {
 public:
-    void add(const TapeFigures &tape);
+    // lengthFeet: the leading number of the tape's length, rounded.
+    void add(const TapeFields &tape, double lengthFeet);
+    void add(const TapeFigures &tape) { add(tape, tape.lengthFeet); }
     template <class Range> void addAll(const Range &tapes)
     {
         for (const TapeFigures &t : tapes)

@@ -23,7 +23,7 @@ private slots:
 void TestTapeRecord::encodeLayout()
 {
     TapeRecord r;
-    r.blank = -1;
+    r.blank = true;
     r.label = QStringLiteral("abc");
     r.indexNumber = QStringLiteral("12345678901234567890");
     const QByteArray img = encodeTapeRecord(r);

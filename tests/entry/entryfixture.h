@@ -21,7 +21,7 @@
 inline TapeRecord sampleTape(const QString &index, const QString &label = QStringLiteral("Label"))
 {
     TapeRecord r;
-    r.blank = 0;
+    r.blank = false;
     r.indexNumber = index;
     r.label = label;
     r.length = QStringLiteral("1800");

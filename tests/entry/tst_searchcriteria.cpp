@@ -21,7 +21,7 @@ TapeRecord tape(const QString &index = QStringLiteral("A1"))
 TapeRecord blankTape()
 {
     TapeRecord r = tape();
-    r.blank = -1;
+    r.blank = true;
     r.label = QStringLiteral("* BLANK *");
     r.recordingSources = 0;
     r.speed = -1;

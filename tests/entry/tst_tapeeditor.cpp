@@ -220,7 +220,7 @@ void TestTapeEditor::blank_onThenOff()
     QCOMPARE(form->lengthCombo->currentText(), QStringLiteral("1200"));
     QCOMPARE(form->commentsEdit->toPlainText(), QStringLiteral("notes"));
     const TapeRecord blank = form->recordFromControls();
-    QCOMPARE(blank.blank, int16_t(-1));
+    QVERIFY(blank.blank);
     QCOMPARE(blank.speed, int16_t(-1));
     QCOMPARE(blank.audioQuality, int16_t(-1));
     QCOMPARE(blank.recordingSources, uint16_t(0));
@@ -587,7 +587,7 @@ void TestTapeEditor::edit_blankTapeShowsMarkOnly()
 {
     EntryFixture f;
     TapeRecord blank = sampleTape(QStringLiteral("B1"), QStringLiteral("* BLANK * spare"));
-    blank.blank = -1;
+    blank.blank = true;
     blank.speed = -1;
     blank.audioQuality = -1;
     blank.recordingSources = 0;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The export dialog: its first state, the OK rule, and what it remembers.
 #include "export/exportdialog.h"
-#include "export/exportsupport.h"
+#include "export/reportwriter.h"
 #include "platform/settings.h"
 #include "prefs/options.h"
 #include "store/recordstore.h"
@@ -105,7 +105,7 @@ private slots:
             d.show();
             QTest::mouseClick(d.okButton, Qt::LeftButton);
             QCOMPARE(d.result(), int(QDialog::Accepted));
-            QCOMPARE(d.filetype, QStringLiteral("html"));
+            QCOMPARE(d.fileType, ExportFileType::Html);
             QVERIFY(d.isHidden());
             QCOMPARE(s.read(kSection, QStringLiteral("Index"), {}), QStringLiteral("0"));
             QCOMPARE(s.read(kSection, QStringLiteral("TapeCondition"), {}), QStringLiteral("1"));
@@ -136,7 +136,7 @@ private slots:
         ExportDialog d(s);
         d.fileFormatOptions[size_t(option)]->setChecked(true);
         QTest::mouseClick(d.okButton, Qt::LeftButton);
-        QCOMPARE(d.filetype, type);
+        QCOMPARE(exportFileSuffix(d.fileType), type);
         QCOMPARE(s.readInt(kSection, QStringLiteral("File Type"), -9), option);
     }
 
@@ -230,13 +230,13 @@ private slots:
         Options o;
         const HtmlTableStyle style = HtmlStylePresets::defaultStyle();
         ScriptedPrompter prompter;
-        ExportSupport w(store, o, style, prompter);
+        ReportWriter w(store, o, style, prompter);
         w.loadExportColumns(d);
         QCOMPARE(w.exportColumns.size(), 10);
         QVector<int> included;
         for (int i = 0; i < 10; ++i) {
             QCOMPARE(w.exportColumns.at(i).columnCaption, exportColumnCaptions().at(i));
-            if (w.exportColumns.at(i).Included == 1)
+            if (w.exportColumns.at(i).included)
                 included << i;
         }
         QCOMPARE(included, (QVector<int>{3, 4, 5, 6, 9}));

@@ -4,7 +4,7 @@
 #include "catalogue/listrows.h"
 #include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
-#include "export/exportsupport.h"
+#include "export/reportwriter.h"
 #include "filesteps.h"
 #include "prefs/options.h"
 #include "store/recordstore.h"
@@ -125,9 +125,9 @@ struct Fixture {
         r.indexNumber = rowKey(n);
         rows.addRow(r, n, RowForm::Added);
     }
-    ExportSupport writer(const QVector<int> &columns)
+    ReportWriter writer(const QVector<int> &columns)
     {
-        ExportSupport w(store, options, style, prompter);
+        ReportWriter w(store, options, style, prompter);
         w.exportColumns = makeExportColumns(columns);
         w.decimalSeparator = QLatin1Char('.');
         return w;
@@ -252,8 +252,8 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, h);
         QFETCH(QString, v);
-        QCOMPARE(hAlignText(code), h);
-        QCOMPARE(vAlignText(code), v);
+        QCOMPARE(htmlHorizontalAlign(code), h);
+        QCOMPARE(htmlVerticalAlign(code), v);
     }
 
     void htmlColor_data()
@@ -296,7 +296,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, rowStyle);
         QFETCH(QString, expected);
-        QCOMPARE(::htmlCell(column, text, rowStyle, goldenStyle()), expected);
+        QCOMPARE(::htmlCell(column, text, HtmlRowStyle(rowStyle), goldenStyle()), expected);
     }
 
     void runningTime_data()
@@ -377,25 +377,28 @@ private slots:
 
     void lines_data()
     {
-        QTest::addColumn<QString>("type");
+        QTest::addColumn<ExportFileType>("type");
         QTest::addColumn<QVector<int>>("columns");
         QTest::addColumn<QChar>("separator");
         QTest::addColumn<QString>("expected");
         const QVector<int> some{1, 4, 6, 9};
-        QTest::newRow("csv") << "csv" << some << QChar('.')
+        QTest::newRow("csv") << ExportFileType::Csv << some << QChar('.')
                              << "\" 7\"\"\",22.5 min,\"Radio, LP\",\"Café, \"\"Live\"\"\"\r\n";
-        QTest::newRow("csv comma locale") << "csv" << QVector<int>{4} << QChar(',') << "\"22,5 min\"\r\n";
-        QTest::newRow("txt") << "txt" << some << QChar('.') << " 7\"\t22.5 min\tRadio, LP\tCafé, \"Live\"\r\n";
-        QTest::newRow("html plain") << "html" << some << QChar('.')
+        QTest::newRow("csv comma locale") << ExportFileType::Csv << QVector<int>{4} << QChar(',') << "\"22,5 min\"\r\n";
+        QTest::newRow("txt") << ExportFileType::Text << some << QChar('.')
+                             << " 7\"\t22.5 min\tRadio, LP\tCafé, \"Live\"\r\n";
+        QTest::newRow("html plain") << ExportFileType::Html << some << QChar('.')
                                     << "      <TR><TD> 7&quot;</TD><TD>22.5 min</TD><TD>Radio, LP</TD>"
                                        "<TD>Café, &quot;Live&quot;</TD></TR>\r\n";
-        QTest::newRow("only label csv") << "csv" << QVector<int>{9} << QChar('.') << "\"Café, \"\"Live\"\"\"\r\n";
-        QTest::newRow("only index txt") << "txt" << QVector<int>{0} << QChar('.') << "X1\r\n";
-        QTest::newRow("empty last value keeps comma") << "csv" << QVector<int>{0, 2} << QChar('.') << "X1,\r\n";
+        QTest::newRow("only label csv") << ExportFileType::Csv << QVector<int>{9} << QChar('.')
+                                        << "\"Café, \"\"Live\"\"\"\r\n";
+        QTest::newRow("only index txt") << ExportFileType::Text << QVector<int>{0} << QChar('.') << "X1\r\n";
+        QTest::newRow("empty last value keeps comma")
+            << ExportFileType::Csv << QVector<int>{0, 2} << QChar('.') << "X1,\r\n";
     }
     void lines()
     {
-        QFETCH(QString, type);
+        QFETCH(ExportFileType, type);
         QFETCH(QVector<int>, columns);
         QFETCH(QChar, separator);
         QFETCH(QString, expected);
@@ -403,40 +406,36 @@ private slots:
         renderColumnValues(tape(QStringLiteral("X1"), QStringLiteral("Café, \"Live\""), 1, QString(), 0, 22.5f, 0,
                                 uint16_t(sourceBit(0) | sourceBit(2)), 0, 0),
                            Options(), separator, cols);
-        QCOMPARE(exportLine(cols, type, -1, HtmlStylePresets::defaultStyle()), expected);
+        QCOMPARE(exportLine(cols, type, HtmlRowStyle::Plain, HtmlStylePresets::defaultStyle()), expected);
     }
 
     void headers_data()
     {
-        QTest::addColumn<QString>("type");
+        QTest::addColumn<ExportFileType>("type");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("csv") << "csv"
-                             << "Index#,Speed,Time,Track Format,Label\r\n";
-        QTest::newRow("txt") << "txt"
-                             << "Index#\tSpeed\tTime\tTrack Format\tLabel\r\n";
-        QTest::newRow("unknown type") << "xls"
-                                      << "";
+        QTest::newRow("csv") << ExportFileType::Csv << "Index#,Speed,Time,Track Format,Label\r\n";
+        QTest::newRow("txt") << ExportFileType::Text << "Index#\tSpeed\tTime\tTrack Format\tLabel\r\n";
     }
     void headers()
     {
-        QFETCH(QString, type);
+        QFETCH(ExportFileType, type);
         QFETCH(QString, expected);
         const ExportColumnTable cols = makeExportColumns(kDefaultColumns);
-        QCOMPARE(exportHeaderFooter(1, type, cols, false, HtmlStylePresets::defaultStyle()), expected);
-        QCOMPARE(exportHeaderFooter(2, type, cols, true, HtmlStylePresets::defaultStyle()), QString());
+        QCOMPARE(exportHead(type, cols, false, HtmlStylePresets::defaultStyle()), expected);
+        QCOMPARE(exportTail(type, true), QString());
     }
 
     void encoding_data()
     {
-        QTest::addColumn<QString>("type");
+        QTest::addColumn<ExportFileType>("type");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("csv is cp1252") << "csv" << QByteArray("Caf\xE9 \x80");
-        QTest::newRow("txt is cp1252") << "txt" << QByteArray("Caf\xE9 \x80");
-        QTest::newRow("html is utf-8") << "html" << QByteArray("Caf\xC3\xA9 \xE2\x82\xAC");
+        QTest::newRow("csv is cp1252") << ExportFileType::Csv << QByteArray("Caf\xE9 \x80");
+        QTest::newRow("txt is cp1252") << ExportFileType::Text << QByteArray("Caf\xE9 \x80");
+        QTest::newRow("html is utf-8") << ExportFileType::Html << QByteArray("Caf\xC3\xA9 \xE2\x82\xAC");
     }
     void encoding()
     {
-        QFETCH(QString, type);
+        QFETCH(ExportFileType, type);
         QFETCH(QByteArray, expected);
         QCOMPARE(encodeExportText(QStringLiteral("Café €"), type), expected);
     }
@@ -444,19 +443,19 @@ private slots:
     // Whole files of a small catalogue, byte for byte.
     void goldenFiles_data()
     {
-        QTest::addColumn<QString>("type");
+        QTest::addColumn<ExportFileType>("type");
         QTest::addColumn<bool>("styled");
         QTest::addColumn<QVector<int>>("columns");
         QTest::addColumn<QString>("golden");
-        QTest::newRow("csv") << "csv" << false << kAllColumns << "small.csv";
-        QTest::newRow("txt") << "txt" << false << kAllColumns << "small.txt";
-        QTest::newRow("html plain") << "html" << false << kAllColumns << "small-plain.html";
-        QTest::newRow("html styled") << "html" << true << kAllColumns << "small-styled.html";
-        QTest::newRow("csv default columns") << "csv" << true << kDefaultColumns << "small-default.csv";
+        QTest::newRow("csv") << ExportFileType::Csv << false << kAllColumns << "small.csv";
+        QTest::newRow("txt") << ExportFileType::Text << false << kAllColumns << "small.txt";
+        QTest::newRow("html plain") << ExportFileType::Html << false << kAllColumns << "small-plain.html";
+        QTest::newRow("html styled") << ExportFileType::Html << true << kAllColumns << "small-styled.html";
+        QTest::newRow("csv default columns") << ExportFileType::Csv << true << kDefaultColumns << "small-default.csv";
     }
     void goldenFiles()
     {
-        QFETCH(QString, type);
+        QFETCH(ExportFileType, type);
         QFETCH(bool, styled);
         QFETCH(QVector<int>, columns);
         QFETCH(QString, golden);
@@ -482,22 +481,22 @@ private slots:
     // that needs quoting or an entity must still get it.
     void asciiLabel_escapedInTheFile_data()
     {
-        QTest::addColumn<QString>("type");
+        QTest::addColumn<ExportFileType>("type");
         QTest::addColumn<bool>("styled");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("html") << "html" << false
+        QTest::newRow("html") << ExportFileType::Html << false
                               << QByteArray("      <TR><TD>A-1</TD><TD>Tom &amp; &quot;Jerry&quot; &lt;1&gt; x&gt;y"
                                             "</TD></TR>\r");
-        QTest::newRow("html styled") << "html" << true
+        QTest::newRow("html styled") << ExportFileType::Html << true
                                      << QByteArray("      <TR><TD ALIGN=\"LEFT\" VALIGN=\"TOP\" BGCOLOR=\"#FFFFE0\">A-1"
                                                    "</TD><TD ALIGN=\"LEFT\" VALIGN=\"TOP\" BGCOLOR=\"#FFFFE0\">"
                                                    "Tom &amp; &quot;Jerry&quot; &lt;1&gt; x&gt;y</TD></TR>\r");
-        QTest::newRow("csv") << "csv" << false << QByteArray("A-1,\"Tom & \"\"Jerry\"\" <1> x>y\"\r");
-        QTest::newRow("txt") << "txt" << false << QByteArray("A-1\tTom & \"Jerry\" <1> x>y\r");
+        QTest::newRow("csv") << ExportFileType::Csv << false << QByteArray("A-1,\"Tom & \"\"Jerry\"\" <1> x>y\"\r");
+        QTest::newRow("txt") << ExportFileType::Text << false << QByteArray("A-1\tTom & \"Jerry\" <1> x>y\r");
     }
     void asciiLabel_escapedInTheFile()
     {
-        QFETCH(QString, type);
+        QFETCH(ExportFileType, type);
         QFETCH(bool, styled);
         QFETCH(QByteArray, expected);
         Fixture f;
@@ -520,14 +519,14 @@ private slots:
     // exportRow gives the line as text; the file gets the same line as bytes.
     void exportRow_givesTheFileLine_data()
     {
-        QTest::addColumn<QString>("type");
+        QTest::addColumn<ExportFileType>("type");
         QTest::addColumn<bool>("styled");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QByteArray>("bytes");
         const QString sources = QStringLiteral(
             "Radio, Tape, LP, CD, Live, Original, Comp: WAV, Comp: MIDI, ???, Other, Satellite, Internet");
         // The store keeps Windows-1252: the sum sign comes back as "?".
-        QTest::newRow("csv") << "csv" << false
+        QTest::newRow("csv") << ExportFileType::Csv << false
                              << QStringLiteral("\"\"\"q\"\"\",\" 7\"\"\",\"1,5\",1 7/8 ips,1.5 min,Half Track Mono,\"")
                 + sources + QStringLiteral("\",Excellent,Excellent,\"Ünïcødé ? & <tags>, \"\"q\"\"\ttab\"\r\n")
                              << QByteArray("\"\"\"q\"\"\",\" 7\"\"\",\"1,5\",1 7/8 ips,1.5 min,Half Track Mono,\"")
@@ -535,7 +534,7 @@ private slots:
                 + QByteArray("\",Excellent,Excellent,\"\xDCn\xEF"
                              "c\xF8"
                              "d\xE9 ? & <tags>, \"\"q\"\"\ttab\"\r\n");
-        QTest::newRow("txt") << "txt" << false
+        QTest::newRow("txt") << ExportFileType::Text << false
                              << QStringLiteral("\"q\"\t 7\"\t1,5\t1 7/8 ips\t1.5 min\tHalf Track Mono\t") + sources
                 + QStringLiteral("\tExcellent\tExcellent\tÜnïcødé ? & <tags>, \"q\"\ttab\r\n")
                              << QByteArray("\"q\"\t 7\"\t1,5\t1 7/8 ips\t1.5 min\tHalf Track Mono\t")
@@ -549,7 +548,7 @@ private slots:
             + sources
             + QStringLiteral("</TD><TD>Excellent</TD><TD>Excellent</TD><TD>Ünïcødé ? &amp; &lt;tags&gt;, "
                              "&quot;q&quot;\ttab</TD></TR>\r\n");
-        QTest::newRow("html") << "html" << false << plain << plain.toUtf8();
+        QTest::newRow("html") << ExportFileType::Html << false << plain << plain.toUtf8();
         // The fifth row is a first-colour row again.
         const auto cell = [](const char *align, const QString &text) {
             return QStringLiteral("<TD ALIGN=\"") + QLatin1String(align)
@@ -562,11 +561,11 @@ private slots:
             + cell("CENTER", QStringLiteral("Excellent")) + cell("CENTER", QStringLiteral("Excellent"))
             + cell("LEFT", QStringLiteral("Ünïcødé ? &amp; &lt;tags&gt;, &quot;q&quot;\ttab"))
             + QStringLiteral("</TR>\r\n");
-        QTest::newRow("html styled") << "html" << true << styledLine << styledLine.toUtf8();
+        QTest::newRow("html styled") << ExportFileType::Html << true << styledLine << styledLine.toUtf8();
     }
     void exportRow_givesTheFileLine()
     {
-        QFETCH(QString, type);
+        QFETCH(ExportFileType, type);
         QFETCH(bool, styled);
         QFETCH(QString, line);
         QFETCH(QByteArray, bytes);
@@ -597,7 +596,7 @@ private slots:
         f.options.useCustomColorHtml = true;
         f.style = goldenStyle();
         const QString out = f.path(QStringLiteral("s.html"));
-        f.writer({0}).writeReportFile(out, QStringLiteral("html"), f.rows);
+        f.writer({0}).writeReportFile(out, ExportFileType::Html, f.rows);
         const QList<QByteArray> lines = crlfLines(readFile(out));
         QStringList bg;
         QStringList idx;
@@ -618,9 +617,9 @@ private slots:
         QVERIFY(f.openStore());
         const QString existing = f.path(QStringLiteral("keep.csv"));
         writeFile(existing, "old contents");
-        f.writer(kDefaultColumns).writeReportFile(existing, QStringLiteral("csv"), f.rows);
+        f.writer(kDefaultColumns).writeReportFile(existing, ExportFileType::Csv, f.rows);
         const QString missing = f.path(QStringLiteral("none.csv"));
-        f.writer(kDefaultColumns).writeReportFile(missing, QStringLiteral("csv"), f.rows);
+        f.writer(kDefaultColumns).writeReportFile(missing, ExportFileType::Csv, f.rows);
         QCOMPARE(readFile(existing), QByteArray("old contents"));
         QVERIFY(!QFile::exists(missing));
         QVERIFY(f.prompter.shown.isEmpty());
@@ -633,7 +632,7 @@ private slots:
         QVERIFY(f.add({smallCatalogue().first()}, {0}));
         const QString out = f.path(QStringLiteral("r.txt"));
         writeFile(out, QByteArray(5000, 'z'));
-        f.writer({0}).writeReportFile(out, QStringLiteral("txt"), f.rows);
+        f.writer({0}).writeReportFile(out, ExportFileType::Text, f.rows);
         QCOMPARE(readFile(out), QByteArray("Index#\r\nA-001\r\n"));
     }
 
@@ -650,7 +649,7 @@ private slots:
         f.prompter.answer(PromptAnswer::Retry);
         f.prompter.answer(PromptAnswer::Cancel);
         const QString out = f.path(QStringLiteral("c.html"));
-        f.writer({0}).writeReportFile(out, QStringLiteral("html"), f.rows);
+        f.writer({0}).writeReportFile(out, ExportFileType::Html, f.rows);
 
         QCOMPARE(f.prompter.shown.size(), 2); // Retry read again, then Cancel
         for (const ShownPrompt &p : f.prompter.shown) {
@@ -659,9 +658,9 @@ private slots:
             QVERIFY(p.text.contains(QStringLiteral("Error #20002 = ")));
         }
         const QList<QByteArray> lines = crlfLines(readFile(out));
-        const QByteArray head = exportHeaderFooter(1, QStringLiteral("html"), makeExportColumns({0}), false,
-                                                   HtmlStylePresets::defaultStyle())
-                                    .toUtf8();
+        const QByteArray head
+            = exportHead(ExportFileType::Html, makeExportColumns({0}), false, HtmlStylePresets::defaultStyle())
+                  .toUtf8();
         const int headLines = int(head.count('\n'));
         QCOMPARE(lines.size(), headLines + 9);
         QCOMPARE(lines.last(), QByteArray("      <TR><TD>T9</TD></TR>\r"));
@@ -703,7 +702,7 @@ private slots:
         f.prompter.answer(PromptAnswer::Retry);
         f.prompter.answer(PromptAnswer::Cancel);
         const QString out = f.path(QStringLiteral("long.html"));
-        const QString type = QStringLiteral("html");
+        const ExportFileType type = ExportFileType::Html;
         f.writer(kAllColumns).writeReportFile(out, type, f.rows);
         QCOMPARE(f.prompter.shown.size(), missingAt >= 0 ? 2 : 0);
 
@@ -724,21 +723,21 @@ private slots:
     // file holds exactly what fitted.
     void failingDevice_data()
     {
-        QTest::addColumn<QString>("type");
+        QTest::addColumn<ExportFileType>("type");
         QTest::addColumn<int>("room");
         QTest::addColumn<bool>("fails");
         // txt: head "Index#\r\n" is 8 bytes, each row "A-00n\r\n" 7, no tail
-        QTest::newRow("txt head") << "txt" << 5 << true;
-        QTest::newRow("txt second row") << "txt" << 8 + 7 + 3 << true;
-        QTest::newRow("txt last byte") << "txt" << 8 + 7 * 4 - 1 << true;
-        QTest::newRow("txt exactly fits") << "txt" << 8 + 7 * 4 << false;
-        QTest::newRow("html head") << "html" << 100 << true;
-        QTest::newRow("html row") << "html" << 380 << true;
-        QTest::newRow("html tail") << "html" << -3 << true; // 3 bytes short of the whole file
+        QTest::newRow("txt head") << ExportFileType::Text << 5 << true;
+        QTest::newRow("txt second row") << ExportFileType::Text << 8 + 7 + 3 << true;
+        QTest::newRow("txt last byte") << ExportFileType::Text << 8 + 7 * 4 - 1 << true;
+        QTest::newRow("txt exactly fits") << ExportFileType::Text << 8 + 7 * 4 << false;
+        QTest::newRow("html head") << ExportFileType::Html << 100 << true;
+        QTest::newRow("html row") << ExportFileType::Html << 380 << true;
+        QTest::newRow("html tail") << ExportFileType::Html << -3 << true; // 3 bytes short of the whole file
     }
     void failingDevice()
     {
-        QFETCH(QString, type);
+        QFETCH(ExportFileType, type);
         QFETCH(int, room);
         QFETCH(bool, fails);
         Fixture f;
@@ -749,20 +748,20 @@ private slots:
         QVERIFY(f.add(tapes, {0, 1, 2, 3}));
 
         FailDevice whole(1 << 20);
-        QCOMPARE(f.writer({0}).writeReport(whole, type, f.rows), ExportSupport::Outcome::Done);
+        QCOMPARE(f.writer({0}).writeReport(whole, type, f.rows), ReportWriter::Outcome::Done);
         if (room < 0)
             room += int(whole.data.size());
 
         FailDevice dev(room);
-        ExportSupport w = f.writer({0});
+        ReportWriter w = f.writer({0});
         const auto outcome = w.writeReport(dev, type, f.rows);
         QCOMPARE(dev.data, whole.data.left(room));
         if (!fails) {
-            QCOMPARE(outcome, ExportSupport::Outcome::Done);
+            QCOMPARE(outcome, ReportWriter::Outcome::Done);
             QVERIFY(f.prompter.shown.isEmpty());
             return;
         }
-        QCOMPARE(outcome, ExportSupport::Outcome::WriteFailed);
+        QCOMPARE(outcome, ReportWriter::Outcome::WriteFailed);
         QCOMPARE(f.prompter.shown.size(), 1);
         const ShownPrompt &p = f.prompter.last();
         QCOMPARE(p.title, QStringLiteral("Vondle"));
@@ -779,7 +778,7 @@ private slots:
         FileSteps steps;
         steps.fail(QStringLiteral("write full.csv"), ENOSPC);
         f.writer(kDefaultColumns)
-            .writeReportFile(dir.filePath(QStringLiteral("full.csv")), QStringLiteral("csv"), f.rows);
+            .writeReportFile(dir.filePath(QStringLiteral("full.csv")), ExportFileType::Csv, f.rows);
         QCOMPARE(f.prompter.shown.size(), 1);
         QCOMPARE(f.prompter.last().text,
                  QStringLiteral("Error writing export file.\r\nError #%1: %2")
@@ -793,7 +792,7 @@ private slots:
         QVERIFY(f.openStore());
         QVERIFY(f.add({smallCatalogue().first()}, {0}));
         const QString out = f.path(QStringLiteral("no/such/folder/r.csv"));
-        f.writer(kDefaultColumns).writeReportFile(out, QStringLiteral("csv"), f.rows);
+        f.writer(kDefaultColumns).writeReportFile(out, ExportFileType::Csv, f.rows);
         QCOMPARE(f.prompter.shown.size(), 1);
         QCOMPARE(f.prompter.last().title, QStringLiteral("Vondle"));
         QCOMPARE(f.prompter.last().text,

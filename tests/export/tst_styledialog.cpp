@@ -2,8 +2,8 @@
 #include "catalogue/listrows.h"
 #include "cataloguewidgets/tapelist.h"
 #include "export/colorlabel.h"
-#include "export/exportsupport.h"
 #include "export/htmlstylepresets.h"
+#include "export/reportwriter.h"
 #include "export/styledialog.h"
 #include "prefs/options.h"
 #include "store/recordstore.h"
@@ -805,14 +805,14 @@ void TestStyleDialog::styledExport_usesChangedStyle()
 
     Options options;
     options.useCustomColorHtml = true;
-    ExportSupport exporter(store, options, m_presets->currentStyle, m_prompter);
+    ReportWriter exporter(store, options, m_presets->currentStyle, m_prompter);
     exporter.exportColumns = makeExportColumns({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
     TapeList list(mainListHeaders());
     addMainListRow(list, tapes[0], 1);
     addMainListRow(list, tapes[1], 2);
     QBuffer out;
     QVERIFY(out.open(QIODevice::WriteOnly));
-    QCOMPARE(exporter.writeReport(out, QStringLiteral("html"), *list.tapeModel()), ExportSupport::Outcome::Done);
+    QCOMPARE(exporter.writeReport(out, ExportFileType::Html, *list.tapeModel()), ReportWriter::Outcome::Done);
     store.close();
 
     const QString html = QString::fromUtf8(out.data());

@@ -2,8 +2,8 @@
 #include "catalogue/listrows.h"
 #include "catalogue/tapelistmodel.h"
 #include "catalogue/tapestore.h"
-#include "export/exportsupport.h"
 #include "export/htmlstylepresets.h"
+#include "export/reportwriter.h"
 #include "import/delimitedreader.h"
 #include "import/importsession.h"
 #include "import/importsource.h"
@@ -45,7 +45,7 @@ QByteArray exportColumns(RecordStore &store, const Options &options, const QStri
     listAll(store, rows);
     ScriptedPrompter prompter;
     const HtmlTableStyle style = HtmlStylePresets::defaultStyle();
-    ExportSupport writer(store, options, style, prompter);
+    ReportWriter writer(store, options, style, prompter);
     writer.decimalSeparator = decimal;
     writer.exportColumns = makeExportColumns(which);
     // The captions as the export dialog gives them: in the running language.
@@ -53,7 +53,7 @@ QByteArray exportColumns(RecordStore &store, const Options &options, const QStri
         c.columnCaption = QCoreApplication::translate("ExportDialog", c.columnCaption.toUtf8().constData());
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    writer.writeReport(out, type, rows);
+    writer.writeReport(out, type == QLatin1String("txt") ? ExportFileType::Text : ExportFileType::Csv, rows);
     return out.data();
 }
 
@@ -633,7 +633,7 @@ private slots:
         a.audioQuality = 1; // an empty custom description
         a.trackFormat = 2;  // the same
         TapeRecord b = testTape("B-7", "Blank reel");
-        b.blank = -1;
+        b.blank = true;
         b.speed = -1;
         b.audioQuality = -1;
         b.recordingSources = 0;

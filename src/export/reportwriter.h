@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The report writer: the main list's tapes as a comma-delimited, a
+// tab-delimited or an HTML table file.
+#include "export/exportformat.h"
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+#include <QVector>
+
+#include <cstdint>
+#include <memory>
+
+class QIODevice;
+class QWidget;
+class Prompter;
+class RecordStore;
+class TapeListModel;
+class ExportDialog;
+struct Options;
+
+// The platform's number and description of a failed file operation.
+struct FileError {
+    int number = 0;
+    QString description;
+};
+// "Error opening export file." / "Error writing export file." + CR LF + "Error #" + number + ": " + description.
+QString exportErrorText(const QString &sentence, const FileError &error);
+
+class ReportWriter {
+public:
+    ReportWriter(RecordStore &store, const Options &options, const HtmlTableStyle &style, Prompter &prompter,
+                 QWidget *parent = nullptr);
+
+    ExportColumnTable exportColumns;
+    // Used for the minutes; the user's locale unless a test sets it.
+    QChar decimalSeparator;
+
+    // The column table from the dialog's boxes: captions and check states.
+    void loadExportColumns(const ExportDialog &dialog);
+    QString head(ExportFileType fileType) const;
+    QString tail(ExportFileType fileType) const;
+    // Reads tape n (Retry/Cancel on failure) and builds its line; position is the
+    // row's 0-based place in the list. False only when the user cancelled.
+    bool exportRow(int32_t n, ExportFileType fileType, int position, QString &line);
+
+    // The whole command: nothing happens for an empty list; else the columns come
+    // from the dialog and the file is written.
+    void exportReport(const QString &path, ExportFileType fileType, const TapeListModel &rows,
+                      const ExportDialog &dialog);
+    // Writes the file with the current exportColumns; reports its own failures.
+    void writeReportFile(const QString &path, ExportFileType fileType, const TapeListModel &rows);
+
+    enum class Outcome { Done, WriteFailed, Cancelled };
+    // Head, rows and tail onto an open device. A write failure shows the box.
+    Outcome writeReport(QIODevice &device, ExportFileType fileType, const TapeListModel &rows);
+
+private:
+    bool styled(ExportFileType fileType) const;
+    HtmlRowStyle rowStyle(ExportFileType fileType, int position) const;
+    // Reads tape n (Retry/Cancel on failure) and renders exportColumns from it.
+    bool readRow(int32_t n);
+    // Queues the text's bytes; writes the queue once it holds FlushBytes.
+    bool writeText(QIODevice &device, const QString &text, ExportFileType fileType);
+    bool flush(QIODevice &device);
+    void reportWriteError(QIODevice &device);
+
+    RecordStore &m_store;
+    const Options &m_options;
+    const HtmlTableStyle &m_style;
+    Prompter &m_prompter;
+    QWidget *m_parent;
+    std::unique_ptr<HtmlCellOpenings> m_openings;
+    std::unique_ptr<ExportValueCache> m_cache;
+    QChar m_cacheSeparator;
+    QByteArray m_image; // one record, reused
+    TapeRecord m_tape;  // reused between rows
+    static constexpr qsizetype FlushBytes = 64 * 1024;
+    QByteArray m_pending; // encoded lines not yet written
+};
