@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/listedtape.h"
 
+#include "catalogue/paddedfield.h"
+
 #include "catalogue/cp1252.h"
 #include "catalogue/listrows.h"
 #include "catalogue/numbers.h"
@@ -12,18 +14,6 @@
 #include <cstring>
 
 namespace {
-
-// The bytes of a padded field without the spaces at either end.
-QByteArrayView trimmed(const char *field, int width)
-{
-    int end = width;
-    while (end > 0 && field[end - 1] == ' ')
-        --end;
-    int begin = 0;
-    while (begin < end && field[begin] == ' ')
-        ++begin;
-    return {field + begin, end - begin};
-}
 
 // The leading number of a short field, as leadingNumber reads it; plain
 // digits, the usual length, are read without making a text.
@@ -73,14 +63,14 @@ ListedTape decodeListedTape(const char *head, int32_t recordNumber, RowForm form
     t.recordNumber = recordNumber;
     t.form = form;
 
-    const QByteArrayView index = trimmed(head + TapeOffsets::indexNumber, IndexNumberWidth);
+    const QByteArrayView index = trimmedField(head + TapeOffsets::indexNumber, IndexNumberWidth);
     t.indexLength = uint8_t(index.size());
     std::memcpy(t.index, index.data(), size_t(index.size()));
-    const QByteArrayView length = trimmed(head + TapeOffsets::length, LengthWidth);
+    const QByteArrayView length = trimmedField(head + TapeOffsets::length, LengthWidth);
     t.lengthTextLength = uint8_t(length.size());
     std::memcpy(t.lengthText, length.data(), size_t(length.size()));
     t.lengthFeet = roundToInt32(fieldValue(length));
-    label = trimmed(head + TapeOffsets::label, LabelWidth);
+    label = trimmedField(head + TapeOffsets::label, LabelWidth);
     t.labelLength = uint8_t(label.size());
     return t;
 }

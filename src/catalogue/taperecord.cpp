@@ -3,6 +3,7 @@
 
 #include "catalogue/cp1252.h"
 #include "catalogue/numbers.h"
+#include "catalogue/paddedfield.h"
 
 #include <QCoreApplication>
 #include <QtEndian>
@@ -18,21 +19,9 @@ namespace {
 // the buffer out already holds (a scan decodes every record into one).
 void field(const char *p, int width, QString &out)
 {
-    // Long fields are mostly padding: skip it in blocks first.
-    static const QByteArray spaces(256, ' ');
-    int end = width;
-    while (end >= spaces.size() && std::memcmp(p + end - spaces.size(), spaces.constData(), size_t(spaces.size())) == 0)
-        end -= int(spaces.size());
-    uint64_t word;
-    while (end >= 8 && (std::memcpy(&word, p + end - 8, 8), word == 0x2020202020202020ull))
-        end -= 8;
-    while (end > 0 && p[end - 1] == ' ')
-        --end;
-    int begin = 0;
-    while (begin < end && p[begin] == ' ')
-        ++begin;
-    const int n = end - begin;
-    const auto *src = reinterpret_cast<const unsigned char *>(p + begin);
+    const QByteArrayView field = trimmedField(p, width);
+    const int n = int(field.size());
+    const auto *src = reinterpret_cast<const unsigned char *>(field.data());
     // One pass widens the bytes into out's own buffer (reused, no allocation
     // once it is large enough); Windows-1252 matches Latin-1 except in
     // 0x80..0x9F, which the table fills in.

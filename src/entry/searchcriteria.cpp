@@ -3,6 +3,7 @@
 
 #include "catalogue/cp1252.h"
 #include "catalogue/numbers.h"
+#include "catalogue/paddedfield.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +11,6 @@
 
 #ifdef __SSE2__
 #include <emmintrin.h>
-#endif
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
 #endif
 
 namespace {
@@ -69,70 +67,11 @@ qsizetype decodeShort(const char *field, int width, char16_t *out)
 
 } // namespace
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define VONDLE_AVX2_TRIM 1
-namespace {
-
-// The end of the text before trailing spaces, 128 bytes a step where the
-// processor has AVX2 (a long field's padding is most of a record).
-__attribute__((target("avx2"))) qsizetype skipSpacesAvx2(const char *field, qsizetype end)
-{
-    const __m256i space = _mm256_set1_epi8(' ');
-    while (end >= 128) {
-        const auto *p = reinterpret_cast<const __m256i *>(field + end - 128);
-        const __m256i a = _mm256_cmpeq_epi8(_mm256_loadu_si256(p), space);
-        const __m256i b = _mm256_cmpeq_epi8(_mm256_loadu_si256(p + 1), space);
-        const __m256i c = _mm256_cmpeq_epi8(_mm256_loadu_si256(p + 2), space);
-        const __m256i d = _mm256_cmpeq_epi8(_mm256_loadu_si256(p + 3), space);
-        const __m256i all = _mm256_and_si256(_mm256_and_si256(a, b), _mm256_and_si256(c, d));
-        if (_mm256_movemask_epi8(all) != -1)
-            break;
-        end -= 128;
-    }
-    return end;
-}
-
-// Asked while static objects are made, so the feature bits are set up first.
-const bool hasAvx2 = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-}();
-
-} // namespace
-#endif
-
 void trimmedField(const char *field, int width, const char *&begin, qsizetype &length)
 {
-    // Most of a long field is padding, and every byte of it has to be looked
-    // at: test 64 bytes per step, then 16, and the last block byte by byte.
-    qsizetype end = width;
-#ifdef VONDLE_AVX2_TRIM
-    if (hasAvx2)
-        end = skipSpacesAvx2(field, end);
-#endif
-#ifdef __SSE2__
-    const __m128i space = _mm_set1_epi8(' ');
-    auto spaces16 = [&space](const char *p) {
-        return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), space);
-    };
-    while (end >= 64) {
-        const char *p = field + end - 64;
-        const __m128i all = _mm_and_si128(_mm_and_si128(spaces16(p), spaces16(p + 16)),
-                                          _mm_and_si128(spaces16(p + 32), spaces16(p + 48)));
-        if (_mm_movemask_epi8(all) != 0xFFFF)
-            break;
-        end -= 64;
-    }
-    while (end >= 16 && _mm_movemask_epi8(spaces16(field + end - 16)) == 0xFFFF)
-        end -= 16;
-#endif
-    while (end > 0 && field[end - 1] == ' ')
-        --end;
-    qsizetype b = 0;
-    while (b < end && field[b] == ' ')
-        ++b;
-    begin = field + b;
-    length = end - b;
+    const QByteArrayView bytes = ::trimmedField(field, width);
+    begin = bytes.data();
+    length = bytes.size();
 }
 
 double fieldNumber(const char *bytes, qsizetype length, char16_t *scratch)

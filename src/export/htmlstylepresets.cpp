@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/htmlstylepresets.h"
 
+#include "catalogue/paddedfield.h"
+
 #include "catalogue/cp1252.h"
 #include "files/safefile.h"
 #include "platformwidgets/prompter.h"
@@ -57,11 +59,6 @@ template <typename T> void getArray(const char *p, std::array<T, 10> &a)
 {
     for (int i = 0; i < 10; ++i)
         a[size_t(i)] = T(get32(p + 4 * i));
-}
-
-bool isPad(char c)
-{
-    return c == ' ' || c == '\0';
 }
 
 // Names compare with the spaces at their ends ignored, letter case kept.
@@ -127,12 +124,8 @@ HtmlTableStyle HtmlStylePresets::decodeStyle(const char *p)
 {
     HtmlTableStyle s;
     // Other writers may pad the name with NUL bytes instead of spaces.
-    int b = 0, e = NameWidth;
-    while (e > b && isPad(p[Off::name + e - 1]))
-        --e;
-    while (b < e && isPad(p[Off::name + b]))
-        ++b;
-    s.name = fromCp1252(p + Off::name + b, e - b);
+    const QByteArrayView name = trimmedField(p + Off::name, NameWidth, FieldPadding::SpacesOrNul);
+    s.name = fromCp1252(name.data(), int(name.size()));
     s.cellPadding = int16_t(get16(p + Off::cellPadding));
     s.borderColor = get32(p + Off::borderColor);
     s.textColor = get32(p + Off::textColor);

@@ -9,7 +9,6 @@
 #include "layout/folderprompter.h"
 #include "layout/layoutstore.h"
 #include "layout/windowkeeper.h"
-#include "platform/settings.h"
 #include "platformwidgets/prompter.h"
 #include "shell/aboutbox.h"
 #include "shell/collectioncommands.h"
