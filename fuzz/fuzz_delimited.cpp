@@ -13,6 +13,8 @@
 
 #include <QTemporaryDir>
 
+#include <cstring>
+
 VONDLE_FUZZ_CAPS("-timeout=1", "-rss_limit_mb=512", "-max_len=131072")
 
 namespace {
@@ -46,8 +48,17 @@ void checkPlan(const ImportSession &session)
     for (size_t i = 0; i < plan.lines.size(); ++i) {
         FUZZ_CHECK(plan.lines[i].line > line);
         line = plan.lines[i].line;
-        plan.action(i, choices);
-        plan.result(i, TapeRecord());
+        if (plan.action(i, choices) == ImportPlan::Action::Skip)
+            continue;
+        // A tape the import adds is stored as planned: it fits its record and reads back the same.
+        const TapeRecord tape = plan.result(i, TapeRecord());
+        const TapeRecord back = decodeTapeRecord(encodeTapeRecord(tape));
+        FUZZ_CHECK(back.indexNumber == tape.indexNumber && back.label == tape.label && back.length == tape.length
+                   && back.comments == tape.comments);
+        FUZZ_CHECK(std::memcmp(&back.runningTime, &tape.runningTime, sizeof(float)) == 0);
+        FUZZ_CHECK(back.blank == tape.blank && back.reelDiameter == tape.reelDiameter && back.speed == tape.speed
+                   && back.trackFormat == tape.trackFormat && back.tapeCondition == tape.tapeCondition
+                   && back.audioQuality == tape.audioQuality && back.recordingSources == tape.recordingSources);
     }
 }
 

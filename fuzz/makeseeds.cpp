@@ -105,6 +105,8 @@ void delimitedSeeds(const QString &source)
     put(QStringLiteral("delimited"), QStringLiteral("bom.csv"), "\xEF\xBB\xBFR\xC3\xA9,caf\xC3\xA9\n");
     put(QStringLiteral("delimited"), QStringLiteral("cp1252.csv"), "R\xE9,caf\xE9 \x80\x99\r");
     put(QStringLiteral("delimited"), QStringLiteral("open-quote.csv"), "A,\"never closed\nB,C");
+    put(QStringLiteral("delimited"), QStringLiteral("semicolons.csv"), "Index#;Label;Time\r\nS1;\"a;b\";12,5\r\nS2;;\r\n");
+    put(QStringLiteral("delimited"), QStringLiteral("pipes.txt"), "A1|Pipe|1200\nA1|Again|600\n");
 }
 
 void presetsSeeds(const QString &scratch)
@@ -207,6 +209,12 @@ int main(int argc, char **argv)
         "[Window-mainWindow]\nX=10\nY=20\nWidth=800\nHeight=600\nMaximized=false\n\n"
         "[List-main]\nColumnWidths=80 200 40 60 50 60\nSortColumn=1\nSortOrder=ascending\nSorted=true\n\n"
         "[FileDialog-export]\nFolder=/tmp\n");
+    put(QStringLiteral("settings"), QStringLiteral("Vondle.ini"),
+        "[Settings]\nToolCount=2\nLoadAllRecordsOnStartup=True\nAutoFillComments=-1\n\n"
+        "[Report%20View]\nUseCustQualDesc=1\nCustQualDesc=Mint\nCustQualDesc4=\"Poor, worn\"\n"
+        "UseCustTrackDesc=True\nCustTrackDesc2=Stereo\n\n"
+        "[Tools]\nName1=Player\nPath1=/usr/bin/true\nName2=Editor\nPath2=/usr/bin/false\n");
+    put(QStringLiteral("settings"), QStringLiteral("empty.ini"), QByteArray());
     recordSeeds();
     storeSeeds(scratch.path());
     archiveSeeds(scratch.path());

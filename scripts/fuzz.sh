@@ -9,7 +9,8 @@
 #   bash scripts/fuzz.sh [SECONDS] [TARGET...]
 #
 # FUZZ_PARALLEL sets how many run at once (default: all), FUZZ_NICE their
-# niceness (default 0).
+# niceness (default 0). FUZZ_KEEP_GOING=1 keeps each target running past a
+# finding (libFuzzer's fork mode, one worker), for long runs on a busy machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -26,7 +27,7 @@ cmake --build "$out" -j"$(nproc)" --target fuzz_targets
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(delimited presets autofill layout record store store_structured archive archive_structured)
+  targets=(delimited presets autofill layout settings record store store_structured archive archive_structured)
 fi
 parallel="${FUZZ_PARALLEL:-${#targets[@]}}"
 # The scratch folders live in memory when they can: the store syncs every write.
@@ -39,11 +40,16 @@ mkdir -p "$out/logs"
 
 run() {
   local t="$1" base="${1%_structured}"
+  rm -rf "$out/findings/$t"
   mkdir -p "$corpus/$t" "$out/findings/$t"
   local inputs=("$corpus/$t" "$out/fuzz/seeds/$base")
   [ -d "tests/fuzz/$base" ] && inputs+=("$root/tests/fuzz/$base")
-  nice -n "${FUZZ_NICE:-0}" "$out/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
-    -artifact_prefix="$out/findings/$t/" "${inputs[@]}" >"$out/logs/$t.log" 2>&1
+  local mode=()
+  [ "${FUZZ_KEEP_GOING:-0}" = 1 ] && mode=(-fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
+  nice -n "${FUZZ_NICE:-0}" "$out/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 "${mode[@]}" \
+    -artifact_prefix="$out/findings/$t/" "${inputs[@]}" >"$out/logs/$t.log" 2>&1 || return 1
+  # In fork mode a finding does not end the run; the input it leaves does.
+  [ -z "$(ls -A "$out/findings/$t")" ]
 }
 
 pids=()
@@ -62,14 +68,21 @@ for i in "${!pids[@]}"; do
   result=ok
   wait "${pids[$i]}" || { result=FINDING; failed=1; }
   log="$out/logs/$t.log"
-  last="$(grep -E '^#[0-9]+' "$log" | tail -n 1 || true)"
+  last="$(grep -E '^#[0-9]+' "$log" | grep ' cov: ' | tail -n 1 || true)"
   cov="$(sed -nE 's/.* cov: ([0-9]+).*/\1/p' <<<"$last")"
   ft="$(sed -nE 's/.* ft: ([0-9]+).*/\1/p' <<<"$last")"
-  units="$(sed -nE 's/.* corp: ([0-9]+)\/.*/\1/p' <<<"$last")"
+  units="$(sed -nE 's/.* corp: ([0-9]+).*/\1/p' <<<"$last")"
   rate="$(sed -nE 's/^stat::average_exec_per_sec: *([0-9]+).*/\1/p' "$log" | tail -n 1)"
+  # Fork mode prints no final stats: the executions over the run's time.
+  if [ -z "$rate" ]; then
+    execs="$(sed -nE 's/^#([0-9]+).*/\1/p' <<<"$last")"
+    elapsed="$(sed -nE 's/.* time: ([0-9]+)s.*/\1/p' <<<"$last")"
+    [ -n "$execs" ] && [ -n "$elapsed" ] && [ "$elapsed" -gt 0 ] && rate=$((execs / elapsed))
+  fi
   printf '%-20s %-8s %10s %8s %8s %8s\n' "$t" "$result" "${rate:--}" "${cov:--}" "${ft:--}" "${units:--}"
   if [ "$result" != ok ]; then
     grep -E 'ERROR|SUMMARY|check failed|Test unit written|timeout|out-of-memory' "$log" | head -n 20 | sed 's/^/    /'
+    ls "$out/findings/$t" | sed 's/^/    kept: /'
   fi
 done
 if [ "$failed" -ne 0 ]; then

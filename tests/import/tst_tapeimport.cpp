@@ -504,7 +504,8 @@ private slots:
                                        "C-1,Dvo\xC5\x99\xC3\xA1k,5,15\r\n"
                                        "D-1,\xE4\xB8\xAD,5,15\r\n");
         const ShippedLanguages languages{QStringList()};
-        ImportSession session(store, Options(), nullptr, languages);
+        const Options options; // the session keeps a reference
+        ImportSession session(store, options, nullptr, languages);
         QVERIFY2(session.open(path), qPrintable(session.errorString()));
         QVERIFY(session.header());
         QCOMPARE(session.encoding(), TextEncoding::Utf8);
@@ -559,8 +560,9 @@ private slots:
         Settings settings(dir.filePath(QStringLiteral("settings.ini")));
         const QString path = writeFile(dir, "Reel;Colour;Speed\n7;red;7.5\n");
         const ShippedLanguages languages{QStringList()};
+        const Options options; // the session keeps a reference
         {
-            ImportSession session(store, Options(), &settings, languages);
+            ImportSession session(store, options, &settings, languages);
             QVERIFY(session.open(path));
             QCOMPARE(session.delimiter(), QLatin1Char(';'));
             QCOMPARE(session.mapping(),
@@ -573,7 +575,7 @@ private slots:
         }
         QCOMPARE(settings.keyCount(QString::fromLatin1(ImportMappingsSection)), 1);
         const QString other = writeFile(dir, "reel;COLOUR;speed\n5;blue;15\n", QStringLiteral("other.csv"));
-        ImportSession again(store, Options(), &settings, languages);
+        ImportSession again(store, options, &settings, languages);
         QVERIFY(again.open(other));
         QCOMPARE(again.mapping(),
                  (QVector<ImportField>{ImportField::ReelSize, ImportField::Label, ImportField::Speed}));
@@ -587,7 +589,8 @@ private slots:
         QVERIFY(openStore(store, dir.path()));
         const QString path = writeFile(dir, "Index#,Label\n" + QByteArray(100000, ',') + "\n");
         const ShippedLanguages languages{QStringList()};
-        ImportSession session(store, Options(), nullptr, languages);
+        const Options options; // the session keeps a reference
+        ImportSession session(store, options, nullptr, languages);
         QElapsedTimer t;
         t.start();
         QVERIFY(!session.open(path));
