@@ -8,7 +8,7 @@
 #
 #   bash scripts/fuzz.sh [SECONDS] [TARGET...]
 #
-# FUZZ_PARALLEL sets how many run at once (default: all), FUZZ_NICE their
+# FUZZ_PARALLEL sets how many run at once (default: one per core), FUZZ_NICE their
 # niceness (default 0). FUZZ_KEEP_GOING=1 keeps each target running past a
 # finding (libFuzzer's fork mode, one worker), for long runs on a busy machine.
 set -euo pipefail
@@ -29,7 +29,9 @@ targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(delimited presets autofill layout settings record store store_structured archive archive_structured)
 fi
-parallel="${FUZZ_PARALLEL:-${#targets[@]}}"
+# One target per core at most: a starved target would time out on inputs that are fast.
+cores="$(nproc)"
+parallel="${FUZZ_PARALLEL:-$((${#targets[@]} < cores ? ${#targets[@]} : cores))}"
 # The scratch folders live in memory when they can: the store syncs every write.
 if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ]; then
   export TMPDIR=/dev/shm
