@@ -30,9 +30,9 @@ bool same(const Options &a, const Options &b)
             return false;
     return a.loadAllRecordsOnStartup == b.loadAllRecordsOnStartup
         && a.autoSortOnIndexAfterSearchOperation == b.autoSortOnIndexAfterSearchOperation
-        && a.autoFillComments == b.autoFillComments && a.useCustQualDesc == b.useCustQualDesc
-        && a.custQualDesc == b.custQualDesc && a.useCustTrackDesc == b.useCustTrackDesc
-        && a.custTrackDesc == b.custTrackDesc && a.useCustTimeFormat == b.useCustTimeFormat
+        && a.autoFillComments == b.autoFillComments && a.useCustomGrades == b.useCustomGrades
+        && a.customGrades == b.customGrades && a.useCustomTrackFormats == b.useCustomTrackFormats
+        && a.customTrackFormats == b.customTrackFormats && a.useCustomTimeFormat == b.useCustomTimeFormat
         && a.useCustomColorHtml == b.useCustomColorHtml;
 }
 
@@ -52,10 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         saveTools(first, settings);
         saveGeneralSettings(first, settings, first.loadAllRecordsOnStartup, first.autoSortOnIndexAfterSearchOperation,
                             first.autoFillComments);
-        saveReportViewSettings(first, settings, first.useCustQualDesc, first.useCustTrackDesc, first.useCustTimeFormat,
+        saveReportViewSettings(first, settings, first.useCustomGrades, first.useCustomTrackFormats, first.useCustomTimeFormat,
                                first.useCustomColorHtml);
-        saveCustQualDesc(first, settings);
-        saveCustTrackDesc(first, settings);
+        saveCustomGrades(first, settings);
+        saveCustomTrackFormats(first, settings);
         if (!settings.sync())
             return 0; // a file Qt cannot parse may refuse the save; the old one stays
     }

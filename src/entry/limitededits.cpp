@@ -2,10 +2,9 @@
 #include "entry/limitededits.h"
 
 #include "catalogue/cp1252.h"
+#include "cataloguewidgets/limitedtextedit.h"
 #include "platformwidgets/prompter.h"
 
-#include <QCoreApplication>
-#include <QInputMethodEvent>
 #include <QValidator>
 
 #include <QAction>
@@ -14,10 +13,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
-#include <QTextBlock>
-#include <QTextDocumentFragment>
 
 #include <utility>
 
@@ -27,12 +23,6 @@ bool passesFullBox(QChar c)
 {
     const char16_t u = c.unicode();
     return u == 8 || u == 12 || u == 13 || u == 39 || u == 127;
-}
-
-void tellRefused(Prompter &prompter, QWidget *parent, char32_t character)
-{
-    prompter.beep();
-    prompter.message(parent, QString(), outsideCodePageText(character), PromptIcon::Warning, PromptButtons::Ok);
 }
 
 // Turns down any change that brings in a character outside the code page and
@@ -54,13 +44,6 @@ private:
 
 } // namespace
 
-QString outsideCodePageText(char32_t character)
-{
-    const QString hex = QString::number(uint(character), 16).toUpper().rightJustified(4, QLatin1Char('0'));
-    return QCoreApplication::translate("LimitedEdits", "The catalogue cannot store the character \"%1\" (U+%2).")
-        .arg(QString::fromUcs4(&character, 1), hex);
-}
-
 void refuseOutsideCodePage(QLineEdit *edit, Prompter &prompter)
 {
     auto *validator = new CodePageValidator(edit);
@@ -70,7 +53,7 @@ void refuseOutsideCodePage(QLineEdit *edit, Prompter &prompter)
         const char32_t c = validator->takeRefused();
         if (c == 0)
             return;
-        tellRefused(prompter, edit->window(), c);
+        tellOutsideCodePage(prompter, edit->window(), c);
     });
 }
 
@@ -154,96 +137,4 @@ LimitedLineEdit *installLimitedLineEdit(QComboBox *combo)
     // ("1" showing "1200") and the filter would then refuse the next key.
     combo->setCompleter(nullptr);
     return edit;
-}
-
-LimitedPlainTextEdit::LimitedPlainTextEdit(QWidget *parent) : QPlainTextEdit(parent) { }
-
-int LimitedPlainTextEdit::storedLength(const QString &plain)
-{
-    return int(plain.size() + plain.count(QLatin1Char('\n')));
-}
-
-QString LimitedPlainTextEdit::storedText() const
-{
-    QString t = toPlainText();
-    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return t;
-}
-
-void LimitedPlainTextEdit::setStoredText(const QString &text)
-{
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    setPlainText(t);
-}
-
-int LimitedPlainTextEdit::room() const
-{
-    if (m_max <= 0)
-        return INT_MAX;
-    const QTextCursor c = textCursor();
-    const int used = storedLength(toPlainText()) - storedLength(c.selection().toPlainText());
-    return qMax(0, m_max - used);
-}
-
-bool LimitedPlainTextEdit::refuses(const QString &text)
-{
-    if (!m_prompter)
-        return false;
-    const char32_t c = firstOutsideCp1252(text);
-    if (c == 0)
-        return false;
-    tellRefused(*m_prompter, window(), c);
-    return true;
-}
-
-void LimitedPlainTextEdit::inputMethodEvent(QInputMethodEvent *event)
-{
-    if (refuses(event->commitString()))
-        event->setCommitString(QString());
-    QPlainTextEdit::inputMethodEvent(event);
-}
-
-void LimitedPlainTextEdit::keyPressEvent(QKeyEvent *event)
-{
-    if (!event->matches(QKeySequence::Paste) && refuses(event->text())) {
-        event->accept();
-        return;
-    }
-    QString text = event->text();
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        text = QStringLiteral("\n");
-    const bool inserts = text.size() == 1 && !event->matches(QKeySequence::Paste)
-        && (text[0].unicode() >= 32 || text[0] == QLatin1Char('\n'));
-    if (inserts && storedLength(text) > room()) {
-        event->accept();
-        return;
-    }
-    QPlainTextEdit::keyPressEvent(event);
-}
-
-void LimitedPlainTextEdit::insertFromMimeData(const QMimeData *source)
-{
-    if (!source || !source->hasText())
-        return;
-    QString text = source->text();
-    if (refuses(text))
-        return;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const int r = room();
-    if (storedLength(text) > r) {
-        int keep = 0, len = 0;
-        while (keep < text.size()) {
-            const int w = text[keep] == QLatin1Char('\n') ? 2 : 1;
-            if (len + w > r)
-                break;
-            len += w;
-            ++keep;
-        }
-        text.truncate(keep);
-    }
-    if (!text.isEmpty())
-        insertPlainText(text);
 }

@@ -5,6 +5,7 @@
 #include "catalogue/numbers.h"
 #include "catalogue/tapestore.h"
 #include "cataloguewidgets/dberrorbox.h"
+#include "cataloguewidgets/limitedtextedit.h"
 #include "cataloguewidgets/tapelist.h"
 #include "entry/duplicateindex.h"
 #include "entry/editorinputs.h"
@@ -246,7 +247,7 @@ void TapeEditor::buildUi()
     frames->addWidget(sourceFrame, 0, 4, 3, 1);
 
     // Comments.
-    commentsEdit = new LimitedPlainTextEdit(this);
+    commentsEdit = new LimitedTextEdit(this);
     commentsEdit->setObjectName(QStringLiteral("commentsEdit"));
     commentsEdit->setMaxLength(CommentsWidth);
     commentsEdit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -403,7 +404,7 @@ void TapeEditor::reset()
         b->setChecked(false);
     choose(trackFormatOptions, 3);
     if (m_ctx.options.autoFillComments)
-        commentsEdit->setStoredText(m_ctx.options.autoFillText);
+        commentsEdit->setText(m_ctx.options.autoFillText);
 }
 
 void TapeEditor::loadRecordIntoForm()
@@ -425,7 +426,7 @@ void TapeEditor::loadRecordIntoForm()
     lengthCombo->setEditText(r.length);
     timeEdit->setText(runningTimeBoxText(r.runningTime));
     choose(trackFormatOptions, r.trackFormat);
-    commentsEdit->setStoredText(r.comments);
+    commentsEdit->setText(r.comments);
     for (int n = 0; n < SourceCount; ++n)
         sourceChecks[n]->setChecked((r.recordingSources & sourceBit(n)) != 0);
 }
@@ -438,7 +439,7 @@ TapeRecord TapeEditor::recordFromControls() const
     in.label = labelEdit->text();
     in.length = lengthCombo->currentText();
     in.runningTime = timeEdit->text();
-    in.comments = commentsEdit->storedText();
+    in.comments = commentsEdit->text();
     for (int n = 0; n < SourceCount; ++n)
         in.sources[size_t(n)] = sourceChecks[n]->isChecked();
     in.reelSize = chosen(reelSizeOptions);
@@ -532,7 +533,7 @@ void TapeEditor::onPageBreak()
     const int p = c.selectionStart();
     const QString text = commentsEdit->toPlainText();
     // A full box takes no mark: the stored field would lose its last character.
-    if (LimitedPlainTextEdit::storedLength(text) + 1 > commentsEdit->maxLength()) {
+    if (LimitedTextEdit::crlfLength(text) + 1 > commentsEdit->maxLength()) {
         m_ctx.prompter.beep();
         commentsEdit->setFocus();
         return;
@@ -546,7 +547,7 @@ void TapeEditor::onPageBreak()
 
 void TapeEditor::updateCommentSize()
 {
-    const int n = LimitedPlainTextEdit::storedLength(commentsEdit->toPlainText());
+    const int n = LimitedTextEdit::crlfLength(commentsEdit->toPlainText());
     commentsSizeLabel->setText(tr("%1b").arg(n, 4, 10, QLatin1Char('0')));
 }
 

@@ -9,7 +9,7 @@
 
 struct AppContext;
 class LimitedLineEdit;
-class LimitedPlainTextEdit;
+class LimitedTextEdit;
 class QScrollArea;
 class QCheckBox;
 class QComboBox;
@@ -50,7 +50,7 @@ public:
     LimitedLineEdit *timeEdit = nullptr;
     QPushButton *calculateTimeButton = nullptr;
     QVector<QCheckBox *> sourceChecks;
-    LimitedPlainTextEdit *commentsEdit = nullptr;
+    LimitedTextEdit *commentsEdit = nullptr;
     QLabel *commentsSizeLabel = nullptr;
     QLabel *modifiedLabel = nullptr;
     // Says what a refused Add is missing.

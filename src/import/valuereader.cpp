@@ -60,13 +60,13 @@ TapeValueReader::TapeValueReader(const Options &options, const ShippedLanguages 
 {
     // Custom descriptions first: the export writes them, so they win over a
     // built-in text of another code.
-    if (options.useCustTrackDesc)
+    if (options.useCustomTrackFormats)
         for (int c = 0; c <= 5; ++c) {
             add(m_tracks, options.trackFormatText(c), c);
             if (options.trackFormatText(c).trimmed().isEmpty() && m_emptyTrack < 0)
                 m_emptyTrack = int16_t(c);
         }
-    if (options.useCustQualDesc)
+    if (options.useCustomGrades)
         for (int c = 0; c <= 4; ++c) {
             add(m_grades, options.gradeText(c), c);
             if (options.gradeText(c).trimmed().isEmpty() && m_emptyGrade < 0)

@@ -7,9 +7,9 @@
 Options::Options()
 {
     for (int g = 0; g < 5; ++g)
-        custQualDesc[size_t(g)] = gradeText(g);
+        customGrades[size_t(g)] = gradeText(g);
     for (int c = 0; c < 6; ++c)
-        custTrackDesc[size_t(c)] = trackFormatText(c);
+        customTrackFormats[size_t(c)] = trackFormatText(c);
 }
 
 QString numberedKey(const QString &prefix, int index)
@@ -63,12 +63,12 @@ void loadReportViewSettings(Options &o, const Settings &s)
 {
     const QString &rv = SettingsKeys::reportView;
     for (int g = 0; g < 5; ++g)
-        o.custQualDesc[size_t(g)] = s.read(rv, numberedKey(QStringLiteral("CustQualDesc"), g), gradeText(g));
-    o.useCustQualDesc = s.readBool(rv, QStringLiteral("UseCustQualDesc"), false);
+        o.customGrades[size_t(g)] = s.read(rv, numberedKey(QStringLiteral("CustQualDesc"), g), gradeText(g));
+    o.useCustomGrades = s.readBool(rv, QStringLiteral("UseCustQualDesc"), false);
     for (int c = 0; c < 6; ++c)
-        o.custTrackDesc[size_t(c)] = s.read(rv, numberedKey(QStringLiteral("CustTrackDesc"), c), trackFormatText(c));
-    o.useCustTrackDesc = s.readBool(rv, QStringLiteral("UseCustTrackDesc"), false);
-    o.useCustTimeFormat = s.readBool(rv, QStringLiteral("UseCustTimeFormat"), false);
+        o.customTrackFormats[size_t(c)] = s.read(rv, numberedKey(QStringLiteral("CustTrackDesc"), c), trackFormatText(c));
+    o.useCustomTrackFormats = s.readBool(rv, QStringLiteral("UseCustTrackDesc"), false);
+    o.useCustomTimeFormat = s.readBool(rv, QStringLiteral("UseCustTimeFormat"), false);
     o.currentHtmlColorScheme = s.read(rv, QStringLiteral("CurrentHTMLColorScheme"), QStringLiteral("<Default>"));
     o.useCustomColorHtml = s.readBool(rv, QStringLiteral("UseCustomColorHTML"), false);
 }
@@ -97,27 +97,27 @@ void saveGeneralSettings(Options &o, Settings &s, bool loadAll, bool autoSort, b
 void saveReportViewSettings(Options &o, Settings &s, bool custQual, bool custTrack, bool custTime, bool customColorHtml)
 {
     const QString &rv = SettingsKeys::reportView;
-    o.useCustQualDesc = custQual;
+    o.useCustomGrades = custQual;
     s.writeBool(rv, QStringLiteral("UseCustQualDesc"), custQual);
-    o.useCustTrackDesc = custTrack;
+    o.useCustomTrackFormats = custTrack;
     s.writeBool(rv, QStringLiteral("UseCustTrackDesc"), custTrack);
-    o.useCustTimeFormat = custTime;
+    o.useCustomTimeFormat = custTime;
     s.writeBool(rv, QStringLiteral("UseCustTimeFormat"), custTime);
     o.useCustomColorHtml = customColorHtml;
     s.writeBool(rv, QStringLiteral("UseCustomColorHTML"), customColorHtml);
     s.sync();
 }
 
-void saveCustQualDesc(const Options &o, Settings &s)
+void saveCustomGrades(const Options &o, Settings &s)
 {
     for (int g = 0; g < 5; ++g)
-        s.write(SettingsKeys::reportView, numberedKey(QStringLiteral("CustQualDesc"), g), o.custQualDesc[size_t(g)]);
+        s.write(SettingsKeys::reportView, numberedKey(QStringLiteral("CustQualDesc"), g), o.customGrades[size_t(g)]);
     s.sync();
 }
 
-void saveCustTrackDesc(const Options &o, Settings &s)
+void saveCustomTrackFormats(const Options &o, Settings &s)
 {
     for (int c = 0; c < 6; ++c)
-        s.write(SettingsKeys::reportView, numberedKey(QStringLiteral("CustTrackDesc"), c), o.custTrackDesc[size_t(c)]);
+        s.write(SettingsKeys::reportView, numberedKey(QStringLiteral("CustTrackDesc"), c), o.customTrackFormats[size_t(c)]);
     s.sync();
 }

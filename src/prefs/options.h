@@ -21,18 +21,18 @@ struct Options {
     bool autoSortOnIndexAfterSearchOperation = true;
     bool autoFillComments = false;
     QString autoFillText;
-    bool useCustQualDesc = false;
-    CustomGradeTexts custQualDesc;
-    bool useCustTrackDesc = false;
-    CustomTrackTexts custTrackDesc;
-    bool useCustTimeFormat = false;
+    bool useCustomGrades = false;
+    CustomGradeTexts customGrades;
+    bool useCustomTrackFormats = false;
+    CustomTrackTexts customTrackFormats;
+    bool useCustomTimeFormat = false;
     bool useCustomColorHtml = false;
     QString currentHtmlColorScheme = QStringLiteral("<Default>");
 
     Options();
 
-    QString gradeText(int code) const { return ::gradeText(code, useCustQualDesc, &custQualDesc); }
-    QString trackFormatText(int code) const { return ::trackFormatText(code, useCustTrackDesc, &custTrackDesc); }
+    QString gradeText(int code) const { return ::gradeText(code, useCustomGrades, &customGrades); }
+    QString trackFormatText(int code) const { return ::trackFormatText(code, useCustomTrackFormats, &customTrackFormats); }
 };
 
 // Section and key names.
@@ -58,5 +58,5 @@ void saveGeneralSettings(Options &options, Settings &settings, bool loadAll, boo
 void saveReportViewSettings(Options &options, Settings &settings, bool custQual, bool custTrack, bool custTime,
                             bool customColorHtml);
 // Writes one custom description right away (the Customize dialogs' OK).
-void saveCustQualDesc(const Options &options, Settings &settings);
-void saveCustTrackDesc(const Options &options, Settings &settings);
+void saveCustomGrades(const Options &options, Settings &settings);
+void saveCustomTrackFormats(const Options &options, Settings &settings);

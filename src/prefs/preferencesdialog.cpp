@@ -155,15 +155,15 @@ QWidget *PreferencesDialog::buildReportTab()
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("reportPage"));
     customTrackFormatsCheck
-        = makeCheck("customTrackFormatsCheck", tr("Use custom Track Format descriptions"), o.useCustTrackDesc, page);
+        = makeCheck("customTrackFormatsCheck", tr("Use custom Track Format descriptions"), o.useCustomTrackFormats, page);
     customTrackFormatsButton = makeButton("customTrackFormatsButton", tr("Customize..."), page);
     customGradesCheck
-        = makeCheck("customGradesCheck", tr("Use custom Condition/Quality ratings"), o.useCustQualDesc, page);
+        = makeCheck("customGradesCheck", tr("Use custom Condition/Quality ratings"), o.useCustomGrades, page);
     customGradesButton = makeButton("customGradesButton", tr("Customize..."), page);
     customHtmlStyleCheck
         = makeCheck("customHtmlStyleCheck", tr("Use custom HTML report table style"), o.useCustomColorHtml, page);
     customHtmlStyleButton = makeButton("customHtmlStyleButton", tr("Customize..."), page);
-    customTimeFormatCheck = makeCheck("customTimeFormatCheck", tr("Use custom time format"), o.useCustTimeFormat, page);
+    customTimeFormatCheck = makeCheck("customTimeFormatCheck", tr("Use custom time format"), o.useCustomTimeFormat, page);
     customTimeFormatCheck->setVisible(false);
     customTimeFormatButton = makeButton("customTimeFormatButton", tr("Customize..."), page);
     customTimeFormatButton->setVisible(false);
@@ -324,15 +324,15 @@ void PreferencesDialog::customizeTrackFormats()
     if (!m_trackFormatDialog) {
         m_trackFormatDialog = std::make_unique<TrackFormatDescriptionsDialog>(this);
         for (int c = 0; c < 6; ++c)
-            m_trackFormatDialog->setText(c, o.custTrackDesc[size_t(c)]);
+            m_trackFormatDialog->setText(c, o.customTrackFormats[size_t(c)]);
     }
     if (m_trackFormatDialog->exec() != QDialog::Accepted) {
         m_trackFormatDialog.reset();
         return;
     }
     for (int c = 0; c < 6; ++c)
-        o.custTrackDesc[size_t(c)] = m_trackFormatDialog->text(c).trimmed();
-    saveCustTrackDesc(o, m_context.settings);
+        o.customTrackFormats[size_t(c)] = m_trackFormatDialog->text(c).trimmed();
+    saveCustomTrackFormats(o, m_context.settings);
 }
 
 void PreferencesDialog::customizeQualityRatings()
@@ -341,15 +341,15 @@ void PreferencesDialog::customizeQualityRatings()
     if (!m_gradeDialog) {
         m_gradeDialog = std::make_unique<GradeDescriptionsDialog>(this);
         for (int g = 0; g < 5; ++g)
-            m_gradeDialog->setText(g, o.custQualDesc[size_t(g)]);
+            m_gradeDialog->setText(g, o.customGrades[size_t(g)]);
     }
     if (m_gradeDialog->exec() != QDialog::Accepted) {
         m_gradeDialog.reset();
         return;
     }
     for (int g = 0; g < 5; ++g)
-        o.custQualDesc[size_t(g)] = m_gradeDialog->text(g).trimmed();
-    saveCustQualDesc(o, m_context.settings);
+        o.customGrades[size_t(g)] = m_gradeDialog->text(g).trimmed();
+    saveCustomGrades(o, m_context.settings);
 }
 
 void PreferencesDialog::customizeHtmlStyle()

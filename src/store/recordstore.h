@@ -151,9 +151,9 @@ private:
     DbResult openIndexAndData(const char *op);
     DbResult reconcileCounters(const char *op);
     DbResult resumePurge(const char *op);
-    DbResult finishPurge(const char *op, const QString &t1, const QString &t2, int32_t total);
-    int writePurgeMarker(const QString &phase, const QString &t1, const QString &t2, int32_t total);
-    void abandonPurge(const QString &t1, const QString &t2);
+    DbResult finishPurge(const char *op, const QString &newIndexPath, const QString &newDataPath, int32_t total);
+    int writePurgeMarker(const QString &phase, const QString &newIndexPath, const QString &newDataPath, int32_t total);
+    void abandonPurge(const QString &newIndexPath, const QString &newDataPath);
     DbResult assessDamage(const char *op, bool infoExisted);
     DbResult keepDamagedCopies(const char *op);
     int writeEditJournal(int32_t n, const char *image);

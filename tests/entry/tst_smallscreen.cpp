@@ -3,6 +3,7 @@
 // the scale the test screen has 400 x 400 points.
 #include "entryfixture.h"
 
+#include "cataloguewidgets/limitedtextedit.h"
 #include "entry/limitededits.h"
 #include "entry/searchdialog.h"
 #include "entry/tapeeditor.h"

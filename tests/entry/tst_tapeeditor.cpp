@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry/tapeeditor.h"
 
+#include "cataloguewidgets/limitedtextedit.h"
 #include "entry/limitededits.h"
 #include "entryfixture.h"
 
@@ -8,6 +9,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,6 +78,7 @@ private slots:
     void keyFilters_data();
     void keyFilters();
     void comments_lengthLabelAndLimit();
+    void comments_inputMethodTextCutToLimit();
     void unstorableCharacters_refusedWhereTypedOrPasted_data();
     void unstorableCharacters_refusedWhereTypedOrPasted();
     void add_emptyIndexRefusedYellowUntilFocusLeaves();
@@ -157,7 +160,7 @@ void TestTapeEditor::addMode_resetsAndAutoFills()
     QCOMPARE(form->windowTitle(), QStringLiteral("Add Tape"));
     QVERIFY(form->addButton->isVisible() && form->resetButton->isVisible() && !form->saveButton->isVisible());
     QVERIFY(!form->helpButton->isEnabled());
-    QCOMPARE(form->commentsEdit->storedText(), QStringLiteral("Recorded by:\r\nNotes:"));
+    QCOMPARE(form->commentsEdit->text(), QStringLiteral("Recorded by:\r\nNotes:"));
     QCOMPARE(form->commentsSizeLabel->text(), QStringLiteral("0020b"));
     QVERIFY(!form->modifiedLabel->isVisible());
 }
@@ -374,14 +377,28 @@ void TestTapeEditor::comments_lengthLabelAndLimit()
     form->commentsEdit->moveCursor(QTextCursor::End);
     QGuiApplication::clipboard()->setText(QStringLiteral("b\r\nc"));
     form->commentsEdit->paste();
-    QCOMPARE(form->commentsEdit->storedText().size(), qsizetype(CommentsWidth));
-    QVERIFY(form->commentsEdit->storedText().endsWith(QLatin1String("b\r\n")));
+    QCOMPARE(form->commentsEdit->text().size(), qsizetype(CommentsWidth));
+    QVERIFY(form->commentsEdit->text().endsWith(QLatin1String("b\r\n")));
 
     // The label box takes a paste only up to its width.
     form->labelEdit->setFocus();
     QGuiApplication::clipboard()->setText(QString(200, QLatin1Char('L')));
     form->labelEdit->paste();
     QCOMPARE(form->labelEdit->text().size(), qsizetype(LabelWidth));
+}
+
+void TestTapeEditor::comments_inputMethodTextCutToLimit()
+{
+    EntryFixture f;
+    auto form = openAdd(f);
+    form->commentsEdit->setPlainText(QString(CommentsWidth - 2, QLatin1Char('a')));
+    form->commentsEdit->moveCursor(QTextCursor::End);
+    form->commentsEdit->setFocus();
+    QInputMethodEvent compose;
+    compose.setCommitString(QStringLiteral("bcd"));
+    QApplication::sendEvent(form->commentsEdit, &compose);
+    QCOMPARE(form->commentsEdit->text(), QString(CommentsWidth - 2, QLatin1Char('a')) + QStringLiteral("bc"));
+    QCOMPARE(form->commentsSizeLabel->text(), QStringLiteral("8192b"));
 }
 
 void TestTapeEditor::unstorableCharacters_refusedWhereTypedOrPasted_data()

@@ -355,11 +355,11 @@ private slots:
         QFETCH(int, column);
         QFETCH(QString, expected);
         Options o;
-        o.useCustTrackDesc = true;
-        o.custTrackDesc[3] = QStringLiteral("4T St");
-        o.useCustQualDesc = true;
-        o.custQualDesc[0] = QStringLiteral("Mint");
-        o.custQualDesc[3] = QStringLiteral("Worn");
+        o.useCustomTrackFormats = true;
+        o.customTrackFormats[3] = QStringLiteral("4T St");
+        o.useCustomGrades = true;
+        o.customGrades[0] = QStringLiteral("Mint");
+        o.customGrades[3] = QStringLiteral("Worn");
         TapeRecord t = tape(QStringLiteral(" A-1 "), QStringLiteral(" Label  "), 1, QStringLiteral(" 1800 "), 2, 22.5f,
                             3, uint16_t(sourceBit(11) | sourceBit(0) | sourceBit(3)), 0, 3);
         ExportColumnTable cols = makeExportColumns({});

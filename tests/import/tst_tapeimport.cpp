@@ -452,8 +452,8 @@ private slots:
     void values_customDescriptions()
     {
         Options o;
-        o.useCustQualDesc = true;
-        o.custQualDesc = {QStringLiteral("Fine"), QStringLiteral("Worn"), QString(), QStringLiteral("Good"),
+        o.useCustomGrades = true;
+        o.customGrades = {QStringLiteral("Fine"), QStringLiteral("Worn"), QString(), QStringLiteral("Good"),
                           QStringLiteral("Bin")};
         const ShippedLanguages languages{QStringList()};
         int16_t c = -1;
@@ -622,10 +622,10 @@ private slots:
         }
         Options options;
         if (custom) {
-            options.useCustQualDesc = options.useCustTrackDesc = true;
-            options.custQualDesc = {QStringLiteral("Top"), QString(), QStringLiteral("Mid"), QStringLiteral("Low"),
+            options.useCustomGrades = options.useCustomTrackFormats = true;
+            options.customGrades = {QStringLiteral("Top"), QString(), QStringLiteral("Mid"), QStringLiteral("Low"),
                                     QStringLiteral("Bin")};
-            options.custTrackDesc = {QStringLiteral("2T"), QStringLiteral("2S"),    QString(),
+            options.customTrackFormats = {QStringLiteral("2T"), QStringLiteral("2S"),    QString(),
                                      QStringLiteral("4S"), QStringLiteral("Other"), QStringLiteral("Q")};
         }
         QTemporaryDir original, copy;

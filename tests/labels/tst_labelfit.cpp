@@ -312,8 +312,8 @@ void TestLabelFit::tapeTexts()
     QCOMPARE(t[size_t(LabelField::RunningTime)], QStringLiteral("45 min"));
     QCOMPARE(t[size_t(LabelField::Sources)], QString()); // none set: no "---" on a label
     QCOMPARE(t[size_t(LabelField::Comments)], QStringLiteral("Side A\r\n1. Come Together"));
-    o.useCustTrackDesc = true;
-    o.custTrackDesc[3] = QStringLiteral("4-track");
+    o.useCustomTrackFormats = true;
+    o.customTrackFormats[3] = QStringLiteral("4-track");
     r.runningTime = 0;
     r.speed = -1;
     t = labelTexts(r, o);

@@ -38,6 +38,8 @@ private slots:
     void typingStopsAtLimit();
     void pasteKeepsWhatFits();
     void textFromProgramIsNotCut();
+    void unstorableCharacters_refused_data();
+    void unstorableCharacters_refused();
     void fixedPitchFont();
 };
 
@@ -196,6 +198,42 @@ void TestAutoFillTextDialog::textFromProgramIsNotCut()
     QCOMPARE(t.textEdit->text(), big);
     QTest::keyClick(t.textEdit, Qt::Key_Backspace);
     QCOMPARE(t.textEdit->text().size(), 1499);
+}
+
+void TestAutoFillTextDialog::unstorableCharacters_refused_data()
+{
+    QTest::addColumn<bool>("pasted");
+    QTest::newRow("typed") << false;
+    QTest::newRow("pasted") << true;
+}
+
+void TestAutoFillTextDialog::unstorableCharacters_refused()
+{
+    // The file holds the code page: a refused character never reaches it as "?".
+    QFETCH(bool, pasted);
+    QTemporaryDir dir;
+    AppFolder folder(dir.path());
+    Options options;
+    ScriptedPrompter prompter;
+    whenModal<AutoFillTextDialog>([&](AutoFillTextDialog *t) {
+        t->textEdit->setFocus();
+        QTest::keyClicks(t->textEdit, QStringLiteral("Dvo"));
+        if (pasted) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("\u0159\u00e1k"));
+            QTest::keySequence(t->textEdit, QKeySequence::Paste);
+        } else {
+            QTest::sendKeyEvent(QTest::Click, t->textEdit, Qt::Key_unknown, QStringLiteral("\u0159"), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, t->textEdit, Qt::Key_unknown, QStringLiteral("\u00e1"), Qt::NoModifier);
+        }
+        QTest::mouseClick(t->okButton, Qt::LeftButton);
+    });
+    QVERIFY(editAutoFillText(options, folder, prompter, nullptr));
+    QCOMPARE(prompter.count(ShownPrompt::Beep), 1);
+    QCOMPARE(prompter.count(ShownPrompt::Message), 1);
+    QCOMPARE(prompter.last().text, QStringLiteral("The catalogue cannot store the character \"\u0159\" (U+0159)."));
+    const QString kept = pasted ? QStringLiteral("Dvo") : QStringLiteral("Dvo\u00e1");
+    QCOMPARE(options.autoFillText, kept);
+    QCOMPARE(fileBytes(folder.autoFillPath()), pasted ? QByteArray("Dvo\r\n") : QByteArray("Dvo\xe1\r\n"));
 }
 
 void TestAutoFillTextDialog::fixedPitchFont()

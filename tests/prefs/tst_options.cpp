@@ -55,8 +55,8 @@ private slots:
         o.loadAllRecordsOnStartup = false;
         o.autoSortOnIndexAfterSearchOperation = false;
         o.autoFillComments = true;
-        o.useCustQualDesc = true;
-        o.custQualDesc[0] = QStringLiteral("x");
+        o.useCustomGrades = true;
+        o.customGrades[0] = QStringLiteral("x");
         o.currentHtmlColorScheme = QStringLiteral("Mine");
         const AppFolder folder(m_dir.path());
         loadTools(o, *m_settings);
@@ -68,19 +68,19 @@ private slots:
         QVERIFY(o.loadAllRecordsOnStartup);
         QVERIFY(o.autoSortOnIndexAfterSearchOperation);
         QVERIFY(!o.autoFillComments);
-        QVERIFY(!o.useCustQualDesc);
-        QVERIFY(!o.useCustTrackDesc);
-        QVERIFY(!o.useCustTimeFormat);
+        QVERIFY(!o.useCustomGrades);
+        QVERIFY(!o.useCustomTrackFormats);
+        QVERIFY(!o.useCustomTimeFormat);
         QVERIFY(!o.useCustomColorHtml);
         QCOMPARE(o.currentHtmlColorScheme, QStringLiteral("<Default>"));
         const QStringList grades{"Excellent", "Good", "Average", "Poor", "Bad"};
         for (int g = 0; g < 5; ++g)
-            QCOMPARE(o.custQualDesc[size_t(g)], grades[g]);
+            QCOMPARE(o.customGrades[size_t(g)], grades[g]);
         const QStringList tracks{
             "Half Track Mono",   "Half Track Stereo", "Quarter Track Mono", "Quarter Track Stereo", "---",
             "Quarter Track Quad"};
         for (int c = 0; c < 6; ++c)
-            QCOMPARE(o.custTrackDesc[size_t(c)], tracks[c]);
+            QCOMPARE(o.customTrackFormats[size_t(c)], tracks[c]);
         // Reading never writes.
         QVERIFY(rawKeys(SettingsKeys::Settings).isEmpty());
     }
@@ -109,9 +109,9 @@ private slots:
         QVERIFY(!back.loadAllRecordsOnStartup);
         QVERIFY(back.autoSortOnIndexAfterSearchOperation);
         QVERIFY(back.autoFillComments);
-        QVERIFY(back.useCustQualDesc);
-        QVERIFY(!back.useCustTrackDesc);
-        QVERIFY(back.useCustTimeFormat);
+        QVERIFY(back.useCustomGrades);
+        QVERIFY(!back.useCustomTrackFormats);
+        QVERIFY(back.useCustomTimeFormat);
         QVERIFY(back.useCustomColorHtml);
     }
 
@@ -119,11 +119,11 @@ private slots:
     {
         Options o;
         for (int g = 0; g < 5; ++g)
-            o.custQualDesc[size_t(g)] = QStringLiteral("Q%1").arg(g);
+            o.customGrades[size_t(g)] = QStringLiteral("Q%1").arg(g);
         for (int c = 0; c < 6; ++c)
-            o.custTrackDesc[size_t(c)] = QStringLiteral("T%1").arg(c);
-        saveCustQualDesc(o, *m_settings);
-        saveCustTrackDesc(o, *m_settings);
+            o.customTrackFormats[size_t(c)] = QStringLiteral("T%1").arg(c);
+        saveCustomGrades(o, *m_settings);
+        saveCustomTrackFormats(o, *m_settings);
         QCOMPARE(rawKeys(QStringLiteral("Report View")),
                  (QStringList{"CustQualDesc", "CustQualDesc1", "CustQualDesc2", "CustQualDesc3", "CustQualDesc4",
                               "CustTrackDesc", "CustTrackDesc1", "CustTrackDesc2", "CustTrackDesc3", "CustTrackDesc4",
@@ -135,19 +135,19 @@ private slots:
                           QStringLiteral("Blue"));
         Options back;
         loadReportViewSettings(back, *m_settings);
-        QVERIFY(back.custQualDesc == o.custQualDesc);
-        QVERIFY(back.custTrackDesc == o.custTrackDesc);
+        QVERIFY(back.customGrades == o.customGrades);
+        QVERIFY(back.customTrackFormats == o.customTrackFormats);
         QCOMPARE(back.currentHtmlColorScheme, QStringLiteral("Blue"));
     }
 
     void customGrades_unknownCodeReadsDashes()
     {
         Options o;
-        o.useCustQualDesc = true;
-        o.custQualDesc[2] = QStringLiteral("So-so");
+        o.useCustomGrades = true;
+        o.customGrades[2] = QStringLiteral("So-so");
         QCOMPARE(o.gradeText(2), QStringLiteral("So-so"));
         QCOMPARE(o.gradeText(5), QStringLiteral("---"));
-        o.useCustTrackDesc = true;
+        o.useCustomTrackFormats = true;
         QCOMPARE(o.trackFormatText(6), QStringLiteral("---"));
     }
 

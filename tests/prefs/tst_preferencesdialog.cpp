@@ -147,8 +147,8 @@ void TestPreferencesDialog::checkBoxesShowOptions()
     env.options.loadAllRecordsOnStartup = false;
     env.options.autoSortOnIndexAfterSearchOperation = true;
     env.options.autoFillComments = true;
-    env.options.useCustTrackDesc = true;
-    env.options.useCustQualDesc = false;
+    env.options.useCustomTrackFormats = true;
+    env.options.useCustomGrades = false;
     env.options.useCustomColorHtml = true;
     PreferencesDialog d(env.context);
     QVERIFY(!child<QCheckBox>(&d, "loadAllOnStartupCheck")->isChecked());
@@ -524,10 +524,10 @@ QStringList inMemory(Env &env, bool track)
 {
     QStringList out;
     if (track)
-        for (const QString &s : env.options.custTrackDesc)
+        for (const QString &s : env.options.customTrackFormats)
             out << s;
     else
-        for (const QString &s : env.options.custQualDesc)
+        for (const QString &s : env.options.customGrades)
             out << s;
     return out;
 }
@@ -554,9 +554,9 @@ void TestPreferencesDialog::descriptions_defaultsThenOk_storesBuiltIns()
     QFETCH(QString, caption);
     QFETCH(QStringList, builtIn);
     Env env;
-    for (auto &s : env.options.custQualDesc)
+    for (auto &s : env.options.customGrades)
         s = QStringLiteral("mine");
-    for (auto &s : env.options.custTrackDesc)
+    for (auto &s : env.options.customTrackFormats)
         s = QStringLiteral("mine");
     PreferencesDialog d(env.context);
     d.show();
@@ -617,7 +617,7 @@ void TestPreferencesDialog::descriptions_trimmedAndKeptUntilDiscarded()
         dd->setText(4, QString());
         QTest::mouseClick(dd->okButton, Qt::LeftButton);
     });
-    QCOMPARE(env.options.custQualDesc[0], "Mint");
+    QCOMPARE(env.options.customGrades[0], "Mint");
     QCOMPARE(env.settings.read(SettingsKeys::reportView, QStringLiteral("CustQualDesc"), QString()), "Mint");
     QCOMPARE(env.settings.read(SettingsKeys::reportView, QStringLiteral("CustQualDesc4"), QStringLiteral("x")),
              QString());
@@ -693,7 +693,7 @@ void TestPreferencesDialog::htmlStyleHook()
 void TestPreferencesDialog::timeFormatControlsHidden_keepFlag()
 {
     Env env;
-    env.options.useCustTimeFormat = true;
+    env.options.useCustomTimeFormat = true;
     PreferencesDialog d(env.context);
     d.openingTab = PreferencesTab::Tools;
     d.show();

@@ -297,7 +297,7 @@ private slots:
         QCOMPARE(w->toolCommands().toolItems()[0]->text(), QStringLiteral("&A -  Deck"));
         QCOMPARE(w->toolCommands().toolItems()[1]->text(), QStringLiteral("&B -  Scan"));
         QVERIFY(w->toolCommands().toolItems()[0]->isVisible());
-        QVERIFY(w->options().useCustQualDesc);
+        QVERIFY(w->options().useCustomGrades);
         QVERIFY(w->options().autoFillComments);
         QCOMPARE(w->options().autoFillText, QStringLiteral("Dubbed\r\n"));
         QCOMPARE(mainPanel(*w, "count")->text(), QStringLiteral("3/3"));

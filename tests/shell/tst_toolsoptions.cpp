@@ -151,7 +151,7 @@ void TestToolsOptions::ok_writesEveryFlag()
     QCOMPARE(env.read(reportView, QStringLiteral("UseCustTimeFormat")), "False");
     const Options &o = env.main->options();
     QVERIFY(o.loadAllRecordsOnStartup && !o.autoSortOnIndexAfterSearchOperation && o.autoFillComments);
-    QVERIFY(o.useCustTrackDesc && o.useCustQualDesc && o.useCustomColorHtml && !o.useCustTimeFormat);
+    QVERIFY(o.useCustomTrackFormats && o.useCustomGrades && o.useCustomColorHtml && !o.useCustomTimeFormat);
     // The tool list was not touched.
     QCOMPARE(env.read(settingsSection, QStringLiteral("ToolCount")), "<absent>");
 }
@@ -231,13 +231,13 @@ void TestToolsOptions::notOk_keepsFlags_butCustomizeStays()
     QCOMPARE(env.read(settingsSection, QStringLiteral("LoadAllRecordsOnStartup")), "False");
     QCOMPARE(env.read(reportView, QStringLiteral("UseCustQualDesc")), "<absent>");
     QVERIFY(!env.main->options().loadAllRecordsOnStartup);
-    QVERIFY(!env.main->options().useCustQualDesc);
+    QVERIFY(!env.main->options().useCustomGrades);
     // The tool deleted in the dialog is still there.
     QCOMPARE(env.main->options().toolCount, 1);
     QCOMPARE(env.read(toolsSection, QStringLiteral("Name1")), "Tool1");
     // The Customize result was written at once and stays.
     QCOMPARE(env.read(reportView, QStringLiteral("CustQualDesc2")), "So-so");
-    QCOMPARE(env.main->options().custQualDesc[2], "So-so");
+    QCOMPARE(env.main->options().customGrades[2], "So-so");
 }
 
 void TestToolsOptions::htmlStyleOk_writesSchemeName_data()

@@ -94,10 +94,10 @@ private slots:
     void customDescriptions_nameTheRows()
     {
         Options o;
-        o.useCustTrackDesc = true;
-        o.custTrackDesc = {"Full", "Two", "Four", "Four St", "Odd", "Quad"};
-        o.useCustQualDesc = true;
-        o.custQualDesc = {"Mint", "Fine", "Fair", "Worn", "Ruined"};
+        o.useCustomTrackFormats = true;
+        o.customTrackFormats = {"Full", "Two", "Four", "Four St", "Odd", "Quad"};
+        o.useCustomGrades = true;
+        o.customGrades = {"Mint", "Fine", "Fair", "Worn", "Ruined"};
         CollectionStats s;
         s.addAll(fixture());
         QCOMPARE(flat(s.rows(StatsBreakdown::TrackFormat, o)),

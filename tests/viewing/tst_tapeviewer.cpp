@@ -182,11 +182,11 @@ void TestTapeViewer::description()
 void TestTapeViewer::customGradeAndTrackTexts()
 {
     Options options;
-    options.useCustQualDesc = true;
-    options.custQualDesc
+    options.useCustomGrades = true;
+    options.customGrades
         = {QStringLiteral("A+"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("F")};
-    options.useCustTrackDesc = true;
-    options.custTrackDesc[3] = QStringLiteral("Quarter stereo (custom)");
+    options.useCustomTrackFormats = true;
+    options.customTrackFormats[3] = QStringLiteral("Quarter stereo (custom)");
     TapeRecord t = testTape(QStringLiteral("1"));
     t.audioQuality = 0;
     const QStringList lines = tapeDescription(t, options).split(QStringLiteral("\r\n"));
