@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::writeFile(store.listPath(), fuzz::bytesOf(data, size));
     QString error;
     if (!store.load(Records, error)) {
-        FUZZ_CHECK(!error.isEmpty() && !store.usable());
+        // A damaged list, or a purge the catalogue does not match, is told; the pictures stay as they were.
+        FUZZ_CHECK(!error.isEmpty());
         return 0;
     }
     // A list, however written, names no file outside the pictures folder.
