@@ -83,7 +83,8 @@ for i in "${!pids[@]}"; do
   fi
   printf '%-20s %-8s %10s %8s %8s %8s\n' "$t" "$result" "${rate:--}" "${cov:--}" "${ft:--}" "${units:--}"
   if [ "$result" != ok ]; then
-    grep -E 'ERROR|SUMMARY|check failed|Test unit written|timeout|out-of-memory' "$log" | head -n 20 | sed 's/^/    /'
+    # grep -m, not head: a closed pipe would end the script under pipefail.
+    grep -m 20 -E 'ERROR|SUMMARY|check failed|Test unit written|timeout|out-of-memory' "$log" | sed 's/^/    /' || true
     ls "$out/findings/$t" | sed 's/^/    kept: /'
   fi
 done
