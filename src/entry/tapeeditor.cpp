@@ -502,6 +502,8 @@ void TapeEditor::onAdd()
         return;
     if (m_mainList)
         addMainListRow(*m_mainList, r, n);
+    if (tapeAdded)
+        tapeAdded(n);
     reset();
     setFormModified(false);
 }
@@ -514,11 +516,15 @@ void TapeEditor::onSave()
     }
     const TapeRecord r = recordFromControls();
     const int32_t n = m_recordKey;
+    TapeRecord before;
+    const bool haveBefore = tapeSaved && retrieveTape(m_ctx.store, before, n).ok();
     const DbResult res = dbRetry(m_ctx.prompter, this, [&] { return storeTape(m_ctx.store, r, n); });
     if (!res.ok())
         return;
     if (m_mainList)
         updateMainListRow(*m_mainList, r, n);
+    if (haveBefore && !(before == r))
+        tapeSaved(n, before, r);
     setFormModified(false);
 }
 

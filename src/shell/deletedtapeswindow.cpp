@@ -32,6 +32,7 @@ DeletedTapesWindow::DeletedTapesWindow(AppContext &ctx, TapeList *mainList, QWid
     tapeList = new TapeList(deletedListHeaders(), this);
     tapeList->setObjectName(QStringLiteral("tapeList"));
     tapeList->setAccessibleName(tr("Tapes marked as deleted"));
+    tapeList->allowManySelected();
     layout->addWidget(tapeList, 1);
 
     auto *row = new QHBoxLayout;
@@ -54,6 +55,7 @@ DeletedTapesWindow::DeletedTapesWindow(AppContext &ctx, TapeList *mainList, QWid
     helpButton->setEnabled(false);
 
     connect(tapeList, &TapeList::highlightChanged, this, &DeletedTapesWindow::onHighlightChanged);
+    connect(tapeList, &TapeList::selectedRowsChanged, this, &DeletedTapesWindow::onHighlightChanged);
     connect(tapeList, &TapeList::itemClicked, this, &DeletedTapesWindow::onItemClick);
     connect(tapeList, &TapeList::itemDoubleClicked, this, [this](int pos) {
         onItemClick(pos);
@@ -119,7 +121,7 @@ int DeletedTapesWindow::currentIndex() const
 void DeletedTapesWindow::onHighlightChanged()
 {
     const int pos = tapeList->selectedRow();
-    undeleteButton->setEnabled(pos >= 0);
+    undeleteButton->setEnabled(pos >= 0 || tapeList->selectedCount() > 0);
     viewButton->setEnabled(pos >= 0);
     statusLabel->setText(pos < 0 ? QString()
                                  : tr("Item ") + QString::number(currentIndex()) + tr(", Key ")
@@ -144,6 +146,14 @@ void DeletedTapesWindow::onView()
 
 void DeletedTapesWindow::onUndelete()
 {
+    if (undeleteTapes) {
+        std::vector<int32_t> keys = tapeList->selectedRecords();
+        if (keys.empty() && currentKey() != 0)
+            keys.push_back(currentKey());
+        if (!keys.empty())
+            undeleteTapes(keys);
+        return;
+    }
     const int32_t key = currentKey();
     if (key == 0)
         return;

@@ -5,6 +5,8 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 struct AppContext;
 class TapeList;
@@ -27,6 +29,8 @@ public:
     QPushButton *viewButton = nullptr, *undeleteButton = nullptr, *closeButton = nullptr, *helpButton = nullptr;
     TapeList *tapeList = nullptr;
     QLabel *statusLabel = nullptr;
+    // Brings back the selected tapes; unset, the window does it itself.
+    std::function<void(const std::vector<int32_t> &keys)> undeleteTapes;
 
 public slots:
     void onItemClick(int pos);
