@@ -482,11 +482,14 @@ bool TapeCommands::markTapes(const std::vector<int32_t> &keys, bool deleted, std
         for (const auto &m : moved)
             (deleted ? addDeletedListRow : addMainListRow)(*to, m.second, m.first);
     }
-    if (m_deleted)
-        m_deleted->onHighlightChanged();
     m_space.currentTapeChanged();
-    m_space.updateExportable();
-    m_space.updateStatusCounts();
+    if (m_deleted && m_deleted->isVisible()) {
+        // The count panels wait for the window to close.
+        m_deleted->onHighlightChanged();
+    } else {
+        m_space.updateExportable();
+        m_space.updateStatusCounts();
+    }
     return ok;
 }
 
