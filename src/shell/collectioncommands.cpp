@@ -13,6 +13,7 @@
 #include "export/reportwriter.h"
 #include "files/filelayer.h"
 #include "import/importdialog.h"
+#include "pictures/picturestore.h"
 #include "platform/settings.h"
 #include "platformwidgets/prompter.h"
 #include "prefs/appcontext.h"
@@ -145,6 +146,20 @@ void CollectionCommands::exportReport()
 
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     ReportWriter writer(ctx.store, ctx.options, m_space.presets.currentStyle, ctx.prompter, m_space.window);
+    if (m_exportDialog->includePictures() && ctx.pictures) {
+        const TapeListModel &rows = *m_space.list->tapeModel();
+        QVector<int32_t> records;
+        records.reserve(rows.count());
+        for (int pos = 0; pos < rows.count(); ++pos)
+            records.append(rows.recordAt(pos));
+        QString error;
+        if (!exportThumbnails(*ctx.pictures, records, path, writer.extraCells, error)) {
+            QGuiApplication::restoreOverrideCursor();
+            ctx.prompter.message(m_space.window, QString(), error, PromptIcon::Critical, PromptButtons::Ok);
+            return;
+        }
+        writer.extraHeaderCell = "<TD>" + tr("Pictures").toHtmlEscaped().toUtf8() + "</TD>";
+    }
     writer.exportReport(path, type, *m_space.list->tapeModel(), *m_exportDialog);
     QGuiApplication::restoreOverrideCursor();
 }
@@ -353,6 +368,10 @@ void CollectionCommands::restore()
     loadGeneralSettings(ctx.options, ctx.settings, ctx.folder);
     m_space.presets.loadPresets();
     m_space.list->tapeModel()->clear();
+    // The restored pictures' list, with the restored store's numbers.
+    QString picturesProblem;
+    if (ctx.pictures && !ctx.pictures->load(ctx.store.opened() ? ctx.store.recordCount(Total) : 0, picturesProblem))
+        ctx.prompter.message(m_space.window, QString(), picturesProblem, PromptIcon::Warning, PromptButtons::Ok);
     if (reopened.ok()) {
         // A catalogue that could not be opened at start-up is usable again.
         if (catalogueReopened)
