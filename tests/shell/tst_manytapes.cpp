@@ -146,6 +146,7 @@ private slots:
         QCOMPARE(env.deleted(4), int16_t(-1));
         QCOMPARE(env.main->tapeCommands().deletedWindow()->tapeList->count(), 3);
         QCOMPARE(mainPanel(*env.main, "count")->text(), QStringLiteral("1/4"));
+        QCOMPARE(mainPanel(*env.main, "search")->text(), QStringLiteral("1 tape found"));
         QCOMPARE(env.undoText(), QStringLiteral("Undo Delete of 3 tapes"));
         // The entries are in the Tapes menu, where they can be seen.
         QVERIFY(mainAction(*env.main, "undoAction")->associatedObjects().size() > 0);
