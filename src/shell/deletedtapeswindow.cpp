@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/deletedtapeswindow.h"
 
+#include "catalogue/cp1252.h"
 #include "catalogue/listrows.h"
 #include "catalogue/tapestore.h"
 #include "cataloguewidgets/dberrorbox.h"
@@ -14,6 +15,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -29,6 +31,17 @@ DeletedTapesWindow::DeletedTapesWindow(AppContext &ctx, TapeList *mainList, QWid
     setWindowTitle(tr("Tapes Marked as Deleted"));
 
     auto *layout = new QVBoxLayout(this);
+    auto *filterRow = new QHBoxLayout;
+    auto *filterLabel = new QLabel(tr("Filter:"), this);
+    filterLabel->setObjectName(QStringLiteral("filterLabel"));
+    filterEdit = new QLineEdit(this);
+    filterEdit->setObjectName(QStringLiteral("filterEdit"));
+    filterEdit->setClearButtonEnabled(true);
+    filterEdit->setPlaceholderText(tr("Filter by Index# or Label"));
+    filterLabel->setBuddy(filterEdit);
+    filterRow->addWidget(filterLabel);
+    filterRow->addWidget(filterEdit, 1);
+    layout->addLayout(filterRow);
     tapeList = new TapeList(deletedListHeaders(), this);
     tapeList->setObjectName(QStringLiteral("tapeList"));
     tapeList->setAccessibleName(tr("Tapes marked as deleted"));
@@ -65,6 +78,18 @@ DeletedTapesWindow::DeletedTapesWindow(AppContext &ctx, TapeList *mainList, QWid
     connect(viewButton, &QPushButton::clicked, this, &DeletedTapesWindow::onView);
     connect(undeleteButton, &QPushButton::clicked, this, &DeletedTapesWindow::onUndelete);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::hide);
+    connect(filterEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (text.isEmpty()) {
+            tapeList->clearRowFilter();
+        } else {
+            const QString folded = text.toCaseFolded();
+            tapeList->setRowFilter([folded](const ListedTape &tape, QByteArrayView label) {
+                return fromCp1252(tape.index, int(tape.indexLength)).toCaseFolded().contains(folded)
+                    || fromCp1252(label.data(), int(label.size())).toCaseFolded().contains(folded);
+            });
+        }
+        onHighlightChanged();
+    });
 
     const QFontMetrics fm(font());
     setFixedSize(fm.horizontalAdvance(QLatin1Char('0')) * 80, fm.lineSpacing() * 22);

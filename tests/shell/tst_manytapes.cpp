@@ -173,6 +173,14 @@ private slots:
         Env env(Tapes, {1, 2, 3});
         QCOMPARE(env.shown(), (QStringList{"X9"}));
         onModal<DeletedTapesWindow>([](DeletedTapesWindow *w) {
+            // The window's filter box cuts the list down as the main window's does.
+            w->filterEdit->setText(QStringLiteral("label r"));
+            QCOMPARE(w->tapeList->count(), 3);
+            w->filterEdit->setText(QStringLiteral("R2"));
+            QCOMPARE(w->tapeList->count(), 1);
+            QCOMPARE(w->tapeList->textAt(0, 0), QStringLiteral("R2"));
+            w->filterEdit->clear();
+            QCOMPARE(w->tapeList->count(), 3);
             w->tapeList->setFocus();
             w->tapeList->selectRow(0);
             QTest::keyClick(w->tapeList, Qt::Key_Down, Qt::ShiftModifier);
