@@ -2,17 +2,24 @@
 #include "backup/cataloguebackup.h"
 
 #include "catalogue/taperecord.h"
+#include "files/fileio.h"
+#include "files/safefile.h"
 #include "platform/appfolder.h"
 #include "store/recordstore.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 #include <archive.h>
 #include <archive_entry.h>
 #include <zlib.h>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <map>
@@ -118,7 +125,55 @@ bool gzipStreamIntact(QIODevice *in)
     return ended && !bad && !trailing;
 }
 
+// The permission bits of the file at path, -1 when there is none.
+int fileMode(const QString &path)
+{
+    struct stat st;
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 0777);
+}
+
 } // namespace
+
+// The mode of the store's own files, which copies of them must not exceed.
+int catalogueMode(const CatalogueFiles &files)
+{
+    for (int i : {2, 0, 1}) {
+        const int mode = fileMode(files.entries()[i].path);
+        if (mode >= 0)
+            return mode & 0666;
+    }
+    return -1;
+}
+
+bool makeBackupsFolder(const QString &folder, const CatalogueFiles &from, QString &error)
+{
+    const int files = catalogueMode(from);
+    // Read access to the files gives search access to the folder.
+    const mode_t wanted = files < 0 ? 0700 : mode_t(files | ((files & 0444) >> 2)) | 0700;
+    struct stat st;
+    const QByteArray path = QFile::encodeName(folder);
+    if (::mkdir(path.constData(), wanted) != 0 && errno != EEXIST) {
+        if (!QDir().mkpath(QFileInfo(folder).absolutePath()) || ::mkdir(path.constData(), wanted) != 0) {
+            error = QCoreApplication::translate("CatalogueBackup", "the folder %1 cannot be made: %2")
+                        .arg(QDir::toNativeSeparators(folder), fileErrorText(errno));
+            return false;
+        }
+    }
+    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        error = QCoreApplication::translate("CatalogueBackup", "%1 is not a folder")
+                    .arg(QDir::toNativeSeparators(folder));
+        return false;
+    }
+    // A folder made by an earlier version may be more open than its files.
+    if ((st.st_mode & 0777 & ~wanted) != 0 && ::chmod(path.constData(), st.st_mode & wanted & 0777) != 0) {
+        error = QCoreApplication::translate("CatalogueBackup", "the folder %1 cannot be made private: %2")
+                    .arg(QDir::toNativeSeparators(folder), fileErrorText(errno));
+        return false;
+    }
+    return true;
+}
 
 QVector<CatalogueFiles::Entry> CatalogueFiles::entries() const
 {
@@ -237,6 +292,49 @@ bool CatalogueBackup::write(const CatalogueFiles &from, const QString &program, 
 {
     m_error.clear();
     m_cancelled = false;
+    // The archive is written and read back under a name of its own; only a
+    // copy that checks takes the place of what the path held.
+    const QString folder = QFileInfo(archivePath).absolutePath();
+    const QString temp = fileio::tempFileName(folder, QStringLiteral(".tmp"));
+    BackupManifest written;
+    if (!writeArchive(from, program, tapes, records, temp, archivePath, written, progress)) {
+        m_files.remove(temp);
+        return false;
+    }
+    BackupManifest read;
+    const bool ok = [&] {
+        if (!readArchive(temp, nullptr, nullptr, read, {}))
+            return false;
+        if (read.toText() != written.toText())
+            return fail(QCoreApplication::translate("CatalogueBackup", "%1 does not read back as it was written")
+                            .arg(QDir::toNativeSeparators(archivePath)));
+        QString error;
+        if (!m_files.rename(temp, archivePath, error) || !m_files.syncFolder(folder, error))
+            return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2")
+                            .arg(QDir::toNativeSeparators(archivePath), error));
+        return true;
+    }();
+    if (!ok) {
+        if (!m_error.contains(QDir::toNativeSeparators(archivePath)))
+            m_error = QCoreApplication::translate("CatalogueBackup", "%1 does not read back: %2")
+                          .arg(QDir::toNativeSeparators(archivePath), m_error);
+        if (m_files.exists(temp))
+            m_files.remove(temp);
+    }
+    return ok;
+}
+
+bool CatalogueBackup::verify(const QString &archivePath, BackupManifest &manifest)
+{
+    m_error.clear();
+    m_cancelled = false;
+    return readArchive(archivePath, nullptr, nullptr, manifest, {});
+}
+
+bool CatalogueBackup::writeArchive(const CatalogueFiles &from, const QString &program, int32_t tapes, int32_t records,
+                                   const QString &tempPath, const QString &archivePath, BackupManifest &manifest,
+                                   const BackupProgress &progress)
+{
     struct Source {
         CatalogueFiles::Entry entry;
         std::unique_ptr<QIODevice> device;
@@ -258,10 +356,12 @@ bool CatalogueBackup::write(const CatalogueFiles &from, const QString &program, 
     }
 
     QString error;
-    std::unique_ptr<StreamFile> out = m_files.createFile(archivePath, error);
+    std::unique_ptr<StreamFile> out = m_files.createFile(tempPath, error);
     if (!out)
         return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2")
                         .arg(QDir::toNativeSeparators(archivePath), error));
+    // Never more open than the catalogue's own files.
+    out->setMode(catalogueMode(from));
     WriteTarget target{out.get()};
     ArchivePtr a(archive_write_new());
     archive_write_add_filter_gzip(a.get());
@@ -286,7 +386,7 @@ bool CatalogueBackup::write(const CatalogueFiles &from, const QString &program, 
         return archive_write_header(a.get(), entry.get()) == ARCHIVE_OK;
     };
 
-    BackupManifest manifest;
+    manifest = BackupManifest();
     manifest.program = program;
     manifest.created = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
     manifest.tapes = tapes;
@@ -336,7 +436,33 @@ bool CatalogueBackup::stage(const QString &archivePath, const CatalogueFiles &to
     m_error.clear();
     m_cancelled = false;
     discardStaged(to);
-    const bool ok = [&] {
+    // Read through once without writing a byte, so that the manifest is known
+    // and each file is unpacked no larger than it declares (a bomb stops there).
+    BackupManifest declared;
+    const auto half = [&](int part) -> BackupProgress {
+        if (!progress)
+            return {};
+        return [&progress, part](qint64 done, qint64 total) { return progress(part * total + done, 2 * total); };
+    };
+    if (!readArchive(archivePath, nullptr, nullptr, declared, half(0)))
+        return false;
+    qint64 needed = 0;
+    for (const BackupManifest::File &f : declared.files)
+        needed += f.size;
+    const QStorageInfo disk(QFileInfo(to.storeFolder).absolutePath());
+    if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < needed)
+        return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2")
+                        .arg(QDir::toNativeSeparators(to.storeFolder), fileErrorText(ENOSPC)));
+    const bool ok = readArchive(archivePath, &to, &declared, manifest, half(1));
+    if (!ok)
+        discardStaged(to);
+    return ok;
+}
+
+bool CatalogueBackup::readArchive(const QString &archivePath, const CatalogueFiles *to, const BackupManifest *declared,
+                                  BackupManifest &manifest, const BackupProgress &progress)
+{
+    {
         QString error;
         auto in = m_files.openForReading(archivePath, error);
         if (!in)
@@ -362,8 +488,8 @@ bool CatalogueBackup::stage(const QString &archivePath, const CatalogueFiles &to
             return damaged();
 
         std::map<QString, QString> targets; // archive name -> path
-        for (const CatalogueFiles::Entry &e : to.entries())
-            targets[e.name] = e.path;
+        for (const CatalogueFiles::Entry &e : (to ? *to : CatalogueFiles()).entries())
+            targets[e.name] = to ? e.path : QString();
         std::map<QString, std::pair<qint64, QByteArray>> found; // name -> size, hash
         QByteArray manifestText;
         bool haveManifest = false;
@@ -384,6 +510,14 @@ bool CatalogueBackup::stage(const QString &archivePath, const CatalogueFiles &to
                                 .arg(name));
             if ((isManifest && haveManifest) || found.count(name))
                 return fail(QCoreApplication::translate("CatalogueBackup", "the archive holds \"%1\" twice").arg(name));
+            qint64 cap = ManifestLimit;
+            if (declared && !isManifest) {
+                const BackupManifest::File *f = declared->find(name);
+                if (!f)
+                    return fail(
+                        QCoreApplication::translate("CatalogueBackup", "\"%1\" is not in the manifest").arg(name));
+                cap = f->size;
+            }
             std::unique_ptr<StreamFile> out;
             if (!isManifest && !targets[name].isEmpty()) {
                 const QString staged = targets[name] + QLatin1String(StagedSuffix);
@@ -392,6 +526,9 @@ bool CatalogueBackup::stage(const QString &archivePath, const CatalogueFiles &to
                 if (!out)
                     return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2")
                                     .arg(QDir::toNativeSeparators(staged), error));
+                // A restore never leaves a file more open than the one it replaces.
+                const int mode = fileMode(m_files.exists(targets[name]) ? targets[name] : QString());
+                out->setMode(mode >= 0 ? mode : catalogueMode(*to));
             }
             QCryptographicHash hash(QCryptographicHash::Sha256);
             qint64 size = 0;
@@ -402,6 +539,10 @@ bool CatalogueBackup::stage(const QString &archivePath, const CatalogueFiles &to
                 if (n == 0)
                     break;
                 size += n;
+                if (declared && !isManifest && size > cap)
+                    return fail(
+                        QCoreApplication::translate("CatalogueBackup", "\"%1\" is larger than the manifest says")
+                            .arg(name));
                 if (isManifest) {
                     if (manifestText.size() + n > ManifestLimit)
                         return fail(QCoreApplication::translate("CatalogueBackup", "the manifest is too large"));
@@ -444,11 +585,10 @@ bool CatalogueBackup::stage(const QString &archivePath, const CatalogueFiles &to
         for (const auto &[name, value] : found)
             if (!manifest.find(name))
                 return fail(QCoreApplication::translate("CatalogueBackup", "\"%1\" is not in the manifest").arg(name));
-        return checkStore(to, manifest);
-    }();
-    if (!ok)
-        discardStaged(to);
-    return ok;
+        if (declared && manifest.toText() != declared->toText())
+            return fail(QCoreApplication::translate("CatalogueBackup", "the archive changed while it was read"));
+        return to ? checkStore(*to, manifest) : true;
+    }
 }
 
 bool CatalogueBackup::checkStore(const CatalogueFiles &to, const BackupManifest &manifest)
@@ -604,6 +744,8 @@ bool writeAutomaticBackup(FileLayer &files, const CatalogueFiles &from, const QS
                           int32_t records, const QString &folder, const QString &prefix, const QDateTime &when,
                           QString &pathOrError)
 {
+    if (!makeBackupsFolder(folder, from, pathOrError))
+        return false;
     const QString path = automaticBackupPath(files, folder, prefix, when);
     CatalogueBackup backup(files);
     if (!backup.write(from, program, tapes, records, path)) {

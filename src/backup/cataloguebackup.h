@@ -63,6 +63,10 @@ public:
     bool write(const CatalogueFiles &from, const QString &program, int32_t tapes, int32_t records,
                const QString &archivePath, const BackupProgress &progress = {});
 
+    // Reads the whole archive back and checks every file against the manifest,
+    // writing nothing. write() does this before it says the backup is made.
+    bool verify(const QString &archivePath, BackupManifest &manifest);
+
     // Reads the whole archive and checks its manifest, every checksum and the
     // store's own counts; the files wait beside their targets (".restore-new")
     // until install(). On a failure nothing is left behind.
@@ -80,6 +84,13 @@ public:
 private:
     bool fail(const QString &error);
     bool checkStore(const CatalogueFiles &to, const BackupManifest &manifest);
+    bool writeArchive(const CatalogueFiles &from, const QString &program, int32_t tapes, int32_t records,
+                      const QString &tempPath, const QString &archivePath, BackupManifest &manifest,
+                      const BackupProgress &progress);
+    // Checks the archive against its manifest; with to, unpacks each file
+    // beside its target, no larger than declared says.
+    bool readArchive(const QString &archivePath, const CatalogueFiles *to, const BackupManifest *declared,
+                     BackupManifest &manifest, const BackupProgress &progress);
 
     FileLayer &m_files;
     QString m_error;
@@ -88,6 +99,12 @@ private:
 
 constexpr const char *StagedSuffix = ".restore-new";
 constexpr const char *ReplacedSuffix = ".restore-old";
+
+// The permission bits of the store's files (-1 when there are none).
+int catalogueMode(const CatalogueFiles &files);
+// Makes the backups folder, or tightens one, so that it is no more open than
+// the catalogue's own files allow (0600 files, a 0700 folder).
+bool makeBackupsFolder(const QString &folder, const CatalogueFiles &from, QString &error);
 
 // "<folder>/<prefix>-yyyyMMdd-HHmmss.tar.gz", with "-2", "-3"… when that name is taken.
 QString automaticBackupPath(FileLayer &files, const QString &folder, const QString &prefix, const QDateTime &when);
