@@ -5,6 +5,8 @@
 #include "catalogue/numbers.h"
 #include "catalogue/paddedfield.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -30,12 +32,6 @@ enum class Criterion {
     LabelKeywords,
     CommentsKeywords
 };
-
-int16_t get16(const char *p)
-{
-    const auto *u = reinterpret_cast<const unsigned char *>(p);
-    return int16_t(uint16_t(u[0]) | (uint16_t(u[1]) << 8));
-}
 
 bool inMask(uint16_t mask, int16_t code)
 {
@@ -373,14 +369,18 @@ SearchMatcher::SearchMatcher(const SearchCriteria &criteria)
 bool SearchMatcher::satisfied(int which, const char *image) const
 {
     switch (Criterion(which)) {
-    case Criterion::Blank: return get16(image + TapeOffsets::blank) == -1;
-    case Criterion::ReelSize: return inMask(m_c.reelMask, get16(image + TapeOffsets::reelDiameter));
-    case Criterion::Speed: return inMask(m_c.speedMask, get16(image + TapeOffsets::speed));
-    case Criterion::Quality: return inMask(m_c.qualityMask, get16(image + TapeOffsets::audioQuality));
-    case Criterion::Condition: return inMask(m_c.conditionMask, get16(image + TapeOffsets::tapeCondition));
-    case Criterion::TrackFormat: return inMask(m_c.trackMask, get16(image + TapeOffsets::trackFormat));
+    case Criterion::Blank: return qFromLittleEndian<int16_t>(image + TapeOffsets::blank) == -1;
+    case Criterion::ReelSize:
+        return inMask(m_c.reelMask, qFromLittleEndian<int16_t>(image + TapeOffsets::reelDiameter));
+    case Criterion::Speed: return inMask(m_c.speedMask, qFromLittleEndian<int16_t>(image + TapeOffsets::speed));
+    case Criterion::Quality:
+        return inMask(m_c.qualityMask, qFromLittleEndian<int16_t>(image + TapeOffsets::audioQuality));
+    case Criterion::Condition:
+        return inMask(m_c.conditionMask, qFromLittleEndian<int16_t>(image + TapeOffsets::tapeCondition));
+    case Criterion::TrackFormat:
+        return inMask(m_c.trackMask, qFromLittleEndian<int16_t>(image + TapeOffsets::trackFormat));
     case Criterion::Source: {
-        const uint16_t s = uint16_t(get16(image + TapeOffsets::recordingSources));
+        const uint16_t s = uint16_t(qFromLittleEndian<int16_t>(image + TapeOffsets::recordingSources));
         const uint16_t m = m_c.sourceMask;
         switch (m_c.sourceLogic) {
         case 1: return (s & m) != 0;

@@ -8,6 +8,7 @@
 #include "platformwidgets/prompter.h"
 
 #include <QCoreApplication>
+#include <QtEndian>
 
 #include <algorithm>
 #include <limits>
@@ -25,40 +26,16 @@ constexpr int name = 0, cellPadding = 32, filler = 34, borderColor = 36, textCol
               row1BackgroundColor = 244, row2BackgroundColor = 284;
 }
 
-void put16(char *p, uint16_t v)
-{
-    p[0] = char(v & 0xFF);
-    p[1] = char(v >> 8);
-}
-
-void put32(char *p, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        p[i] = char((v >> (8 * i)) & 0xFF);
-}
-
-uint16_t get16(const char *p)
-{
-    const auto *u = reinterpret_cast<const unsigned char *>(p);
-    return uint16_t(u[0] | (u[1] << 8));
-}
-
-uint32_t get32(const char *p)
-{
-    const auto *u = reinterpret_cast<const unsigned char *>(p);
-    return uint32_t(u[0]) | (uint32_t(u[1]) << 8) | (uint32_t(u[2]) << 16) | (uint32_t(u[3]) << 24);
-}
-
 template <typename T> void putArray(char *p, const std::array<T, 10> &a)
 {
     for (int i = 0; i < 10; ++i)
-        put32(p + 4 * i, uint32_t(a[size_t(i)]));
+        qToLittleEndian<uint32_t>(uint32_t(a[size_t(i)]), p + 4 * i);
 }
 
 template <typename T> void getArray(const char *p, std::array<T, 10> &a)
 {
     for (int i = 0; i < 10; ++i)
-        a[size_t(i)] = T(get32(p + 4 * i));
+        a[size_t(i)] = T(qFromLittleEndian<uint32_t>(p + 4 * i));
 }
 
 // Names compare with the spaces at their ends ignored, letter case kept.
@@ -106,10 +83,10 @@ QByteArray HtmlStylePresets::encodeStyle(const HtmlTableStyle &s)
     QByteArray out(StyleRecordLength, '\0');
     char *p = out.data();
     toCp1252(s.name, p + Off::name, NameWidth, ' ');
-    put16(p + Off::cellPadding, uint16_t(s.cellPadding));
-    put16(p + Off::filler, 0);
-    put32(p + Off::borderColor, s.borderColor);
-    put32(p + Off::textColor, s.textColor);
+    qToLittleEndian<uint16_t>(uint16_t(s.cellPadding), p + Off::cellPadding);
+    qToLittleEndian<uint16_t>(0, p + Off::filler);
+    qToLittleEndian<uint32_t>(s.borderColor, p + Off::borderColor);
+    qToLittleEndian<uint32_t>(s.textColor, p + Off::textColor);
     putArray(p + Off::headerAlignment, s.headerAlignment);
     putArray(p + Off::headerVerticalAlignment, s.headerVerticalAlignment);
     putArray(p + Off::rowAlignment, s.rowAlignment);
@@ -126,9 +103,9 @@ HtmlTableStyle HtmlStylePresets::decodeStyle(const char *p)
     // Other writers may pad the name with NUL bytes instead of spaces.
     const QByteArrayView name = trimmedField(p + Off::name, NameWidth, FieldPadding::SpacesOrNul);
     s.name = fromCp1252(name.data(), int(name.size()));
-    s.cellPadding = int16_t(get16(p + Off::cellPadding));
-    s.borderColor = get32(p + Off::borderColor);
-    s.textColor = get32(p + Off::textColor);
+    s.cellPadding = int16_t(qFromLittleEndian<uint16_t>(p + Off::cellPadding));
+    s.borderColor = qFromLittleEndian<uint32_t>(p + Off::borderColor);
+    s.textColor = qFromLittleEndian<uint32_t>(p + Off::textColor);
     getArray(p + Off::headerAlignment, s.headerAlignment);
     getArray(p + Off::headerVerticalAlignment, s.headerVerticalAlignment);
     getArray(p + Off::rowAlignment, s.rowAlignment);
@@ -155,7 +132,7 @@ void HtmlStylePresets::loadPresets()
     }
     if (read != ReadResult::Ok || bytes.size() < CountBytes)
         return;
-    const int n = std::max(0, int(int16_t(get16(bytes.constData()))));
+    const int n = std::max(0, int(int16_t(qFromLittleEndian<uint16_t>(bytes.constData()))));
 
     const qint64 available = (bytes.size() - CountBytes) / StyleRecordLength;
     const qint64 wanted = std::min<qint64>(qint64(n) + 1, available);
@@ -183,7 +160,7 @@ bool HtmlStylePresets::savePresets()
     QByteArray out;
     out.reserve(CountBytes + (n + 1) * StyleRecordLength);
     out.resize(CountBytes);
-    put16(out.data(), uint16_t(n));
+    qToLittleEndian<uint16_t>(uint16_t(n), out.data());
     for (int i = 0; i < n; ++i)
         out += encodeStyle(presets.at(i));
     out += encodeStyle(currentStyle);

@@ -17,11 +17,6 @@ namespace {
 
 constexpr int FormatVersion = 1;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("LabelFile", text);
-}
-
 const char *const KindWords[] = {"spine", "front", "hub"};
 const char *const BoxWords[] = {"5", "7", "10.5"};
 const char *const AlignWords[] = {"left", "centre", "right", "spread"};
@@ -61,7 +56,10 @@ public:
             return fallback;
         const double d = v.toDouble(std::nan(""));
         if (!v.isDouble() || !std::isfinite(d) || d < low || d > high) {
-            fail(tr("The value of \"%1\" is not a number from %2 to %3.").arg(QLatin1String(key)).arg(low).arg(high));
+            fail(QCoreApplication::translate("LabelFile", "The value of \"%1\" is not a number from %2 to %3.")
+                     .arg(QLatin1String(key))
+                     .arg(low)
+                     .arg(high));
             return fallback;
         }
         return d;
@@ -70,7 +68,8 @@ public:
     {
         const double d = number(o, key, low, high, fallback);
         if (d != std::floor(d))
-            fail(tr("The value of \"%1\" is not a whole number.").arg(QLatin1String(key)));
+            fail(QCoreApplication::translate("LabelFile", "The value of \"%1\" is not a whole number.")
+                     .arg(QLatin1String(key)));
         return int(d);
     }
     bool flag(const QJsonObject &o, const char *key, bool fallback)
@@ -79,7 +78,8 @@ public:
         if (v.isUndefined())
             return fallback;
         if (!v.isBool())
-            fail(tr("The value of \"%1\" is not true or false.").arg(QLatin1String(key)));
+            fail(QCoreApplication::translate("LabelFile", "The value of \"%1\" is not true or false.")
+                     .arg(QLatin1String(key)));
         return v.toBool(fallback);
     }
     QString text(const QJsonObject &o, const char *key, int maxLength, const QString &fallback)
@@ -88,7 +88,7 @@ public:
         if (v.isUndefined())
             return fallback;
         if (!v.isString() || v.toString().size() > maxLength) {
-            fail(tr("The value of \"%1\" is not a text of at most %2 characters.")
+            fail(QCoreApplication::translate("LabelFile", "The value of \"%1\" is not a text of at most %2 characters.")
                      .arg(QLatin1String(key))
                      .arg(maxLength));
             return fallback;
@@ -102,7 +102,8 @@ public:
             return fallback;
         const int i = wordIndex(words, v.toString());
         if (i < 0)
-            fail(tr("The value of \"%1\" is not known: %2").arg(QLatin1String(key), v.toString().left(40)));
+            fail(QCoreApplication::translate("LabelFile", "The value of \"%1\" is not known: %2")
+                     .arg(QLatin1String(key), v.toString().left(40)));
         return i < 0 ? fallback : i;
     }
     QSizeF size(const QJsonValue &v, QSizeF fallback)
@@ -111,12 +112,12 @@ public:
         if (v.isUndefined())
             return fallback;
         if (!v.isArray() || a.size() != 2) {
-            fail(tr("A label size is not a pair of numbers."));
+            fail(QCoreApplication::translate("LabelFile", "A label size is not a pair of numbers."));
             return fallback;
         }
         const double w = a.at(0).toDouble(-1), h = a.at(1).toDouble(-1);
         if (!(w > 0 && w <= MaximumLabelLength && h > 0 && h <= MaximumLabelLength)) {
-            fail(tr("A label size is out of range."));
+            fail(QCoreApplication::translate("LabelFile", "A label size is out of range."));
             return fallback;
         }
         return {w, h};
@@ -143,7 +144,7 @@ SheetStock decodeStock(const QJsonObject &o, Reader &r)
     s.name = r.text(o, "name", MaximumNameLength, QString());
     const QString paper = r.text(o, "paper", 10, QStringLiteral("A4"));
     if (paper != QLatin1String("A4") && paper != QLatin1String("Letter"))
-        r.fail(tr("The paper \"%1\" is not A4 or Letter.").arg(paper));
+        r.fail(QCoreApplication::translate("LabelFile", "The paper \"%1\" is not A4 or Letter.").arg(paper));
     s.paper = paper == QLatin1String("Letter") ? Paper::Letter : Paper::A4;
     s.columns = r.integer(o, "columns", 0, MaximumColumns, 0);
     s.rows = r.integer(o, "rows", 0, MaximumRows, 0);
@@ -154,7 +155,7 @@ SheetStock decodeStock(const QJsonObject &o, Reader &r)
     s.gapX = r.number(o, "gapX", 0, MaximumLabelLength, 0);
     s.gapY = r.number(o, "gapY", 0, MaximumLabelLength, 0);
     if (s.name.trimmed().isEmpty())
-        r.fail(tr("A sheet has no name."));
+        r.fail(QCoreApplication::translate("LabelFile", "A sheet has no name."));
     return s;
 }
 
@@ -182,14 +183,14 @@ LabelLayout decodeLayout(const QJsonObject &o, Reader &r)
     LabelLayout l;
     l.name = r.text(o, "name", MaximumNameLength, QString());
     if (l.name.trimmed().isEmpty())
-        r.fail(tr("A layout has no name."));
+        r.fail(QCoreApplication::translate("LabelFile", "A layout has no name."));
     l.kind = LabelKind(r.word(o, "kind", KindWords, 0));
     l.minimumSize = r.number(o, "minimumSize", MinimumPointSize, MaximumPointSize, 6);
     l.padding = r.number(o, "padding", 0, 50, 1.5);
     l.centreVertically = r.flag(o, "centreVertically", false);
     const QJsonArray fields = o.value(QLatin1String("fields")).toArray();
     if (fields.size() > MaximumLayoutFields)
-        r.fail(tr("A layout has more than %1 fields.").arg(MaximumLayoutFields));
+        r.fail(QCoreApplication::translate("LabelFile", "A layout has more than %1 fields.").arg(MaximumLayoutFields));
     for (qsizetype i = 0; i < std::min<qsizetype>(fields.size(), MaximumLayoutFields); ++i) {
         const QJsonObject f = fields.at(i).toObject();
         LayoutField lf;
@@ -250,15 +251,19 @@ bool decodeLabelSettings(const QByteArray &bytes, LabelSettings &settings, QStri
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parse);
     if (parse.error != QJsonParseError::NoError || !doc.isObject()) {
         error = parse.error != QJsonParseError::NoError
-            ? tr("It is not a valid JSON file (%1 at byte %2).").arg(parse.errorString()).arg(parse.offset)
-            : tr("It holds no settings object.");
+            ? QCoreApplication::translate("LabelFile", "It is not a valid JSON file (%1 at byte %2).")
+                  .arg(parse.errorString())
+                  .arg(parse.offset)
+            : QCoreApplication::translate("LabelFile", "It holds no settings object.");
         return false;
     }
     const QJsonObject root = doc.object();
     Reader r;
     const int version = r.integer(root, "version", 1, 1000000, 0);
     if (r.ok() && version != FormatVersion)
-        r.fail(tr("It was written in format %1, which this version does not read.").arg(version));
+        r.fail(
+            QCoreApplication::translate("LabelFile", "It was written in format %1, which this version does not read.")
+                .arg(version));
 
     LabelSettings s;
     const QJsonObject boxes = root.value(QLatin1String("boxes")).toObject();
@@ -271,7 +276,7 @@ bool decodeLabelSettings(const QByteArray &bytes, LabelSettings &settings, QStri
     if (root.contains(QLatin1String("stocks"))) {
         const QJsonArray stocks = root.value(QLatin1String("stocks")).toArray();
         if (stocks.size() > MaximumStocks)
-            r.fail(tr("It has more than %1 sheets.").arg(MaximumStocks));
+            r.fail(QCoreApplication::translate("LabelFile", "It has more than %1 sheets.").arg(MaximumStocks));
         s.stocks.clear();
         for (qsizetype i = 0; i < std::min<qsizetype>(stocks.size(), MaximumStocks); ++i)
             s.stocks.append(decodeStock(stocks.at(i).toObject(), r));
@@ -279,7 +284,7 @@ bool decodeLabelSettings(const QByteArray &bytes, LabelSettings &settings, QStri
     if (root.contains(QLatin1String("layouts"))) {
         const QJsonArray layouts = root.value(QLatin1String("layouts")).toArray();
         if (layouts.size() > MaximumLayouts)
-            r.fail(tr("It has more than %1 layouts.").arg(MaximumLayouts));
+            r.fail(QCoreApplication::translate("LabelFile", "It has more than %1 layouts.").arg(MaximumLayouts));
         s.layouts.clear();
         for (qsizetype i = 0; i < std::min<qsizetype>(layouts.size(), MaximumLayouts); ++i)
             s.layouts.append(decodeLayout(layouts.at(i).toObject(), r));
@@ -301,15 +306,19 @@ bool LabelFile::load(LabelSettings &settings, QString &error)
     switch (readRegularFile(m_path, MaximumLabelFileBytes, bytes)) {
     case ReadResult::Ok: break;
     case ReadResult::Missing: return true;
-    case ReadResult::NotRegular: error = tr("It is not a regular file."); break;
-    case ReadResult::TooLarge: error = tr("It is larger than a label layouts file can be."); break;
+    case ReadResult::NotRegular: error = QCoreApplication::translate("LabelFile", "It is not a regular file."); break;
+    case ReadResult::TooLarge:
+        error = QCoreApplication::translate("LabelFile", "It is larger than a label layouts file can be.");
+        break;
     case ReadResult::Failed: error = QString::fromLocal8Bit(std::strerror(errno)); break;
     }
     if (error.isEmpty() && decodeLabelSettings(bytes, settings, error))
         return true;
     m_damaged = true;
-    error = tr("The label layouts file could not be read:\r\n%1\r\n%2\r\nThe built-in layouts are used; the file is "
-               "kept as \"%3\" when the layouts are next saved.")
+    error = QCoreApplication::translate(
+                "LabelFile",
+                "The label layouts file could not be read:\r\n%1\r\n%2\r\nThe built-in layouts are used; the file is "
+                "kept as \"%3\" when the layouts are next saved.")
                 .arg(m_path, error, m_path + QStringLiteral(".damaged"));
     return false;
 }
@@ -322,7 +331,8 @@ bool LabelFile::save(const LabelSettings &settings, QString &error)
         if (readRegularFile(m_path, MaximumLabelFileBytes, old) == ReadResult::Ok) {
             const ReplaceResult kept = replaceFileAtomically(m_path + QStringLiteral(".damaged"), old);
             if (!kept.ok()) {
-                error = tr("The damaged label layouts file could not be kept:\r\n%1")
+                error = QCoreApplication::translate("LabelFile",
+                                                    "The damaged label layouts file could not be kept:\r\n%1")
                             .arg(QString::fromLocal8Bit(std::strerror(kept.error)));
                 return false;
             }
@@ -330,7 +340,7 @@ bool LabelFile::save(const LabelSettings &settings, QString &error)
     }
     const ReplaceResult r = replaceFileAtomically(m_path, encodeLabelSettings(settings));
     if (!r.ok()) {
-        error = tr("The label layouts could not be saved to \"%1\":\r\n%2")
+        error = QCoreApplication::translate("LabelFile", "The label layouts could not be saved to \"%1\":\r\n%2")
                     .arg(m_path, QString::fromLocal8Bit(std::strerror(r.error)));
         return false;
     }

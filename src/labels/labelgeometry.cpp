@@ -68,15 +68,21 @@ BoxLabelSizes BoxLabelSizes::defaults()
 
 QVector<SheetStock> defaultStocks()
 {
-    auto tr = [](const char *s) { return QCoreApplication::translate("LabelGeometry", s); };
     QVector<SheetStock> s;
-    s.append({tr("A4 plain paper"), Paper::A4, 0, 0, 0, 0, PlainPaperMargin, PlainPaperMargin, 0, 0});
-    s.append({tr("Letter plain paper"), Paper::Letter, 0, 0, 0, 0, PlainPaperMargin, PlainPaperMargin, 0, 0});
-    s.append({tr("A4, 3 x 7 labels of 63.5 x 38.1 mm"), Paper::A4, 3, 7, 63.5, 38.1, 7.2, 15.15, 2.5, 0});
-    s.append({tr("A4, 2 x 7 labels of 99.1 x 38.1 mm"), Paper::A4, 2, 7, 99.1, 38.1, 4.65, 15.15, 2.5, 0});
-    s.append({tr("A4, 4 x 5 round labels of 40 mm"), Paper::A4, 4, 5, 40, 40, 13, 32.5, 8, 8});
-    s.append({tr("Letter, 3 x 10 labels of 2 5/8 x 1 in"), Paper::Letter, 3, 10, 66.675, 25.4, 4.7625, 12.7, 3.175, 0});
-    s.append({tr("Letter, 2 x 5 labels of 4 x 2 in"), Paper::Letter, 2, 5, 101.6, 50.8, 3.96875, 12.7, 4.7625, 0});
+    s.append({QCoreApplication::translate("LabelGeometry", "A4 plain paper"), Paper::A4, 0, 0, 0, 0, PlainPaperMargin,
+              PlainPaperMargin, 0, 0});
+    s.append({QCoreApplication::translate("LabelGeometry", "Letter plain paper"), Paper::Letter, 0, 0, 0, 0,
+              PlainPaperMargin, PlainPaperMargin, 0, 0});
+    s.append({QCoreApplication::translate("LabelGeometry", "A4, 3 x 7 labels of 63.5 x 38.1 mm"), Paper::A4, 3, 7, 63.5,
+              38.1, 7.2, 15.15, 2.5, 0});
+    s.append({QCoreApplication::translate("LabelGeometry", "A4, 2 x 7 labels of 99.1 x 38.1 mm"), Paper::A4, 2, 7, 99.1,
+              38.1, 4.65, 15.15, 2.5, 0});
+    s.append({QCoreApplication::translate("LabelGeometry", "A4, 4 x 5 round labels of 40 mm"), Paper::A4, 4, 5, 40, 40,
+              13, 32.5, 8, 8});
+    s.append({QCoreApplication::translate("LabelGeometry", "Letter, 3 x 10 labels of 2 5/8 x 1 in"), Paper::Letter, 3,
+              10, 66.675, 25.4, 4.7625, 12.7, 3.175, 0});
+    s.append({QCoreApplication::translate("LabelGeometry", "Letter, 2 x 5 labels of 4 x 2 in"), Paper::Letter, 2, 5,
+              101.6, 50.8, 3.96875, 12.7, 4.7625, 0});
     return s;
 }
 
@@ -89,21 +95,23 @@ QRectF SheetGrid::slot(int index) const
 
 GridResult makeGrid(const SheetStock &stock, QSizeF boxLabel)
 {
-    auto tr = [](const char *s) { return QCoreApplication::translate("LabelGeometry", s); };
     GridResult r;
     const QSizeF label = stock.plainPaper() ? boxLabel : QSizeF(stock.labelWidth, stock.labelHeight);
     for (double v : {label.width(), label.height(), stock.marginLeft, stock.marginTop, stock.gapX, stock.gapY}) {
         if (!sane(v)) {
-            r.error = tr("A size of the labels or the sheet is out of range.");
+            r.error
+                = QCoreApplication::translate("LabelGeometry", "A size of the labels or the sheet is out of range.");
             return r;
         }
     }
     if (stock.columns < 0 || stock.rows < 0 || stock.columns > MaximumColumns || stock.rows > MaximumRows) {
-        r.error = tr("A sheet holds 1 to %1 labels across and 1 to %2 down.").arg(MaximumColumns).arg(MaximumRows);
+        r.error = QCoreApplication::translate("LabelGeometry", "A sheet holds 1 to %1 labels across and 1 to %2 down.")
+                      .arg(MaximumColumns)
+                      .arg(MaximumRows);
         return r;
     }
     if (label.width() <= 0 || label.height() <= 0) {
-        r.error = tr("The label has no size.");
+        r.error = QCoreApplication::translate("LabelGeometry", "The label has no size.");
         return r;
     }
     const QSizeF page = paperSize(stock.paper);
@@ -114,7 +122,8 @@ GridResult makeGrid(const SheetStock &stock, QSizeF boxLabel)
         return r;
     }
     r.grid = {};
-    r.error = tr("The labels do not fit on the sheet: labels of %1 x %2 mm, paper of %3 x %4 mm.")
+    r.error = QCoreApplication::translate(
+                  "LabelGeometry", "The labels do not fit on the sheet: labels of %1 x %2 mm, paper of %3 x %4 mm.")
                   .arg(mm(label.width()), mm(label.height()), mm(page.width()), mm(page.height()));
     return r;
 }

@@ -13,11 +13,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("LabelLayout", text);
-}
-
 // A value the tables show as "---" is none on a label.
 QString known(const QString &text)
 {
@@ -127,17 +122,17 @@ double alignedX(LabelAlign align, const QRectF &area, double width)
 QString labelFieldName(LabelField field)
 {
     switch (field) {
-    case LabelField::IndexNumber: return tr("Index#");
-    case LabelField::Label: return tr("Label");
-    case LabelField::ReelSize: return tr("Reel Size");
-    case LabelField::Length: return tr("Length");
-    case LabelField::Speed: return tr("Speed");
-    case LabelField::TrackFormat: return tr("Track Format");
-    case LabelField::RunningTime: return tr("Time");
-    case LabelField::Sources: return tr("Source");
-    case LabelField::Condition: return tr("Tape Condition");
-    case LabelField::Quality: return tr("Audio Quality");
-    case LabelField::Comments: return tr("Comments (track list)");
+    case LabelField::IndexNumber: return QCoreApplication::translate("LabelLayout", "Index#");
+    case LabelField::Label: return QCoreApplication::translate("LabelLayout", "Label");
+    case LabelField::ReelSize: return QCoreApplication::translate("LabelLayout", "Reel Size");
+    case LabelField::Length: return QCoreApplication::translate("LabelLayout", "Length");
+    case LabelField::Speed: return QCoreApplication::translate("LabelLayout", "Speed");
+    case LabelField::TrackFormat: return QCoreApplication::translate("LabelLayout", "Track Format");
+    case LabelField::RunningTime: return QCoreApplication::translate("LabelLayout", "Time");
+    case LabelField::Sources: return QCoreApplication::translate("LabelLayout", "Source");
+    case LabelField::Condition: return QCoreApplication::translate("LabelLayout", "Tape Condition");
+    case LabelField::Quality: return QCoreApplication::translate("LabelLayout", "Audio Quality");
+    case LabelField::Comments: return QCoreApplication::translate("LabelLayout", "Comments (track list)");
     }
     return {};
 }
@@ -145,9 +140,9 @@ QString labelFieldName(LabelField field)
 QString labelKindName(LabelKind kind)
 {
     switch (kind) {
-    case LabelKind::Spine: return tr("Spine strip");
-    case LabelKind::FrontCard: return tr("Front card");
-    case LabelKind::ReelHub: return tr("Reel hub label");
+    case LabelKind::Spine: return QCoreApplication::translate("LabelLayout", "Spine strip");
+    case LabelKind::FrontCard: return QCoreApplication::translate("LabelLayout", "Front card");
+    case LabelKind::ReelHub: return QCoreApplication::translate("LabelLayout", "Reel hub label");
     }
     return {};
 }
@@ -155,9 +150,9 @@ QString labelKindName(LabelKind kind)
 QString boxSizeName(BoxSize box)
 {
     switch (box) {
-    case BoxSize::FiveInch: return tr("5\" box");
-    case BoxSize::SevenInch: return tr("7\" box");
-    case BoxSize::TenAndHalfInch: return tr("10\u00bd\" box");
+    case BoxSize::FiveInch: return QCoreApplication::translate("LabelLayout", "5\" box");
+    case BoxSize::SevenInch: return QCoreApplication::translate("LabelLayout", "7\" box");
+    case BoxSize::TenAndHalfInch: return QCoreApplication::translate("LabelLayout", "10\u00bd\" box");
     }
     return {};
 }
@@ -179,7 +174,7 @@ QVector<LabelLayout> defaultLayouts()
     };
     const auto spread = LabelAlign::Spread, centre = LabelAlign::Centre, left = LabelAlign::Left;
     LabelLayout spine;
-    spine.name = tr("Spine");
+    spine.name = QCoreApplication::translate("LabelLayout", "Spine");
     spine.kind = LabelKind::Spine;
     spine.centreVertically = true;
     spine.fields
@@ -187,7 +182,7 @@ QVector<LabelLayout> defaultLayouts()
            field(LabelField::Speed, 8, false, true, spread), field(LabelField::TrackFormat, 8, false, true, spread),
            field(LabelField::RunningTime, 8, false, true, spread)};
     LabelLayout front;
-    front.name = tr("Front card");
+    front.name = QCoreApplication::translate("LabelLayout", "Front card");
     front.kind = LabelKind::FrontCard;
     front.padding = 5;
     front.fields = {
@@ -196,7 +191,7 @@ QVector<LabelLayout> defaultLayouts()
         field(LabelField::ReelSize, 10, false, true, spread), field(LabelField::RunningTime, 10, false, true, spread),
         field(LabelField::Sources, 9, false, false, centre),  field(LabelField::Comments, 10, false, false, left)};
     LabelLayout hub;
-    hub.name = tr("Reel hub");
+    hub.name = QCoreApplication::translate("LabelLayout", "Reel hub");
     hub.kind = LabelKind::ReelHub;
     hub.centreVertically = true;
     hub.padding = 0.5;
@@ -212,11 +207,13 @@ LabelTexts labelTexts(const TapeRecord &record, const Options &options)
     set(LabelField::Label, trimSpaces(record.label));
     set(LabelField::ReelSize, known(reelDiameterText(record.reelDiameter)));
     const QString length = trimSpaces(record.length);
-    set(LabelField::Length, length.isEmpty() ? QString() : length + tr(" ft"));
+    set(LabelField::Length, length.isEmpty() ? QString() : length + QCoreApplication::translate("LabelLayout", " ft"));
     set(LabelField::Speed, known(speedText(record.speed)));
     set(LabelField::TrackFormat, known(options.trackFormatText(record.trackFormat)));
     if (record.runningTime != 0.0f && std::isfinite(record.runningTime))
-        set(LabelField::RunningTime, generalNumber(double(record.runningTime), localeDecimalSeparator()) + tr(" min"));
+        set(LabelField::RunningTime,
+            generalNumber(double(record.runningTime), localeDecimalSeparator())
+                + QCoreApplication::translate("LabelLayout", " min"));
     set(LabelField::Sources, known(sourceListText(record.recordingSources)));
     set(LabelField::Condition, known(options.gradeText(record.tapeCondition)));
     set(LabelField::Quality, known(options.gradeText(record.audioQuality)));

@@ -54,9 +54,14 @@ PreparedRun prepareRun(const LabelSettings &settings, const LabelChoice &choice,
 
 namespace {
 
-QString countText(int n, const char *one, const char *many)
+QString labelCount(int n)
 {
-    return n == 1 ? LabelsWindow::tr(one) : LabelsWindow::tr(many).arg(n);
+    return n == 1 ? LabelsWindow::tr("1 label") : LabelsWindow::tr("%1 labels").arg(n);
+}
+
+QString sheetCountText(int n)
+{
+    return n == 1 ? LabelsWindow::tr("1 sheet") : LabelsWindow::tr("%1 sheets").arg(n);
 }
 
 } // namespace
@@ -347,8 +352,7 @@ void LabelsWindow::update()
                                      .arg(grid.grid.columns)
                                      .arg(grid.grid.rows));
         summary = tapes == 0 ? tr("There are no tapes to label.")
-                             : countText(tapes, "1 label", "%1 labels") + tr(" on ")
-                + countText(sheetCount(tapes, perSheet, start), "1 sheet", "%1 sheets");
+                             : labelCount(tapes) + tr(" on ") + sheetCountText(sheetCount(tapes, perSheet, start));
         if (grid.grid.landscape)
             summary += tr(", the paper turned sideways");
     }

@@ -14,6 +14,7 @@
 #include "shell/collectioncommands.h"
 #include "shell/deletedtapeswindow.h"
 #include "shell/helpcommands.h"
+#include "shell/labelcommands.h"
 #include "shell/purge.h"
 #include "shell/quickfiltercontroller.h"
 #include "shell/singleinstance.h"
@@ -182,6 +183,7 @@ void MainWindow::buildWindow()
     auto *buttons = new QHBoxLayout;
     m_tapes = new TapeCommands(*m_space, tapesMenu, central, buttons);
     m_collection = new CollectionCommands(*m_space, *m_tapes, fileMenu, tapesMenu);
+    m_labels = new LabelCommands(*m_space, tapesMenu);
     fileMenu->addSeparator();
     QAction *exitAction = fileMenu->addAction(tr("E&xit"));
     exitAction->setObjectName(QStringLiteral("exitAction"));
@@ -197,6 +199,7 @@ void MainWindow::buildWindow()
         m_startUpFailed = false;
         m_tapes->setCatalogueUsable(true);
         m_collection->setCatalogueUsable(true);
+        m_labels->setCatalogueUsable(true);
     };
 
     auto *body = new QVBoxLayout;
@@ -302,6 +305,7 @@ void MainWindow::disableAfterFailedStartUp()
     m_startUpFailed = true;
     m_tapes->setCatalogueUsable(false);
     m_collection->setCatalogueUsable(false);
+    m_labels->setCatalogueUsable(false);
 }
 
 void MainWindow::restoreListLayout()

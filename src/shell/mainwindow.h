@@ -17,6 +17,7 @@ class CollectionCommands;
 class FolderPrompter;
 class HelpCommands;
 class HtmlStylePresets;
+class LabelCommands;
 class LayoutStore;
 class Prompter;
 class QuickFilterController;
@@ -64,6 +65,7 @@ public:
     CollectionCommands &collectionCommands() { return *m_collection; }
     ToolCommands &toolCommands() { return *m_tools; }
     HelpCommands &helpCommands() { return *m_help; }
+    LabelCommands &labelCommands() { return *m_labels; }
     QuickFilterController &quickFilter() { return *m_filter; }
 
 protected:
@@ -104,5 +106,6 @@ private:
     CollectionCommands *m_collection = nullptr;
     ToolCommands *m_tools = nullptr;
     HelpCommands *m_help = nullptr;
+    LabelCommands *m_labels = nullptr;
     QuickFilterController *m_filter = nullptr;
 };

@@ -443,13 +443,13 @@ private slots:
             menu->close();
         });
         QTest::mouseClick(mainList(*env.w)->viewport(), Qt::RightButton, {}, env.rowCenter(0));
-        QCOMPARE(offered,
-                 (QStringList{"&View...", "&Edit...", "-", "&Delete", "&Load All Records", "-", "S&tatistics..."}));
+        QCOMPARE(offered, (QStringList{"&View...", "&Edit...", "-", "&Delete", "&Load All Records", "-",
+                                       "S&tatistics...", "Print &Labels..."}));
         QVERIFY(enabled);
         QCOMPARE(visibleTexts(mainMenu(*env.w, "tapesMenu")), full);
         QCOMPARE(full,
                  (QStringList{"&Add...", "&View...", "&Edit...", "-", "&Delete", "&Undelete...", "-", "&Search...",
-                              "&Load All Records", "-", "S&tatistics..."}));
+                              "&Load All Records", "-", "S&tatistics...", "Print &Labels..."}));
     }
 
     void menus_haveCaptionsAndKeys()

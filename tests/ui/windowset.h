@@ -10,6 +10,8 @@
 #include "export/exportdialog.h"
 #include "export/styledialog.h"
 #include "import/importdialog.h"
+#include "labels/labeldialogs.h"
+#include "labels/labelswindow.h"
 #include "platform/appfolder.h"
 #include "platform/settings.h"
 #include "prefs/autofilltextdialog.h"
@@ -76,7 +78,8 @@ public:
                 QStringLiteral("viewer"),     QStringLiteral("printPreview"), QStringLiteral("deletedTapes"),
                 QStringLiteral("export"),     QStringLiteral("htmlStyle"),    QStringLiteral("preferences"),
                 QStringLiteral("toolEditor"), QStringLiteral("grades"),       QStringLiteral("trackFormats"),
-                QStringLiteral("autoFill"),   QStringLiteral("import"),       QStringLiteral("statistics")};
+                QStringLiteral("autoFill"),   QStringLiteral("import"),       QStringLiteral("statistics"),
+                QStringLiteral("labels"),     QStringLiteral("labelLayout"),  QStringLiteral("sheetStock")};
     }
 
     // Opens the named window (shown, not modal) and returns it; it lives as long as the set.
@@ -164,6 +167,13 @@ private:
                 return nullptr;
             return keep(std::move(d));
         }
+        if (name == QLatin1String("labels"))
+            return keep(std::make_unique<LabelsWindow>(ctx, LabelTapes{1, {1, 2, 3, 4}}));
+        if (name == QLatin1String("labelLayout"))
+            return keep(std::make_unique<LabelLayoutDialog>(prompter, defaultLayouts().at(1), QStringList(),
+                                                            LabelTexts(), QSizeF(120, 120)));
+        if (name == QLatin1String("sheetStock"))
+            return keep(std::make_unique<SheetStockDialog>(prompter, defaultStocks().at(2), QStringList()));
         if (name == QLatin1String("statistics"))
             return keep(std::make_unique<StatisticsWindow>(
                 ctx.options, [this] { return main->collectionCommands().listedTapeStats(); },
