@@ -2,6 +2,8 @@
 #pragma once
 // The modal progress dialog that runs a search or a print job: a progress
 // bar, a running status line and Cancel.
+#include "viewing/pagelayout.h"
+
 #include <QDialog>
 #include <QElapsedTimer>
 
@@ -35,10 +37,7 @@ public:
 
     // Print job properties.
     QString printText;
-    QString printFontName;
-    int16_t printFontSize = 10;
-    bool printFontBold = false;
-    bool printFontItalic = false;
+    PrintFont printFont;
 
     QLabel *descriptionLabel = nullptr;
     QLabel *infoLabel = nullptr;

@@ -21,10 +21,7 @@ bool runPrintJob(PrinterDevice &device, const PrintJobText &job, const PrintJobP
     events(true);
     PageLayoutRules rules = printJobLayoutRules(device);
     events(true);
-    rules.fontName = job.printFontName;
-    rules.fontSize = job.printFontSize;
-    rules.fontBold = job.printFontBold;
-    rules.fontItalic = job.printFontItalic;
+    rules.font = job.font;
 
     QString text = job.printText;
     qsizetype end = text.size();
@@ -61,10 +58,7 @@ bool runPrintJob(JobProgressDialog &dialog, PrinterDevice &device)
 {
     PrintJobText job;
     job.printText = dialog.printText;
-    job.printFontName = dialog.printFontName;
-    job.printFontSize = dialog.printFontSize;
-    job.printFontBold = dialog.printFontBold;
-    job.printFontItalic = dialog.printFontItalic;
+    job.font = dialog.printFont;
     PrintJobProgress progress;
     progress.setMaxValue = [&](int32_t v) { dialog.setMaxValue(v); };
     progress.setValue = [&](int32_t v) { dialog.setValue(v); };
@@ -85,10 +79,7 @@ void printDescription(Prompter &prompter, QWidget *parent, const ViewerPrintRequ
     JobProgressDialog dlg(parent);
     dlg.mode = ProgressJob::Print;
     dlg.printText = request.printText;
-    dlg.printFontName = request.printFontName;
-    dlg.printFontSize = request.printFontSize;
-    dlg.printFontBold = request.printFontBold;
-    dlg.printFontItalic = request.printFontItalic;
+    dlg.printFont = request.font;
     dlg.descriptionLabel->setText(request.description);
     bool finished = false;
     dlg.job = [&](JobProgressDialog &d) { finished = runPrintJob(d, device); };

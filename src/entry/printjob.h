@@ -15,10 +15,7 @@ struct ViewerPrintRequest;
 
 struct PrintJobText {
     QString printText;
-    QString printFontName;
-    int16_t printFontSize = 10;
-    bool printFontBold = false;
-    bool printFontItalic = false;
+    PrintFont font;
 };
 
 // What the job reports to and asks of its progress display.

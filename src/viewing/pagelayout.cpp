@@ -57,7 +57,7 @@ public:
 
     PageLayoutResult run(const QString &text)
     {
-        m_dev.setFont(m_rules.fontName, m_rules.fontSize, m_rules.fontBold, m_rules.fontItalic);
+        m_dev.setFont(m_rules.font.name, m_rules.font.size, m_rules.font.bold, m_rules.font.italic);
         m_lineHeight = m_dev.textHeight(m_rules.lineHeightText);
         m_zeroWidth = m_dev.textWidth(QStringLiteral("0"));
         m_spaceWidth = m_dev.textWidth(QStringLiteral(" "));

@@ -9,6 +9,14 @@
 
 #include <functional>
 
+// The font of a printed or previewed text.
+struct PrintFont {
+    QString name;
+    int size = 10;
+    bool bold = false;
+    bool italic = false;
+};
+
 struct PageLayoutRules {
     // Pen position at the top of every page, and the limits, in the device's
     // drawing coordinates.
@@ -23,9 +31,7 @@ struct PageLayoutRules {
     // touches labelBottom.
     double labelRight = 0, labelRightGap = 0, labelBottom = 0;
     // The font, set on the device before laying out.
-    QString fontName;
-    int fontSize = 10;
-    bool fontBold = false, fontItalic = false;
+    PrintFont font;
 };
 
 struct PageLayoutHooks {

@@ -319,10 +319,7 @@ void PrintPreviewWindow::printText()
     m_pages.clear();
     PreviewSurfaces surfaces(*m_metrics, m_pages);
     PageLayoutRules rules = previewLayoutRules(*m_metrics, marginLeft, marginTop, marginRight, marginBottom);
-    rules.fontName = previewFontName;
-    rules.fontSize = previewFontSize;
-    rules.fontBold = previewFontBold;
-    rules.fontItalic = previewFontItalic;
+    rules.font = previewFont;
     layOutPages(surfaces, previewBodyText, rules);
 }
 

@@ -3,6 +3,7 @@
 // The print preview: a text laid out on pages the size of the current
 // printer's paper, shown one page at a time.
 #include "platformwidgets/printerdevice.h"
+#include "viewing/pagelayout.h"
 
 #include <QDialog>
 #include <QPicture>
@@ -32,10 +33,7 @@ public:
     ~PrintPreviewWindow() override;
 
     QString previewBodyText;
-    QString previewFontName;
-    int16_t previewFontSize = 10;
-    bool previewFontBold = false;
-    bool previewFontItalic = false;
+    PrintFont previewFont;
 
     float marginLeft = 1440, marginTop = 1440, marginRight = 720, marginBottom = 1440;
 

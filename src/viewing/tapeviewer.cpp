@@ -96,6 +96,11 @@ int16_t roundedPointSize(const QFont &f)
     return int16_t(qBound(1.0, roundHalfEven(size), 32767.0));
 }
 
+PrintFont printFontOf(const QFont &f)
+{
+    return PrintFont{f.family(), roundedPointSize(f), f.bold(), f.italic()};
+}
+
 } // namespace
 
 TapeViewer::TapeViewer(AppContext &ctx, TapeList *sourceList, QWidget *parent)
@@ -205,10 +210,7 @@ TapeViewer::TapeViewer(AppContext &ctx, TapeList *sourceList, QWidget *parent)
     showPreview = [](TapeViewer &v) {
         PrintPreviewWindow preview(&v);
         const ViewerPrintRequest r = v.printRequest();
-        preview.previewFontName = v.textView->font().family();
-        preview.previewFontSize = roundedPointSize(v.textView->font());
-        preview.previewFontBold = v.textView->font().bold();
-        preview.previewFontItalic = v.textView->font().italic();
+        preview.previewFont = printFontOf(v.textView->font());
         preview.previewBodyText = r.printText;
         preview.printAllowed = v.source() == ViewerSource::Catalogue;
         preview.print = [&v] { v.onPrint(); };
@@ -361,15 +363,9 @@ ViewerPrintRequest TapeViewer::printRequest() const
     r.printText = m_description;
     const QFont f = textView->font();
     if (f.family().compare(QStringLiteral("Fixedsys"), Qt::CaseInsensitive) == 0) {
-        r.printFontName = QStringLiteral("Courier New");
-        r.printFontSize = 10;
-        r.printFontBold = false;
-        r.printFontItalic = false;
+        r.font = PrintFont{QStringLiteral("Courier New"), 10, false, false};
     } else {
-        r.printFontName = f.family();
-        r.printFontSize = roundedPointSize(f);
-        r.printFontBold = f.bold();
-        r.printFontItalic = f.italic();
+        r.font = printFontOf(f);
     }
     const QString index = (m_list && currentRecordIndex >= 1 && currentRecordIndex <= m_list->count())
         ? m_list->textAt(currentRecordIndex - 1, 0)

@@ -2,6 +2,8 @@
 #pragma once
 // The tape viewer: one tape's full description as fixed-layout text, with
 // stepping through the rows of the list it was opened from.
+#include "viewing/pagelayout.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -31,10 +33,7 @@ QString viewerText(const QString &description);
 // What the viewer hands to the print job.
 struct ViewerPrintRequest {
     QString printText;
-    QString printFontName;
-    int16_t printFontSize = 10;
-    bool printFontBold = false;
-    bool printFontItalic = false;
+    PrintFont font;
     QString description; // "Printing " + quote + index + quote
 };
 

@@ -25,8 +25,8 @@ PrintJobText jobText(const QString &text)
 {
     PrintJobText j;
     j.printText = text;
-    j.printFontName = QStringLiteral("DejaVu Sans Mono");
-    j.printFontSize = 10;
+    j.font.name = QStringLiteral("DejaVu Sans Mono");
+    j.font.size = 10;
     return j;
 }
 
@@ -118,9 +118,9 @@ void TestPrintJob::runsInTheProgressDialog()
     JobProgressDialog dlg;
     dlg.mode = ProgressJob::Print;
     dlg.printText = QStringLiteral("one\ftwo");
-    dlg.printFontName = QStringLiteral("Courier New");
-    dlg.printFontSize = 12;
-    dlg.printFontBold = true;
+    dlg.printFont.name = QStringLiteral("Courier New");
+    dlg.printFont.size = 12;
+    dlg.printFont.bold = true;
     bool finished = false;
     QString caption;
     dlg.job = [&](JobProgressDialog &d) {
@@ -192,8 +192,8 @@ void TestPrintJob::noPrinterSavesPdf()
     prompter.answerFile(path);
     ViewerPrintRequest r;
     r.printText = description;
-    r.printFontName = QStringLiteral("DejaVu Sans Mono");
-    r.printFontSize = 10;
+    r.font.name = QStringLiteral("DejaVu Sans Mono");
+    r.font.size = 10;
     r.description = QStringLiteral("Printing \"101\"");
     QString shownDesc;
     QTimer watch;

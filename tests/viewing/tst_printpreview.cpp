@@ -288,9 +288,9 @@ void TestPrintPreview::fontHandedToTheLayout()
 {
     FakePrinterDevice dev;
     PrintPreviewWindow p(nullptr, &dev);
-    p.previewFontName = QStringLiteral("Fixedsys");
-    p.previewFontSize = 12;
-    p.previewFontItalic = true;
+    p.previewFont.name = QStringLiteral("Fixedsys");
+    p.previewFont.size = 12;
+    p.previewFont.italic = true;
     p.show();
     QCOMPARE(dev.fontName, QStringLiteral("Fixedsys"));
     QCOMPARE(dev.fontSize, 12);
@@ -303,7 +303,7 @@ void TestPrintPreview::currentPrinterMetrics()
     // With no metrics given the preview measures the current printer (or the
     // default paper where none is installed).
     PrintPreviewWindow p;
-    p.previewFontName = QStringLiteral("DejaVu Sans Mono");
+    p.previewFont.name = QStringLiteral("DejaVu Sans Mono");
     p.previewBodyText = QStringLiteral("one\ftwo");
     p.show();
     QCOMPARE(p.pageCount(), 2);

@@ -414,9 +414,9 @@ void TestTapeViewer::printRequest()
     v->printDescription = [&](const ViewerPrintRequest &r) { sent << r; };
     QTest::mouseClick(v->printButton, Qt::LeftButton);
     QCOMPARE(sent.size(), 1);
-    QCOMPARE(sent[0].printFontName, printFamily);
-    QCOMPARE(int(sent[0].printFontSize), printSize);
-    QCOMPARE(sent[0].printFontBold, printBold);
+    QCOMPARE(sent[0].font.name, printFamily);
+    QCOMPARE(sent[0].font.size, printSize);
+    QCOMPARE(sent[0].font.bold, printBold);
     QCOMPARE(sent[0].description, QStringLiteral("Printing \"103\""));
     QCOMPARE(sent[0].printText, tapeDescription(threeTapes()[2], f.options));
 }
@@ -465,8 +465,8 @@ void TestTapeViewer::previewGetsTheTextAndFont()
         QVERIFY(p);
         ran = true;
         // The preview keeps the display font (only printing swaps Fixedsys).
-        QCOMPARE(p->previewFontName, QStringLiteral("Fixedsys"));
-        QCOMPARE(int(p->previewFontSize), 10);
+        QCOMPARE(p->previewFont.name, QStringLiteral("Fixedsys"));
+        QCOMPARE(p->previewFont.size, 10);
         QCOMPARE(p->previewBodyText, v->printRequest().printText);
         QCOMPARE(p->pageCount(), 2); // the page break starts a new page
         QVERIFY(p->printButton->isEnabled());
@@ -475,7 +475,7 @@ void TestTapeViewer::previewGetsTheTextAndFont()
     v->printPreviewButton->click();
     QVERIFY(ran);
     QVERIFY(v->printButton->isEnabled());
-    QCOMPARE(v->printRequest().printFontName, QStringLiteral("Courier New"));
+    QCOMPARE(v->printRequest().font.name, QStringLiteral("Courier New"));
 }
 
 void TestTapeViewer::menuShortcuts_data()
