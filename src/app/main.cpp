@@ -8,6 +8,7 @@
 #include "shell/accessibility.h"
 #include "shell/commandline.h"
 #include "shell/mainwindow.h"
+#include "shell/scriptcommands.h"
 #include "shell/singleinstance.h"
 
 #include <QApplication>
@@ -40,6 +41,20 @@ int main(int argc, char *argv[])
     if (early.action == CommandLine::Action::ShowVersion) {
         std::printf("%s\n", qPrintable(versionLine()));
         return 0;
+    }
+    if (early.action == CommandLine::Action::Script) {
+        // No window: a script may run where there is no display.
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Vondle"));
+        QCoreApplication::setOrganizationName(QStringLiteral("Vondle"));
+        installTranslations(app, QLocale(), translationFolders(QCoreApplication::applicationDirPath()));
+        Settings settings;
+        return runScriptCommand(early.script, AppFolder::detect(), settings, stdout, stderr);
+    }
+    // A script's usage error is told where there is no display as well.
+    if (early.action == CommandLine::Action::Refuse && early.scriptOptions) {
+        std::fputs(qPrintable(early.message), stderr);
+        return early.exitCode;
     }
     if (!displayNamed(raw)) {
         std::fputs(qPrintable(noDisplayMessage(early.purge)), stderr);

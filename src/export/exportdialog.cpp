@@ -51,6 +51,15 @@ QString ExportDialog::columnKey(int i)
     return i >= 0 && i < 10 ? keys[size_t(i)] : QString();
 }
 
+QVector<int> ExportDialog::savedColumns(const Settings &settings)
+{
+    QVector<int> ticked;
+    for (int i = 0; i < 10; ++i)
+        if (settings.readInt(SettingsKeys::exportReport, columnKey(i), kDefaultTicked[size_t(i)] ? 1 : 0) != 0)
+            ticked << i;
+    return ticked;
+}
+
 ExportFileType ExportDialog::fileTypeAt(int index)
 {
     switch (index) {

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QVector>
 
 #include <array>
 #include <cstdint>
@@ -28,6 +29,8 @@ public:
     ExportFileType fileType = ExportFileType::Csv;
     // The settings key ("Export Report" section) of column box i.
     static QString columnKey(int i);
+    // The columns last ticked (their numbers, 0 = Index#), as the dialog would show them.
+    static QVector<int> savedColumns(const Settings &settings);
     static ExportFileType fileTypeAt(int index);
 
     std::array<QLabel *, 2> captionLabels{};

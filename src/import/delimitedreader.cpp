@@ -127,7 +127,7 @@ bool DelimitedReader::next(DelimitedRecord &record)
                     continue;
                 }
                 // A quoted line break counts as a line of the file.
-                if (c == u'\r' || (c == u'\n' && !lastWasCr))
+                if (m_countQuoted && (c == u'\r' || (c == u'\n' && !lastWasCr)))
                     ++m_line;
                 lastWasCr = c == u'\r';
                 if (field.size() >= m_limits.maxFieldChars) {

@@ -36,6 +36,8 @@ public:
                     const ReaderLimits &limits = {});
 
     void setKeepBlankLines(bool on) { m_keepBlank = on; }
+    // Off: a line break inside quotes does not count as a line of the file.
+    void setCountQuotedLineBreaks(bool on) { m_countQuoted = on; }
     // The next record; false at the end of the file or when a limit stopped the reading.
     bool next(DelimitedRecord &record);
     Stop stop() const { return m_stop; }
@@ -54,6 +56,7 @@ private:
     char16_t m_delimiter;
     bool m_quotes;
     bool m_keepBlank = false;
+    bool m_countQuoted = true;
     ReaderLimits m_limits;
     QStringDecoder m_utf8{QStringDecoder::Utf8};
     QByteArray m_raw;

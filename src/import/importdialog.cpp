@@ -53,6 +53,12 @@ void ImportDialog::buildUi()
 {
     auto *layout = new QVBoxLayout(this);
     auto *choicesRow = new QHBoxLayout;
+    sheetOptions = new QComboBox(this);
+    sheetOptions->setObjectName(QStringLiteral("sheetOptions"));
+    m_sheetLabel = new QLabel(tr("S&heet:"), this);
+    m_sheetLabel->setBuddy(sheetOptions);
+    choicesRow->addWidget(m_sheetLabel);
+    choicesRow->addWidget(sheetOptions);
     encodingOptions = new QComboBox(this);
     encodingOptions->setObjectName(QStringLiteral("encodingOptions"));
     encodingOptions->addItems({tr("UTF-8"), tr("Windows-1252")});
@@ -132,6 +138,13 @@ void ImportDialog::buildUi()
     cancelButton = namedButton(this, QStringLiteral("cancelButton"), tr("Cancel"), buttons);
     layout->addLayout(buttons);
 
+    connect(sheetOptions, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (m_filling || i < 0)
+            return;
+        if (!m_session.open(m_session.path(), i))
+            readFailed();
+        showSession();
+    });
     connect(encodingOptions, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (m_filling || i < 0)
             return;
@@ -185,6 +198,17 @@ ImportPlan::Choices ImportDialog::choices() const
 void ImportDialog::showSession()
 {
     m_filling = true;
+    const QStringList &sheets = m_session.sheetNames();
+    if (sheetOptions->count() != sheets.size()) {
+        sheetOptions->clear();
+        sheetOptions->addItems(sheets);
+    }
+    sheetOptions->setCurrentIndex(m_session.sheet());
+    sheetOptions->setVisible(sheets.size() > 1);
+    m_sheetLabel->setVisible(sheets.size() > 1);
+    // A sheet's cells have no encoding or delimiter to choose.
+    encodingOptions->setEnabled(sheets.isEmpty());
+    delimiterOptions->setEnabled(sheets.isEmpty());
     encodingOptions->setCurrentIndex(m_session.encoding() == TextEncoding::Utf8 ? 0 : 1);
     for (int i = 0; i < 4; ++i)
         if (kDelimiters[i] == m_session.delimiter())
@@ -330,60 +354,71 @@ void ImportDialog::addTapes()
         return;
     m_running = true;
     m_cancelled = false;
-    for (QWidget *w : {static_cast<QWidget *>(encodingOptions), static_cast<QWidget *>(delimiterOptions),
-                       static_cast<QWidget *>(headerCheck), static_cast<QWidget *>(previewTable),
-                       static_cast<QWidget *>(addButton), static_cast<QWidget *>(duplicateOptions),
-                       static_cast<QWidget *>(problemLinesCheck), static_cast<QWidget *>(substituteCheck)})
+    for (QWidget *w : {static_cast<QWidget *>(sheetOptions), static_cast<QWidget *>(encodingOptions),
+                       static_cast<QWidget *>(delimiterOptions), static_cast<QWidget *>(headerCheck),
+                       static_cast<QWidget *>(previewTable), static_cast<QWidget *>(addButton),
+                       static_cast<QWidget *>(duplicateOptions), static_cast<QWidget *>(problemLinesCheck),
+                       static_cast<QWidget *>(substituteCheck)})
         w->setEnabled(false);
     m_session.rememberMapping();
-    TapeImportRun run(m_context.store, m_session.plan(), choices());
-    progressBar->setRange(0, run.total());
+    ImportCommit commit(m_context.store, m_session.plan(), choices());
+    progressBar->setRange(0, commit.total());
     progressBar->setValue(0);
     progressBar->setVisible(true);
     QElapsedTimer sinceEvents;
     sinceEvents.start();
-    bool failed = false;
-    while (!run.done() && !m_cancelled) {
-        const DbResult r = run.addNext();
-        if (!r.ok() && showDbError(m_context.prompter, this, r) != PromptAnswer::Retry) {
+    DbResult r = dbRetry(m_context.prompter, this, [&] { return commit.begin(); });
+    bool failed = !r.ok();
+    while (!failed && !commit.allStaged() && !m_cancelled) {
+        r = commit.stage(64);
+        if (!r.ok()) {
+            showDbError(m_context.prompter, this, r);
             failed = true;
             break;
         }
-        // Keep the window painted and Cancel answering (from the first tape on).
-        if (run.added() == 1 || sinceEvents.elapsed() >= 20) {
-            progressBar->setValue(run.added());
+        // Keep the window painted and Cancel answering (from the first lines on).
+        if (commit.staged() <= 64 || sinceEvents.elapsed() >= 20) {
+            progressBar->setValue(commit.staged());
             QCoreApplication::processEvents();
             sinceEvents.restart();
         }
     }
-    m_added = run.addedRecords();
-    m_addedTapes = run.addedTapes();
-    if (m_cancelled || failed) {
-        // Nothing of a stopped import stays.
-        std::vector<int32_t> left = m_added;
-        dbRetry(m_context.prompter, this, [&] { return undoImport(m_context.store, left); });
-        m_added = left;
-        m_addedTapes.resize(left.size());
+    if (!failed && !m_cancelled) {
+        r = commit.commit();
+        if (!r.ok()) {
+            showDbError(m_context.prompter, this, r);
+            failed = true;
+        }
     }
-    progressBar->setValue(int(m_added.size()));
+    if (failed || m_cancelled) {
+        // Nothing of a stopped import stays.
+        commit.abandon();
+    } else {
+        m_undo = commit.undo();
+        m_updated = commit.updatedRecords();
+    }
+    progressBar->setValue(commit.staged());
     m_running = false;
     m_finished = true;
-    const int added = int(m_added.size());
-    const QString count = added == 1 ? tr("1 tape was added.") : tr("%1 tapes were added.").arg(added);
+    const int added = int(m_undo.added.size()), updated = int(m_updated.size());
+    QString count = added == 1 ? tr("1 tape was added.") : tr("%1 tapes were added.").arg(added);
+    if (updated)
+        count += QLatin1Char(' ')
+            + (updated == 1 ? tr("1 tape was updated.") : tr("%1 tapes were updated.").arg(updated));
     summaryLabel->setText(m_cancelled || failed ? tr("The import was stopped: %1").arg(count) : count);
     addButton->setVisible(false);
-    undoButton->setVisible(added > 0);
+    undoButton->setVisible(!m_undo.empty());
     cancelButton->setText(tr("Close"));
     cancelButton->setDefault(true);
 }
 
 bool ImportDialog::undo()
 {
-    const DbResult r = dbRetry(m_context.prompter, this, [this] { return undoImport(m_context.store, m_added); });
-    m_addedTapes.resize(m_added.size());
-    undoButton->setVisible(!m_added.empty());
-    summaryLabel->setText(r.ok() ? tr("The added tapes were taken away again.")
-                                 : tr("%1 of the added tapes are still in the catalogue.").arg(m_added.size()));
+    const DbResult r = dbRetry(m_context.prompter, this, [this] { return undoImport(m_context.store, m_undo); });
+    if (r.ok())
+        m_updated.clear();
+    undoButton->setVisible(!m_undo.empty());
+    summaryLabel->setText(r.ok() ? tr("The import was taken back.") : tr("The import could not be taken back."));
     return r.ok();
 }
 

@@ -4,6 +4,7 @@
 // problems found, what to do with repeated Index# numbers and with
 // characters the catalogue cannot store, then the import with a progress
 // bar and Cancel, and Undo.
+#include "import/importcommit.h"
 #include "import/importsession.h"
 
 #include <QDialog>
@@ -28,6 +29,7 @@ public:
     // Reads the file; false with the reason when it cannot be imported at all.
     bool open(const QString &path, QString &error);
 
+    QComboBox *sheetOptions = nullptr; // shown for a spreadsheet of several sheets
     QComboBox *encodingOptions = nullptr;
     QComboBox *delimiterOptions = nullptr;
     QCheckBox *headerCheck = nullptr;
@@ -46,11 +48,12 @@ public:
 
     const ImportSession &session() const { return m_session; }
     ImportPlan::Choices choices() const;
-    // The tapes that were added and are still in the catalogue, with their record numbers.
-    const std::vector<int32_t> &addedRecords() const { return m_added; }
-    const TapeRecord &addedTape(int i) const { return m_addedTapes[size_t(i)]; }
+    // What the import did (until it is taken back): the records added and updated.
+    const std::vector<int32_t> &addedRecords() const { return m_undo.added; }
+    const std::vector<int32_t> &updatedRecords() const { return m_updated; }
+    const ImportUndo &importUndo() const { return m_undo; }
 
-    // Imports the lines the choices take; Cancel adds nothing.
+    // Imports the lines the choices take, all at once; Cancel adds nothing.
     void addTapes();
     // Takes the added tapes away again. True when all of them went.
     bool undo();
@@ -67,9 +70,10 @@ private:
     void readFailed();
 
     AppContext &m_context;
+    QLabel *m_sheetLabel = nullptr;
     ImportSession m_session;
-    std::vector<int32_t> m_added;
-    std::vector<TapeRecord> m_addedTapes;
+    ImportUndo m_undo;
+    std::vector<int32_t> m_updated;
     bool m_running = false;
     bool m_cancelled = false;
     bool m_finished = false;

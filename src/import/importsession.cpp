@@ -2,7 +2,10 @@
 #include "import/importsession.h"
 
 #include "export/exportformat.h"
+#include "files/filelayer.h"
+#include "files/streamfile.h"
 #include "import/importsource.h"
+#include "import/spreadsheet.h"
 #include "platform/settings.h"
 #include "prefs/options.h"
 #include "store/recordstore.h"
@@ -10,7 +13,6 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QSaveFile>
 
 const char ImportMappingsSection[] = "Import Mappings";
 
@@ -33,13 +35,45 @@ ImportSession::ImportSession(RecordStore &store, const Options &options, Setting
 {
 }
 
-bool ImportSession::open(const QString &path)
+bool ImportSession::open(const QString &path, int sheet)
 {
-    m_path = path;
+    m_path = m_source = path;
     m_error.clear();
+    m_sheets.clear();
+    m_sheet = 0;
     QFile file;
     if (!openImportFile(file, path, m_error))
         return false;
+    if (Spreadsheet::isZip(path) || path.endsWith(QLatin1String(".ods"), Qt::CaseInsensitive)
+        || path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) {
+        file.close();
+        Spreadsheet book;
+        if (!book.open(path)) {
+            m_error = book.errorString();
+            return false;
+        }
+        m_sheets = book.sheetNames();
+        m_sheet = qBound(0, sheet, int(m_sheets.size()) - 1);
+        m_sheetFolder = std::make_unique<QTemporaryDir>();
+        const QString sheetText = m_sheetFolder->filePath(QStringLiteral("sheet.csv"));
+        StreamFile text;
+        if (!m_sheetFolder->isValid() || !text.openTruncated(sheetText)) {
+            m_error = tr("The sheet cannot be read out: %1").arg(fileErrorText(text.lastErrno()));
+            return false;
+        }
+        if (!book.writeCsv(m_sheet, text)) {
+            m_error = book.errorString();
+            text.close();
+            return false;
+        }
+        if (!text.commit()) {
+            m_error = tr("The sheet cannot be read out: %1").arg(fileErrorText(text.lastErrno()));
+            return false;
+        }
+        m_source = sheetText;
+        if (!openImportFile(file, m_source, m_error))
+            return false;
+    }
     if (file.size() > m_limits.maxBytes) {
         m_error = tr("The file is larger than %1 MB.").arg(m_limits.maxBytes >> 20);
         return false;
@@ -65,7 +99,9 @@ bool ImportSession::open(const QString &path)
     }
     m_encoding = sample.evidence.encoding(m_ownExport);
     const QString head = decodeHead(sample.head, m_encoding);
-    if (!m_ownExport)
+    if (!m_sheets.isEmpty())
+        m_delimiter = QLatin1Char(','); // as the sheet was written out
+    else if (!m_ownExport)
         m_delimiter = detectDelimiter(head);
     const QVector<DelimitedRecord> first = parseDelimited(head.left(16 * 1024), m_delimiter);
     m_header = !first.isEmpty() && m_vocabulary.looksLikeHeader(first.first().fields);
@@ -132,11 +168,13 @@ bool ImportSession::read(bool guess)
 {
     m_error.clear();
     QFile file;
-    if (!openImportFile(file, m_path, m_error))
+    if (!openImportFile(file, m_source, m_error))
         return false;
     // The tab-delimited export writes every text bare, quotes included.
     const bool quotes = !(m_ownExport && m_delimiter == QLatin1Char('\t'));
     DelimitedReader reader(file, m_encoding, m_delimiter, quotes, m_limits);
+    // A sheet's line numbers are its rows, whatever line breaks its cells hold.
+    reader.setCountQuotedLineBreaks(m_sheets.isEmpty());
     DelimitedRecord record;
     m_preview.clear();
     const bool any = reader.next(record);
@@ -183,6 +221,7 @@ bool ImportSession::read(bool guess)
         take(record);
     while (reader.next(record))
         take(record);
+    planner.finish();
     m_plan = std::move(planner.plan());
     if (reader.stop() != DelimitedReader::Stop::None) {
         m_error = reader.errorString();
@@ -195,14 +234,15 @@ bool ImportSession::read(bool guess)
 bool ImportSession::saveNotImported(const QString &path, const ImportPlan::Choices &choices, QString &error) const
 {
     QFile source;
-    if (!openImportFile(source, m_path, error))
+    if (!openImportFile(source, m_source, error))
         return false;
     const bool quotes = !(m_ownExport && m_delimiter == QLatin1Char('\t'));
     DelimitedReader reader(source, m_encoding, m_delimiter, quotes, m_limits);
     reader.setKeepBlankLines(m_ownExport && m_mapping.size() == 1);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
-        error = tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), out.errorString());
+    reader.setCountQuotedLineBreaks(m_sheets.isEmpty());
+    StreamFile out;
+    if (!out.openReplacing(path)) {
+        error = tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), fileErrorText(out.lastErrno()));
         return false;
     }
     // UTF-8 with its mark: the lines may hold what the catalogue cannot.
@@ -233,7 +273,8 @@ bool ImportSession::saveNotImported(const QString &path, const ImportPlan::Choic
             bytes.clear();
     }
     if (out.write(bytes) != bytes.size() || !out.commit()) {
-        error = tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), out.errorString());
+        error = tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), fileErrorText(out.lastErrno()));
+        out.close();
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include "import/tapeimport.h"
 
 #include <QString>
+#include <QTemporaryDir>
 #include <QVector>
 
 #include <memory>
@@ -19,8 +20,12 @@ public:
     ImportSession(RecordStore &store, const Options &options, Settings *settings, const ShippedLanguages &languages);
 
     // Opens and looks at the file, then reads it with what it found. False
-    // with errorString() when the file cannot be imported at all.
-    bool open(const QString &path);
+    // with errorString() when the file cannot be imported at all. A
+    // spreadsheet (.ods, .xlsx) is read from the sheet given (the first by default).
+    bool open(const QString &path, int sheet = 0);
+    // A spreadsheet's sheets; empty for a text file.
+    const QStringList &sheetNames() const { return m_sheets; }
+    int sheet() const { return m_sheet; }
     QString path() const { return m_path; }
     QString errorString() const { return m_error; }
 
@@ -62,6 +67,10 @@ private:
     const ShippedLanguages &m_languages;
     HeaderVocabulary m_vocabulary;
     QString m_path, m_error;
+    QString m_source; // what is read: the file, or a spreadsheet's sheet as text
+    QStringList m_sheets;
+    int m_sheet = 0;
+    std::unique_ptr<QTemporaryDir> m_sheetFolder;
     TextEncoding m_encoding = TextEncoding::Utf8;
     QChar m_delimiter = QLatin1Char(',');
     bool m_header = false, m_ownExport = false, m_crlf = false;

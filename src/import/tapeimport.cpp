@@ -2,11 +2,15 @@
 #include "import/tapeimport.h"
 
 #include "catalogue/cp1252.h"
-#include "export/reportwriter.h"
+#include "export/exportformat.h"
+#include "import/importcommit.h"
 #include "prefs/options.h"
 #include "store/recordstore.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -175,35 +179,81 @@ ImportPlan::Action ImportPlan::action(size_t i, const Choices &choices) const
     return Action::Skip;
 }
 
+uint64_t PlanTexts::append(const QByteArray &a, const QByteArray &b, const QByteArray &c, const QByteArray &d)
+{
+    const size_t n = size_t(a.size() + b.size() + c.size() + d.size());
+    if (m_blocks.empty() || m_used + n > BlockBytes) {
+        m_blocks.push_back(std::make_unique<char[]>(qMax(BlockBytes, n)));
+        m_used = 0;
+    }
+    char *out = m_blocks.back().get() + m_used;
+    for (const QByteArray *t : {&a, &b, &c, &d}) {
+        std::memcpy(out, t->constData(), size_t(t->size()));
+        out += t->size();
+    }
+    const uint64_t at = uint64_t(m_blocks.size() - 1) * BlockBytes + m_used;
+    m_used += n;
+    return at;
+}
+
+const char *PlanTexts::at(uint64_t offset) const
+{
+    return m_blocks[size_t(offset / BlockBytes)].get() + offset % BlockBytes;
+}
+
+TapeRecord ImportPlan::tape(size_t i) const
+{
+    const PlannedTape &p = lines[i];
+    TapeRecord t;
+    t.blank = p.blank;
+    t.reelDiameter = p.reelDiameter;
+    t.speed = p.speed;
+    t.trackFormat = p.trackFormat;
+    t.tapeCondition = p.tapeCondition;
+    t.audioQuality = p.audioQuality;
+    t.recordingSources = p.recordingSources;
+    t.runningTime = p.runningTime;
+    const char *text = texts.at(p.text);
+    t.indexNumber = fromCp1252(text, p.indexBytes);
+    text += p.indexBytes;
+    t.label = fromCp1252(text, p.labelBytes);
+    text += p.labelBytes;
+    t.length = fromCp1252(text, p.lengthBytes);
+    text += p.lengthBytes;
+    t.comments = fromCp1252(text, p.commentsBytes);
+    return t;
+}
+
 TapeRecord ImportPlan::result(size_t i, const TapeRecord &old) const
 {
     const PlannedTape &p = lines[i];
+    const TapeRecord read = tape(i);
     TapeRecord t = old;
     const auto take = [&](ImportField f) { return (p.fields & bit(f)) != 0; };
     if (take(ImportField::IndexNumber))
-        t.indexNumber = p.tape.indexNumber;
+        t.indexNumber = read.indexNumber;
     if (take(ImportField::Label))
-        t.label = p.tape.label;
+        t.label = read.label;
     if (take(ImportField::Length))
-        t.length = p.tape.length;
+        t.length = read.length;
     if (take(ImportField::Comments))
-        t.comments = p.tape.comments;
+        t.comments = read.comments;
     if (take(ImportField::ReelSize))
-        t.reelDiameter = p.tape.reelDiameter;
+        t.reelDiameter = read.reelDiameter;
     if (take(ImportField::Speed))
-        t.speed = p.tape.speed;
+        t.speed = read.speed;
     if (take(ImportField::Time))
-        t.runningTime = p.tape.runningTime;
+        t.runningTime = read.runningTime;
     if (take(ImportField::TrackFormat))
-        t.trackFormat = p.tape.trackFormat;
+        t.trackFormat = read.trackFormat;
     if (take(ImportField::Sources))
-        t.recordingSources = p.tape.recordingSources;
+        t.recordingSources = read.recordingSources;
     if (take(ImportField::Quality))
-        t.audioQuality = p.tape.audioQuality;
+        t.audioQuality = read.audioQuality;
     if (take(ImportField::Condition))
-        t.tapeCondition = p.tape.tapeCondition;
+        t.tapeCondition = read.tapeCondition;
     if (take(ImportField::Blank))
-        t.blank = p.tape.blank;
+        t.blank = read.blank;
     if (t.blank) {
         // A blank tape holds no recording, as the editor keeps it.
         t.recordingSources = 0;
@@ -232,7 +282,7 @@ void ImportPlanner::add(const DelimitedRecord &record)
 {
     PlannedTape p;
     p.line = record.line;
-    TapeRecord &tape = p.tape;
+    TapeRecord tape;
     const int before = m_plan.problemCount;
     if (record.unterminated)
         problem(record.line, 0, QString(), tr("a quoted field is not closed"));
@@ -324,64 +374,68 @@ void ImportPlanner::add(const DelimitedRecord &record)
         ++m_plan.substitutedLines;
     if (p.unstorable)
         ++m_plan.unstorableLines;
-    if (!tape.indexNumber.isEmpty()) {
+    p.blank = tape.blank;
+    p.reelDiameter = tape.reelDiameter;
+    p.speed = tape.speed;
+    p.trackFormat = tape.trackFormat;
+    p.tapeCondition = tape.tapeCondition;
+    p.audioQuality = tape.audioQuality;
+    p.recordingSources = tape.recordingSources;
+    p.runningTime = tape.runningTime;
+    // Checked above: each text fits its field and the code page.
+    const QByteArray index = toCp1252(tape.indexNumber), label = toCp1252(tape.label), length = toCp1252(tape.length),
+                     comments = toCp1252(tape.comments);
+    p.indexBytes = uint8_t(index.size());
+    p.labelBytes = uint8_t(label.size());
+    p.lengthBytes = uint8_t(length.size());
+    p.commentsBytes = uint16_t(comments.size());
+    p.text = m_plan.texts.append(index, label, length, comments);
+    if (!index.isEmpty()) {
         p.existing = m_index.value(tape.indexNumber, 0);
-        const auto seen = m_seen.constFind(tape.indexNumber);
-        if (seen != m_seen.constEnd())
-            p.earlier = *seen;
-        else
-            m_seen.insert(tape.indexNumber, int(m_plan.lines.size()));
         if (p.existing)
             ++m_plan.duplicatesInCatalogue;
-        else if (p.earlier >= 0)
-            ++m_plan.duplicatesInFile;
+        m_indexHashes.emplace_back(qHash(index), int(m_plan.lines.size()));
     }
     m_plan.lines.push_back(std::move(p));
 }
 
-TapeImportRun::TapeImportRun(RecordStore &store, const ImportPlan &plan, const ImportPlan::Choices &choices)
-    : m_store(store),
-      m_plan(plan),
-      m_choices(choices),
-      m_image(TapeRecordLength, ' ')
+void ImportPlanner::finish()
 {
-    for (size_t i = 0; i < plan.lines.size(); ++i)
-        if (plan.action(i, choices) == ImportPlan::Action::Add)
-            ++m_total;
-    m_added.reserve(size_t(m_total));
-    while (!done() && m_plan.action(m_next, m_choices) != ImportPlan::Action::Add)
-        ++m_next;
-}
-
-DbResult TapeImportRun::addNext()
-{
-    if (done())
-        return {};
-    const TapeRecord tape = m_plan.result(m_next, TapeRecord());
-    encodeTapeRecord(tape, m_image.data());
-    int32_t n = 0;
-    DbResult r = m_store.addRecord(m_image, n);
-    if (r.ok()) {
-        m_added.push_back(n);
-        m_addedTapes.push_back(tape);
-        ++m_next;
-        while (!done() && m_plan.action(m_next, m_choices) != ImportPlan::Action::Add)
-            ++m_next;
+    // Sorted by hash, then by place: the first of each Index# comes first.
+    std::sort(m_indexHashes.begin(), m_indexHashes.end());
+    const auto indexOf = [this](int i) {
+        const PlannedTape &p = m_plan.lines[size_t(i)];
+        return QByteArrayView(m_plan.texts.at(p.text), p.indexBytes);
+    };
+    for (size_t g = 0; g < m_indexHashes.size();) {
+        size_t end = g + 1;
+        while (end < m_indexHashes.size() && m_indexHashes[end].first == m_indexHashes[g].first)
+            ++end;
+        for (size_t k = g + 1; k < end; ++k) {
+            const int line = m_indexHashes[k].second;
+            for (size_t j = g; j < k; ++j) {
+                const int first = m_indexHashes[j].second;
+                if (m_plan.lines[size_t(first)].earlier < 0 && indexOf(first) == indexOf(line)) {
+                    PlannedTape &p = m_plan.lines[size_t(line)];
+                    p.earlier = first;
+                    if (!p.existing)
+                        ++m_plan.duplicatesInFile;
+                    break;
+                }
+            }
+        }
+        g = end;
     }
-    return r;
+    m_indexHashes.clear();
+    m_indexHashes.shrink_to_fit();
 }
 
 DbResult undoImport(RecordStore &store, std::vector<int32_t> &records)
 {
-    while (!records.empty()) {
-        // A tape the user deleted since is gone already.
-        int16_t deleted = 0, modified = 0;
-        DbResult r = store.retrieveStatus(deleted, modified, records.back());
-        if (r.ok() && deleted == 0)
-            r = store.deleteRecord(records.back());
-        if (!r.ok())
-            return r;
-        records.pop_back();
-    }
-    return {};
+    ImportUndo undo;
+    undo.added = records;
+    const DbResult r = undoImport(store, undo);
+    if (r.ok())
+        records.clear();
+    return r;
 }

@@ -15,6 +15,8 @@
 #include <QVector>
 
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <vector>
 
 struct Options;
@@ -39,8 +41,9 @@ struct ImportProblem {
 
 enum class DuplicateChoice { Skip, Update, AddAnyway };
 
+// One line of the file as the plan keeps it: the values read, and the
+// texts in the code page (kept once, in the plan's text store).
 struct PlannedTape {
-    TapeRecord tape;
     int line = 0;
     uint16_t fields = 0;      // bit per ImportField the line sets (for an update)
     bool problem = false;     // a cell could not be read (that field is left empty)
@@ -48,6 +51,25 @@ struct PlannedTape {
     bool unstorable = false;  // some character has no storable form at all
     int32_t existing = 0;     // the catalogue's tape with the same Index#, 0 when none
     int earlier = -1;         // the earlier line of the file with the same Index#
+    int16_t blank = 0, reelDiameter = -1, speed = -1, trackFormat = -1, tapeCondition = -1, audioQuality = -1;
+    uint16_t recordingSources = 0;
+    float runningTime = 0.0f;
+    uint64_t text = 0; // where the texts start in the text store
+    uint8_t indexBytes = 0, labelBytes = 0, lengthBytes = 0;
+    uint16_t commentsBytes = 0;
+};
+
+// Texts stored end to end in blocks that never move, so a long file costs
+// about its own size and no reallocation doubles it.
+class PlanTexts {
+public:
+    uint64_t append(const QByteArray &a, const QByteArray &b, const QByteArray &c, const QByteArray &d);
+    const char *at(uint64_t offset) const;
+
+private:
+    static constexpr size_t BlockBytes = size_t(1) << 20;
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    size_t m_used = 0; // in the last block
 };
 
 // Live tapes' Index# to their record numbers (the first when several share one).
@@ -55,7 +77,8 @@ DbResult catalogueIndexNumbers(RecordStore &store, QHash<QString, int32_t> &out)
 
 class ImportPlan {
 public:
-    std::vector<PlannedTape> lines;  // every line read, in file order
+    std::deque<PlannedTape> lines; // every line read, in file order
+    PlanTexts texts;
     QVector<ImportProblem> problems; // the first MaxProblems
     int problemCount = 0;
     int problemLines = 0;
@@ -73,6 +96,8 @@ public:
         bool substitute = true;   // take the nearest storable form
     };
     Action action(size_t i, const Choices &choices) const;
+    // The values line i read, as a tape.
+    TapeRecord tape(size_t i) const;
     // The tape line i adds, or the new values for the tape it updates (of old).
     TapeRecord result(size_t i, const TapeRecord &old) const;
 };
@@ -83,6 +108,8 @@ public:
     ImportPlanner(const Options &options, const ShippedLanguages &languages, const QVector<ImportField> &mapping,
                   bool ownExport, const QHash<QString, int32_t> &index);
     void add(const DelimitedRecord &record);
+    // Finds the Index# numbers that come twice in the file; call after the last add.
+    void finish();
     ImportPlan &plan() { return m_plan; }
 
 private:
@@ -91,7 +118,7 @@ private:
     TapeValueReader m_read;
     QVector<ImportField> m_mapping;
     const QHash<QString, int32_t> &m_index;
-    QHash<QString, int> m_seen; // Index# of this file to its first line's place
+    std::vector<std::pair<size_t, int>> m_indexHashes; // each line's Index# hashed, with the line's place
     ImportPlan m_plan;
     QSet<QString> m_examples;
 };
@@ -99,30 +126,5 @@ private:
 // True when either Index# or Label is mapped (a tape needs one of them).
 bool mappingNamesTapes(const QVector<ImportField> &mapping);
 
-// Adds the planned tapes through the store, one at a time, and takes them away again.
-class TapeImportRun {
-public:
-    TapeImportRun(RecordStore &store, const ImportPlan &plan, const ImportPlan::Choices &choices);
-
-    bool done() const { return m_next >= m_plan.lines.size(); }
-    int total() const { return m_total; }
-    int added() const { return int(m_added.size()); }
-    // The record numbers added so far, in the order of the file.
-    const std::vector<int32_t> &addedRecords() const { return m_added; }
-    const std::vector<TapeRecord> &addedTapes() const { return m_addedTapes; }
-    // Adds the next tape; a failed add may be tried again.
-    DbResult addNext();
-
-private:
-    RecordStore &m_store;
-    const ImportPlan &m_plan;
-    ImportPlan::Choices m_choices;
-    size_t m_next = 0;
-    int m_total = 0;
-    std::vector<int32_t> m_added;
-    std::vector<TapeRecord> m_addedTapes;
-    QByteArray m_image;
-};
-
-// Deletes the records, last first. On a failure, records holds what is still to be undone.
+// Deletes the records the user has not deleted since, all at once; emptied on success.
 DbResult undoImport(RecordStore &store, std::vector<int32_t> &records);

@@ -173,7 +173,8 @@ void CollectionCommands::import()
     if (!ctx.store.opened())
         return;
     OpenFileRequest request;
-    request.filters = {tr("Tape Lists") + QStringLiteral("|*.csv *.txt *.tsv"), tr("All Files") + QStringLiteral("|*")};
+    request.filters = {tr("Tape Lists") + QStringLiteral("|*.csv *.txt *.tsv *.ods *.xlsx"),
+                       tr("All Files") + QStringLiteral("|*")};
     const QString path = ctx.prompter.openFileName(m_space.window, request);
     if (path.isEmpty())
         return;
@@ -186,17 +187,24 @@ void CollectionCommands::import()
     }
     dialog.exec();
     const std::vector<int32_t> &added = dialog.addedRecords();
-    if (!added.empty()) {
+    if (!dialog.importUndo().empty()) {
         TapeListModel *model = m_space.list->tapeModel();
+        QByteArray image(TapeRecordLength, ' ');
+        TapeRecord tape;
+        // Updated tapes change in place where the list shows them.
+        for (int32_t n : dialog.updatedRecords())
+            if (model->findRecord(n) >= 0 && ctx.store.retrieveRecord(image, n).ok()) {
+                decodeTapeRecord(image.constData(), tape);
+                model->updateRow(tape, n, RowForm::Updated);
+            }
+        // A row needs only the record's head, not its comments.
         model->beginBulk();
         model->reserveBulk(size_t(model->allCount()) + added.size());
-        QByteArray image(TapeRecordLength, ' ');
-        for (size_t i = 0; i < added.size(); ++i) {
-            encodeTapeRecord(dialog.addedTape(int(i)), image.data());
-            model->appendBulk(image.constData(), added[i], RowForm::Added);
-        }
+        for (int32_t n : added)
+            if (ctx.store.retrieveRecordPart(image.data(), TapeHeadBytes, n).ok())
+                model->appendBulk(image.constData(), n, RowForm::Added);
         model->endBulk();
-        m_lastImport = added;
+        m_lastImport = dialog.importUndo();
     }
     m_undoImportAction->setEnabled(!m_lastImport.empty());
     m_space.showSearchResult();
@@ -208,13 +216,24 @@ void CollectionCommands::undoImport()
     AppContext &ctx = m_space.ctx;
     if (m_lastImport.empty())
         return;
-    const std::unordered_set<int32_t> gone(m_lastImport.begin(), m_lastImport.end());
-    std::vector<int32_t> left = m_lastImport;
-    dbRetry(ctx.prompter, m_space.window, [&] { return ::undoImport(ctx.store, left); });
-    const std::unordered_set<int32_t> kept(left.begin(), left.end());
-    // The list keeps its other rows in their order.
-    m_space.list->tapeModel()->removeRecords([&](int32_t n) { return gone.count(n) && !kept.count(n); });
-    m_lastImport = left;
+    const std::unordered_set<int32_t> gone(m_lastImport.added.begin(), m_lastImport.added.end());
+    std::vector<int32_t> restored;
+    for (const auto &r : m_lastImport.replaced)
+        restored.push_back(r.first);
+    // One batch: all of it is taken back, or (after Cancel) none of it.
+    const DbResult r = dbRetry(ctx.prompter, m_space.window, [&] { return ::undoImport(ctx.store, m_lastImport); });
+    if (r.ok()) {
+        TapeListModel *model = m_space.list->tapeModel();
+        // The list keeps its other rows in their order.
+        model->removeRecords([&](int32_t n) { return gone.count(n) != 0; });
+        QByteArray image(TapeRecordLength, ' ');
+        TapeRecord tape;
+        for (int32_t n : restored)
+            if (model->findRecord(n) >= 0 && ctx.store.retrieveRecord(image, n).ok()) {
+                decodeTapeRecord(image.constData(), tape);
+                model->updateRow(tape, n, RowForm::Updated);
+            }
+    }
     m_undoImportAction->setEnabled(!m_lastImport.empty());
     // The deleted-tapes window reads the store afresh.
     m_tapes.unloadDeletedWindow();
@@ -313,7 +332,7 @@ void CollectionCommands::restore()
     // The windows that show tapes let go of them before the files change.
     m_tapes.unloadSearch();
     m_tapes.unloadDeletedWindow();
-    m_lastImport.clear();
+    m_lastImport = ImportUndo();
     m_undoImportAction->setEnabled(false);
     ctx.store.close();
     const bool installed = backup.install(targets, manifest);

@@ -3,6 +3,8 @@
 // The collection as a whole: Export Report, Import and its undo, Back Up,
 // Restore and Statistics. Keeps the export dialog and the statistics window
 // loaded between uses.
+#include "import/importcommit.h"
+
 #include <QCoreApplication>
 #include <QObject>
 
@@ -64,7 +66,7 @@ private:
         *m_statisticsAction;
     ExportDialog *m_exportDialog = nullptr;
     StatisticsWindow *m_statisticsWindow = nullptr;
-    // The records the last import added, for its undo.
-    std::vector<int32_t> m_lastImport;
+    // What the last import added and changed, for its undo.
+    ImportUndo m_lastImport;
     std::unique_ptr<FileLayer> m_fileLayer;
 };

@@ -17,13 +17,29 @@ QString tr(const char *text)
 QString commandLineHelp()
 {
     return tr("Usage: vondle [/PURGE | --purge | -h | --help | -v | --version]\n"
+              "       vondle --import FILE [--delimiter D] [--encoding E] [--duplicates S] [--sheet N]\n"
+              "                            [--skip-problem-lines]\n"
+              "       vondle --export FILE\n"
               "\n"
               "A catalogue for a private collection of open-reel audio tapes.\n"
               "\n"
               "  /PURGE, --purge  remove the tapes marked as deleted from the catalogue, then end\n"
               "                   (any letter case; only when it is the sole argument)\n"
               "  -h, --help       show this text and end\n"
-              "  -v, --version    show the version and end\n");
+              "  -v, --version    show the version and end\n"
+              "\n"
+              "Without a window, for scripts (the counts go to standard output, the status is\n"
+              "not 0 when the catalogue was not changed as asked):\n"
+              "  --import FILE    add the tapes of a tape list (.csv, .txt, .ods, .xlsx), its\n"
+              "                   columns taken by their names, as one whole\n"
+              "  --delimiter D    comma, semicolon, tab or pipe (else found from the file)\n"
+              "  --encoding E     utf-8 or windows-1252 (else found from the file)\n"
+              "  --duplicates S   for an Index# already there: skip (the default), update or add\n"
+              "  --sheet N        the sheet of a spreadsheet, from 1 (the first by default)\n"
+              "  --skip-problem-lines  leave out lines with a cell that cannot be read\n"
+              "                   (else they are imported with that field empty)\n"
+              "  --export FILE    write the live tapes in Index# order with the columns last\n"
+              "                   chosen for Export Report; .csv, .txt or .html by the name\n");
 }
 
 CommandLine readCommandLine(const QStringList &arguments)
@@ -37,8 +53,71 @@ CommandLine readCommandLine(const QStringList &arguments)
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption purge(QStringLiteral("purge"));
-    parser.addOptions({help, version, purge});
-    const bool parsed = parser.parse(args);
+    const QCommandLineOption import(QStringLiteral("import"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption exportFile(QStringLiteral("export"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption delimiter(QStringLiteral("delimiter"), QString(), QStringLiteral("D"));
+    const QCommandLineOption encoding(QStringLiteral("encoding"), QString(), QStringLiteral("E"));
+    const QCommandLineOption duplicates(QStringLiteral("duplicates"), QString(), QStringLiteral("S"));
+    const QCommandLineOption sheet(QStringLiteral("sheet"), QString(), QStringLiteral("N"));
+    const QCommandLineOption skipProblems(QStringLiteral("skip-problem-lines"));
+    parser.addOptions({help, version, purge, import, exportFile, delimiter, encoding, duplicates, sheet, skipProblems});
+    bool parsed = parser.parse(args);
+    for (const QCommandLineOption *o :
+         {&import, &exportFile, &delimiter, &encoding, &duplicates, &sheet, &skipProblems})
+        out.scriptOptions = out.scriptOptions || parser.isSet(*o);
+    const auto refuse = [&](const QString &why) {
+        out.action = CommandLine::Action::Refuse;
+        out.exitCode = 2;
+        out.message = QStringLiteral("vondle: ") + why + QLatin1Char('\n')
+            + tr("Try 'vondle --help' for more information.") + QLatin1Char('\n');
+    };
+    if (parsed && !parser.isSet(help) && !parser.isSet(version) && (parser.isSet(import) || parser.isSet(exportFile))) {
+        ScriptCommand &c = out.script;
+        const bool both = parser.isSet(import) && parser.isSet(exportFile);
+        c.kind = parser.isSet(import) ? ScriptCommand::Kind::Import : ScriptCommand::Kind::Export;
+        c.file = parser.value(c.kind == ScriptCommand::Kind::Import ? import : exportFile);
+        const QString d = parser.value(delimiter).toLower(), e = parser.value(encoding).toLower(),
+                      s = parser.value(duplicates).toLower();
+        bool sheetOk = true;
+        const int n = parser.isSet(sheet) ? parser.value(sheet).toInt(&sheetOk) : 1;
+        if (both)
+            refuse(tr("--import and --export cannot be asked for at once."));
+        else if (!parser.positionalArguments().isEmpty() || parser.isSet(purge))
+            refuse(tr("--import and --export take no other arguments."));
+        else if (c.kind == ScriptCommand::Kind::Export
+                 && (parser.isSet(delimiter) || parser.isSet(encoding) || parser.isSet(duplicates)
+                     || parser.isSet(sheet) || parser.isSet(skipProblems)))
+            refuse(tr("--export takes no options of the import."));
+        else if (parser.isSet(delimiter) && d != QLatin1String("comma") && d != QLatin1String("semicolon")
+                 && d != QLatin1String("tab") && d != QLatin1String("pipe"))
+            refuse(tr("--delimiter must be comma, semicolon, tab or pipe."));
+        else if (parser.isSet(encoding) && e != QLatin1String("utf-8") && e != QLatin1String("windows-1252"))
+            refuse(tr("--encoding must be utf-8 or windows-1252."));
+        else if (parser.isSet(duplicates) && s != QLatin1String("skip") && s != QLatin1String("update")
+                 && s != QLatin1String("add"))
+            refuse(tr("--duplicates must be skip, update or add."));
+        else if (!sheetOk || n < 1)
+            refuse(tr("--sheet must be a number from 1."));
+        if (out.action == CommandLine::Action::Refuse)
+            return out;
+        out.action = CommandLine::Action::Script;
+        static const char *const delimiters[] = {"comma", "semicolon", "tab", "pipe"};
+        static const char marks[] = {',', ';', '\t', '|'};
+        for (int i = 0; i < 4; ++i)
+            if (d == QLatin1String(delimiters[i]))
+                c.delimiter = QLatin1Char(marks[i]);
+        c.encoding = e.isEmpty() ? -1 : (e == QLatin1String("utf-8") ? 0 : 1);
+        c.duplicates = s == QLatin1String("update") ? 1 : (s == QLatin1String("add") ? 2 : 0);
+        c.sheet = n - 1;
+        c.skipProblemLines = parser.isSet(skipProblems);
+        return out;
+    }
+    if (parsed
+        && (parser.isSet(delimiter) || parser.isSet(encoding) || parser.isSet(duplicates) || parser.isSet(sheet)
+            || parser.isSet(skipProblems))) {
+        refuse(tr("the import's options need --import FILE."));
+        return out;
+    }
     if (parser.isSet(help)) {
         out.action = CommandLine::Action::ShowHelp;
     } else if (parser.isSet(version)) {

@@ -4,17 +4,31 @@
 #include <QString>
 #include <QStringList>
 
+// --import FILE or --export FILE, run without a window.
+struct ScriptCommand {
+    enum class Kind { None, Import, Export };
+    Kind kind = Kind::None;
+    QString file;
+    QChar delimiter;               // null: found from the file
+    int encoding = -1;             // -1 found from the file, 0 UTF-8, 1 Windows-1252
+    int duplicates = 0;            // 0 skip, 1 update, 2 add anyway
+    int sheet = 0;                 // 0-based
+    bool skipProblemLines = false; // else imported with the unreadable fields empty
+};
+
 struct CommandLine {
-    enum class Action { Run, ShowHelp, ShowVersion, Refuse };
+    enum class Action { Run, ShowHelp, ShowVersion, Refuse, Script };
     Action action = Action::Run;
     int exitCode = 0;   // for Refuse: 2, the usual status of a usage error
     QString message;    // for Refuse: what to write to standard error
     bool purge = false; // the whole command line is the purge switch
+    ScriptCommand script;
+    bool scriptOptions = false; // some option of --import or --export was given
 };
 
 // Reads the arguments after the program's name. -h/--help, -v/--version,
-// --purge (any letter case) and /PURGE (any letter case) are the program's;
-// any other option is refused.
+// --purge (any letter case), /PURGE (any letter case), and --import FILE or
+// --export FILE with their options are the program's; any other option is refused.
 CommandLine readCommandLine(const QStringList &arguments);
 QString commandLineHelp();
 

@@ -5,6 +5,7 @@
 
 #include "files/fileio.h"
 #include "files/safefile.h"
+#include "store/recordbatch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -194,6 +195,12 @@ DbResult RecordStore::open()
         const QByteArray stale = nativePath(purgeMarkerPath() + QStringLiteral(".new"));
         if (fileio::exists(stale.constData()))
             fileio::removeFile(stale.constData());
+    }
+    // A batch a crash interrupted is finished or undone before anything is counted.
+    if (m_initialized) {
+        const DbResult b = RecordBatch::recover(*this, "qDBOpen");
+        if (!b.ok())
+            return fail(b);
     }
     r = readInfoFile();
     // A cut-off information file is rebuilt from the other two below.

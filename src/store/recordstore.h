@@ -124,6 +124,8 @@ public:
     QString editJournalPath() const { return m_storeFolder + m_baseName + QStringLiteral(".JNL"); }
 
 private:
+    friend class RecordBatch;
+
     // Sequential reads come from one large block read; every write through
     // the store patches the block, so a later read never sees stale bytes.
     struct ReadAhead {

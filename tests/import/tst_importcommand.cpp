@@ -107,6 +107,41 @@ private slots:
         QVERIFY(!mainAction(*env.w, "undoImportAction")->isEnabled());
     }
 
+    void updateImport_ctrlZPutsBackTheOldValues()
+    {
+        Env env;
+        env.prompter.answerFile(env.file("Index#,Label\r\nOLD-1,Changed\r\nNEW-1,Added\r\n"));
+        QString summary;
+        whenModal<ImportDialog>([&](ImportDialog *d) {
+            d->duplicateOptions->setCurrentIndex(1); // update the tape already there
+            summary = d->summaryLabel->text();
+            d->addButton->click();
+            d->cancelButton->click();
+        });
+        mainAction(*env.w, "importAction")->trigger();
+        QVERIFY2(summary.startsWith(QStringLiteral("1 tape will be added; 1 tape will be updated; 0 lines will be "
+                                                   "skipped.")),
+                 qPrintable(summary));
+        QCOMPARE(env.w->store().recordCount(NonDeleted), 2);
+        QCOMPARE(mainList(*env.w)->count(), 2);
+        QStringList labels;
+        for (int i = 0; i < mainList(*env.w)->count(); ++i)
+            labels << mainList(*env.w)->textAt(i, 5);
+        labels.sort();
+        QCOMPARE(labels, (QStringList{"Added", "Changed"}));
+
+        // The window's one Ctrl+Z takes the import back whole.
+        mainAction(*env.w, "undoAction")->trigger();
+        QCOMPARE(env.w->store().recordCount(NonDeleted), 1);
+        TapeRecord t;
+        QVERIFY(retrieveTape(env.w->store(), t, 1).ok());
+        QCOMPARE(t.label, QStringLiteral("Kept"));
+        QCOMPARE(t.reelDiameter, int16_t(1)); // never imported, never changed
+        QCOMPARE(mainList(*env.w)->count(), 1);
+        QCOMPARE(mainList(*env.w)->textAt(0, 5), QStringLiteral("Kept"));
+        QVERIFY(!mainAction(*env.w, "undoImportAction")->isEnabled());
+    }
+
     void cancel_addsNothing()
     {
         Env env;

@@ -4,7 +4,9 @@
 #include "catalogue/tapestore.h"
 #include "export/htmlstylepresets.h"
 #include "export/reportwriter.h"
+#include "files/fileio.h"
 #include "import/delimitedreader.h"
+#include "import/importcommit.h"
 #include "import/importsession.h"
 #include "import/importsource.h"
 #include "import/tapeimport.h"
@@ -75,9 +77,10 @@ QString writeFile(const QTemporaryDir &dir, const QByteArray &bytes, const QStri
 // Adds what the session planned to the store.
 void addPlanned(RecordStore &store, const ImportPlan &plan, const ImportPlan::Choices &choices = {})
 {
-    TapeImportRun run(store, plan, choices);
-    while (!run.done())
-        QVERIFY(run.addNext().ok());
+    ImportCommit commit(store, plan, choices);
+    QVERIFY(commit.begin().ok());
+    QVERIFY(commit.stage(int(plan.lines.size())).ok());
+    QVERIFY(commit.commit().ok());
 }
 
 } // namespace
@@ -119,6 +122,17 @@ private slots:
             << QList<int>{1};
         QTest::newRow("pipe") << QByteArray("1|\"a|b\"|c\n") << "|" << QList<QStringList>{{"1", "a|b", "c"}}
                               << QList<int>{1};
+        QTest::newRow("empty quoted fields beside plain ones")
+            << QByteArray("a,b,c\r\n1,\"\",\"\"\r\n2,3,4\r\n") << ","
+            << QList<QStringList>{{"a", "b", "c"}, {"1", "", ""}, {"2", "3", "4"}} << QList<int>{1, 2, 3};
+        QTest::newRow("JSON in a quoted field")
+            << QByteArray("key,val\n1,\"{\"\"type\"\": \"\"Point\"\", \"\"c\"\": [1, 2]}\"\n") << ","
+            << QList<QStringList>{{"key", "val"}, {"1", "{\"type\": \"Point\", \"c\": [1, 2]}"}} << QList<int>{1, 2};
+        QTest::newRow("quotes and line breaks together")
+            << QByteArray("a,b\n1,\"ha \"\"ha\"\"\nha\"\n3,4\n") << ","
+            << QList<QStringList>{{"a", "b"}, {"1", "ha \"ha\"\nha"}, {"3", "4"}} << QList<int>{1, 2, 4};
+        QTest::newRow("UTF-8 text") << QByteArray("a,b\n1,\xE2\x82\xAC\xC3\xA9\n") << ","
+                                    << QList<QStringList>{{"a", "b"}, {"1", QStringLiteral("€é")}} << QList<int>{1, 2};
     }
     void reader()
     {
@@ -522,9 +536,9 @@ private slots:
         QCOMPARE(plan.substitutedLines, 1);
         QCOMPARE(plan.substitutionExamples, QStringList{QStringLiteral("Dvořák → Dvorák")});
         // The bad cell's field is left empty; the rest of the line stays.
-        QCOMPARE(plan.lines[1].tape.label, QStringLiteral("first"));
-        QCOMPARE(plan.lines[1].tape.reelDiameter, int16_t(-1));
-        QCOMPARE(plan.lines[1].tape.speed, int16_t(1));
+        QCOMPARE(plan.tape(1).label, QStringLiteral("first"));
+        QCOMPARE(plan.tape(1).reelDiameter, int16_t(-1));
+        QCOMPARE(plan.tape(1).speed, int16_t(1));
         using A = ImportPlan::Action;
         const auto actions = [&](const ImportPlan::Choices &c) {
             QList<A> out;
@@ -551,6 +565,29 @@ private slots:
                             "D-1,\"\xE4\xB8\xAD\",5,15\r\n"));
     }
 
+    void saveNotImported_fullDisk_saysSoAndLeavesNoFile()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(buildTestStore(dir.path(), {}), QString());
+        RecordStore store;
+        QVERIFY(openStore(store, dir.path()));
+        const QString path = writeFile(dir, "Index#,Speed\r\nA,fast\r\n");
+        const ShippedLanguages languages{QStringList()};
+        ImportSession session(store, Options(), nullptr, languages);
+        QVERIFY(session.open(path));
+        struct FullDisk : fileio::Hook {
+            int before(const fileio::StepInfo &s) override { return s.step == fileio::Step::Write ? ENOSPC : 0; }
+        } full;
+        fileio::setHook(&full);
+        QString error;
+        const QString skipped = dir.filePath(QStringLiteral("skipped.csv"));
+        const bool saved = session.saveNotImported(skipped, {DuplicateChoice::Skip, false, true}, error);
+        fileio::setHook(nullptr);
+        QVERIFY(!saved);
+        QVERIFY2(error.contains(QStringLiteral("cannot be written")), qPrintable(error));
+        QVERIFY(!QFile::exists(skipped));
+    }
+
     void mapping_refusedWithoutIndexAndLabel_rememberedByHeader()
     {
         QTemporaryDir dir;
@@ -570,7 +607,7 @@ private slots:
             QVERIFY(session.mappingRefusal().contains(QStringLiteral("Index#")));
             QVERIFY(session.setField(1, ImportField::Label));
             QVERIFY(session.mappingRefusal().isEmpty());
-            QCOMPARE(session.plan().lines[0].tape.label, QStringLiteral("red"));
+            QCOMPARE(session.plan().tape(0).label, QStringLiteral("red"));
             session.rememberMapping();
         }
         QCOMPARE(settings.keyCount(QString::fromLatin1(ImportMappingsSection)), 1);
@@ -681,6 +718,123 @@ private slots:
         }
         if (german)
             QCoreApplication::removeTranslator(&translator);
+    }
+
+    void spreadsheet_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<QStringList>("header");
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::addColumn<QList<int>>("lines");
+        QTest::newRow("xlsx, first sheet")
+            << "tapes.xlsx" << 0 << QStringList{"Tape #", "Title", "Speed", "Length (ft)"}
+            << QList<QStringList>{{"1", QStringLiteral("Café"), "7.5", "1800"},
+                                  {"T-3", QStringLiteral(" Dvořák, \"live\" "), "", "2400"}}
+            << QList<int>{2, 4};
+        QTest::newRow("xlsx, second sheet") << "tapes.xlsx" << 1 << QStringList{"Index#", "Label"}
+                                            << QList<QStringList>{{"X-1", "second sheet"}} << QList<int>{2};
+        QTest::newRow("ods, first sheet")
+            << "tapes.ods" << 0 << QStringList{"Tape #", "Title", "Speed", "Notes"}
+            << QList<QStringList>{{"1", "Two  spaces", "7,5", "first line\nsecond line"}, {"T-4", "T-4", "", "ok"}}
+            << QList<int>{2, 5};
+        QTest::newRow("ods, second sheet") << "tapes.ods" << 1 << QStringList{"Index#", "Label"}
+                                           << QList<QStringList>{{"Z-1", "zweites Blatt"}} << QList<int>{2};
+    }
+    void spreadsheet()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, sheet);
+        QFETCH(QStringList, header);
+        QFETCH(QList<QStringList>, rows);
+        QFETCH(QList<int>, lines);
+        QTemporaryDir dir;
+        QCOMPARE(buildTestStore(dir.path(), {}), QString());
+        RecordStore store;
+        QVERIFY(openStore(store, dir.path()));
+        const ShippedLanguages languages{QStringList()};
+        ImportSession session(store, Options(), nullptr, languages);
+        QVERIFY2(session.open(QStringLiteral(VONDLE_SHEETS "/") + file, sheet), qPrintable(session.errorString()));
+        QCOMPARE(session.sheetNames().size(), 2);
+        QCOMPARE(session.sheet(), sheet);
+        QVERIFY(session.header());
+        QCOMPARE(session.headerRow(), header);
+        QList<QStringList> got;
+        QList<int> gotLines;
+        for (const DelimitedRecord &r : session.preview()) {
+            got << r.fields;
+            gotLines << r.line;
+        }
+        QCOMPARE(got, rows);
+        QCOMPARE(gotLines, lines);
+        QCOMPARE(session.plan().problemCount, 0);
+    }
+
+    void spreadsheet_firstSheetValuesAsTapes()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(buildTestStore(dir.path(), {}), QString());
+        RecordStore store;
+        QVERIFY(openStore(store, dir.path()));
+        const ShippedLanguages languages{QStringList()};
+        ImportSession session(store, Options(), nullptr, languages);
+        QVERIFY(session.open(QStringLiteral(VONDLE_SHEETS "/tapes.ods")));
+        QCOMPARE(session.sheetNames(), (QStringList{"Tapes", "Zweite"}));
+        const TapeRecord t = session.plan().tape(0);
+        QCOMPARE(t.indexNumber, QStringLiteral("1"));
+        QCOMPARE(t.speed, int16_t(2));
+        QCOMPARE(t.comments, QStringLiteral("first line\r\nsecond line"));
+    }
+
+    void spreadsheet_damaged_saysSo()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(buildTestStore(dir.path(), {}), QString());
+        RecordStore store;
+        QVERIFY(openStore(store, dir.path()));
+        QFile whole(QStringLiteral(VONDLE_SHEETS "/tapes.xlsx"));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        const ShippedLanguages languages{QStringList()};
+        for (const QByteArray &broken : {bytes.left(bytes.size() / 2), QByteArray("PK\x03\x04garbage", 11)}) {
+            const QString path = writeFile(dir, broken, QStringLiteral("broken.xlsx"));
+            ImportSession session(store, Options(), nullptr, languages);
+            QVERIFY(!session.open(path));
+            QVERIFY2(session.errorString().contains(QStringLiteral("spreadsheet")), qPrintable(session.errorString()));
+        }
+    }
+
+    void undo_removesTheAddedAndPutsBackTheUpdated()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(buildTestStore(dir.path(), {testTape("A-1", "old one"), testTape("A-2", "old two")}), QString());
+        RecordStore store;
+        QVERIFY(openStore(store, dir.path()));
+        const QString path = writeFile(dir, "Index#,Label\r\nA-2,new two\r\nB-1,added\r\nB-2,added too\r\n");
+        const ShippedLanguages languages{QStringList()};
+        ImportSession session(store, Options(), nullptr, languages);
+        QVERIFY(session.open(path));
+        ImportCommit commit(store, session.plan(), {DuplicateChoice::Update, true, true});
+        QVERIFY(commit.begin().ok());
+        QVERIFY(commit.stage(100).ok());
+        const DbResult c = commit.commit();
+        QVERIFY2(c.ok(), qPrintable(c.message));
+        QCOMPARE(store.recordCount(NonDeleted), 4);
+        TapeRecord t;
+        QVERIFY(retrieveTape(store, t, 2).ok());
+        QCOMPARE(t.label, QStringLiteral("new two"));
+        QCOMPARE(t.reelDiameter, int16_t(1)); // a column not imported keeps its value
+        ImportUndo undo = commit.undo();
+        QCOMPARE(undo.added, (std::vector<int32_t>{3, 4}));
+        // The user deleted one of them meanwhile: undo leaves that as it is.
+        QVERIFY(store.deleteRecord(4).ok());
+        const DbResult r = undoImport(store, undo);
+        QVERIFY2(r.ok(), qPrintable(r.message));
+        QVERIFY(undo.empty());
+        QCOMPARE(store.recordCount(NonDeleted), 2);
+        QCOMPARE(store.recordCount(Deleted), 2);
+        QVERIFY(retrieveTape(store, t, 2).ok());
+        QCOMPARE(t.label, QStringLiteral("old two"));
     }
 };
 
