@@ -453,7 +453,10 @@ bool CatalogueBackup::stage(const QString &archivePath, const CatalogueFiles &to
     if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < needed)
         return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2")
                         .arg(QDir::toNativeSeparators(to.storeFolder), fileErrorText(ENOSPC)));
-    const bool ok = readArchive(archivePath, &to, &declared, manifest, half(1));
+    // A start-up after a crash from here on removes what was staged.
+    QDir().mkpath(to.storeFolder);
+    const bool ok
+        = writeMarker(to, QStringLiteral("staging"), {}) && readArchive(archivePath, &to, &declared, manifest, half(1));
     if (!ok)
         discardStaged(to);
     return ok;
@@ -639,50 +642,216 @@ bool CatalogueBackup::checkStore(const CatalogueFiles &to, const BackupManifest 
     return true;
 }
 
+namespace {
+
+// The restore's marker: the step reached and, for each file, whether a
+// current one was there and whether the backup holds one.
+struct RestoreMarker {
+    QString step;
+    struct File {
+        bool hadOld = false;
+        bool inBackup = false;
+        QString path;
+    };
+    std::vector<File> files;
+
+    QByteArray toText() const
+    {
+        QByteArray out = "Vondle restore\nstep: " + step.toUtf8() + '\n';
+        for (const File &f : files)
+            out += QByteArray("file: ") + (f.hadOld ? '1' : '0') + ' ' + (f.inBackup ? '1' : '0') + ' '
+                + f.path.toUtf8() + '\n';
+        return out;
+    }
+    static bool fromText(const QByteArray &text, RestoreMarker &m)
+    {
+        const QList<QByteArray> lines = text.split('\n');
+        if (lines.size() < 2 || lines[0] != "Vondle restore" || !lines[1].startsWith("step: "))
+            return false;
+        m.step = QString::fromUtf8(lines[1].mid(6));
+        for (qsizetype i = 2; i < lines.size(); ++i) {
+            const QByteArray &l = lines[i];
+            if (l.isEmpty())
+                continue;
+            if (!l.startsWith("file: ") || l.size() < 11 || l[7] != ' ' || l[9] != ' ')
+                return false;
+            m.files.push_back({l[6] == '1', l[8] == '1', QString::fromUtf8(l.mid(10))});
+        }
+        return true;
+    }
+};
+
+constexpr qint64 MarkerLimit = 64 * 1024;
+
+QString markerPath(const QString &storeFolder)
+{
+    return QDir(storeFolder).filePath(QLatin1String(RestoreMarkerName));
+}
+
+} // namespace
+
+bool CatalogueBackup::writeMarker(const CatalogueFiles &to, const QString &step,
+                                  const std::vector<std::pair<bool, bool>> &flags)
+{
+    RestoreMarker m;
+    m.step = step;
+    const QVector<CatalogueFiles::Entry> entries = to.entries();
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        if (!entries[i].path.isEmpty())
+            m.files.push_back({size_t(i) < flags.size() && flags[size_t(i)].first,
+                               size_t(i) < flags.size() && flags[size_t(i)].second, entries[i].path});
+    const ReplaceResult r = replaceFileAtomically(markerPath(to.storeFolder), m.toText());
+    if (!r.ok())
+        return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2")
+                        .arg(QDir::toNativeSeparators(markerPath(to.storeFolder)), fileErrorText(r.error)));
+    return true;
+}
+
 void CatalogueBackup::discardStaged(const CatalogueFiles &to)
 {
     for (const CatalogueFiles::Entry &e : to.entries())
         if (!e.path.isEmpty() && m_files.exists(e.path + QLatin1String(StagedSuffix)))
             m_files.remove(e.path + QLatin1String(StagedSuffix));
+    if (m_files.exists(markerPath(to.storeFolder)))
+        m_files.remove(markerPath(to.storeFolder));
 }
 
 bool CatalogueBackup::install(const CatalogueFiles &to, const BackupManifest &manifest)
 {
     m_error.clear();
-    std::vector<QString> movedAside, placed;
-    const auto rollBack = [&] {
-        for (const QString &path : placed)
-            m_files.remove(path);
-        QString ignored;
-        for (const QString &path : movedAside)
-            m_files.rename(path + QLatin1String(ReplacedSuffix), path, ignored);
-        discardStaged(to);
-    };
-    QString error;
     const QVector<CatalogueFiles::Entry> entries = to.entries();
-    for (const CatalogueFiles::Entry &e : entries) {
-        if (e.path.isEmpty() || !m_files.exists(e.path))
-            continue;
-        if (!m_files.rename(e.path, e.path + QLatin1String(ReplacedSuffix), error)) {
-            rollBack();
-            return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be replaced: %2")
-                            .arg(QDir::toNativeSeparators(e.path), error));
-        }
-        movedAside.push_back(e.path);
+    std::vector<std::pair<bool, bool>> flags; // had a current file, the backup holds one
+    for (const CatalogueFiles::Entry &e : entries)
+        flags.emplace_back(!e.path.isEmpty() && m_files.exists(e.path), manifest.find(e.name) != nullptr);
+    // Each step is on the disk before the marker names the next, so that a
+    // start-up after a crash knows whether to finish or to undo.
+    if (!writeMarker(to, QStringLiteral("aside"), flags)) {
+        const QString error = m_error;
+        discardStaged(to);
+        return fail(error);
     }
-    for (const CatalogueFiles::Entry &e : entries) {
-        if (e.path.isEmpty() || !manifest.find(e.name))
+    QString error;
+    const auto undo = [&](const QString &why) {
+        writeMarker(to, QStringLiteral("undo"), flags);
+        QString ignored;
+        recoverRestore(m_files, to.storeFolder, ignored);
+        return fail(why);
+    };
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const CatalogueFiles::Entry &e = entries[i];
+        if (!flags[size_t(i)].first)
             continue;
-        if (!m_files.rename(e.path + QLatin1String(StagedSuffix), e.path, error)) {
-            rollBack();
-            return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be replaced: %2")
+        if (!m_files.rename(e.path, e.path + QLatin1String(ReplacedSuffix), error))
+            return undo(QCoreApplication::translate("CatalogueBackup", "%1 cannot be replaced: %2")
                             .arg(QDir::toNativeSeparators(e.path), error));
-        }
-        placed.push_back(e.path);
     }
-    for (const QString &path : movedAside)
-        m_files.remove(path + QLatin1String(ReplacedSuffix));
+    if (!syncFolders(to, error))
+        return undo(error);
+    if (!writeMarker(to, QStringLiteral("install"), flags))
+        return undo(m_error);
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const CatalogueFiles::Entry &e = entries[i];
+        if (e.path.isEmpty() || !flags[size_t(i)].second)
+            continue;
+        if (!m_files.rename(e.path + QLatin1String(StagedSuffix), e.path, error))
+            return undo(QCoreApplication::translate("CatalogueBackup", "%1 cannot be replaced: %2")
+                            .arg(QDir::toNativeSeparators(e.path), error));
+    }
+    if (!syncFolders(to, error))
+        return undo(error);
+    // The new catalogue is in place: what is left is tidying, which the next
+    // start-up finishes if it stops here.
+    writeMarker(to, QStringLiteral("cleanup"), flags);
+    QString ignored;
+    recoverRestore(m_files, to.storeFolder, ignored);
     return true;
+}
+
+bool CatalogueBackup::syncFolders(const CatalogueFiles &to, QString &error)
+{
+    return syncFoldersOf(m_files, to.entries(), error);
+}
+
+bool syncFoldersOf(FileLayer &files, const QVector<CatalogueFiles::Entry> &entries, QString &error)
+{
+    QStringList folders;
+    for (const CatalogueFiles::Entry &e : entries)
+        if (!e.path.isEmpty())
+            folders << QFileInfo(e.path).absolutePath();
+    folders.removeDuplicates();
+    for (const QString &f : folders)
+        if (!files.syncFolder(f, error)) {
+            error = QCoreApplication::translate("CatalogueBackup", "the folder %1 cannot be synced: %2")
+                        .arg(QDir::toNativeSeparators(f), error);
+            return false;
+        }
+    return true;
+}
+
+RestoreRecovery recoverRestore(FileLayer &files, const QString &storeFolder, QString &error)
+{
+    const QString marker = markerPath(storeFolder);
+    if (!files.exists(marker))
+        return RestoreRecovery::None;
+    QByteArray text;
+    RestoreMarker m;
+    if (readRegularFile(marker, MarkerLimit, text) != ReadResult::Ok || !RestoreMarker::fromText(text, m)) {
+        error
+            = QCoreApplication::translate("CatalogueBackup", "%1 cannot be read").arg(QDir::toNativeSeparators(marker));
+        return RestoreRecovery::Failed;
+    }
+    const auto staged = [](const RestoreMarker::File &f) { return f.path + QLatin1String(StagedSuffix); };
+    const auto old = [](const RestoreMarker::File &f) { return f.path + QLatin1String(ReplacedSuffix); };
+    QVector<CatalogueFiles::Entry> entries;
+    for (const RestoreMarker::File &f : m.files)
+        entries.append({QString(), f.path});
+    entries.append({QString(), marker});
+    bool finished = false;
+    bool tidy = true;
+    QString why;
+    const auto failed = [&](const QString &path) {
+        error = QCoreApplication::translate("CatalogueBackup", "%1 cannot be put back: %2")
+                    .arg(QDir::toNativeSeparators(path), why);
+        return RestoreRecovery::Failed;
+    };
+    if (m.step == QLatin1String("install") || m.step == QLatin1String("cleanup")) {
+        // Every staged file was whole before the first current one moved aside.
+        for (const RestoreMarker::File &f : m.files)
+            if (f.inBackup && files.exists(staged(f)) && !files.rename(staged(f), f.path, why))
+                return failed(f.path);
+        if (!syncFoldersOf(files, entries, why))
+            return failed(storeFolder);
+        for (const RestoreMarker::File &f : m.files)
+            if (files.exists(old(f)) && !files.remove(old(f)))
+                tidy = false;
+        finished = true;
+    } else {
+        // Staging, moving aside or a failure on the way: the current files
+        // come back and the staged ones go.
+        for (const RestoreMarker::File &f : m.files) {
+            if (files.exists(old(f))) {
+                if (!files.rename(old(f), f.path, why))
+                    return failed(f.path);
+            } else if (!f.hadOld && f.inBackup && m.step == QLatin1String("undo") && files.exists(f.path)
+                       && !files.exists(staged(f))) {
+                files.remove(f.path);
+            }
+        }
+        if (!syncFoldersOf(files, entries, why))
+            return failed(storeFolder);
+        for (const RestoreMarker::File &f : m.files)
+            if (files.exists(staged(f)) && !files.remove(staged(f)))
+                tidy = false;
+    }
+    // What is left over waits for the next start, named by the marker.
+    if (!tidy) {
+        error = QCoreApplication::translate("CatalogueBackup", "the files a restore left in %1 cannot be removed")
+                    .arg(QDir::toNativeSeparators(storeFolder));
+        return RestoreRecovery::Failed;
+    }
+    if (!syncFoldersOf(files, entries, why) || !files.remove(marker) || !files.syncFolder(storeFolder, why))
+        return failed(marker);
+    return finished ? RestoreRecovery::Finished : RestoreRecovery::Undone;
 }
 
 namespace {

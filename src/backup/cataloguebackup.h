@@ -12,6 +12,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class AppFolder;
 
@@ -83,6 +85,8 @@ public:
 
 private:
     bool fail(const QString &error);
+    bool writeMarker(const CatalogueFiles &to, const QString &step, const std::vector<std::pair<bool, bool>> &flags);
+    bool syncFolders(const CatalogueFiles &to, QString &error);
     bool checkStore(const CatalogueFiles &to, const BackupManifest &manifest);
     bool writeArchive(const CatalogueFiles &from, const QString &program, int32_t tapes, int32_t records,
                       const QString &tempPath, const QString &archivePath, BackupManifest &manifest,
@@ -99,6 +103,16 @@ private:
 
 constexpr const char *StagedSuffix = ".restore-new";
 constexpr const char *ReplacedSuffix = ".restore-old";
+// In the store's folder while a restore is under way: the step it reached.
+constexpr const char *RestoreMarkerName = "Restore.step";
+
+enum class RestoreRecovery { None, Finished, Undone, Failed };
+// Finishes a restore that stopped once its files were all in place, or undoes
+// one that stopped before (the current files come back). Run before the store
+// is opened; Failed with error when a file cannot be moved (the marker stays,
+// and the next start tries again).
+RestoreRecovery recoverRestore(FileLayer &files, const QString &storeFolder, QString &error);
+bool syncFoldersOf(FileLayer &files, const QVector<CatalogueFiles::Entry> &entries, QString &error);
 
 // The permission bits of the store's files (-1 when there are none).
 int catalogueMode(const CatalogueFiles &files);

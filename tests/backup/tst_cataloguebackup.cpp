@@ -14,6 +14,7 @@
 #include <archive_entry.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -134,6 +135,30 @@ bool verifies(const QString &archive)
     FileLayer files;
     BackupManifest m;
     return CatalogueBackup(files).verify(archive, m);
+}
+
+// Ends the process at the k-th step, as a power cut or a kill would.
+struct ExitAt : fileio::Hook {
+    explicit ExitAt(int k) : k(k) { fileio::setHook(this); }
+    ~ExitAt() override { fileio::setHook(nullptr); }
+    int before(const fileio::StepInfo &) override
+    {
+        if (seen++ == k)
+            ::_exit(86);
+        return 0;
+    }
+    int k, seen = 0;
+};
+
+// The target catalogue as it is after a whole restore of source.
+std::map<QString, QByteArray> restoredState(const std::map<QString, QByteArray> &source, const QString &from,
+                                            const QString &to)
+{
+    std::map<QString, QByteArray> out;
+    for (const auto &[path, bytes] : source)
+        if (!path.endsWith(QLatin1String(".tar.gz")))
+            out[QString(path).replace(from, to)] = bytes;
+    return out;
 }
 
 } // namespace
@@ -524,6 +549,92 @@ private slots:
         QVERIFY(backup.install(target.files, manifest));
         for (const auto &e : target.files.entries())
             QCOMPARE(modeOf(e.path), 0600);
+    }
+
+    // A restore stopped at every one of its steps, then the program started
+    // again: the catalogue is the old one or the new one, whole, and nothing
+    // of the restore is left about.
+    void restoreKilledAtEachStep_oldOrNewAfterStartUp()
+    {
+        Catalogue source;
+        source.fill(QStringLiteral("S"));
+        const QString archive = source.dir.filePath(QStringLiteral("b.tar.gz"));
+        FileLayer files;
+        QVERIFY(CatalogueBackup(files).write(source.files, QStringLiteral("Vondle"), 2, 3, archive));
+        int olds = 0, news = 0, k = 0;
+        for (; k < 1000; ++k) {
+            Catalogue target;
+            target.fill(QStringLiteral("T"));
+            const auto before = target.snapshot();
+            const auto after = restoredState(source.snapshot(), source.dir.path(), target.dir.path());
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                ExitAt stop(k);
+                CatalogueBackup backup(files);
+                BackupManifest manifest;
+                ::_exit(backup.stage(archive, target.files, manifest) && backup.install(target.files, manifest) ? 0
+                                                                                                                : 1);
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status));
+            QString error;
+            const RestoreRecovery r = recoverRestore(files, target.files.storeFolder, error);
+            QVERIFY2(r != RestoreRecovery::Failed, qPrintable(error));
+            // A killed atomic replace leaves its new file under a temporary
+            // name beside the target; that is no part of the catalogue.
+            auto now = target.snapshot();
+            std::erase_if(now, [](const auto &f) { return QFileInfo(f.first).fileName().endsWith(".tmp"); });
+            const QString at = QStringLiteral("step %1").arg(k);
+            QVERIFY2(now == before || now == after, qPrintable(at));
+            (now == before ? olds : news)++;
+            if (WEXITSTATUS(status) != 86) {
+                QCOMPARE(WEXITSTATUS(status), 0);
+                QVERIFY(now == after);
+                break;
+            }
+        }
+        qInfo("restore killed at each of %d steps: %d old, %d new", k, olds, news - 1);
+        QVERIFY(olds > 10 && news > 1);
+    }
+
+    // Every step of a restore failed in turn: "restored" only with the new
+    // catalogue whole, and a failure leaves the old one.
+    void restoreFailedAtEachStep_oldOrNew_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("ENOSPC") << int(ENOSPC);
+        QTest::newRow("EIO") << int(EIO);
+    }
+    void restoreFailedAtEachStep_oldOrNew()
+    {
+        QFETCH(int, code);
+        Catalogue source;
+        source.fill(QStringLiteral("S"));
+        const QString archive = source.dir.filePath(QStringLiteral("b.tar.gz"));
+        FileLayer files;
+        QVERIFY(CatalogueBackup(files).write(source.files, QStringLiteral("Vondle"), 2, 3, archive));
+        for (int k = 0; k < 1000; ++k) {
+            Catalogue target;
+            target.fill(QStringLiteral("T"));
+            const auto before = target.snapshot();
+            const auto after = restoredState(source.snapshot(), source.dir.path(), target.dir.path());
+            bool ok, fired;
+            {
+                FailAt fail(k, code);
+                CatalogueBackup backup(files);
+                BackupManifest manifest;
+                ok = backup.stage(archive, target.files, manifest) && backup.install(target.files, manifest);
+                fired = fail.fired;
+            }
+            QString error;
+            QVERIFY(recoverRestore(files, target.files.storeFolder, error) != RestoreRecovery::Failed);
+            const QString at = QStringLiteral("step %1").arg(k);
+            QVERIFY2(target.snapshot() == (ok ? after : before), qPrintable(at));
+            if (!fired)
+                break;
+        }
     }
 
     void rotation_keepsTheNewestThreeOfItsKind()
