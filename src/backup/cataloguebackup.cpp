@@ -185,12 +185,13 @@ QVector<CatalogueFiles::Entry> CatalogueFiles::entries() const
         {QStringLiteral("HTMLPresets.dat"), presetsPath},
         {QStringLiteral("AutoFillText.txt"), autoFillPath},
         {QStringLiteral("settings.conf"), settingsPath},
+        {QStringLiteral("LabelLayouts.json"), labelLayoutsPath},
     };
 }
 
 CatalogueFiles catalogueFiles(const AppFolder &folder, const QString &settingsPath)
 {
-    return {folder.dataDir(), folder.presetsPath(), folder.autoFillPath(), settingsPath};
+    return {folder.dataDir(), folder.presetsPath(), folder.autoFillPath(), settingsPath, folder.labelLayoutsPath()};
 }
 
 QString backupsFolder(const AppFolder &folder)

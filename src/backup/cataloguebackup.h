@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A catalogue backup: one gzip-compressed tar archive holding the store's
-// three files, the style presets, the auto-fill text and the settings file,
+// three files, the style presets, the auto-fill text, the settings file and
+// the label layouts,
 // with a manifest (program, counts, a SHA-256 per file) as its last entry.
 #include "files/filelayer.h"
 
@@ -23,6 +24,7 @@ struct CatalogueFiles {
     QString presetsPath;
     QString autoFillPath;
     QString settingsPath;
+    QString labelLayoutsPath = {}; // empty where there is none
 
     struct Entry {
         QString name; // inside the archive

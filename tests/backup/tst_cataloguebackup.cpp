@@ -41,7 +41,7 @@ struct Catalogue {
     QTemporaryDir dir;
     CatalogueFiles files{dir.filePath(QStringLiteral("data")), dir.filePath(QStringLiteral("HTMLPresets.dat")),
                          dir.filePath(QStringLiteral("AutoFillText.txt")),
-                         dir.filePath(QStringLiteral("settings.ini"))};
+                         dir.filePath(QStringLiteral("settings.ini")), dir.filePath(QStringLiteral("LabelLayouts.json"))};
 
     void fill(const QString &tag)
     {
@@ -50,6 +50,7 @@ struct Catalogue {
         writeFile(files.presetsPath, "presets of " + tag.toUtf8());
         writeFile(files.autoFillPath, "auto-fill of " + tag.toUtf8());
         writeFile(files.settingsPath, "[Settings]\nTag=" + tag.toUtf8() + "\n");
+        writeFile(files.labelLayoutsPath, "{\"layouts of\": \"" + tag.toUtf8() + "\"}");
     }
     // Every file of the catalogue and every other file in its folders.
     std::map<QString, QByteArray> snapshot() const
@@ -184,7 +185,8 @@ private slots:
         QCOMPARE(manifest.program, QStringLiteral("Vondle 0.9.29"));
         QCOMPARE(manifest.tapes, 2);
         QCOMPARE(manifest.records, 3);
-        QCOMPARE(manifest.files.size(), 6);
+        QCOMPARE(manifest.files.size(), 7);
+        QVERIFY(manifest.find(QStringLiteral("LabelLayouts.json")));
         const BackupManifest::File *presets = manifest.find(QStringLiteral("HTMLPresets.dat"));
         QVERIFY(presets);
         QCOMPARE(presets->size, qint64(12));
