@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -178,7 +179,7 @@ bool makeBackupsFolder(const QString &folder, const CatalogueFiles &from, QStrin
 QVector<CatalogueFiles::Entry> CatalogueFiles::entries() const
 {
     const QString store = storeFolder.endsWith(QLatin1Char('/')) ? storeFolder : storeFolder + QLatin1Char('/');
-    return {
+    QVector<Entry> list{
         {QStringLiteral("data/ReelData.INF"), store + QStringLiteral("ReelData.INF")},
         {QStringLiteral("data/ReelData.IDX"), store + QStringLiteral("ReelData.IDX")},
         {QStringLiteral("data/ReelData.DAT"), store + QStringLiteral("ReelData.DAT")},
@@ -187,11 +188,47 @@ QVector<CatalogueFiles::Entry> CatalogueFiles::entries() const
         {QStringLiteral("settings.conf"), settingsPath},
         {QStringLiteral("LabelLayouts.json"), labelLayoutsPath},
     };
+    if (picturesFolder.isEmpty())
+        return list;
+    // The pictures as they are now, and those a restore has staged beside them.
+    QStringList names;
+    QDirIterator it(picturesFolder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QString name = QStringLiteral("pictures/") + QDir(picturesFolder).relativeFilePath(path);
+        if (name.endsWith(QLatin1String(StagedSuffix)))
+            name.chop(qsizetype(qstrlen(StagedSuffix)));
+        if (!picturePath(name).isEmpty() && !names.contains(name))
+            names.append(name);
+    }
+    names.sort();
+    for (const QString &name : std::as_const(names))
+        list.append({name, picturePath(name)});
+    return list;
+}
+
+QString CatalogueFiles::picturePath(const QString &name) const
+{
+    const QString head = QStringLiteral("pictures/");
+    if (picturesFolder.isEmpty() || !name.startsWith(head) || name.size() > 300)
+        return {};
+    const QStringList parts = name.mid(head.size()).split(QLatin1Char('/'));
+    // The list itself, or a picture in a tape's folder; nothing hidden, nothing outside.
+    if (parts.size() < 1 || parts.size() > 2)
+        return {};
+    for (const QString &part : parts)
+        if (part.isEmpty() || part.startsWith(QLatin1Char('.')) || part.contains(QLatin1Char('\\'))
+            || part.endsWith(QLatin1String(ReplacedSuffix)) || part.endsWith(QLatin1String(StagedSuffix)))
+            return {};
+    if (parts.size() == 1 && parts.constFirst() != QLatin1String("pictures.json"))
+        return {};
+    return picturesFolder + QLatin1Char('/') + parts.join(QLatin1Char('/'));
 }
 
 CatalogueFiles catalogueFiles(const AppFolder &folder, const QString &settingsPath)
 {
-    return {folder.dataDir(), folder.presetsPath(), folder.autoFillPath(), settingsPath, folder.labelLayoutsPath()};
+    return {folder.dataDir(), folder.presetsPath(),      folder.autoFillPath(),
+            settingsPath,     folder.labelLayoutsPath(), folder.picturesDir()};
 }
 
 QString backupsFolder(const AppFolder &folder)
@@ -456,8 +493,8 @@ bool CatalogueBackup::stage(const QString &archivePath, const CatalogueFiles &to
                         .arg(QDir::toNativeSeparators(to.storeFolder), fileErrorText(ENOSPC)));
     // A start-up after a crash from here on removes what was staged.
     QDir().mkpath(to.storeFolder);
-    const bool ok
-        = writeMarker(to, QStringLiteral("staging"), {}) && readArchive(archivePath, &to, &declared, manifest, half(1));
+    const bool ok = writeMarker(to, to.entries(), QStringLiteral("staging"), {})
+        && readArchive(archivePath, &to, &declared, manifest, half(1));
     if (!ok)
         discardStaged(to);
     return ok;
@@ -508,6 +545,16 @@ bool CatalogueBackup::readArchive(const QString &archivePath, const CatalogueFil
             const char *rawName = archive_entry_pathname_utf8(entry);
             const QString name = rawName ? QString::fromUtf8(rawName) : QString();
             const bool isManifest = name == kManifestName;
+            // Pictures the catalogue has not now are welcome too.
+            if (!isManifest && !targets.count(name)) {
+                // Checked only, the name is still one a catalogue can hold.
+                CatalogueFiles probe;
+                probe.picturesFolder = QStringLiteral("pictures");
+                if (to && !to->picturePath(name).isEmpty())
+                    targets[name] = to->picturePath(name);
+                else if (!to && !probe.picturePath(name).isEmpty())
+                    targets[name] = QString();
+            }
             if (archive_entry_filetype(entry) != AE_IFREG || (!isManifest && !targets.count(name)))
                 return fail(QCoreApplication::translate("CatalogueBackup",
                                                         "the archive holds \"%1\", which is not part of a catalogue")
@@ -682,7 +729,7 @@ struct RestoreMarker {
     }
 };
 
-constexpr qint64 MarkerLimit = 64 * 1024;
+constexpr qint64 MarkerLimit = 16 * 1024 * 1024; // a path for each picture
 
 QString markerPath(const QString &storeFolder)
 {
@@ -691,12 +738,11 @@ QString markerPath(const QString &storeFolder)
 
 } // namespace
 
-bool CatalogueBackup::writeMarker(const CatalogueFiles &to, const QString &step,
-                                  const std::vector<std::pair<bool, bool>> &flags)
+bool CatalogueBackup::writeMarker(const CatalogueFiles &to, const QVector<CatalogueFiles::Entry> &entries,
+                                  const QString &step, const std::vector<std::pair<bool, bool>> &flags)
 {
     RestoreMarker m;
     m.step = step;
-    const QVector<CatalogueFiles::Entry> entries = to.entries();
     for (qsizetype i = 0; i < entries.size(); ++i)
         if (!entries[i].path.isEmpty())
             m.files.push_back({size_t(i) < flags.size() && flags[size_t(i)].first,
@@ -726,14 +772,14 @@ bool CatalogueBackup::install(const CatalogueFiles &to, const BackupManifest &ma
         flags.emplace_back(!e.path.isEmpty() && m_files.exists(e.path), manifest.find(e.name) != nullptr);
     // Each step is on the disk before the marker names the next, so that a
     // start-up after a crash knows whether to finish or to undo.
-    if (!writeMarker(to, QStringLiteral("aside"), flags)) {
+    if (!writeMarker(to, entries, QStringLiteral("aside"), flags)) {
         const QString error = m_error;
         discardStaged(to);
         return fail(error);
     }
     QString error;
     const auto undo = [&](const QString &why) {
-        writeMarker(to, QStringLiteral("undo"), flags);
+        writeMarker(to, entries, QStringLiteral("undo"), flags);
         QString ignored;
         recoverRestore(m_files, to.storeFolder, ignored);
         return fail(why);
@@ -746,9 +792,9 @@ bool CatalogueBackup::install(const CatalogueFiles &to, const BackupManifest &ma
             return undo(QCoreApplication::translate("CatalogueBackup", "%1 cannot be replaced: %2")
                             .arg(QDir::toNativeSeparators(e.path), error));
     }
-    if (!syncFolders(to, error))
+    if (!syncFoldersOf(m_files, entries, error))
         return undo(error);
-    if (!writeMarker(to, QStringLiteral("install"), flags))
+    if (!writeMarker(to, entries, QStringLiteral("install"), flags))
         return undo(m_error);
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const CatalogueFiles::Entry &e = entries[i];
@@ -758,19 +804,14 @@ bool CatalogueBackup::install(const CatalogueFiles &to, const BackupManifest &ma
             return undo(QCoreApplication::translate("CatalogueBackup", "%1 cannot be replaced: %2")
                             .arg(QDir::toNativeSeparators(e.path), error));
     }
-    if (!syncFolders(to, error))
+    if (!syncFoldersOf(m_files, entries, error))
         return undo(error);
     // The new catalogue is in place: what is left is tidying, which the next
     // start-up finishes if it stops here.
-    writeMarker(to, QStringLiteral("cleanup"), flags);
+    writeMarker(to, entries, QStringLiteral("cleanup"), flags);
     QString ignored;
     recoverRestore(m_files, to.storeFolder, ignored);
     return true;
-}
-
-bool CatalogueBackup::syncFolders(const CatalogueFiles &to, QString &error)
-{
-    return syncFoldersOf(m_files, to.entries(), error);
 }
 
 bool syncFoldersOf(FileLayer &files, const QVector<CatalogueFiles::Entry> &entries, QString &error)

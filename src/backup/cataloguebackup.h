@@ -2,7 +2,7 @@
 #pragma once
 // A catalogue backup: one gzip-compressed tar archive holding the store's
 // three files, the style presets, the auto-fill text, the settings file and
-// the label layouts,
+// the label layouts and the tapes' pictures,
 // with a manifest (program, counts, a SHA-256 per file) as its last entry.
 #include "files/filelayer.h"
 
@@ -25,12 +25,17 @@ struct CatalogueFiles {
     QString autoFillPath;
     QString settingsPath;
     QString labelLayoutsPath = {}; // empty where there is none
+    // The tapes' pictures and their list, under "pictures/" in the archive (not
+    // the thumbnails, which are made again).
+    QString picturesFolder = {};
 
     struct Entry {
         QString name; // inside the archive
         QString path; // on the disk
     };
     QVector<Entry> entries() const;
+    // Where a name under "pictures/" goes; empty for a name that may not be there.
+    QString picturePath(const QString &name) const;
 };
 CatalogueFiles catalogueFiles(const AppFolder &folder, const QString &settingsPath);
 // The folder beside the data that keeps the automatic backups.
@@ -87,8 +92,10 @@ public:
 
 private:
     bool fail(const QString &error);
-    bool writeMarker(const CatalogueFiles &to, const QString &step, const std::vector<std::pair<bool, bool>> &flags);
-    bool syncFolders(const CatalogueFiles &to, QString &error);
+    // The files named are the ones of the restore's start: a file set aside no
+    // longer counts as one of the catalogue.
+    bool writeMarker(const CatalogueFiles &to, const QVector<CatalogueFiles::Entry> &entries, const QString &step,
+                     const std::vector<std::pair<bool, bool>> &flags);
     bool checkStore(const CatalogueFiles &to, const BackupManifest &manifest);
     bool writeArchive(const CatalogueFiles &from, const QString &program, int32_t tapes, int32_t records,
                       const QString &tempPath, const QString &archivePath, BackupManifest &manifest,

@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -168,6 +169,58 @@ class TestCatalogueBackup : public QObject {
     Q_OBJECT
 
 private slots:
+    void pictures_backedUpWithChecksumsAndRestoredInPlaceOfTheOthers()
+    {
+        Catalogue source, target;
+        source.fill(QStringLiteral("S"));
+        target.fill(QStringLiteral("T"));
+        source.files.picturesFolder = source.dir.filePath(QStringLiteral("pictures"));
+        target.files.picturesFolder = target.dir.filePath(QStringLiteral("pictures"));
+        const QString key = QStringLiteral("0123456789abcdef");
+        writeFile(source.files.picturesFolder + QStringLiteral("/pictures.json"), "{\"version\": 1}");
+        writeFile(source.files.picturesFolder + QLatin1Char('/') + key + QStringLiteral("/box.jpg"), "jpeg bytes");
+        // The thumbnails are made again, not kept.
+        writeFile(source.files.picturesFolder + QLatin1Char('/') + key + QStringLiteral("/.thumbs/box.jpg.png"), "t");
+        writeFile(target.files.picturesFolder + QStringLiteral("/fedcba9876543210/old.png"), "the target's own");
+        FileLayer files;
+        CatalogueBackup backup(files);
+        const QString archive = source.dir.filePath(QStringLiteral("b.tar.gz"));
+        QVERIFY2(backup.write(source.files, QStringLiteral("Vondle"), 2, 3, archive), qPrintable(backup.errorString()));
+        BackupManifest manifest;
+        QVERIFY2(backup.stage(archive, target.files, manifest), qPrintable(backup.errorString()));
+        const BackupManifest::File *box = manifest.find(QStringLiteral("pictures/") + key + QStringLiteral("/box.jpg"));
+        QVERIFY(box);
+        QCOMPARE(QString::fromLatin1(box->sha256), sha("jpeg bytes"));
+        QVERIFY(manifest.find(QStringLiteral("pictures/pictures.json")));
+        QVERIFY(!manifest.find(QStringLiteral("pictures/") + key + QStringLiteral("/.thumbs/box.jpg.png")));
+        QVERIFY2(backup.install(target.files, manifest), qPrintable(backup.errorString()));
+        QCOMPARE(readAll(target.files.picturesFolder + QLatin1Char('/') + key + QStringLiteral("/box.jpg")),
+                 QByteArray("jpeg bytes"));
+        QVERIFY(!QFileInfo::exists(target.files.picturesFolder + QStringLiteral("/fedcba9876543210/old.png")));
+        QStringList left;
+        QDirIterator it(target.files.picturesFolder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            left << QDir(target.files.picturesFolder).relativeFilePath(it.next());
+        left.sort();
+        QCOMPARE(left, (QStringList{key + QStringLiteral("/box.jpg"), QStringLiteral("pictures.json")}));
+    }
+
+    void pictureNameOutsideTheFolder_refused()
+    {
+        Catalogue target;
+        target.fill(QStringLiteral("T"));
+        target.files.picturesFolder = target.dir.filePath(QStringLiteral("pictures"));
+        const QString archive = target.dir.filePath(QStringLiteral("bad.tar.gz"));
+        writeArchive(archive, {{QStringLiteral("pictures/../../escape.png"), "x"}});
+        FileLayer files;
+        CatalogueBackup backup(files);
+        BackupManifest manifest;
+        QVERIFY(!backup.stage(archive, target.files, manifest));
+        QVERIFY2(backup.errorString().contains(QStringLiteral("not part of a catalogue")),
+                 qPrintable(backup.errorString()));
+        QVERIFY(!QFileInfo::exists(target.dir.filePath(QStringLiteral("../escape.png"))));
+    }
+
     void backupAndRestore_bringBackEveryFileByteForByte()
     {
         Catalogue source, target;
