@@ -146,6 +146,20 @@ void CollectionCommands::exportReport()
 
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     ReportWriter writer(ctx.store, ctx.options, m_space.presets.currentStyle, ctx.prompter, m_space.window);
+    if (m_exportDialog->includePictures() && ctx.pictures) {
+        const TapeListModel &rows = *m_space.list->tapeModel();
+        QVector<int32_t> records;
+        records.reserve(rows.count());
+        for (int pos = 0; pos < rows.count(); ++pos)
+            records.append(rows.recordAt(pos));
+        QString error;
+        if (!exportThumbnails(*ctx.pictures, records, path, writer.extraCells, error)) {
+            QGuiApplication::restoreOverrideCursor();
+            ctx.prompter.message(m_space.window, QString(), error, PromptIcon::Critical, PromptButtons::Ok);
+            return;
+        }
+        writer.extraHeaderCell = "<TD>" + tr("Pictures").toHtmlEscaped().toUtf8() + "</TD>";
+    }
     writer.exportReport(path, type, *m_space.list->tapeModel(), *m_exportDialog);
     QGuiApplication::restoreOverrideCursor();
 }
@@ -288,6 +302,9 @@ void CollectionCommands::restore()
     AppContext &ctx = m_space.ctx;
     OpenFileRequest request;
     request.filters = {tr("Vondle Backup") + QStringLiteral("|*.tar.gz"), tr("All Files") + QStringLiteral("|*")};
+    // Where Back Up and the automatic backups put them.
+    if (const QString folder = backupsFolder(ctx.folder); QFileInfo(folder).isDir())
+        request.initialFolder = folder;
     const QString path = ctx.prompter.openFileName(m_space.window, request);
     if (path.isEmpty())
         return;
