@@ -205,6 +205,7 @@ void MainWindow::buildWindow()
         m_tapes->setCatalogueUsable(true);
         m_collection->setCatalogueUsable(true);
         m_labels->setCatalogueUsable(true);
+        m_tools->setSettingsUsable(true);
     };
 
     auto *body = new QVBoxLayout;
@@ -344,6 +345,7 @@ void MainWindow::disableAfterFailedStartUp()
     m_tapes->setCatalogueUsable(false);
     m_collection->setCatalogueUsable(false);
     m_labels->setCatalogueUsable(false);
+    m_tools->setSettingsUsable(false);
 }
 
 void MainWindow::restoreListLayout()
