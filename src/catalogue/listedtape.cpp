@@ -171,7 +171,7 @@ QString listedText(const ListedTape &t, QByteArrayView label, int column)
     case 1: return reelDiameterText(t.reelDiameter);
     case 2:
         if (added)
-            return t.lengthFeet != 0 ? rightJustifyNum(4, t.lengthFeet) : none;
+            return t.lengthFeet != 0 ? rightAlignedNumber(4, t.lengthFeet) : none;
         return t.lengthTextLength == 0 ? none : fromCp1252(t.lengthText, t.lengthTextLength);
     case 3: return speedText(t.speed);
     case 4: return listTimeText(t.runningTime, added ? 3 : 0);

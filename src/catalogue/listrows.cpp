@@ -22,7 +22,7 @@ QStringList deletedListHeaders()
             QCoreApplication::translate("ListRows", "Time"),    QCoreApplication::translate("ListRows", "Label")};
 }
 
-QString rightJustifyNum(int32_t width, int32_t value)
+QString rightAlignedNumber(int32_t width, int32_t value)
 {
     QString s = QString::number(value);
     if (width > s.size())
@@ -37,7 +37,7 @@ QString listTimeText(float minutes, int32_t width)
     const double whole = roundHalfEven(double(minutes));
     if (!(std::fabs(whole) < 1e7)) // NaN too
         return generalNumber(whole, localeDecimalSeparator()) + QStringLiteral(" min");
-    return rightJustifyNum(width, int32_t(whole)) + QStringLiteral(" min");
+    return rightAlignedNumber(width, int32_t(whole)) + QStringLiteral(" min");
 }
 
 QString rowKey(int32_t recordNumber)
@@ -65,7 +65,7 @@ TapeRow addedRow(const TapeRecord &record, int32_t n)
     const int32_t length = roundToInt32(leadingNumber(trimSpaces(record.length)));
     row.texts[0] = trimSpaces(record.indexNumber);
     row.texts[1] = reelDiameterText(record.reelDiameter);
-    row.texts[2] = length != 0 ? rightJustifyNum(4, length) : QStringLiteral("---");
+    row.texts[2] = length != 0 ? rightAlignedNumber(4, length) : QStringLiteral("---");
     row.texts[3] = speedText(record.speed);
     row.texts[4] = listTimeText(record.runningTime, 3);
     row.texts[5] = trimSpaces(record.label);

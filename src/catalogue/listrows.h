@@ -8,7 +8,7 @@
 QStringList mainListHeaders();
 QStringList deletedListHeaders();
 
-QString rightJustifyNum(int32_t width, int32_t value);
+QString rightAlignedNumber(int32_t width, int32_t value);
 // A running time's text in the lists: the nonzero minutes rounded to whole,
 // right-justified to width, then " min"; past seven digits the general
 // number's exponent form. Exactly 0 gives "---".

@@ -127,7 +127,7 @@ QString htmlCellOpen(int column, HtmlRowStyle rowStyle, const HtmlTableStyle &st
     } else {
         h = style.rowAlignment[i];
         v = style.rowVerticalAlignment[i];
-        bg = rowStyle == HtmlRowStyle::OddRow ? style.row1BackgroundColor[i] : style.row2BackgroundColor[i];
+        bg = rowStyle == HtmlRowStyle::OddRow ? style.oddRowBackgroundColor[i] : style.evenRowBackgroundColor[i];
     }
     return QStringLiteral("<TD ALIGN=\"") + htmlHorizontalAlign(h) + QStringLiteral("\" VALIGN=\"")
         + htmlVerticalAlign(v) + QStringLiteral("\" BGCOLOR=\"") + htmlColor(bg) + QStringLiteral("\">");

@@ -23,7 +23,7 @@ constexpr int MaxPresets = std::numeric_limits<int16_t>::max();
 namespace Off {
 constexpr int name = 0, cellPadding = 32, filler = 34, borderColor = 36, textColor = 40, headerAlignment = 44,
               headerVerticalAlignment = 84, rowAlignment = 124, rowVerticalAlignment = 164, headerBackgroundColor = 204,
-              row1BackgroundColor = 244, row2BackgroundColor = 284;
+              oddRowBackgroundColor = 244, evenRowBackgroundColor = 284;
 }
 
 template <typename T> void putArray(char *p, const std::array<T, 10> &a)
@@ -72,8 +72,8 @@ HtmlTableStyle HtmlStylePresets::defaultStyle()
         s.rowAlignment[i] = s.headerAlignment[i];
         s.rowVerticalAlignment[i] = 1;
         s.headerBackgroundColor[i] = 16777215;
-        s.row1BackgroundColor[i] = 16777215;
-        s.row2BackgroundColor[i] = 16777215;
+        s.oddRowBackgroundColor[i] = 16777215;
+        s.evenRowBackgroundColor[i] = 16777215;
     }
     return s;
 }
@@ -92,8 +92,8 @@ QByteArray HtmlStylePresets::encodeStyle(const HtmlTableStyle &s)
     putArray(p + Off::rowAlignment, s.rowAlignment);
     putArray(p + Off::rowVerticalAlignment, s.rowVerticalAlignment);
     putArray(p + Off::headerBackgroundColor, s.headerBackgroundColor);
-    putArray(p + Off::row1BackgroundColor, s.row1BackgroundColor);
-    putArray(p + Off::row2BackgroundColor, s.row2BackgroundColor);
+    putArray(p + Off::oddRowBackgroundColor, s.oddRowBackgroundColor);
+    putArray(p + Off::evenRowBackgroundColor, s.evenRowBackgroundColor);
     return out;
 }
 
@@ -111,8 +111,8 @@ HtmlTableStyle HtmlStylePresets::decodeStyle(const char *p)
     getArray(p + Off::rowAlignment, s.rowAlignment);
     getArray(p + Off::rowVerticalAlignment, s.rowVerticalAlignment);
     getArray(p + Off::headerBackgroundColor, s.headerBackgroundColor);
-    getArray(p + Off::row1BackgroundColor, s.row1BackgroundColor);
-    getArray(p + Off::row2BackgroundColor, s.row2BackgroundColor);
+    getArray(p + Off::oddRowBackgroundColor, s.oddRowBackgroundColor);
+    getArray(p + Off::evenRowBackgroundColor, s.evenRowBackgroundColor);
     return s;
 }
 

@@ -22,8 +22,8 @@ struct HtmlTableStyle {
     std::array<int32_t, 10> rowAlignment{};
     std::array<int32_t, 10> rowVerticalAlignment{};
     std::array<uint32_t, 10> headerBackgroundColor{};
-    std::array<uint32_t, 10> row1BackgroundColor{};
-    std::array<uint32_t, 10> row2BackgroundColor{};
+    std::array<uint32_t, 10> oddRowBackgroundColor{};
+    std::array<uint32_t, 10> evenRowBackgroundColor{};
 
     bool operator==(const HtmlTableStyle &) const = default;
 };

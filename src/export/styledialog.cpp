@@ -409,8 +409,8 @@ HtmlTableStyle StyleDialog::styleFromSample(const QString &name) const
         s.headerBackgroundColor[i] = headerCells[i]->backgroundColor();
         s.headerAlignment[i] = headerCells[i]->alignment();
         s.headerVerticalAlignment[i] = headerCells[i]->verticalAlignment();
-        s.row1BackgroundColor[i] = oddRowCells[i]->backgroundColor();
-        s.row2BackgroundColor[i] = evenRowCells[i]->backgroundColor();
+        s.oddRowBackgroundColor[i] = oddRowCells[i]->backgroundColor();
+        s.evenRowBackgroundColor[i] = evenRowCells[i]->backgroundColor();
         s.rowAlignment[i] = oddRowCells[i]->alignment();
         s.rowVerticalAlignment[i] = oddRowCells[i]->verticalAlignment();
     }
@@ -462,8 +462,8 @@ void StyleDialog::showStyle()
         headerCells[i]->setBackgroundColor(s.headerBackgroundColor[i]);
         headerCells[i]->setAlignment(s.headerAlignment[i]);
         headerCells[i]->setVerticalAlignment(s.headerVerticalAlignment[i]);
-        oddRowCells[i]->setBackgroundColor(s.row1BackgroundColor[i]);
-        evenRowCells[i]->setBackgroundColor(s.row2BackgroundColor[i]);
+        oddRowCells[i]->setBackgroundColor(s.oddRowBackgroundColor[i]);
+        evenRowCells[i]->setBackgroundColor(s.evenRowBackgroundColor[i]);
         for (ColorLabel *c : {oddRowCells[i], evenRowCells[i]}) {
             c->setAlignment(s.rowAlignment[i]);
             c->setVerticalAlignment(s.rowVerticalAlignment[i]);

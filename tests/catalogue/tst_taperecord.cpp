@@ -111,7 +111,7 @@ void TestTapeRecord::rightJustify()
     QFETCH(int, width);
     QFETCH(int, value);
     QFETCH(QString, text);
-    QCOMPARE(rightJustifyNum(width, value), text);
+    QCOMPARE(rightAlignedNumber(width, value), text);
 }
 
 void TestTapeRecord::rows()

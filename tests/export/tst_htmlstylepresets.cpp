@@ -25,7 +25,7 @@ HtmlTableStyle styleNamed(const QString &name, uint32_t seed = 0)
     for (size_t i = 0; i < 10; ++i) {
         s.headerAlignment[i] = int32_t((i + seed) % 3);
         s.rowVerticalAlignment[i] = int32_t((i + seed + 1) % 3);
-        s.row2BackgroundColor[i] = uint32_t(i * 0x010101 + seed);
+        s.evenRowBackgroundColor[i] = uint32_t(i * 0x010101 + seed);
     }
     return s;
 }
@@ -86,8 +86,8 @@ private slots:
             QCOMPARE(s.headerVerticalAlignment[i], 2);
             QCOMPARE(s.rowVerticalAlignment[i], 1);
             QCOMPARE(s.headerBackgroundColor[i], 16777215u);
-            QCOMPARE(s.row1BackgroundColor[i], 16777215u);
-            QCOMPARE(s.row2BackgroundColor[i], 16777215u);
+            QCOMPARE(s.oddRowBackgroundColor[i], 16777215u);
+            QCOMPARE(s.evenRowBackgroundColor[i], 16777215u);
         }
     }
 
@@ -97,7 +97,7 @@ private slots:
         s.cellPadding = -2;
         s.borderColor = 0x11223344;
         s.headerAlignment[9] = 0x01020304;
-        s.row2BackgroundColor[0] = 0xA0B0C0;
+        s.evenRowBackgroundColor[0] = 0xA0B0C0;
         const QByteArray r = HtmlStylePresets::encodeStyle(s);
         QCOMPARE(r.size(), StyleRecordLength);
         // cp1252 name, space padded to 32

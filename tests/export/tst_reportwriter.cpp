@@ -84,8 +84,8 @@ HtmlTableStyle goldenStyle()
     s.textColor = 0x000080; // dark red
     for (size_t i = 0; i < 10; ++i) {
         s.headerBackgroundColor[i] = 0xC0C0C0;
-        s.row1BackgroundColor[i] = 0xE0FFFF; // light yellow
-        s.row2BackgroundColor[i] = 0xFFE0E0; // light blue
+        s.oddRowBackgroundColor[i] = 0xE0FFFF; // light yellow
+        s.evenRowBackgroundColor[i] = 0xFFE0E0; // light blue
     }
     s.rowAlignment[4] = 2;
     s.headerVerticalAlignment[0] = 0;

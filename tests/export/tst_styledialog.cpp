@@ -41,8 +41,8 @@ HtmlTableStyle makeStyle(const QString &name, int seed)
         s.headerVerticalAlignment[i] = int32_t((i + size_t(seed) + 1) % 3);
         s.rowVerticalAlignment[i] = int32_t((i + size_t(seed) + 2) % 3);
         s.headerBackgroundColor[i] = uint32_t(seed) << 16 | uint32_t(i);
-        s.row1BackgroundColor[i] = uint32_t(seed) << 16 | uint32_t(0x100 + i);
-        s.row2BackgroundColor[i] = uint32_t(seed) << 16 | uint32_t(0x200 + i);
+        s.oddRowBackgroundColor[i] = uint32_t(seed) << 16 | uint32_t(0x100 + i);
+        s.evenRowBackgroundColor[i] = uint32_t(seed) << 16 | uint32_t(0x200 + i);
     }
     return s;
 }
@@ -53,8 +53,8 @@ QString sampleDiff(const StyleDialog &d, const HtmlTableStyle &s)
     for (int i = 0; i < 10; ++i) {
         const size_t u = size_t(i);
         const ColorLabel *h = d.cell(0, i), *r1 = d.cell(1, i), *r2 = d.cell(2, i);
-        if (h->backgroundColor() != s.headerBackgroundColor[u] || r1->backgroundColor() != s.row1BackgroundColor[u]
-            || r2->backgroundColor() != s.row2BackgroundColor[u])
+        if (h->backgroundColor() != s.headerBackgroundColor[u] || r1->backgroundColor() != s.oddRowBackgroundColor[u]
+            || r2->backgroundColor() != s.evenRowBackgroundColor[u])
             return QStringLiteral("background, column %1").arg(i);
         if (h->alignment() != s.headerAlignment[u] || r1->alignment() != s.rowAlignment[u]
             || r2->alignment() != s.rowAlignment[u])
@@ -456,7 +456,7 @@ void TestStyleDialog::savePreset_replaceOrAppend()
 
     HtmlTableStyle expected = makeStyle("Blue", 3);
     expected.name = storedName;
-    expected.row2BackgroundColor[4] = 0x0A0B0C;
+    expected.evenRowBackgroundColor[4] = 0x0A0B0C;
     expected.cellPadding = 6;
     QVERIFY(m_presets->findPreset(storedName) == expected);
     QVERIFY(m_presets->currentStyle == expected);
@@ -561,7 +561,7 @@ void TestStyleDialog::swatches()
     HtmlTableStyle expected = makeStyle("Warm", 5);
     if (chosen) {
         if (swatch == "backgroundColorSwatch")
-            expected.row1BackgroundColor[7] = c;
+            expected.oddRowBackgroundColor[7] = c;
         else if (swatch == "borderColorSwatch")
             expected.borderColor = c;
         else
