@@ -1360,7 +1360,7 @@ Es werden die eingebauten Layouts verwendet; die Datei wird beim nächsten Speic
     </message>
     <message>
         <source>&amp;Kind:</source>
-        <translation>&amp;Art:</translation>
+        <translation>A&amp;rt:</translation>
     </message>
     <message>
         <source>&amp;Box:</source>
@@ -1375,16 +1375,12 @@ Es werden die eingebauten Layouts verwendet; die Datei wird beim nächsten Speic
         <translation>&amp;Breite des Etiketts:</translation>
     </message>
     <message>
-        <source>Label &amp;height:</source>
-        <translation>&amp;Höhe des Etiketts:</translation>
-    </message>
-    <message>
         <source>New...</source>
         <translation>Neu...</translation>
     </message>
     <message>
         <source>&amp;Edit...</source>
-        <translation>&amp;Bearbeiten...</translation>
+        <translation>B&amp;earbeiten...</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1428,7 +1424,7 @@ Es werden die eingebauten Layouts verwendet; die Datei wird beim nächsten Speic
     </message>
     <message>
         <source>S&amp;heet:</source>
-        <translation>Bo&amp;gen:</translation>
+        <translation>B&amp;ogen:</translation>
     </message>
     <message>
         <source>S&amp;tart at label:</source>
@@ -1448,7 +1444,7 @@ Es werden die eingebauten Layouts verwendet; die Datei wird beim nächsten Speic
     </message>
     <message>
         <source>Save as P&amp;DF...</source>
-        <translation>Als P&amp;DF speichern...</translation>
+        <translation>Als PD&amp;F speichern...</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1507,6 +1503,10 @@ Es werden die eingebauten Layouts verwendet; die Datei wird beim nächsten Speic
     <message>
         <source>Delete the sheet &quot;%1&quot;?</source>
         <translation>Den Bogen „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>Label hei&amp;ght:</source>
+        <translation>&amp;Höhe des Etiketts:</translation>
     </message>
 </context>
 <context>
@@ -1631,7 +1631,7 @@ Es werden die eingebauten Layouts verwendet; die Datei wird beim nächsten Speic
     </message>
     <message>
         <source>&amp;Load All Records</source>
-        <translation>&amp;Alle Einträge laden</translation>
+        <translation>Alle &amp;Einträge laden</translation>
     </message>
     <message>
         <source>T&amp;ools</source>
@@ -1655,7 +1655,7 @@ Es werden die eingebauten Layouts verwendet; die Datei wird beim nächsten Speic
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Hinzufügen</translation>
+        <translation>Hin&amp;zufügen</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -1663,7 +1663,7 @@ Es werden die eingebauten Layouts verwendet; die Datei wird beim nächsten Speic
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
+        <translation>Bearb&amp;eiten</translation>
     </message>
     <message>
         <source>&amp;Search</source>
@@ -1671,7 +1671,7 @@ Es werden die eingebauten Layouts verwendet; die Datei wird beim nächsten Speic
     </message>
     <message>
         <source>&amp;Load All</source>
-        <translation>&amp;Alle laden</translation>
+        <translation>Alle &amp;laden</translation>
     </message>
     <message>
         <source>Tapes</source>
@@ -1834,8 +1834,8 @@ Es werden die eingebauten Layouts verwendet; die Datei wird beim nächsten Speic
         <translation>Löschen rückgängig machen</translation>
     </message>
     <message>
-        <source>Print &amp;Labels...</source>
-        <translation>Etike&amp;tten drucken...</translation>
+        <source>Print La&amp;bels...</source>
+        <translation>Etiketten &amp;drucken...</translation>
     </message>
     <message>
         <source>No tapes yet. Press Add (Ctrl+A) to catalogue the first one.</source>
@@ -2304,11 +2304,11 @@ Wollen Sie das wirklich?</translation>
     </message>
     <message>
         <source>Track &amp;Format:</source>
-        <translation>Spur&amp;lage:</translation>
+        <translation>Spu&amp;rlage:</translation>
     </message>
     <message>
         <source>Re&amp;cording Source:</source>
-        <translation>Aufnahme&amp;quelle:</translation>
+        <translation>Auf&amp;nahmequelle:</translation>
     </message>
     <message>
         <source>&amp;Blank?</source>
@@ -2348,7 +2348,7 @@ Wollen Sie das wirklich?</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>&amp;Zurücksetzen</translation>
+        <translation>Zurü&amp;cksetzen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2411,7 +2411,7 @@ Die Datei behält ihren bisherigen Inhalt; bei der nächsten Änderung werden si
     </message>
     <message>
         <source>Labels &amp;across:</source>
-        <translation>Etiketten &amp;nebeneinander:</translation>
+        <translation>Etiketten neben&amp;einander:</translation>
     </message>
     <message>
         <source>Labels &amp;down:</source>
@@ -2902,11 +2902,11 @@ Die Datei behält ihren bisherigen Inhalt; bei der nächsten Änderung werden si
     </message>
     <message>
         <source>Track &amp;Format</source>
-        <translation>Spur&amp;lage</translation>
+        <translation>Spu&amp;rlage</translation>
     </message>
     <message>
         <source>Re&amp;cording Source</source>
-        <translation>Aufnahme&amp;quelle</translation>
+        <translation>Auf&amp;nahmequelle</translation>
     </message>
     <message>
         <source>Co&amp;mments:</source>
@@ -2938,7 +2938,7 @@ Die Datei behält ihren bisherigen Inhalt; bei der nächsten Änderung werden si
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>&amp;Zurücksetzen</translation>
+        <translation>Zurü&amp;cksetzen</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3199,7 +3199,7 @@ Die Datei behält ihren bisherigen Inhalt; bei der nächsten Änderung werden si
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;Drucken</translation>
+        <translation>D&amp;rucken</translation>
     </message>
     <message>
         <source>Close</source>

@@ -1278,7 +1278,7 @@ Se usan los diseños incorporados; el archivo se conservará como «%3» la pró
     </message>
     <message>
         <source>Shrink texts to at &amp;least:</source>
-        <translation>Reducir los textos hasta al &amp;menos:</translation>
+        <translation>Reducir los textos hasta al m&amp;enos:</translation>
     </message>
     <message>
         <source>&amp;Edge inside the label:</source>
@@ -1375,10 +1375,6 @@ Se usan los diseños incorporados; el archivo se conservará como «%3» la pró
         <translation>&amp;Ancho de la etiqueta:</translation>
     </message>
     <message>
-        <source>Label &amp;height:</source>
-        <translation>A&amp;lto de la etiqueta:</translation>
-    </message>
-    <message>
         <source>New...</source>
         <translation>Nuevo...</translation>
     </message>
@@ -1412,7 +1408,7 @@ Se usan los diseños incorporados; el archivo se conservará como «%3» la pró
     </message>
     <message>
         <source>Ed&amp;it...</source>
-        <translation>Edi&amp;tar...</translation>
+        <translation>Edita&amp;r...</translation>
     </message>
     <message>
         <source>New sheet</source>
@@ -1448,7 +1444,7 @@ Se usan los diseños incorporados; el archivo se conservará como «%3» la pró
     </message>
     <message>
         <source>Save as P&amp;DF...</source>
-        <translation>Guardar como P&amp;DF...</translation>
+        <translation>Guardar como PD&amp;F...</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1507,6 +1503,10 @@ Se usan los diseños incorporados; el archivo se conservará como «%3» la pró
     <message>
         <source>Delete the sheet &quot;%1&quot;?</source>
         <translation>¿Eliminar la hoja «%1»?</translation>
+    </message>
+    <message>
+        <source>Label hei&amp;ght:</source>
+        <translation>A&amp;lto de la etiqueta:</translation>
     </message>
 </context>
 <context>
@@ -1631,7 +1631,7 @@ Se usan los diseños incorporados; el archivo se conservará como «%3» la pró
     </message>
     <message>
         <source>&amp;Load All Records</source>
-        <translation>Ca&amp;rgar todas las fichas</translation>
+        <translation>Car&amp;gar todas las fichas</translation>
     </message>
     <message>
         <source>T&amp;ools</source>
@@ -1655,7 +1655,7 @@ Se usan los diseños incorporados; el archivo se conservará como «%3» la pró
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Añadir</translation>
+        <translation>Aña&amp;dir</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -1739,7 +1739,7 @@ Se usan los diseños incorporados; el archivo se conservará como «%3» la pró
     </message>
     <message>
         <source>Re&amp;store Catalogue...</source>
-        <translation>Res&amp;taurar catálogo...</translation>
+        <translation>&amp;Restaurar catálogo...</translation>
     </message>
     <message>
         <source>S&amp;tatistics...</source>
@@ -1834,7 +1834,7 @@ Se usan los diseños incorporados; el archivo se conservará como «%3» la pró
         <translation>Deshacer eliminación</translation>
     </message>
     <message>
-        <source>Print &amp;Labels...</source>
+        <source>Print La&amp;bels...</source>
         <translation>Imprimir eti&amp;quetas...</translation>
     </message>
     <message>
@@ -2292,7 +2292,7 @@ las cintas marcadas como eliminadas.<byte value="xd"/>
     </message>
     <message>
         <source>S&amp;peed:</source>
-        <translation>&amp;Velocidad:</translation>
+        <translation>V&amp;elocidad:</translation>
     </message>
     <message>
         <source>Audio &amp;Quality:</source>
@@ -2308,7 +2308,7 @@ las cintas marcadas como eliminadas.<byte value="xd"/>
     </message>
     <message>
         <source>Re&amp;cording Source:</source>
-        <translation>&amp;Fuente de grabación:</translation>
+        <translation>Fuente de &amp;grabación:</translation>
     </message>
     <message>
         <source>&amp;Blank?</source>
@@ -2348,7 +2348,7 @@ las cintas marcadas como eliminadas.<byte value="xd"/>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>Res&amp;tablecer</translation>
+        <translation>Restable&amp;cer</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2356,7 +2356,7 @@ las cintas marcadas como eliminadas.<byte value="xd"/>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>A&amp;yuda</translation>
+        <translation>Ayud&amp;a</translation>
     </message>
     <message>
         <source>No matches found!<byte value="xd"/>
@@ -2439,7 +2439,7 @@ El archivo conserva lo que tenía; se guardarán de nuevo con el próximo cambio
     </message>
     <message>
         <source>&amp;Gap across:</source>
-        <translation>&amp;Separación horizontal:</translation>
+        <translation>Separación &amp;horizontal:</translation>
     </message>
     <message>
         <source>Gap d&amp;own:</source>
@@ -2906,7 +2906,7 @@ El archivo conserva lo que tenía; se guardarán de nuevo con el próximo cambio
     </message>
     <message>
         <source>Re&amp;cording Source</source>
-        <translation>Fuente de &amp;grabación</translation>
+        <translation>Fuente de gra&amp;bación</translation>
     </message>
     <message>
         <source>Co&amp;mments:</source>
@@ -2938,7 +2938,7 @@ El archivo conserva lo que tenía; se guardarán de nuevo con el próximo cambio
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>Res&amp;tablecer</translation>
+        <translation>Restable&amp;cer</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3211,7 +3211,7 @@ El archivo conserva lo que tenía; se guardarán de nuevo con el próximo cambio
     </message>
     <message>
         <source>&lt;---- &amp;Prev</source>
-        <translation>&lt;---- &amp;Anterior</translation>
+        <translation>&lt;---- Ante&amp;rior</translation>
     </message>
     <message>
         <source>&amp;Next ----&gt;</source>

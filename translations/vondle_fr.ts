@@ -1282,7 +1282,7 @@ Les mises en page intégrées sont utilisées ; le fichier sera conservé sous l
     </message>
     <message>
         <source>&amp;Edge inside the label:</source>
-        <translation>&amp;Marge intérieure de l&apos;étiquette :</translation>
+        <translation>Marge &amp;intérieure de l&apos;étiquette :</translation>
     </message>
     <message>
         <source>&amp;Centre the texts from top to bottom</source>
@@ -1375,10 +1375,6 @@ Les mises en page intégrées sont utilisées ; le fichier sera conservé sous l
         <translation>&amp;Largeur de l&apos;étiquette :</translation>
     </message>
     <message>
-        <source>Label &amp;height:</source>
-        <translation>&amp;Hauteur de l&apos;étiquette :</translation>
-    </message>
-    <message>
         <source>New...</source>
         <translation>Nouvelle...</translation>
     </message>
@@ -1432,11 +1428,11 @@ Les mises en page intégrées sont utilisées ; le fichier sera conservé sous l
     </message>
     <message>
         <source>S&amp;tart at label:</source>
-        <translation>Commencer à l&apos;étiquette &amp;n° :</translation>
+        <translation>Commencer à l&apos;éti&amp;quette n° :</translation>
     </message>
     <message>
         <source>&amp;Cutting lines round the labels</source>
-        <translation>&amp;Lignes de découpe autour des étiquettes</translation>
+        <translation>Lignes de déc&amp;oupe autour des étiquettes</translation>
     </message>
     <message>
         <source>Print Pre&amp;view...</source>
@@ -1448,7 +1444,7 @@ Les mises en page intégrées sont utilisées ; le fichier sera conservé sous l
     </message>
     <message>
         <source>Save as P&amp;DF...</source>
-        <translation>Enregistrer en P&amp;DF...</translation>
+        <translation>Enregistrer en PD&amp;F...</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1507,6 +1503,10 @@ Les mises en page intégrées sont utilisées ; le fichier sera conservé sous l
     <message>
         <source>Delete the sheet &quot;%1&quot;?</source>
         <translation>Supprimer la planche « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Label hei&amp;ght:</source>
+        <translation>&amp;Hauteur de l&apos;étiquette :</translation>
     </message>
 </context>
 <context>
@@ -1631,7 +1631,7 @@ Les mises en page intégrées sont utilisées ; le fichier sera conservé sous l
     </message>
     <message>
         <source>&amp;Load All Records</source>
-        <translation>&amp;Charger toutes les fiches</translation>
+        <translation>Char&amp;ger toutes les fiches</translation>
     </message>
     <message>
         <source>T&amp;ools</source>
@@ -1659,7 +1659,7 @@ Les mises en page intégrées sont utilisées ; le fichier sera conservé sous l
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>A&amp;fficher</translation>
+        <translation>Affic&amp;her</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -1667,11 +1667,11 @@ Les mises en page intégrées sont utilisées ; le fichier sera conservé sous l
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation>Re&amp;chercher</translation>
+        <translation>&amp;Rechercher</translation>
     </message>
     <message>
         <source>&amp;Load All</source>
-        <translation>&amp;Tout charger</translation>
+        <translation>Tout &amp;charger</translation>
     </message>
     <message>
         <source>Tapes</source>
@@ -1834,7 +1834,7 @@ Les mises en page intégrées sont utilisées ; le fichier sera conservé sous l
         <translation>Annuler la suppression</translation>
     </message>
     <message>
-        <source>Print &amp;Labels...</source>
+        <source>Print La&amp;bels...</source>
         <translation>Imprimer des éti&amp;quettes...</translation>
     </message>
     <message>
@@ -2312,7 +2312,7 @@ Voulez-vous vraiment le faire ?</translation>
     </message>
     <message>
         <source>&amp;Blank?</source>
-        <translation>Vi&amp;erge ?</translation>
+        <translation>Vier&amp;ge ?</translation>
     </message>
     <message>
         <source>Source Logic:</source>
@@ -2336,11 +2336,11 @@ Voulez-vous vraiment le faire ?</translation>
     </message>
     <message>
         <source>&amp;AND</source>
-        <translation>E&amp;T</translation>
+        <translation>&amp;ET</translation>
     </message>
     <message>
         <source>&amp;OR</source>
-        <translation>O&amp;U</translation>
+        <translation>&amp;OU</translation>
     </message>
     <message>
         <source>&amp;Search</source>
@@ -2348,7 +2348,7 @@ Voulez-vous vraiment le faire ?</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>Ré&amp;initialiser</translation>
+        <translation>Réi&amp;nitialiser</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2356,7 +2356,7 @@ Voulez-vous vraiment le faire ?</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>Ai&amp;de</translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>No matches found!<byte value="xd"/>
@@ -2854,7 +2854,7 @@ Le fichier garde son contenu ; elles seront enregistrées à nouveau à la proch
     </message>
     <message>
         <source>&amp;Label:</source>
-        <translation>In&amp;titulé :</translation>
+        <translation>Intit&amp;ulé :</translation>
     </message>
     <message>
         <source>&amp;Blank?</source>
@@ -2938,7 +2938,7 @@ Le fichier garde son contenu ; elles seront enregistrées à nouveau à la proch
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>Ré&amp;initialiser</translation>
+        <translation>Réi&amp;nitialiser</translation>
     </message>
     <message>
         <source>Close</source>

@@ -135,7 +135,7 @@ void LabelsWindow::buildUi()
     labelWidthSpin = size("labelWidthSpin");
     labelHeightSpin = size("labelHeightSpin");
     row(tr("Label &width:"), labelWidthSpin);
-    row(tr("Label &height:"), labelHeightSpin);
+    row(tr("Label hei&ght:"), labelHeightSpin);
     auto *layoutRow = new QHBoxLayout;
     layoutCombo = new QComboBox(this);
     layoutCombo->setObjectName(QStringLiteral("layoutCombo"));

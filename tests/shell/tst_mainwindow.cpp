@@ -444,12 +444,12 @@ private slots:
         });
         QTest::mouseClick(mainList(*env.w)->viewport(), Qt::RightButton, {}, env.rowCenter(0));
         QCOMPARE(offered, (QStringList{"&View...", "&Edit...", "-", "&Delete", "&Load All Records", "-",
-                                       "S&tatistics...", "Print &Labels..."}));
+                                       "S&tatistics...", "Print La&bels..."}));
         QVERIFY(enabled);
         QCOMPARE(visibleTexts(mainMenu(*env.w, "tapesMenu")), full);
         QCOMPARE(full,
                  (QStringList{"&Add...", "&View...", "&Edit...", "-", "&Delete", "&Undelete...", "-", "&Search...",
-                              "&Load All Records", "-", "S&tatistics...", "Print &Labels..."}));
+                              "&Load All Records", "-", "S&tatistics...", "Print La&bels..."}));
     }
 
     void menus_haveCaptionsAndKeys()
