@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 #include <archive.h>
@@ -123,19 +124,56 @@ bool gzipStreamIntact(QIODevice *in)
 QVector<CatalogueFiles::Entry> CatalogueFiles::entries() const
 {
     const QString store = storeFolder.endsWith(QLatin1Char('/')) ? storeFolder : storeFolder + QLatin1Char('/');
-    return {
+    QVector<Entry> list{
         {QStringLiteral("data/ReelData.INF"), store + QStringLiteral("ReelData.INF")},
         {QStringLiteral("data/ReelData.IDX"), store + QStringLiteral("ReelData.IDX")},
         {QStringLiteral("data/ReelData.DAT"), store + QStringLiteral("ReelData.DAT")},
         {QStringLiteral("HTMLPresets.dat"), presetsPath},
         {QStringLiteral("AutoFillText.txt"), autoFillPath},
         {QStringLiteral("settings.conf"), settingsPath},
+        {QStringLiteral("LabelLayouts.json"), labelLayoutsPath},
     };
+    if (picturesFolder.isEmpty())
+        return list;
+    // The pictures as they are now, and those a restore has staged beside them.
+    QStringList names;
+    QDirIterator it(picturesFolder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QString name = QStringLiteral("pictures/") + QDir(picturesFolder).relativeFilePath(path);
+        if (name.endsWith(QLatin1String(StagedSuffix)))
+            name.chop(qsizetype(qstrlen(StagedSuffix)));
+        if (!picturePath(name).isEmpty() && !names.contains(name))
+            names.append(name);
+    }
+    names.sort();
+    for (const QString &name : std::as_const(names))
+        list.append({name, picturePath(name)});
+    return list;
+}
+
+QString CatalogueFiles::picturePath(const QString &name) const
+{
+    const QString head = QStringLiteral("pictures/");
+    if (picturesFolder.isEmpty() || !name.startsWith(head) || name.size() > 300)
+        return {};
+    const QStringList parts = name.mid(head.size()).split(QLatin1Char('/'));
+    // The list itself, or a picture in a tape's folder; nothing hidden, nothing outside.
+    if (parts.size() < 1 || parts.size() > 2)
+        return {};
+    for (const QString &part : parts)
+        if (part.isEmpty() || part.startsWith(QLatin1Char('.')) || part.contains(QLatin1Char('\\'))
+            || part.endsWith(QLatin1String(ReplacedSuffix)) || part.endsWith(QLatin1String(StagedSuffix)))
+            return {};
+    if (parts.size() == 1 && parts.constFirst() != QLatin1String("pictures.json"))
+        return {};
+    return picturesFolder + QLatin1Char('/') + parts.join(QLatin1Char('/'));
 }
 
 CatalogueFiles catalogueFiles(const AppFolder &folder, const QString &settingsPath)
 {
-    return {folder.dataDir(), folder.presetsPath(), folder.autoFillPath(), settingsPath};
+    return {folder.dataDir(),    folder.presetsPath(),      folder.autoFillPath(),
+            settingsPath,        folder.labelLayoutsPath(), folder.picturesDir()};
 }
 
 QString backupsFolder(const AppFolder &folder)
@@ -378,6 +416,9 @@ bool CatalogueBackup::stage(const QString &archivePath, const CatalogueFiles &to
             const char *rawName = archive_entry_pathname_utf8(entry);
             const QString name = rawName ? QString::fromUtf8(rawName) : QString();
             const bool isManifest = name == kManifestName;
+            // Pictures the catalogue has not now are welcome too.
+            if (!isManifest && !targets.count(name) && !to.picturePath(name).isEmpty())
+                targets[name] = to.picturePath(name);
             if (archive_entry_filetype(entry) != AE_IFREG || (!isManifest && !targets.count(name)))
                 return fail(QCoreApplication::translate("CatalogueBackup",
                                                         "the archive holds \"%1\", which is not part of a catalogue")

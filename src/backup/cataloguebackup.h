@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A catalogue backup: one gzip-compressed tar archive holding the store's
-// three files, the style presets, the auto-fill text and the settings file,
+// three files, the style presets, the auto-fill text, the settings file and
+// the label layouts and the tapes' pictures,
 // with a manifest (program, counts, a SHA-256 per file) as its last entry.
 #include "files/filelayer.h"
 
@@ -21,12 +22,18 @@ struct CatalogueFiles {
     QString presetsPath;
     QString autoFillPath;
     QString settingsPath;
+    QString labelLayoutsPath = {}; // empty where there is none
+    // The tapes' pictures and their list, under "pictures/" in the archive (not
+    // the thumbnails, which are made again).
+    QString picturesFolder = {};
 
     struct Entry {
         QString name; // inside the archive
         QString path; // on the disk
     };
     QVector<Entry> entries() const;
+    // Where a name under "pictures/" goes; empty for a name that may not be there.
+    QString picturePath(const QString &name) const;
 };
 CatalogueFiles catalogueFiles(const AppFolder &folder, const QString &settingsPath);
 // The folder beside the data that keeps the automatic backups.

@@ -11,6 +11,7 @@
 #include "entry/editorinputs.h"
 #include "entry/entrywidgets.h"
 #include "entry/limitededits.h"
+#include "pictures/picturespanel.h"
 #include "platformwidgets/controls.h"
 #include "platformwidgets/prompter.h"
 #include "platformwidgets/windowplacement.h"
@@ -297,6 +298,11 @@ void TapeEditor::buildUi()
     bodyLayout->addLayout(frames);
     bodyLayout->addLayout(commentsBar);
     bodyLayout->addWidget(commentsEdit, 1);
+    if (m_ctx.pictures) {
+        picturesPanel = new PicturesPanel(*m_ctx.pictures, m_ctx.prompter, body);
+        picturesPanel->acceptDropsOn(this);
+        bodyLayout->addWidget(picturesPanel);
+    }
     formScroll = scrollingForm(this, body);
     auto *main = new QVBoxLayout(this);
     main->addWidget(formScroll, 1);
@@ -381,6 +387,8 @@ void TapeEditor::showEvent(QShowEvent *event)
         saveButton->show();
         setWindowTitle(tr("Edit Tape"));
         loadRecordIntoForm();
+        if (picturesPanel)
+            picturesPanel->setRecord(m_recordKey);
     } else {
         reset();
     }
@@ -405,6 +413,8 @@ void TapeEditor::reset()
     choose(trackFormatOptions, 3);
     if (m_ctx.options.autoFillComments)
         commentsEdit->setText(m_ctx.options.autoFillText);
+    if (picturesPanel)
+        picturesPanel->setRecord(0);
 }
 
 void TapeEditor::loadRecordIntoForm()
@@ -502,6 +512,9 @@ void TapeEditor::onAdd()
         return;
     if (m_mainList)
         addMainListRow(*m_mainList, r, n);
+    // Pictures chosen for the new tape go with it now that it has its number.
+    if (picturesPanel)
+        picturesPanel->attach(n);
     reset();
     setFormModified(false);
 }

@@ -27,6 +27,8 @@ QString runningTimeBoxText(float minutes);
 
 enum class TapeEditorMode { Add, Edit };
 
+class PicturesPanel;
+
 class TapeEditor : public QDialog {
     Q_OBJECT
 public:
@@ -51,6 +53,7 @@ public:
     QPushButton *calculateTimeButton = nullptr;
     QVector<QCheckBox *> sourceChecks;
     LimitedTextEdit *commentsEdit = nullptr;
+    PicturesPanel *picturesPanel = nullptr; // where the opener keeps pictures
     QLabel *commentsSizeLabel = nullptr;
     QLabel *modifiedLabel = nullptr;
     // Says what a refused Add is missing.

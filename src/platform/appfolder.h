@@ -19,6 +19,7 @@ public:
     QString dataDir() const { return m_dir + QStringLiteral("/data"); }
     QString presetsPath() const { return m_dir + QStringLiteral("/HTMLPresets.dat"); }
     QString autoFillPath() const { return m_dir + QStringLiteral("/AutoFillText.txt"); }
+    QString picturesDir() const { return m_dir + QStringLiteral("/pictures"); }
     QString labelLayoutsPath() const { return m_dir + QStringLiteral("/LabelLayouts.json"); }
 
 private:

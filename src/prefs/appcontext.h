@@ -7,6 +7,7 @@ struct Options;
 class Prompter;
 class Settings;
 class AppFolder;
+class PictureStore;
 
 struct AppContext {
     RecordStore &store;
@@ -14,4 +15,6 @@ struct AppContext {
     Prompter &prompter;
     Settings &settings;
     const AppFolder &folder;
+    // The tapes' pictures; none where the opener keeps none (tests, tools).
+    PictureStore *pictures = nullptr;
 };

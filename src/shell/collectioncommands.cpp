@@ -13,6 +13,7 @@
 #include "export/reportwriter.h"
 #include "files/filelayer.h"
 #include "import/importdialog.h"
+#include "pictures/picturestore.h"
 #include "platform/settings.h"
 #include "platformwidgets/prompter.h"
 #include "prefs/appcontext.h"
@@ -349,6 +350,10 @@ void CollectionCommands::restore()
     loadGeneralSettings(ctx.options, ctx.settings, ctx.folder);
     m_space.presets.loadPresets();
     m_space.list->tapeModel()->clear();
+    // The restored pictures' list, with the restored store's numbers.
+    QString picturesProblem;
+    if (ctx.pictures && !ctx.pictures->load(ctx.store.opened() ? ctx.store.recordCount(Total) : 0, picturesProblem))
+        ctx.prompter.message(m_space.window, QString(), picturesProblem, PromptIcon::Warning, PromptButtons::Ok);
     if (reopened.ok()) {
         // A catalogue that could not be opened at start-up is usable again.
         if (catalogueReopened)

@@ -9,6 +9,7 @@
 #include "layout/folderprompter.h"
 #include "layout/layoutstore.h"
 #include "layout/windowkeeper.h"
+#include "pictures/picturestore.h"
 #include "platformwidgets/prompter.h"
 #include "shell/aboutbox.h"
 #include "shell/collectioncommands.h"
@@ -122,6 +123,8 @@ MainWindow::MainWindow(Prompter &prompter, Settings &settings, const AppFolder &
       m_presets(std::make_unique<HtmlStylePresets>(folder.presetsPath()))
 {
     setObjectName(QStringLiteral("mainWindow"));
+    m_pictures = std::make_unique<PictureStore>(m_folder.picturesDir());
+    m_context.pictures = m_pictures.get();
     buildWindow();
 }
 
@@ -264,10 +267,18 @@ bool MainWindow::startUp()
         return true;
     }
 
+    // The pictures' list settles a purge the program stopped in before it is used.
+    QString picturesProblem;
+    if (!m_pictures->load(m_store.recordCount(Total), picturesProblem))
+        m_prompter.message(this, QString(), picturesProblem, PromptIcon::Warning, PromptButtons::Ok);
+
     if (isPurgeSwitch(m_arguments)) {
-        runPurgeMode(m_store, m_prompter, nullptr, [this](QString &pathOrError) {
-            return m_collection->automaticBackup(QStringLiteral("before-purge"), pathOrError);
-        });
+        runPurgeMode(
+            m_store, m_prompter, nullptr,
+            [this](QString &pathOrError) {
+                return m_collection->automaticBackup(QStringLiteral("before-purge"), pathOrError);
+            },
+            m_pictures.get());
         return false;
     }
 

@@ -18,6 +18,7 @@ class FolderPrompter;
 class HelpCommands;
 class HtmlStylePresets;
 class LabelCommands;
+class PictureStore;
 class LayoutStore;
 class Prompter;
 class QuickFilterController;
@@ -91,6 +92,7 @@ private:
     AppFolder m_folder;
     QStringList m_arguments;
     RecordStore m_store;
+    std::unique_ptr<PictureStore> m_pictures;
     Options m_options;
     AppContext m_context;
     std::unique_ptr<HtmlStylePresets> m_presets;

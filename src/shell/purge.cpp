@@ -2,10 +2,14 @@
 #include "shell/purge.h"
 
 #include "cataloguewidgets/dberrorbox.h"
+#include "pictures/picturestore.h"
 #include "platformwidgets/prompter.h"
 #include "store/recordstore.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
+#include <vector>
 
 bool isPurgeSwitch(const QStringList &arguments)
 {
@@ -14,8 +18,33 @@ bool isPurgeSwitch(const QStringList &arguments)
         || text.compare(QLatin1String("--purge"), Qt::CaseInsensitive) == 0;
 }
 
+namespace {
+
+// Writes down where each record's pictures go, before the store renumbers.
+bool planPictures(RecordStore &store, PictureStore &pictures, QString &error)
+{
+    const int32_t total = store.recordCount(Total);
+    std::vector<int16_t> deleted(size_t(std::max(total, 0)));
+    if (total > 0) {
+        const DbResult r = store.retrieveDeletedFlags(deleted.data(), 1, total);
+        if (!r.ok()) {
+            error = r.message;
+            return false;
+        }
+    }
+    std::vector<int32_t> after(deleted.size() + 1, 0);
+    int32_t next = 0;
+    for (size_t i = 0; i < deleted.size(); ++i)
+        after[i + 1] = deleted[i] ? 0 : ++next;
+    return pictures.planPurge(total, next,
+                              [&after](int32_t n) { return n > 0 && size_t(n) < after.size() ? after[size_t(n)] : 0; },
+                              error);
+}
+
+} // namespace
+
 bool runPurgeMode(RecordStore &store, Prompter &prompter, QWidget *parent,
-                  const std::function<bool(QString &pathOrError)> &backUp)
+                  const std::function<bool(QString &pathOrError)> &backUp, PictureStore *pictures)
 {
     QString question = QCoreApplication::translate("Purge",
                                                    "You have selected to purge the database of all\r\n"
@@ -41,7 +70,19 @@ bool runPurgeMode(RecordStore &store, Prompter &prompter, QWidget *parent,
             return false;
         }
     }
+    QString why;
+    if (pictures && !planPictures(store, *pictures, why)) {
+        prompter.message(parent, QCoreApplication::translate("Purge", "Purge Error"),
+                         why + QStringLiteral("\r\n\r\n")
+                             + QCoreApplication::translate("Purge", "The database was not purged."),
+                         PromptIcon::Critical, PromptButtons::Ok);
+        return false;
+    }
     const DbResult r = dbRetry(prompter, parent, [&store] { return store.purge(); });
+    // The list follows what the store now holds: renumbered, or as it was.
+    if (pictures && !pictures->finishPurge(store.recordCount(Total), why))
+        prompter.message(parent, QCoreApplication::translate("Purge", "Purge Error"), why, PromptIcon::Warning,
+                         PromptButtons::Ok);
     if (!r.ok()) {
         prompter.message(parent, QCoreApplication::translate("Purge", "Purge Error"),
                          QCoreApplication::translate("Purge", "Database was unsuccessfully purged"),

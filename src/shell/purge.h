@@ -6,6 +6,7 @@
 #include <functional>
 
 class Prompter;
+class PictureStore;
 class RecordStore;
 class QWidget;
 
@@ -14,5 +15,7 @@ bool isPurgeSwitch(const QStringList &arguments);
 // Asks, purges with Retry/Cancel and reports the outcome. Returns true when the
 // store was purged. With backUp the question says a backup comes first, and a
 // backup that fails (false, the reason in its text) stops the purge.
+// With pictures, the tapes' pictures follow their renumbered tapes and those of
+// the purged tapes go.
 bool runPurgeMode(RecordStore &store, Prompter &prompter, QWidget *parent,
-                  const std::function<bool(QString &pathOrError)> &backUp = {});
+                  const std::function<bool(QString &pathOrError)> &backUp = {}, PictureStore *pictures = nullptr);

@@ -5,6 +5,7 @@
 #include "catalogue/tapestore.h"
 #include "cataloguewidgets/dberrorbox.h"
 #include "cataloguewidgets/tapelist.h"
+#include "pictures/picturespanel.h"
 #include "platformwidgets/controls.h"
 #include "platformwidgets/prompter.h"
 #include "prefs/appcontext.h"
@@ -159,6 +160,11 @@ TapeViewer::TapeViewer(AppContext &ctx, TapeList *sourceList, QWidget *parent)
     textView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     textView->setFont(designFont());
     body->addWidget(textView, 1);
+    if (m_ctx.pictures) {
+        picturesPanel = new PicturesPanel(*m_ctx.pictures, m_ctx.prompter, this);
+        picturesPanel->acceptDropsOn(this);
+        body->addWidget(picturesPanel);
+    }
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(6);
@@ -276,6 +282,10 @@ void TapeViewer::loadCurrentTape()
     // The control shows the layout; the description itself keeps its CR LF and marks.
     m_description = text;
     textView->setPlainText(viewerText(text));
+    if (picturesPanel) {
+        picturesPanel->setRecord(currentRecordKey);
+        picturesPanel->setEditable(m_source != ViewerSource::Deleted);
+    }
     setWindowTitle((m_source == ViewerSource::Deleted ? tr("View Deleted - ") : tr("View - "))
                    + trimSpaces(record.indexNumber) + QStringLiteral(" : ") + trimSpaces(record.label));
 }

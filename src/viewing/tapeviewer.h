@@ -22,6 +22,7 @@ class QMenuBar;
 class QPushButton;
 class QStatusBar;
 class QPlainTextEdit;
+class PicturesPanel;
 
 // The description: one labelled line per field, lines joined by CR LF.
 QString tapeDescription(const TapeRecord &record, const Options &options);
@@ -67,6 +68,7 @@ public:
     ViewerPrintRequest printRequest() const;
 
     QPlainTextEdit *textView = nullptr;
+    PicturesPanel *picturesPanel = nullptr; // where the opener keeps pictures
     QPushButton *previousButton = nullptr, *nextButton = nullptr, *editButton = nullptr, *fontButton = nullptr,
                 *printPreviewButton = nullptr, *printButton = nullptr, *cancelButton = nullptr, *helpButton = nullptr;
     QMenuBar *menuBar = nullptr;

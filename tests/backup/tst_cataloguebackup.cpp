@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -36,7 +37,7 @@ struct Catalogue {
     QTemporaryDir dir;
     CatalogueFiles files{dir.filePath(QStringLiteral("data")), dir.filePath(QStringLiteral("HTMLPresets.dat")),
                          dir.filePath(QStringLiteral("AutoFillText.txt")),
-                         dir.filePath(QStringLiteral("settings.ini"))};
+                         dir.filePath(QStringLiteral("settings.ini")), dir.filePath(QStringLiteral("LabelLayouts.json"))};
 
     void fill(const QString &tag)
     {
@@ -45,6 +46,7 @@ struct Catalogue {
         writeFile(files.presetsPath, "presets of " + tag.toUtf8());
         writeFile(files.autoFillPath, "auto-fill of " + tag.toUtf8());
         writeFile(files.settingsPath, "[Settings]\nTag=" + tag.toUtf8() + "\n");
+        writeFile(files.labelLayoutsPath, "{\"layouts of\": \"" + tag.toUtf8() + "\"}");
     }
     // Every file of the catalogue and every other file in its folders.
     std::map<QString, QByteArray> snapshot() const
@@ -89,6 +91,58 @@ class TestCatalogueBackup : public QObject {
     Q_OBJECT
 
 private slots:
+    void pictures_backedUpWithChecksumsAndRestoredInPlaceOfTheOthers()
+    {
+        Catalogue source, target;
+        source.fill(QStringLiteral("S"));
+        target.fill(QStringLiteral("T"));
+        source.files.picturesFolder = source.dir.filePath(QStringLiteral("pictures"));
+        target.files.picturesFolder = target.dir.filePath(QStringLiteral("pictures"));
+        const QString key = QStringLiteral("0123456789abcdef");
+        writeFile(source.files.picturesFolder + QStringLiteral("/pictures.json"), "{\"version\": 1}");
+        writeFile(source.files.picturesFolder + QLatin1Char('/') + key + QStringLiteral("/box.jpg"), "jpeg bytes");
+        // The thumbnails are made again, not kept.
+        writeFile(source.files.picturesFolder + QLatin1Char('/') + key + QStringLiteral("/.thumbs/box.jpg.png"), "t");
+        writeFile(target.files.picturesFolder + QStringLiteral("/fedcba9876543210/old.png"), "the target's own");
+        FileLayer files;
+        CatalogueBackup backup(files);
+        const QString archive = source.dir.filePath(QStringLiteral("b.tar.gz"));
+        QVERIFY2(backup.write(source.files, QStringLiteral("Vondle"), 2, 3, archive), qPrintable(backup.errorString()));
+        BackupManifest manifest;
+        QVERIFY2(backup.stage(archive, target.files, manifest), qPrintable(backup.errorString()));
+        const BackupManifest::File *box = manifest.find(QStringLiteral("pictures/") + key + QStringLiteral("/box.jpg"));
+        QVERIFY(box);
+        QCOMPARE(QString::fromLatin1(box->sha256), sha("jpeg bytes"));
+        QVERIFY(manifest.find(QStringLiteral("pictures/pictures.json")));
+        QVERIFY(!manifest.find(QStringLiteral("pictures/") + key + QStringLiteral("/.thumbs/box.jpg.png")));
+        QVERIFY2(backup.install(target.files, manifest), qPrintable(backup.errorString()));
+        QCOMPARE(readAll(target.files.picturesFolder + QLatin1Char('/') + key + QStringLiteral("/box.jpg")),
+                 QByteArray("jpeg bytes"));
+        QVERIFY(!QFileInfo::exists(target.files.picturesFolder + QStringLiteral("/fedcba9876543210/old.png")));
+        QStringList left;
+        QDirIterator it(target.files.picturesFolder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            left << QDir(target.files.picturesFolder).relativeFilePath(it.next());
+        left.sort();
+        QCOMPARE(left, (QStringList{key + QStringLiteral("/box.jpg"), QStringLiteral("pictures.json")}));
+    }
+
+    void pictureNameOutsideTheFolder_refused()
+    {
+        Catalogue target;
+        target.fill(QStringLiteral("T"));
+        target.files.picturesFolder = target.dir.filePath(QStringLiteral("pictures"));
+        const QString archive = target.dir.filePath(QStringLiteral("bad.tar.gz"));
+        writeArchive(archive, {{QStringLiteral("pictures/../../escape.png"), "x"}});
+        FileLayer files;
+        CatalogueBackup backup(files);
+        BackupManifest manifest;
+        QVERIFY(!backup.stage(archive, target.files, manifest));
+        QVERIFY2(backup.errorString().contains(QStringLiteral("not part of a catalogue")),
+                 qPrintable(backup.errorString()));
+        QVERIFY(!QFileInfo::exists(target.dir.filePath(QStringLiteral("../escape.png"))));
+    }
+
     void backupAndRestore_bringBackEveryFileByteForByte()
     {
         Catalogue source, target;
@@ -106,7 +160,8 @@ private slots:
         QCOMPARE(manifest.program, QStringLiteral("Vondle 0.9.29"));
         QCOMPARE(manifest.tapes, 2);
         QCOMPARE(manifest.records, 3);
-        QCOMPARE(manifest.files.size(), 6);
+        QCOMPARE(manifest.files.size(), 7);
+        QVERIFY(manifest.find(QStringLiteral("LabelLayouts.json")));
         const BackupManifest::File *presets = manifest.find(QStringLiteral("HTMLPresets.dat"));
         QVERIFY(presets);
         QCOMPARE(presets->size, qint64(12));
