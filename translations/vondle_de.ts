@@ -759,7 +759,7 @@ Fehler Nr. </translation>
         <translation>Importierte Bänder</translation>
     </message>
     <message>
-        <source>&amp;Save Lines Not Imported...</source>
+        <source>Save &amp;Lines Not Imported...</source>
         <translation>Nicht importierte Zeilen s&amp;peichern...</translation>
     </message>
     <message>
@@ -1942,6 +1942,72 @@ Es werden keine Bilder gezeigt oder geändert, bis sie repariert oder entfernt i
     <message>
         <source>The pictures list waits for a purge from %1 to %2 records, but the catalogue holds %3; the pictures are left as they were.</source>
         <translation>Die Bilderliste wartet auf ein Bereinigen von %1 auf %2 Einträge, aber der Katalog hat %3; die Bilder bleiben, wie sie waren.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureViewDialog</name>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Fit Window</source>
+        <translation>An Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>PicturesPanel</name>
+    <message>
+        <source>Pictures (drop files here):</source>
+        <translation>Bilder (Dateien hierher ziehen):</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Add &amp;Picture...</source>
+        <translation>&amp;Bild hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Remove Picture</source>
+        <translation>Bild entfernen</translation>
+    </message>
+    <message>
+        <source>Caption...</source>
+        <translation>Bildunterschrift...</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Bildunterschrift</translation>
+    </message>
+    <message>
+        <source>Caption of the picture:</source>
+        <translation>Bildunterschrift des Bildes:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture Vondle can read (PNG, JPEG, WebP and the other kinds Qt reads).</source>
+        <translation>„%1“ ist kein Bild, das Vondle lesen kann (PNG, JPEG, WebP und die anderen Arten, die Qt liest).</translation>
     </message>
 </context>
 <context>

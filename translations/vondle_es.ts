@@ -759,7 +759,7 @@ Error n.º </translation>
         <translation>Cintas importadas</translation>
     </message>
     <message>
-        <source>&amp;Save Lines Not Imported...</source>
+        <source>Save &amp;Lines Not Imported...</source>
         <translation>Guardar las líneas &amp;no importadas...</translation>
     </message>
     <message>
@@ -1942,6 +1942,72 @@ No se muestra ni se cambia ninguna imagen hasta que se repare o se elimine.</tra
     <message>
         <source>The pictures list waits for a purge from %1 to %2 records, but the catalogue holds %3; the pictures are left as they were.</source>
         <translation>La lista de imágenes espera una purga de %1 a %2 fichas, pero el catálogo tiene %3; las imágenes se quedan como estaban.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureViewDialog</name>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Fit Window</source>
+        <translation>Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>PicturesPanel</name>
+    <message>
+        <source>Pictures (drop files here):</source>
+        <translation>Imágenes (suelte aquí los archivos):</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Add &amp;Picture...</source>
+        <translation>Añadir &amp;imagen...</translation>
+    </message>
+    <message>
+        <source>Remove Picture</source>
+        <translation>Quitar imagen</translation>
+    </message>
+    <message>
+        <source>Caption...</source>
+        <translation>Pie de foto...</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Mover a la izquierda</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Mover a la derecha</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Pie de foto</translation>
+    </message>
+    <message>
+        <source>Caption of the picture:</source>
+        <translation>Pie de foto de la imagen:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture Vondle can read (PNG, JPEG, WebP and the other kinds Qt reads).</source>
+        <translation>«%1» no es una imagen que Vondle pueda leer (PNG, JPEG, WebP y los demás tipos que lee Qt).</translation>
     </message>
 </context>
 <context>

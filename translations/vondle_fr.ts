@@ -759,7 +759,7 @@ Erreur n° </translation>
         <translation>Bandes importées</translation>
     </message>
     <message>
-        <source>&amp;Save Lines Not Imported...</source>
+        <source>Save &amp;Lines Not Imported...</source>
         <translation>Enregistrer les lignes &amp;non importées...</translation>
     </message>
     <message>
@@ -1942,6 +1942,72 @@ Aucune image n&apos;est affichée ni modifiée tant qu&apos;elle n&apos;est pas 
     <message>
         <source>The pictures list waits for a purge from %1 to %2 records, but the catalogue holds %3; the pictures are left as they were.</source>
         <translation>La liste d&apos;images attend une purge de %1 à %2 fiches, mais le catalogue en contient %3 ; les images restent telles quelles.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureViewDialog</name>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Fit Window</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>PicturesPanel</name>
+    <message>
+        <source>Pictures (drop files here):</source>
+        <translation>Images (déposez les fichiers ici) :</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Add &amp;Picture...</source>
+        <translation>Ajouter une i&amp;mage...</translation>
+    </message>
+    <message>
+        <source>Remove Picture</source>
+        <translation>Retirer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Caption...</source>
+        <translation>Légende...</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Vers la gauche</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Vers la droite</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>Caption of the picture:</source>
+        <translation>Légende de l&apos;image :</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture Vondle can read (PNG, JPEG, WebP and the other kinds Qt reads).</source>
+        <translation>« %1 » n&apos;est pas une image que Vondle sait lire (PNG, JPEG, WebP et les autres types que lit Qt).</translation>
     </message>
 </context>
 <context>
