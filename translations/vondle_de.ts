@@ -1508,6 +1508,10 @@ Es werden die eingebauten Layouts verwendet; die Datei wird beim nächsten Speic
         <source>Label hei&amp;ght:</source>
         <translation>&amp;Höhe des Etiketts:</translation>
     </message>
+    <message>
+        <source>Vondle - Tape Labels (%1)</source>
+        <translation>Vondle - Bandetiketten (%1)</translation>
+    </message>
 </context>
 <context>
     <name>LimitedEdits</name>
@@ -3322,6 +3326,10 @@ Die Datei behält ihren bisherigen Inhalt; bei der nächsten Änderung werden si
     <message>
         <source>- - - - - - - - - - Page Break - - - - - - - - - -</source>
         <translation>- - - - - - - - - - Seitenumbruch - - - - - - - - - -</translation>
+    </message>
+    <message>
+        <source>Vondle - View %1</source>
+        <translation>Vondle - Ansicht %1</translation>
     </message>
 </context>
 <context>

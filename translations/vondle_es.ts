@@ -1508,6 +1508,10 @@ Se usan los diseños incorporados; el archivo se conservará como «%3» la pró
         <source>Label hei&amp;ght:</source>
         <translation>A&amp;lto de la etiqueta:</translation>
     </message>
+    <message>
+        <source>Vondle - Tape Labels (%1)</source>
+        <translation>Vondle - Etiquetas de cintas (%1)</translation>
+    </message>
 </context>
 <context>
     <name>LimitedEdits</name>
@@ -3322,6 +3326,10 @@ El archivo conserva lo que tenía; se guardarán de nuevo con el próximo cambio
     <message>
         <source>- - - - - - - - - - Page Break - - - - - - - - - -</source>
         <translation>- - - - - - - - - - Salto de página - - - - - - - - - -</translation>
+    </message>
+    <message>
+        <source>Vondle - View %1</source>
+        <translation>Vondle - Ficha %1</translation>
     </message>
 </context>
 <context>

@@ -1508,6 +1508,10 @@ Les mises en page intégrées sont utilisées ; le fichier sera conservé sous l
         <source>Label hei&amp;ght:</source>
         <translation>&amp;Hauteur de l&apos;étiquette :</translation>
     </message>
+    <message>
+        <source>Vondle - Tape Labels (%1)</source>
+        <translation>Vondle - Étiquettes de bandes (%1)</translation>
+    </message>
 </context>
 <context>
     <name>LimitedEdits</name>
@@ -3322,6 +3326,10 @@ Le fichier garde son contenu ; elles seront enregistrées à nouveau à la proch
     <message>
         <source>- - - - - - - - - - Page Break - - - - - - - - - -</source>
         <translation>- - - - - - - - - - Saut de page - - - - - - - - - -</translation>
+    </message>
+    <message>
+        <source>Vondle - View %1</source>
+        <translation>Vondle - Fiche %1</translation>
     </message>
 </context>
 <context>
