@@ -121,18 +121,18 @@ void TestPageLayout::layout_data()
     QTest::newRow("tab past the limit") << "job" << fullLine + "\tA" << 1
                                         << QStringList{"0 1080 1080 " + fullLine, "0 1080 1280 A"};
     // A word longer than a line is broken at the line's end, not lost off the paper.
-    QTest::newRow("over-long word first") << "job" << longWord << 1
-                                          << QStringList{"0 1080 1080 " + QString(100, QLatin1Char('W')),
-                                                         "0 1080 1280 " + QString(20, QLatin1Char('W'))};
+    QTest::newRow("over-long word first")
+        << "job" << longWord << 1
+        << QStringList{"0 1080 1080 " + QString(100, QLatin1Char('W')), "0 1080 1280 " + QString(20, QLatin1Char('W'))};
     QTest::newRow("over-long word after text")
         << "job"
         << "A " + longWord << 1
         << QStringList{"0 1080 1080 A", "0 1180 1080 [ ]", "0 1280 1080 " + QString(98, QLatin1Char('W')),
                        "0 1080 1280 " + QString(22, QLatin1Char('W'))};
-    QTest::newRow("preview over-long word") << "preview" << QString(250, QLatin1Char('W')) << 1
-                                            << QStringList{"0 1440 1440 " + QString(100, QLatin1Char('W')),
-                                                           "0 1440 1640 " + QString(100, QLatin1Char('W')),
-                                                           "0 1440 1840 " + QString(50, QLatin1Char('W'))};
+    QTest::newRow("preview over-long word")
+        << "preview" << QString(250, QLatin1Char('W')) << 1
+        << QStringList{"0 1440 1440 " + QString(100, QLatin1Char('W')), "0 1440 1640 " + QString(100, QLatin1Char('W')),
+                       "0 1440 1840 " + QString(50, QLatin1Char('W'))};
     QTest::newRow("over-long word keeps a surrogate pair whole")
         << "job" << QString(99, QLatin1Char('W')) + QString::fromUtf8("\U0001D11E") + "WW" << 1
         << QStringList{"0 1080 1080 " + QString(99, QLatin1Char('W')),
