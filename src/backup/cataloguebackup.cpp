@@ -380,6 +380,10 @@ bool CatalogueBackup::stage(const QString &archivePath, const CatalogueFiles &to
         if (!in)
             return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be read: %2")
                             .arg(QDir::toNativeSeparators(archivePath), error));
+        // Anything but a gzip stream (a CSV renamed, say) was never a backup.
+        if (in->peek(2) != QByteArrayView("\x1f\x8b"))
+            return fail(QCoreApplication::translate("CatalogueBackup", "%1 is not a Vondle backup")
+                            .arg(QDir::toNativeSeparators(archivePath)));
         if (!gzipStreamIntact(in.get()))
             return fail(QCoreApplication::translate("CatalogueBackup", "the archive is damaged (%1)")
                             .arg(QCoreApplication::translate("CatalogueBackup", "its compressed data does not check")));

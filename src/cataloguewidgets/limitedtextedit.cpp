@@ -33,6 +33,15 @@ QString outsideCodePageText(char32_t character)
         .arg(QString::fromUcs4(&character, 1), hex);
 }
 
+QString pasteCutText(int kept, int pasted)
+{
+    return QCoreApplication::translate("LimitedEdits",
+                                       "The pasted text was cut: %1 of its %2 characters fit, %3 were left out.")
+        .arg(kept)
+        .arg(pasted)
+        .arg(pasted - kept);
+}
+
 void tellOutsideCodePage(Prompter &prompter, QWidget *parent, char32_t character)
 {
     prompter.beep();
@@ -138,6 +147,12 @@ void LimitedTextEdit::insertFromMimeData(const QMimeData *source)
     const QString part = fitting(text);
     if (!part.isEmpty())
         insertPlainText(part);
+    // A cut paste is told, or the lost end would go unnoticed.
+    if (part.size() < text.size() && m_prompter) {
+        m_prompter->beep();
+        m_prompter->message(window(), QString(), pasteCutText(crlfLength(part), crlfLength(text)), PromptIcon::Warning,
+                            PromptButtons::Ok);
+    }
 }
 
 void LimitedTextEdit::inputMethodEvent(QInputMethodEvent *event)

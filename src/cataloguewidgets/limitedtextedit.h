@@ -9,6 +9,8 @@ class Prompter;
 
 // The message for one character the catalogue cannot store ("ř" is U+0159).
 QString outsideCodePageText(char32_t character);
+// The message for a paste that did not fit (lengths with line breaks counting two).
+QString pasteCutText(int kept, int pasted);
 // A beep and that message.
 void tellOutsideCodePage(Prompter &prompter, QWidget *parent, char32_t character);
 

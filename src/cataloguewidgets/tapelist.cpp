@@ -23,7 +23,12 @@ TapeList::TapeList(const QStringList &headers, QWidget *parent)
     });
     setModel(m_model);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &TapeList::endRowChange);
-    connect(m_model, &QAbstractItemModel::layoutChanged, this, &TapeList::endRowChange);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, [this] {
+        endRowChange();
+        // A sort moves the current row: it stays in sight.
+        if (const int r = selectedRow(); r >= 0 && m_rowChange == 0)
+            scrollTo(m_model->index(r, 0));
+    });
     // Removing the selected row selects the one that takes its place, as a list view does.
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] {
         if (m_reselect >= 0 && count() > 0)

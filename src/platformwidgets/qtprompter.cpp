@@ -23,6 +23,8 @@ PromptAnswer QtPrompter::message(QWidget *parent, const QString &title, const QS
     QMessageBox box(parent);
     box.setWindowTitle(title.isEmpty() ? QStringLiteral("Vondle") : title);
     box.setText(displayText(text));
+    // A message can be copied: a path, an address or an error to pass on.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     switch (icon) {
     case PromptIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case PromptIcon::Information: box.setIcon(QMessageBox::Information); break;

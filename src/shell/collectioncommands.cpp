@@ -292,6 +292,9 @@ void CollectionCommands::restore()
     AppContext &ctx = m_space.ctx;
     OpenFileRequest request;
     request.filters = {tr("Vondle Backup") + QStringLiteral("|*.tar.gz"), tr("All Files") + QStringLiteral("|*")};
+    // Where Back Up and the automatic backups put them.
+    if (const QString folder = backupsFolder(ctx.folder); QFileInfo(folder).isDir())
+        request.initialFolder = folder;
     const QString path = ctx.prompter.openFileName(m_space.window, request);
     if (path.isEmpty())
         return;

@@ -20,9 +20,9 @@
 #include <functional>
 
 namespace {
-// The filter box's keys. The main window's keys win over a text box's
-// habits there (Ctrl+A stays Add, not select-all), and Down goes on to the
-// list, as from a search box.
+// The filter box's keys. Its editing keys (select all, copy, cut, paste,
+// undo) are its own, as in any text box; the menus' other keys (Ctrl+E, Ctrl+S,
+// Ctrl+L) still reach the window. Down goes on to the list, as from a search box.
 class FilterBoxKeys : public QObject {
 public:
     FilterBoxKeys(std::function<void()> down, QObject *parent) : QObject(parent), m_down(std::move(down)) { }
@@ -30,15 +30,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::ShortcutOverride) {
-            auto *k = static_cast<QKeyEvent *>(event);
-            if (k->modifiers() == Qt::ControlModifier
-                && (k->key() == Qt::Key_A || k->key() == Qt::Key_V || k->key() == Qt::Key_E || k->key() == Qt::Key_S
-                    || k->key() == Qt::Key_L)) {
-                event->ignore();
-                return true;
-            }
-        } else if (event->type() == QEvent::KeyPress) {
+        if (event->type() == QEvent::KeyPress) {
             auto *k = static_cast<QKeyEvent *>(event);
             if (k->key() == Qt::Key_Down && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
                 m_down();
@@ -50,6 +42,23 @@ protected:
 
 private:
     std::function<void()> m_down;
+};
+
+// Keeps a label over the whole of a widget.
+class CoverPlacer : public QObject {
+public:
+    CoverPlacer(QWidget *cover, QObject *parent) : QObject(parent), m_cover(cover) { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            m_cover->setGeometry(static_cast<QWidget *>(watched)->rect());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *m_cover;
 };
 
 // Runs a step when the widget gets the focus.
@@ -74,9 +83,16 @@ QuickFilterController::QuickFilterController(Workspace &space, QWidget *parent)
     : QObject(space.window),
       m_space(space),
       m_row(new QHBoxLayout),
-      m_edit(new QLineEdit(parent))
+      m_edit(new QLineEdit(parent)),
+      m_noMatch(new QLabel(tr("No tapes match the filter."), space.list->viewport()))
 {
     TapeList *list = space.list;
+    m_noMatch->setObjectName(QStringLiteral("noMatchLabel"));
+    m_noMatch->setAlignment(Qt::AlignCenter);
+    m_noMatch->setWordWrap(true);
+    m_noMatch->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_noMatch->hide();
+    list->viewport()->installEventFilter(new CoverPlacer(m_noMatch, m_noMatch));
     m_edit->setObjectName(QStringLiteral("filterEdit"));
     m_edit->setClearButtonEnabled(true);
     m_edit->setPlaceholderText(tr("Filter by Index#, Label or comments (Ctrl+F)"));
@@ -125,7 +141,11 @@ QuickFilterController::QuickFilterController(Workspace &space, QWidget *parent)
     // Texts the filter folded are made again once rows change.
     TapeListModel *model = list->tapeModel();
     connect(model, &QAbstractItemModel::dataChanged, this, [this] { m_run.forgetTexts(); });
-    connect(model, &QAbstractItemModel::rowsInserted, this, [this] { m_run.forgetTexts(); });
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this] {
+        m_run.forgetTexts();
+        updateNoMatch();
+    });
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &QuickFilterController::updateNoMatch);
     // A refill is filtered afresh, comments and all.
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
         if (m_applying)
@@ -206,4 +226,13 @@ void QuickFilterController::apply(bool firstPass)
     const int at = m_keptKey != 0 ? model->findRecord(m_keptKey) : -1;
     if (at >= 0)
         list->selectRow(at);
+    updateNoMatch();
+}
+
+void QuickFilterController::updateNoMatch()
+{
+    const bool none = m_filtering && m_space.list->count() == 0;
+    if (none)
+        m_noMatch->setGeometry(m_space.list->viewport()->rect());
+    m_noMatch->setVisible(none);
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QWidget;
 class Workspace;
@@ -33,12 +34,15 @@ public:
 
 private:
     void apply(bool firstPass);
+    // The word over an empty list while the filter is on.
+    void updateNoMatch();
     // Folds the listed texts ahead, so that the first keystroke only searches them.
     void prepare();
 
     Workspace &m_space;
     QHBoxLayout *m_row;
     QLineEdit *m_edit;
+    QLabel *m_noMatch;
     FilterRun m_run;
     // The "search" panel and the current tape from before the filter.
     QString m_searchPanel;

@@ -21,6 +21,13 @@ Workspace::Workspace(AppContext &ctx, HtmlStylePresets &presets, QWidget *window
       m_emptyHint(emptyHint)
 {
     connect(list, &TapeList::highlightChanged, this, &Workspace::currentTapeChanged);
+    // Once a search has shown its count, the count follows the list's rows.
+    const auto recount = [this] {
+        if (!this->panels.search->text().isEmpty())
+            this->panels.search->setText(searchPanelText(this->list->count()));
+    };
+    connect(list->tapeModel(), &QAbstractItemModel::rowsInserted, this, recount);
+    connect(list->tapeModel(), &QAbstractItemModel::rowsRemoved, this, recount);
 }
 
 int32_t Workspace::currentKey() const

@@ -8,6 +8,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -61,7 +62,14 @@ QVector<StatsRow> CollectionStats::rows(StatsBreakdown b, const Options &options
         const int highest = b == StatsBreakdown::ReelSize                      ? 2
             : (b == StatsBreakdown::Speed || b == StatsBreakdown::TrackFormat) ? 5
                                                                                : 4;
-        for (int code = 0; code <= highest; ++code) {
+        // Speeds in the order of their values: code 5 (15/16 ips) is the slowest.
+        std::vector<int> order;
+        if (b == StatsBreakdown::Speed)
+            order = {5, 0, 1, 2, 3, 4};
+        for (int code = 0; code <= highest; ++code)
+            if (b != StatsBreakdown::Speed)
+                order.push_back(code);
+        for (const int code : order) {
             const QString name = text(code);
             const int n = counts[size_t(code + 1)];
             // Codes without a text of their own show as no value, as the lists show them.

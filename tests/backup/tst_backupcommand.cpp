@@ -99,9 +99,12 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("\x1F\x8B\x08\x00 not really gzip", 20);
         f.close();
+        QVERIFY(QDir().mkpath(program.filePath(QStringLiteral("backups"))));
         prompter.answerFile(archive);
         mainAction(w, "restoreAction")->trigger();
         QCOMPARE(prompter.shown.size(), 2);
+        // The file dialog opens where the backups are.
+        QCOMPARE(prompter.shown.first().open.initialFolder, program.filePath(QStringLiteral("backups")));
         QVERIFY(
             prompter.last().text.startsWith(QStringLiteral("The backup cannot be restored: the archive is damaged")));
         QVERIFY(prompter.last().text.endsWith(QStringLiteral("\r\n\r\nThe catalogue was not changed.")));

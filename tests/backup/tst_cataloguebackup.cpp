@@ -207,8 +207,9 @@ private slots:
         // A few bytes after the one stream (even a whole second stream).
         QTest::newRow("bytes after the stream") << "junk"
                                                 << "its compressed data does not check";
+        // A CSV renamed .tar.gz was never a backup: not called a damaged one.
         QTest::newRow("not an archive") << "text"
-                                        << "the archive is damaged";
+                                        << "is not a Vondle backup";
         QTest::newRow("no manifest") << "nomanifest"
                                      << "the archive has no manifest";
         QTest::newRow("checksum wrong") << "checksum"

@@ -365,6 +365,10 @@ void TestTapeEditor::comments_lengthLabelAndLimit()
     form->commentsEdit->paste();
     QCOMPARE(form->commentsEdit->toPlainText().size(), qsizetype(CommentsWidth));
     QCOMPARE(form->commentsSizeLabel->text(), QStringLiteral("8192b"));
+    // ...and says how much it left out.
+    QCOMPARE(f.prompter.count(ShownPrompt::Message), 1);
+    QCOMPARE(f.prompter.last().text,
+             QStringLiteral("The pasted text was cut: 8192 of its 8242 characters fit, 50 were left out."));
     QTest::keyClicks(form->commentsEdit, QStringLiteral("zz"));
     QTest::keyClick(form->commentsEdit, Qt::Key_Return);
     QCOMPARE(form->commentsSizeLabel->text(), QStringLiteral("8192b"));
@@ -379,6 +383,8 @@ void TestTapeEditor::comments_lengthLabelAndLimit()
     form->commentsEdit->paste();
     QCOMPARE(form->commentsEdit->text().size(), qsizetype(CommentsWidth));
     QVERIFY(form->commentsEdit->text().endsWith(QLatin1String("b\r\n")));
+    QCOMPARE(f.prompter.last().text,
+             QStringLiteral("The pasted text was cut: 3 of its 4 characters fit, 1 were left out."));
 
     // The label box takes a paste only up to its width.
     form->labelEdit->setFocus();

@@ -212,6 +212,7 @@ private slots:
         addMainListRow(*env.list(), added, n);
         env.main->quickFilter().finish();
         QCOMPARE(env.shown(), (QStringList{"R2", "R4"}));
+        QCOMPARE(mainPanel(*env.main, "search")->text(), QStringLiteral("2 tapes found"));
         // An edited label counts from the next keystroke on.
         TapeRecord edited = tape("R2", "Opera");
         QVERIFY(storeTape(env.main->store(), edited, 2).ok());
@@ -219,6 +220,55 @@ private slots:
         env.main->quickFilter().setText(QStringLiteral("liede"));
         env.main->quickFilter().finish();
         QCOMPARE(env.shown(), (QStringList{"R4"}));
+    }
+
+    void filter_withNoMatch_saysSo()
+    {
+        Env env(Tapes);
+        env.start();
+        auto *word = env.list()->viewport()->findChild<QLabel *>(QStringLiteral("noMatchLabel"));
+        QVERIFY(word);
+        QVERIFY(!word->isVisible());
+        env.main->quickFilter().setText(QStringLiteral("zzz"));
+        env.main->quickFilter().finish();
+        QCOMPARE(env.list()->count(), 0);
+        QVERIFY(word->isVisible());
+        QCOMPARE(word->text(), QStringLiteral("No tapes match the filter."));
+        QCOMPARE(mainPanel(*env.main, "search")->text(), QStringLiteral("0 tapes found"));
+        env.main->quickFilter().setText(QStringLiteral("r1"));
+        env.main->quickFilter().finish();
+        QVERIFY(!word->isVisible());
+        env.main->quickFilter().setText(QString());
+        QVERIFY(!word->isVisible());
+    }
+
+    void foundCount_followsDelete()
+    {
+        Env env(Tapes);
+        env.start();
+        QCOMPARE(mainPanel(*env.main, "search")->text(), QStringLiteral("4 tapes found"));
+        env.clickRow(QStringLiteral("R2"));
+        env.list()->setFocus();
+        QTest::keyClick(env.list(), Qt::Key_Delete);
+        QCOMPARE(env.status(2), int16_t(-1));
+        QCOMPARE(mainPanel(*env.main, "search")->text(), QStringLiteral("3 tapes found"));
+        QTest::keyClick(env.list(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(mainPanel(*env.main, "search")->text(), QStringLiteral("4 tapes found"));
+    }
+
+    void sort_keepsTheCurrentTapeInSight()
+    {
+        QList<TapeRecord> many;
+        for (int i = 0; i < 300; ++i)
+            many << tape(QStringLiteral("T%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("L"));
+        Env env(many);
+        env.start();
+        env.list()->selectRow(env.rowOf(QStringLiteral("T002")));
+        env.main->workspace().currentTapeChanged();
+        env.list()->tapeModel()->setSorting(0, Qt::DescendingOrder, true);
+        QCOMPARE(env.main->workspace().currentKey(), 3);
+        const QRect row = env.list()->visualRect(env.list()->tapeModel()->index(env.list()->selectedRow(), 0));
+        QVERIFY(env.list()->viewport()->rect().contains(row));
     }
 
     void filter_appliesToARefill()
@@ -240,27 +290,53 @@ private slots:
         QCOMPARE(mainPanel(*env.main, "search")->text(), QStringLiteral("4 tapes found"));
     }
 
-    void menuKeysWinInTheFilterBox_data()
+    void filterBox_keepsItsEditingKeys()
+    {
+        Env env(Tapes);
+        env.start();
+        auto *box = mainControl<QLineEdit>(*env.main, "filterEdit");
+        env.clickRow(QStringLiteral("R2"));
+        env.list()->setFocus();
+        QTest::keyClick(env.list(), Qt::Key_Delete);
+        QCOMPARE(env.status(2), int16_t(-1));
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("r1"));
+        // Ctrl+A selects the text (it does not open Add)...
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(box->selectedText(), QStringLiteral("r1"));
+        // ...Ctrl+C, Ctrl+X and Ctrl+V move it through the clipboard (Ctrl+V does not open View)...
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(box->text(), QString());
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(box->text(), QStringLiteral("r1r1"));
+        // ...and Ctrl+Z takes back the box's last edit, not the tape's delete.
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->text(), QStringLiteral("r1"));
+        QCOMPARE(env.status(2), int16_t(-1));
+    }
+
+    void filterBox_leavesOtherMenuKeys_data()
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("window");
-        QTest::newRow("Ctrl+A adds") << int(Qt::Key_A) << "tapeEditor";
         QTest::newRow("Ctrl+S searches") << int(Qt::Key_S) << "searchDialog";
+        QTest::newRow("Ctrl+E edits") << int(Qt::Key_E) << "tapeEditor";
     }
-    void menuKeysWinInTheFilterBox()
+    void filterBox_leavesOtherMenuKeys()
     {
         QFETCH(int, key);
         QFETCH(QString, window);
         Env env(Tapes);
         env.start();
-        mainControl<QLineEdit>(*env.main, "filterEdit")->setFocus();
-        QTest::keyClicks(mainControl<QLineEdit>(*env.main, "filterEdit"), QStringLiteral("r"));
-        QCOMPARE(modalOpenedBy([&] {
-                     QTest::keyClick(mainControl<QLineEdit>(*env.main, "filterEdit"), Qt::Key(key),
-                                     Qt::ControlModifier);
-                 }),
-                 window);
-        QCOMPARE(mainControl<QLineEdit>(*env.main, "filterEdit")->selectedText(), QString()); // no select-all beside it
+        env.clickRow(QStringLiteral("R1"));
+        auto *box = mainControl<QLineEdit>(*env.main, "filterEdit");
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("r"));
+        QCOMPARE(modalOpenedBy([&] { QTest::keyClick(box, Qt::Key(key), Qt::ControlModifier); }), window);
     }
 
     void deleteKey_onlyInTheList_andUndo()

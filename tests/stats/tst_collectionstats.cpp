@@ -66,8 +66,8 @@ private slots:
     {
         QTest::addColumn<StatsBreakdown>("breakdown");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("speed") << StatsBreakdown::Speed << QStringList{"1 7/8 ips=0", "3 3/4 ips=2", "7 1/2 ips=1",
-                                                                       "15 ips=0",    "15/16 ips=1", "---=3"};
+        QTest::newRow("speed") << StatsBreakdown::Speed << QStringList{"15/16 ips=1", "1 7/8 ips=0", "3 3/4 ips=2",
+                                                                       "7 1/2 ips=1", "15 ips=0",    "---=3"};
         QTest::newRow("track format") << StatsBreakdown::TrackFormat
                                       << QStringList{"Half Track Mono=1",    "Half Track Stereo=1",
                                                      "Quarter Track Mono=1", "Quarter Track Stereo=2",
@@ -124,7 +124,7 @@ private slots:
         s.addAll(std::vector<TapeFigures>{fixture()[1], fixture()[6]});
         QCOMPARE(statsText(s, Options(), QLocale::c()),
                  QStringLiteral("Tapes\t2\nBlank tapes\t1\nTotal length (feet)\t6000\nTotal running time\t1 h 31 min\n"
-                                "\nSpeed\n1 7/8 ips\t0\n3 3/4 ips\t0\n7 1/2 ips\t1\n15 ips\t0\n15/16 ips\t0\n---\t1\n"
+                                "\nSpeed\n15/16 ips\t0\n1 7/8 ips\t0\n3 3/4 ips\t0\n7 1/2 ips\t1\n15 ips\t0\n---\t1\n"
                                 "\nTrack Format\nHalf Track Mono\t0\nHalf Track Stereo\t0\nQuarter Track Mono\t1\n"
                                 "Quarter Track Stereo\t1\nQuarter Track Quad\t0\n"
                                 "\nReel Size\n10\"\t2\n7\"\t0\n5\"\t0\n"

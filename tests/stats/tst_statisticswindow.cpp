@@ -48,9 +48,10 @@ private slots:
         QCOMPARE(stats->timeValue->text(), QStringLiteral("2 h 15 min"));
         QTableWidget *speed = stats->breakdownTables[0];
         QCOMPARE(speed->rowCount(), 5);
-        QCOMPARE(speed->item(1, 0)->text(), QStringLiteral("3 3/4 ips"));
-        QCOMPARE(speed->item(1, 1)->text(), QStringLiteral("1"));
+        QCOMPARE(speed->item(0, 0)->text(), QStringLiteral("15/16 ips")); // in the order of the speeds
+        QCOMPARE(speed->item(2, 0)->text(), QStringLiteral("3 3/4 ips"));
         QCOMPARE(speed->item(2, 1)->text(), QStringLiteral("1"));
+        QCOMPARE(speed->item(3, 1)->text(), QStringLiteral("1"));
         QCOMPARE(stats->breakdownCharts[0]->rows().size(), 5);
 
         // A row leaving the list leaves the counts.
