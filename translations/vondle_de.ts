@@ -176,6 +176,10 @@ Fehler: </translation>
         <source>%1 cannot be replaced: %2</source>
         <translation>%1 lässt sich nicht ersetzen: %2</translation>
     </message>
+    <message>
+        <source>%1 is not a Vondle backup</source>
+        <translation>%1 ist keine Sicherung von Vondle</translation>
+    </message>
 </context>
 <context>
     <name>CollectionStats</name>
@@ -1519,6 +1523,10 @@ Es werden die eingebauten Layouts verwendet; die Datei wird beim nächsten Speic
         <source>The catalogue cannot store the character &quot;%1&quot; (U+%2).</source>
         <translation>Der Katalog kann das Zeichen „%1“ (U+%2) nicht speichern.</translation>
     </message>
+    <message>
+        <source>The pasted text was cut: %1 of its %2 characters fit, %3 were left out.</source>
+        <translation>Der eingefügte Text wurde gekürzt: %1 seiner %2 Zeichen passen, %3 wurden weggelassen.</translation>
+    </message>
 </context>
 <context>
     <name>ListRows</name>
@@ -1844,6 +1852,10 @@ Es werden die eingebauten Layouts verwendet; die Datei wird beim nächsten Speic
     <message>
         <source>No tapes yet. Press Add (Ctrl+A) to catalogue the first one.</source>
         <translation>Noch keine Bänder. Drücken Sie Hinzufügen (Strg+A), um das erste zu erfassen.</translation>
+    </message>
+    <message>
+        <source>No tapes match the filter.</source>
+        <translation>Kein Band passt zum Filter.</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,10 @@ Error: </translation>
         <source>%1 cannot be replaced: %2</source>
         <translation>%1 no se puede reemplazar: %2</translation>
     </message>
+    <message>
+        <source>%1 is not a Vondle backup</source>
+        <translation>%1 no es una copia de seguridad de Vondle</translation>
+    </message>
 </context>
 <context>
     <name>CollectionStats</name>
@@ -1519,6 +1523,10 @@ Se usan los diseños incorporados; el archivo se conservará como «%3» la pró
         <source>The catalogue cannot store the character &quot;%1&quot; (U+%2).</source>
         <translation>El catálogo no puede guardar el carácter «%1» (U+%2).</translation>
     </message>
+    <message>
+        <source>The pasted text was cut: %1 of its %2 characters fit, %3 were left out.</source>
+        <translation>Se recortó el texto pegado: caben %1 de sus %2 caracteres, se omitieron %3.</translation>
+    </message>
 </context>
 <context>
     <name>ListRows</name>
@@ -1844,6 +1852,10 @@ Se usan los diseños incorporados; el archivo se conservará como «%3» la pró
     <message>
         <source>No tapes yet. Press Add (Ctrl+A) to catalogue the first one.</source>
         <translation>Todavía no hay cintas. Pulse Añadir (Ctrl+A) para catalogar la primera.</translation>
+    </message>
+    <message>
+        <source>No tapes match the filter.</source>
+        <translation>Ninguna cinta coincide con el filtro.</translation>
     </message>
 </context>
 <context>

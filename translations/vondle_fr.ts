@@ -176,6 +176,10 @@ Erreur : </translation>
         <source>%1 cannot be replaced: %2</source>
         <translation>%1 ne peut pas être remplacé : %2</translation>
     </message>
+    <message>
+        <source>%1 is not a Vondle backup</source>
+        <translation>%1 n&apos;est pas une sauvegarde de Vondle</translation>
+    </message>
 </context>
 <context>
     <name>CollectionStats</name>
@@ -1519,6 +1523,10 @@ Les mises en page intégrées sont utilisées ; le fichier sera conservé sous l
         <source>The catalogue cannot store the character &quot;%1&quot; (U+%2).</source>
         <translation>Le catalogue ne peut pas enregistrer le caractère « %1 » (U+%2).</translation>
     </message>
+    <message>
+        <source>The pasted text was cut: %1 of its %2 characters fit, %3 were left out.</source>
+        <translation>Le texte collé a été tronqué : %1 de ses %2 caractères tiennent, %3 ont été omis.</translation>
+    </message>
 </context>
 <context>
     <name>ListRows</name>
@@ -1844,6 +1852,10 @@ Les mises en page intégrées sont utilisées ; le fichier sera conservé sous l
     <message>
         <source>No tapes yet. Press Add (Ctrl+A) to catalogue the first one.</source>
         <translation>Aucune bande pour l&apos;instant. Appuyez sur Ajouter (Ctrl+A) pour cataloguer la première.</translation>
+    </message>
+    <message>
+        <source>No tapes match the filter.</source>
+        <translation>Aucune bande ne correspond au filtre.</translation>
     </message>
 </context>
 <context>
