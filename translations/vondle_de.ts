@@ -1990,8 +1990,8 @@ Es werden keine Bilder gezeigt oder geändert, bis sie repariert oder entfernt i
         <translation>Bilder</translation>
     </message>
     <message>
-        <source>Add &amp;Picture...</source>
-        <translation>&amp;Bild hinzufügen...</translation>
+        <source>A&amp;dd Picture...</source>
+        <translation>Bild hinz&amp;ufügen...</translation>
     </message>
     <message>
         <source>Remove Picture</source>

@@ -1990,7 +1990,7 @@ No se muestra ni se cambia ninguna imagen hasta que se repare o se elimine.</tra
         <translation>Imágenes</translation>
     </message>
     <message>
-        <source>Add &amp;Picture...</source>
+        <source>A&amp;dd Picture...</source>
         <translation>Añadir &amp;imagen...</translation>
     </message>
     <message>

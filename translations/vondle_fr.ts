@@ -1990,8 +1990,8 @@ Aucune image n&apos;est affichée ni modifiée tant qu&apos;elle n&apos;est pas 
         <translation>Images</translation>
     </message>
     <message>
-        <source>Add &amp;Picture...</source>
-        <translation>Ajouter une i&amp;mage...</translation>
+        <source>A&amp;dd Picture...</source>
+        <translation>A&amp;jouter une image...</translation>
     </message>
     <message>
         <source>Remove Picture</source>
