@@ -30,7 +30,7 @@ const char Usage[] = "Usage: vondle_bench [options]\n"
                      "                      --generate with the same --tapes, --seed and --deleted-share\n"
                      "  --quick             small store in a temporary folder; proves the program works\n"
                      "  --only A,B          run only the named cases (launch, loadall, search, filter, export, add, "
-                     "import, stats, purge)\n"
+                     "import, stats, pictures, purge)\n"
                      "  --help              this text\n";
 
 int fail(const char *what, const QString &detail = QString())

@@ -114,6 +114,11 @@ void ExportDialog::buildUi()
         fileFormatOptions[size_t(i)] = opt;
         formats->addWidget(opt);
     }
+    picturesCheck = new QCheckBox(tr("With picture thumbnails"), formatFrames[1]);
+    picturesCheck->setObjectName(QStringLiteral("picturesCheck"));
+    picturesCheck->setEnabled(false);
+    formats->addWidget(picturesCheck);
+    connect(fileFormatOptions[2], &QRadioButton::toggled, picturesCheck, &QCheckBox::setEnabled);
     formats->addStretch(1);
     fileFormatOptions[0]->setChecked(true);
     groups->addWidget(formatFrames[1], 1);
@@ -147,6 +152,11 @@ void ExportDialog::loadSettings()
     m_fileTypeIndex = type;
     fileFormatOptions[size_t(type)]->setChecked(true);
     updateOk();
+}
+
+bool ExportDialog::includePictures() const
+{
+    return fileType == ExportFileType::Html && picturesCheck->isChecked();
 }
 
 void ExportDialog::updateOk()

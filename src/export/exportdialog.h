@@ -37,6 +37,9 @@ public:
     std::array<QGroupBox *, 2> formatFrames{};
     std::array<QCheckBox *, 10> columnChecks{};
     std::array<QRadioButton *, 3> fileFormatOptions{};
+    // Thumbnails of the tapes' pictures in an HTML table; kept for the run, not in the settings.
+    QCheckBox *picturesCheck = nullptr;
+    bool includePictures() const;
     QPushButton *okButton = nullptr;
     QPushButton *cancelButton = nullptr;
     QPushButton *helpButton = nullptr;

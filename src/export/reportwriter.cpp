@@ -74,7 +74,21 @@ bool ReportWriter::styled(ExportFileType fileType) const
 
 QString ReportWriter::head(ExportFileType fileType) const
 {
-    return exportHead(fileType, exportColumns, styled(fileType), m_style);
+    QString h = exportHead(fileType, exportColumns, styled(fileType), m_style);
+    const qsizetype end = h.lastIndexOf(QLatin1String("</TR>"));
+    if (fileType == ExportFileType::Html && !extraHeaderCell.isEmpty() && end >= 0)
+        h.insert(end, QString::fromUtf8(extraHeaderCell));
+    return h;
+}
+
+void ReportWriter::appendExtraCell(QByteArray &row, ExportFileType fileType, int32_t record) const
+{
+    static const QByteArray rowEnd("</TR>\r\n");
+    if (fileType != ExportFileType::Html || extraHeaderCell.isEmpty() || !row.endsWith(rowEnd))
+        return;
+    row.chop(rowEnd.size());
+    row += extraCells.value(record, QByteArrayLiteral("<TD></TD>"));
+    row += rowEnd;
 }
 
 QString ReportWriter::tail(ExportFileType fileType) const
@@ -117,6 +131,8 @@ bool ReportWriter::exportRow(int32_t n, ExportFileType fileType, int position, Q
         return false;
     line.truncate(0); // keeps the capacity for the next row
     appendLine(line, exportColumns, fileType, rowStyle(fileType, position), *m_openings, false);
+    if (fileType == ExportFileType::Html && !extraHeaderCell.isEmpty() && line.endsWith(QLatin1String("</TR>")))
+        line.insert(line.size() - 5, QString::fromUtf8(extraCells.value(n, QByteArrayLiteral("<TD></TD>"))));
     return true;
 }
 
@@ -216,6 +232,7 @@ ReportWriter::Outcome ReportWriter::writeReport(QIODevice &device, ExportFileTyp
                     decodeTapeRecordWithoutComments(state->image.data(), state->tape);
                     renderColumnValues(state->tape, m_options, decimalSeparator, state->columns, &state->cache);
                     appendRowBytes(bytes, state->columns, fileType, rowStyle(fileType, pos), openings);
+                    appendExtraCell(bytes, fileType, rows.recordAt(pos));
                 }
                 b.bytes = std::move(bytes);
             };
@@ -243,6 +260,7 @@ ReportWriter::Outcome ReportWriter::writeReport(QIODevice &device, ExportFileTyp
         }
         // The line goes straight into the output as bytes: the same line exportRow gives.
         appendRowBytes(m_pending, exportColumns, fileType, rowStyle(fileType, pos), *m_openings);
+        appendExtraCell(m_pending, fileType, rows.recordAt(pos));
         if (m_pending.size() >= FlushBytes && !flush(device))
             return failed();
     }

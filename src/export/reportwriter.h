@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QChar>
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -36,6 +37,11 @@ public:
     ExportColumnTable exportColumns;
     // Used for the minutes; the user's locale unless a test sets it.
     QChar decimalSeparator;
+    // A last column of an HTML table (the pictures): its header cell, and each
+    // record's cell (an empty cell for a record without one). No column while
+    // the header is empty.
+    QByteArray extraHeaderCell;
+    QHash<int32_t, QByteArray> extraCells;
 
     // The column table from the dialog's boxes: captions and check states.
     void loadExportColumns(const ExportDialog &dialog);
@@ -58,6 +64,8 @@ public:
 
 private:
     bool styled(ExportFileType fileType) const;
+    // Puts the record's extra cell before the end of the row just appended.
+    void appendExtraCell(QByteArray &row, ExportFileType fileType, int32_t record) const;
     HtmlRowStyle rowStyle(ExportFileType fileType, int position) const;
     // Reads tape n (Retry/Cancel on failure) and renders exportColumns from it.
     bool readRow(int32_t n);

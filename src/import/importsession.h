@@ -4,6 +4,7 @@
 // header, the field of each column, the first lines for a preview and the
 // plan of what each line does. The import window and the command line drive it.
 #include "import/tapeimport.h"
+#include "prefs/options.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -62,7 +63,7 @@ private:
     QString mappingKey() const;
 
     RecordStore &m_store;
-    const Options &m_options;
+    const Options m_options; // a copy: the session outlives a caller's temporary
     Settings *m_settings;
     const ShippedLanguages &m_languages;
     HeaderVocabulary m_vocabulary;

@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <cerrno>
 #include <cstring>
@@ -475,5 +476,47 @@ bool PictureStore::finishPurge(int32_t recordTotal, QString &error)
     }
     for (const QString &folder : goneFolders)
         QDir(folder).removeRecursively();
+    return true;
+}
+
+bool exportThumbnails(const PictureStore &store, const QVector<int32_t> &records, const QString &pagePath,
+                      QHash<int32_t, QByteArray> &cells, QString &error)
+{
+    const QFileInfo page(pagePath);
+    const QString folderName = page.completeBaseName() + QStringLiteral("_pictures");
+    const QString folder = page.absolutePath() + QLatin1Char('/') + folderName;
+    bool made = false;
+    for (const int32_t record : records) {
+        const QVector<TapePicture> pictures = store.pictures(record);
+        QByteArray cell;
+        for (qsizetype i = 0; i < pictures.size(); ++i) {
+            QString problem;
+            const QImage thumb = store.thumbnail(record, pictures[i], problem);
+            if (thumb.isNull())
+                continue; // a picture that cannot be read is left out of the page
+            if (!made && !QDir().mkpath(folder)) {
+                error = QCoreApplication::translate("PictureStore", "The folder \"%1\" could not be made.").arg(folder);
+                return false;
+            }
+            made = true;
+            const QString file = QStringLiteral("%1-%2.png").arg(record).arg(i + 1);
+            QByteArray png;
+            QBuffer out(&png);
+            out.open(QIODevice::WriteOnly);
+            thumb.save(&out, "PNG");
+            const ReplaceResult r = replaceFileAtomically(folder + QLatin1Char('/') + file, png);
+            if (!r.ok()) {
+                error = QCoreApplication::translate("PictureStore", "\"%1\" could not be written:\r\n%2")
+                            .arg(folder + QLatin1Char('/') + file, systemError(r.error));
+                return false;
+            }
+            const QString alt = (pictures[i].caption.isEmpty() ? pictures[i].file : pictures[i].caption).toHtmlEscaped();
+            cell += "<IMG SRC=\"" + QUrl::toPercentEncoding(folderName) + '/' + file.toUtf8() + "\" ALT=\""
+                + alt.toUtf8() + "\" TITLE=\"" + alt.toUtf8() + "\" WIDTH=\"" + QByteArray::number(thumb.width())
+                + "\" HEIGHT=\"" + QByteArray::number(thumb.height()) + "\">";
+        }
+        if (!cell.isEmpty())
+            cells.insert(record, "<TD>" + cell + "</TD>");
+    }
     return true;
 }

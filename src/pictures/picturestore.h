@@ -6,6 +6,7 @@
 // captions. The record store knows nothing of them; a purge renumbers the
 // list with the records (planned before the store's purge, settled after it,
 // also when the program stopped in between).
+#include <QHash>
 #include <QImage>
 #include <QMap>
 #include <QSize>
@@ -32,6 +33,15 @@ constexpr int ThumbnailSize = 160;
 // allows, so a huge photo never needs its full size in memory); an empty fit
 // reads it whole. A null image with the reason in error when it cannot.
 QImage readPicture(const QString &path, QSize fit, QString &error);
+
+class PictureStore;
+
+// Thumbnails of the listed tapes' pictures for an HTML page, written into the
+// folder "<page's name>_pictures" beside it; gives each record's table cell
+// (records without pictures get none). False with the reason when the folder
+// or a file cannot be written.
+bool exportThumbnails(const PictureStore &store, const QVector<int32_t> &records, const QString &pagePath,
+                      QHash<int32_t, QByteArray> &cells, QString &error);
 
 class PictureStore {
 public:

@@ -146,6 +146,20 @@ void CollectionCommands::exportReport()
 
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     ReportWriter writer(ctx.store, ctx.options, m_space.presets.currentStyle, ctx.prompter, m_space.window);
+    if (m_exportDialog->includePictures() && ctx.pictures) {
+        const TapeListModel &rows = *m_space.list->tapeModel();
+        QVector<int32_t> records;
+        records.reserve(rows.count());
+        for (int pos = 0; pos < rows.count(); ++pos)
+            records.append(rows.recordAt(pos));
+        QString error;
+        if (!exportThumbnails(*ctx.pictures, records, path, writer.extraCells, error)) {
+            QGuiApplication::restoreOverrideCursor();
+            ctx.prompter.message(m_space.window, QString(), error, PromptIcon::Critical, PromptButtons::Ok);
+            return;
+        }
+        writer.extraHeaderCell = "<TD>" + tr("Pictures").toHtmlEscaped().toUtf8() + "</TD>";
+    }
     writer.exportReport(path, type, *m_space.list->tapeModel(), *m_exportDialog);
     QGuiApplication::restoreOverrideCursor();
 }

@@ -8,24 +8,29 @@
 #include "cataloguewidgets/tapelist.h"
 #include "entry/limitededits.h"
 #include "entry/tapeeditor.h"
+#include "export/exportdialog.h"
 #include "pictures/picturespanel.h"
 #include "pictures/picturestore.h"
 #include "platform/appfolder.h"
 #include "platform/settings.h"
 #include "prefs/appcontext.h"
 #include "prefs/options.h"
+#include "shell/collectioncommands.h"
+#include "shell/mainwindow.h"
 #include "shell/purge.h"
 #include "store/recordstore.h"
 #include "support/scriptedprompter.h"
 #include "testutil.h"
 #include "viewing/tapeviewer.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 #include <memory>
@@ -120,6 +125,7 @@ private slots:
     void viewer_thumbnailsAndFullViewWithZoom();
     void viewer_brokenPictureShownByName();
     void purge_picturesFollowRenumberedTapes();
+    void htmlExport_thumbnailsBesideThePageOnRequest();
 };
 
 void TestPictureWindows::editor_dropAddsRefusesAndReorders()
@@ -255,6 +261,49 @@ void TestPictureWindows::purge_picturesFollowRenumberedTapes()
     PictureStore again(f.folder->picturesDir());
     QVERIFY(again.load(3, error));
     QCOMPARE(again.pictures(3).value(0).file, QStringLiteral("four.png"));
+}
+
+void TestPictureWindows::htmlExport_thumbnailsBesideThePageOnRequest()
+{
+    QTemporaryDir program, conf;
+    Settings settings(conf.filePath(QStringLiteral("vondle.ini")));
+    QVERIFY(
+        buildTestStore(program.path(), {testTape(QStringLiteral("A-1")), testTape(QStringLiteral("A-2"))}).isEmpty());
+    {
+        PictureStore pictures(AppFolder(program.path()).picturesDir());
+        QString error;
+        QVERIFY(pictures.load(2, error));
+        QVERIFY(pictures.add(1, photo(conf.filePath(QStringLiteral("box.jpg")), QSize(800, 400), Qt::darkGreen),
+                             QStringLiteral("Box & case"), error));
+    }
+    settings.writeBool(QStringLiteral("Settings"), QStringLiteral("LoadAllRecordsOnStartup"), true);
+    ScriptedPrompter prompter;
+    MainWindow w(prompter, settings, AppFolder(program.path()), QStringList());
+    QVERIFY(w.startUp());
+    auto exportWith = [&](bool pictures, const QString &name) {
+        whenModal<ExportDialog>([pictures](ExportDialog *d) {
+            d->fileFormatOptions[2]->setChecked(true);
+            QVERIFY(d->picturesCheck->isEnabled());
+            d->picturesCheck->setChecked(pictures);
+            d->okButton->click();
+        });
+        prompter.answerFile(program.filePath(name));
+        w.collectionCommands().exportReport();
+        QFile f(program.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray html = exportWith(true, QStringLiteral("Reel Report.html"));
+    QVERIFY2(html.contains("<TD>Pictures</TD></TR>"), html.constData());
+    QVERIFY(html.contains("<IMG SRC=\"Reel%20Report_pictures/1-1.png\" ALT=\"Box &amp; case\""));
+    QCOMPARE(html.count("<IMG"), 1);
+    QVERIFY(html.contains("<TD></TD></TR>")); // the tape without pictures
+    const QImage thumb(program.filePath(QStringLiteral("Reel Report_pictures/1-1.png")));
+    QCOMPARE(thumb.size(), QSize(ThumbnailSize, ThumbnailSize / 2));
+    // Not asked for: the table as it always was.
+    const QByteArray plain = exportWith(false, QStringLiteral("plain.html"));
+    QVERIFY(!plain.isEmpty());
+    QVERIFY(!plain.contains("Pictures") && !plain.contains("<IMG"));
+    QVERIFY(!QFileInfo::exists(program.filePath(QStringLiteral("plain_pictures"))));
 }
 
 QTEST_MAIN(TestPictureWindows)
