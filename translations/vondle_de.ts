@@ -619,6 +619,10 @@ Fehler Nr. </translation>
         <source>Label</source>
         <translation>Beschriftung</translation>
     </message>
+    <message>
+        <source>With picture thumbnails</source>
+        <translation>Mit Vorschaubildern</translation>
+    </message>
 </context>
 <context>
     <name>ExportSupport</name>
@@ -1857,6 +1861,10 @@ Es werden die eingebauten Layouts verwendet; die Datei wird beim nächsten Speic
         <source>No tapes match the filter.</source>
         <translation>Kein Band passt zum Filter.</translation>
     </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
 </context>
 <context>
     <name>PageLayout</name>
@@ -1958,6 +1966,16 @@ Es werden keine Bilder gezeigt oder geändert, bis sie repariert oder entfernt i
     <message>
         <source>The pictures list waits for a purge from %1 to %2 records, but the catalogue holds %3; the pictures are left as they were.</source>
         <translation>Die Bilderliste wartet auf ein Bereinigen von %1 auf %2 Einträge, aber der Katalog hat %3; die Bilder bleiben, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be made.</source>
+        <translation>Der Ordner „%1“ ließ sich nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written:<byte value="xd"/>
+%2</source>
+        <translation>„%1“ ließ sich nicht schreiben:<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>

@@ -619,6 +619,10 @@ Error n.º </translation>
         <source>Label</source>
         <translation>Rótulo</translation>
     </message>
+    <message>
+        <source>With picture thumbnails</source>
+        <translation>Con miniaturas de las imágenes</translation>
+    </message>
 </context>
 <context>
     <name>ExportSupport</name>
@@ -1857,6 +1861,10 @@ Se usan los diseños incorporados; el archivo se conservará como «%3» la pró
         <source>No tapes match the filter.</source>
         <translation>Ninguna cinta coincide con el filtro.</translation>
     </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Imágenes</translation>
+    </message>
 </context>
 <context>
     <name>PageLayout</name>
@@ -1958,6 +1966,16 @@ No se muestra ni se cambia ninguna imagen hasta que se repare o se elimine.</tra
     <message>
         <source>The pictures list waits for a purge from %1 to %2 records, but the catalogue holds %3; the pictures are left as they were.</source>
         <translation>La lista de imágenes espera una purga de %1 a %2 fichas, pero el catálogo tiene %3; las imágenes se quedan como estaban.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be made.</source>
+        <translation>No se pudo crear la carpeta «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written:<byte value="xd"/>
+%2</source>
+        <translation>No se pudo escribir «%1»:<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>

@@ -619,6 +619,10 @@ Erreur n° </translation>
         <source>Label</source>
         <translation>Intitulé</translation>
     </message>
+    <message>
+        <source>With picture thumbnails</source>
+        <translation>Avec les miniatures des images</translation>
+    </message>
 </context>
 <context>
     <name>ExportSupport</name>
@@ -1857,6 +1861,10 @@ Les mises en page intégrées sont utilisées ; le fichier sera conservé sous l
         <source>No tapes match the filter.</source>
         <translation>Aucune bande ne correspond au filtre.</translation>
     </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Images</translation>
+    </message>
 </context>
 <context>
     <name>PageLayout</name>
@@ -1958,6 +1966,16 @@ Aucune image n&apos;est affichée ni modifiée tant qu&apos;elle n&apos;est pas 
     <message>
         <source>The pictures list waits for a purge from %1 to %2 records, but the catalogue holds %3; the pictures are left as they were.</source>
         <translation>La liste d&apos;images attend une purge de %1 à %2 fiches, mais le catalogue en contient %3 ; les images restent telles quelles.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be made.</source>
+        <translation>Le dossier « %1 » n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written:<byte value="xd"/>
+%2</source>
+        <translation>« %1 » n&apos;a pas pu être écrit :<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
