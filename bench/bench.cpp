@@ -4,8 +4,9 @@
 #include "benchcommon.h"
 #include "benchgen.h"
 
-// bench_launch.cpp: one launch of the main window, run as a process of its own.
-int runLaunchChild(const QString &programDir);
+// bench_launch.cpp: one launch of the main window, run as a process of its own
+// (busy: then three Load Alls, a filter and the statistics).
+int runLaunchChild(const QString &programDir, bool busy);
 
 #include "catalogue/taperecord.h"
 #include "store/recordstore.h"
@@ -76,7 +77,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.size() == 2 && args[0] == QLatin1String("--launch-child"))
-        return runLaunchChild(args[1]);
+        return runLaunchChild(args[1], false);
+    if (args.size() == 2 && args[0] == QLatin1String("--busy-child"))
+        return runLaunchChild(args[1], true);
 
     int tapes = -1;
     uint32_t seed = 1;
@@ -183,16 +186,21 @@ int main(int argc, char **argv)
     }
     report.value(QStringLiteral("peak_mib"), qMax(peakMiB(), childPeakMiB()));
 
-    std::printf("%-24s %12s %10s  %s\n", "figure", "seconds", "ratio", "base");
+    std::printf("%-28s %12s %10s  %-22s %s\n", "figure", "seconds", "ratio", "base", "spread (runs)");
     QStringList pairs;
     for (const BenchReport::Figure &f : report.figures()) {
         if (f.plain) {
-            std::printf("%-24s %12s\n", qPrintable(f.name), qPrintable(format(f.seconds)));
+            std::printf("%-28s %12s\n", qPrintable(f.name), qPrintable(format(f.seconds)));
             pairs << f.name + QLatin1Char('=') + format(f.seconds);
         } else {
             const double ratio = f.base > 0 ? f.seconds / f.base : 0;
-            std::printf("%-24s %12.4f %10.3f  %s %.4f s\n", qPrintable(f.name), f.seconds, ratio,
-                        qPrintable(f.baseName), f.base);
+            const QString base = f.baseName + QStringLiteral(" %1 s").arg(f.base, 0, 'f', 4);
+            if (f.runs > 1)
+                std::printf("%-28s %12.4f %10.3f  %-22s %.4f-%.4f s (%d), ratio %.3f-%.3f\n", qPrintable(f.name),
+                            f.seconds, ratio, qPrintable(base), f.fastest, f.slowest, f.runs,
+                            f.base > 0 ? f.fastest / f.base : 0, f.base > 0 ? f.slowest / f.base : 0);
+            else
+                std::printf("%-28s %12.4f %10.3f  %s\n", qPrintable(f.name), f.seconds, ratio, qPrintable(base));
             pairs << f.name + QStringLiteral("_s=") + QString::number(f.seconds, 'f', 4)
                   << f.name + QStringLiteral("_ratio=") + QString::number(ratio, 'f', 3);
         }

@@ -2,8 +2,9 @@
 // The quick filter through the main window: a refilter per keystroke over a
 // list holding every live tape, and the comment search that follows it.
 #include "benchcommon.h"
+#include "benchgen.h"
 
-#include "catalogue/tapestore.h"
+#include "catalogue/taperecord.h"
 #include "cataloguewidgets/tapelist.h"
 #include "filter/filterrun.h"
 #include "platform/appfolder.h"
@@ -34,25 +35,24 @@ double seconds(const QElapsedTimer &t)
     return double(t.nsecsElapsed()) / 1e9;
 }
 
-// The live tapes holding every word in Index#, Label or comments, worked out
-// from the records themselves with Qt's own text search (the words have no
-// accents), in record order.
-std::vector<int32_t> expectedMatches(RecordStore &store, const QStringList &words)
+// For each query, the live tapes holding every one of its words in Index#,
+// Label or comments, from the generator's own tapes with Qt's text search,
+// in record order.
+std::vector<std::vector<int32_t>> expectedMatches(const GeneratedStore &g, const std::vector<QStringList> &queries)
 {
-    std::vector<int32_t> out;
-    const int32_t total = store.recordCount(Total);
-    for (int32_t n = 1; n <= total; ++n) {
-        int16_t deleted = 0, modified = 0;
-        TapeRecord t;
-        if (!store.retrieveStatus(deleted, modified, n).ok() || deleted == -1 || !retrieveTape(store, t, n).ok())
-            continue;
-        const bool all = std::all_of(words.begin(), words.end(), [&t](const QString &w) {
-            return t.indexNumber.contains(w, Qt::CaseInsensitive) || t.label.contains(w, Qt::CaseInsensitive)
-                || t.comments.contains(w, Qt::CaseInsensitive);
-        });
-        if (all)
-            out.push_back(n);
-    }
+    std::vector<std::vector<int32_t>> out(queries.size());
+    replayTapes(g, [&](int32_t n, const TapeRecord &t) {
+        if (g.tapes[size_t(n - 1)].deleted)
+            return;
+        for (size_t q = 0; q < queries.size(); ++q) {
+            const bool all = std::all_of(queries[q].begin(), queries[q].end(), [&t](const QString &w) {
+                return t.indexNumber.contains(w, Qt::CaseInsensitive) || t.label.contains(w, Qt::CaseInsensitive)
+                    || t.comments.contains(w, Qt::CaseInsensitive);
+            });
+            if (all)
+                out[q].push_back(n);
+        }
+    });
     return out;
 }
 
@@ -68,6 +68,31 @@ std::vector<int32_t> listedRecords(const TapeList &list)
 QString countsText(const std::vector<int32_t> &got, const std::vector<int32_t> &want)
 {
     return QStringLiteral("%1 listed, %2 expected").arg(got.size()).arg(want.size());
+}
+
+// Runs the event loop until the filter's comment pass is over and no event
+// is left, noting the longest stretch the window went without one.
+bool untilIdle(MainWindow &window, double &longestGap)
+{
+    FilterRun &run = window.quickFilter().run();
+    QEventLoop loop;
+    QTimer beat;
+    beat.setInterval(0);
+    QElapsedTimer sinceBeat;
+    sinceBeat.start();
+    QObject::connect(&beat, &QTimer::timeout, &loop, [&] {
+        longestGap = std::max(longestGap, seconds(sinceBeat));
+        sinceBeat.restart();
+        if (run.complete())
+            loop.quit();
+    });
+    beat.start();
+    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+    loop.exec();
+    beat.stop();
+    QCoreApplication::processEvents();
+    window.workspace().list->viewport()->repaint();
+    return run.complete();
 }
 
 void filterCase(BenchEnv &env, BenchReport &report)
@@ -88,90 +113,70 @@ void filterCase(BenchEnv &env, BenchReport &report)
     window.show();
     QCoreApplication::processEvents();
     const int listed = window.workspace().list->count();
+    report.check(QStringLiteral("filter: every live tape listed"), listed == env.generated->live());
 
-    // Going to the box (Ctrl+F), which prepares the listed texts.
-    QElapsedTimer focus;
-    focus.start();
-    window.findChild<QAction *>(QStringLiteral("filterAction"))->trigger();
-    QCoreApplication::processEvents();
-    const double focusSeconds = seconds(focus);
-    report.add(QStringLiteral("filter_focus"), focusSeconds, report.rawRead(env));
-
-    // Keystrokes: each one's refilter (Index# and Label) and the repaint.
-    // A listed tape's Index# typed character by character, in lower case,
-    // then a word of the labels.
+    // A listed tape's Index# typed character by character, in lower case; a
+    // word of the labels; two words found mostly in the comments.
     const QString someIndex
         = listed > 0 ? window.workspace().list->textAt(listed / 2, 0).toLower() : QStringLiteral("r1");
-    std::vector<double> strokes;
-    double first = 0;
-    for (const QString &typed : {someIndex, QStringLiteral("coltrane")}) {
-        for (int n = 1; n <= typed.size(); ++n) {
+    const std::vector<QStringList> queries{
+        {someIndex}, {QStringLiteral("coltrane")}, {QStringLiteral("dropout"), QStringLiteral("splice")}};
+    const std::vector<std::vector<int32_t>> want = expectedMatches(*env.generated, queries);
+
+    std::vector<double> focusRuns, strokes, firstStrokes, wholeWords;
+    double longestGap = 0;
+    for (int run = 0; run < BenchRuns; ++run) {
+        // Going to the box (Ctrl+F), which prepares the listed texts.
+        window.workspace().list->setFocus();
+        QCoreApplication::processEvents();
+        QElapsedTimer focus;
+        focus.start();
+        window.findChild<QAction *>(QStringLiteral("filterAction"))->trigger();
+        QCoreApplication::processEvents();
+        focusRuns.push_back(seconds(focus));
+        for (size_t q = 0; q < queries.size(); ++q) {
+            // Each keystroke to the idle window: Index#, Label and the comment pass.
+            const QString typed = queries[q].join(QLatin1Char(' '));
+            for (int n = 1; n <= typed.size(); ++n) {
+                QElapsedTimer t;
+                t.start();
+                window.quickFilter().edit()->setText(typed.left(n));
+                const bool done = untilIdle(window, longestGap);
+                strokes.push_back(seconds(t));
+                if (n == 1)
+                    firstStrokes.push_back(strokes.back());
+                if (!report.check(QStringLiteral("filter: comment pass finished"), done))
+                    return;
+            }
+            // The whole text at once, as pasted.
+            window.quickFilter().edit()->clear();
+            QCoreApplication::processEvents();
             QElapsedTimer t;
             t.start();
-            window.quickFilter().edit()->setText(typed.left(n));
-            window.workspace().list->viewport()->repaint();
-            strokes.push_back(seconds(t));
-            if (strokes.size() == 1)
-                first = strokes.back();
+            window.quickFilter().edit()->setText(typed);
+            untilIdle(window, longestGap);
+            wholeWords.push_back(seconds(t));
+            if (run == 0) {
+                const std::vector<int32_t> got = listedRecords(*window.workspace().list);
+                report.check(QStringLiteral("filter: ") + typed, got == want[q] && !want[q].empty(),
+                             countsText(got, want[q]));
+            }
+            window.quickFilter().edit()->clear();
+            QCoreApplication::processEvents();
         }
-        window.quickFilter().finish();
-        const std::vector<int32_t> got = listedRecords(*window.workspace().list);
-        const std::vector<int32_t> want = expectedMatches(window.store(), {typed});
-        report.check(QStringLiteral("filter: ") + typed, got == want && !want.empty(), countsText(got, want));
-        window.quickFilter().edit()->clear();
+        if (run == 0)
+            report.check(QStringLiteral("filter: cleared lists every live tape"),
+                         window.workspace().list->count() == listed);
     }
-    std::sort(strokes.begin(), strokes.end());
     const double raw = report.rawRead(env);
-    report.add(QStringLiteral("filter_key_median"), strokes[strokes.size() / 2], raw);
-    report.add(QStringLiteral("filter_key_max"), strokes.back(), raw);
-    report.value(QStringLiteral("filter_key_max_ms"), strokes.back() * 1000);
-    report.value(QStringLiteral("filter_key_first_ms"), first * 1000);
+    report.addRuns(QStringLiteral("filter_focus"), focusRuns, raw);
+    report.addRuns(QStringLiteral("filter_key_to_idle"), strokes, raw);
+    report.addRuns(QStringLiteral("filter_first_key_to_idle"), firstStrokes, raw);
+    report.addRuns(QStringLiteral("filter_pasted_to_idle"), wholeWords, raw);
+    report.value(QStringLiteral("filter_key_max_ms"), *std::max_element(strokes.begin(), strokes.end()) * 1000);
+    report.value(QStringLiteral("filter_longest_gap_ms"), longestGap * 1000);
     report.value(QStringLiteral("filter_rows"), listed);
-    report.check(QStringLiteral("filter: every live tape listed"), listed == window.store().recordCount(NonDeleted));
-
-    // Comments: read from the event loop; the longest the window waits for
-    // its next event while they are read, and the whole search.
-    QElapsedTimer whole;
-    whole.start();
-    window.quickFilter().edit()->setText(QStringLiteral("dropout splice"));
-    QEventLoop loop;
-    QTimer beat;
-    beat.setInterval(0);
-    QElapsedTimer sinceBeat;
-    sinceBeat.start();
-    double longestGap = 0;
-    QObject::connect(&beat, &QTimer::timeout, [&] {
-        longestGap = std::max(longestGap, seconds(sinceBeat));
-        sinceBeat.restart();
-    });
-    beat.start();
-    FilterRun *run = &window.quickFilter().run();
-    bool done = false;
-    QTimer::singleShot(0, [&] {
-        // The run may already be over when the loop starts.
-        if (!run || run->complete()) {
-            done = true;
-            loop.quit();
-        }
-    });
-    if (run)
-        QObject::connect(run, &FilterRun::finished, &loop, [&] {
-            done = true;
-            loop.quit();
-        });
-    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
-    loop.exec();
-    beat.stop();
-    const double comments = seconds(whole);
-    report.check(QStringLiteral("filter: comment search finished"), done);
-    const std::vector<int32_t> got = listedRecords(*window.workspace().list);
-    const std::vector<int32_t> want
-        = expectedMatches(window.store(), {QStringLiteral("dropout"), QStringLiteral("splice")});
-    report.check(QStringLiteral("filter: dropout splice"), got == want && !want.empty(), countsText(got, want));
-    report.add(QStringLiteral("filter_comments"), comments, report.rawRead(env));
-    report.value(QStringLiteral("filter_comments_gap_ms"), longestGap * 1000);
-    report.value(QStringLiteral("filter_comments_rows"), window.workspace().list->count());
-    window.quickFilter().edit()->clear();
+    report.value(QStringLiteral("filter_comments_rows"), double(want.back().size()));
     window.close();
 }
 

@@ -10,17 +10,21 @@
 #include "platform/settings.h"
 #include "shell/deletedtapeswindow.h"
 #include "shell/mainwindow.h"
+#include "shell/quickfiltercontroller.h"
 #include "shell/tapecommands.h"
 #include "shell/workspace.h"
 #include "support/scriptedprompter.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLineEdit>
 #include <QMap>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
@@ -44,16 +48,31 @@ struct Launch {
     QString error;
 };
 
-// Starts this program as a launch child and times it until the window is
-// filled and idle (the child says so on its output).
-Launch launch(const QString &programDir)
+enum class Screen { Offscreen, Xvfb };
+
+// Starts this program as a child in the given mode and times it until the
+// window is filled and idle (the child says so on its output). Under Xvfb the
+// time includes the X server's start and is not reported.
+Launch launch(const QString &programDir, const QString &mode = QStringLiteral("--launch-child"),
+              Screen screen = Screen::Offscreen)
 {
     Launch out;
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QString program = QCoreApplication::applicationFilePath();
+    QStringList arguments{mode, programDir};
+    if (screen == Screen::Xvfb) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        arguments.prepend(program);
+        arguments = QStringList{QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24")}
+            + arguments;
+        program = QStringLiteral("xvfb-run");
+    }
+    child.setProcessEnvironment(environment);
     QElapsedTimer t;
     t.start();
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--launch-child"), programDir});
+    child.start(program, arguments);
     QByteArray line;
     while (!line.contains('\n')) {
         if (!child.waitForReadyRead(600000)) {
@@ -88,35 +107,85 @@ void launchCase(BenchEnv &env, BenchReport &report)
     QFile::remove(full + QStringLiteral("/data"));
     if (!report.check(QStringLiteral("launch: store link"), QFile::link(env.folder, full + QStringLiteral("/data"))))
         return;
-    const Launch none = launch(empty);
-    const Launch filled = launch(full);
-    if (!report.check(QStringLiteral("launch: empty catalogue"), none.ok, none.error)
-        || !report.check(QStringLiteral("launch"), filled.ok, filled.error))
-        return;
-    const double raw = report.rawRead(env);
-    report.add(QStringLiteral("launch"), filled.seconds - none.seconds, raw);
-    report.value(QStringLiteral("launch_full_s"), filled.seconds);
-    report.value(QStringLiteral("launch_empty_s"), none.seconds);
-    report.value(QStringLiteral("launch_peak_mib"), filled.values.value(QStringLiteral("peak_mib")).toDouble());
-    report.value(QStringLiteral("launch_empty_peak_mib"), none.values.value(QStringLiteral("peak_mib")).toDouble());
     const GeneratedStore &g = *env.generated;
-    const std::vector<int32_t> order = expectedLoadAllOrder(g);
-    report.check(QStringLiteral("launch: rows listed"), filled.values.value(QStringLiteral("rows")).toInt() == g.live(),
-                 filled.values.value(QStringLiteral("rows")));
-    report.check(QStringLiteral("launch: deleted tapes listed"),
-                 filled.values.value(QStringLiteral("deleted")).toInt() == g.deleted,
-                 filled.values.value(QStringLiteral("deleted")));
-    report.check(QStringLiteral("launch: order"),
-                 filled.values.value(QStringLiteral("order")) == QString::number(orderHash(order)));
-    report.check(QStringLiteral("launch: empty lists nothing"),
-                 none.values.value(QStringLiteral("rows")) == QLatin1String("0"));
+    const QString order = QString::number(orderHash(expectedLoadAllOrder(g)));
+    const auto listedRight = [&](const Launch &l, const QString &what) {
+        return report.check(what + QStringLiteral(": rows listed"),
+                            l.values.value(QStringLiteral("rows")).toInt() == g.live(),
+                            l.values.value(QStringLiteral("rows")))
+            && report.check(what + QStringLiteral(": deleted tapes listed"),
+                            l.values.value(QStringLiteral("deleted")).toInt() == g.deleted,
+                            l.values.value(QStringLiteral("deleted")))
+            && report.check(what + QStringLiteral(": order"), l.values.value(QStringLiteral("order")) == order);
+    };
+    // Warm: the store's pages in the cache, as at a second start.
+    std::vector<double> warm, emptyRuns, differences;
+    double peak = 0, emptyPeak = 0;
+    for (int run = 0; run < BenchRuns; ++run) {
+        const Launch none = launch(empty);
+        const Launch filled = launch(full);
+        if (!report.check(QStringLiteral("launch: empty catalogue"), none.ok, none.error)
+            || !report.check(QStringLiteral("launch"), filled.ok, filled.error)
+            || !listedRight(filled, QStringLiteral("launch"))
+            || !report.check(QStringLiteral("launch: empty lists nothing"),
+                             none.values.value(QStringLiteral("rows")) == QLatin1String("0")))
+            return;
+        warm.push_back(filled.seconds);
+        emptyRuns.push_back(none.seconds);
+        differences.push_back(filled.seconds - none.seconds);
+        peak = qMax(peak, filled.values.value(QStringLiteral("peak_mib")).toDouble());
+        emptyPeak = qMax(emptyPeak, none.values.value(QStringLiteral("peak_mib")).toDouble());
+    }
+    const double raw = report.rawRead(env);
+    report.addRuns(QStringLiteral("launch"), differences, raw);
+    report.addRuns(QStringLiteral("launch_full"), warm, raw);
+    report.addRuns(QStringLiteral("launch_empty"), emptyRuns, raw);
+
+    // Cold: the store's pages dropped before each launch, against a cold
+    // read of the same files.
+    std::vector<double> cold, coldReads;
+    for (int run = 0; run < BenchRuns; ++run) {
+        coldReads.push_back(report.coldRead(env));
+        if (!report.check(QStringLiteral("launch: store dropped from the cache"), dropFromCache(env)))
+            return;
+        const Launch filled = launch(full);
+        if (!report.check(QStringLiteral("cold launch"), filled.ok, filled.error)
+            || !listedRight(filled, QStringLiteral("cold launch")))
+            return;
+        cold.push_back(filled.seconds);
+    }
+    report.addRuns(QStringLiteral("launch_cold"), cold, median(coldReads), QStringLiteral("cold raw"));
+    report.addRuns(QStringLiteral("raw_read_cold"), coldReads, raw);
+    report.rawRead(env); // the cache warm again for the cases after
+
+    report.value(QStringLiteral("launch_peak_mib"), peak);
+    report.value(QStringLiteral("launch_empty_peak_mib"), emptyPeak);
+    // The real program's memory: after start-up, and after three Load Alls,
+    // a filter and the statistics; offscreen and on an X display.
+    const Launch busy = launch(full, QStringLiteral("--busy-child"));
+    if (report.check(QStringLiteral("busy launch"), busy.ok, busy.error)
+        && listedRight(busy, QStringLiteral("busy launch")))
+        report.value(QStringLiteral("busy_peak_mib"), busy.values.value(QStringLiteral("peak_mib")).toDouble());
+    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()) {
+        report.check(QStringLiteral("launch under Xvfb: xvfb-run is missing"), false);
+        return;
+    }
+    const Launch shown = launch(full, QStringLiteral("--launch-child"), Screen::Xvfb);
+    if (report.check(QStringLiteral("launch under Xvfb"), shown.ok, shown.error)
+        && listedRight(shown, QStringLiteral("launch under Xvfb")))
+        report.value(QStringLiteral("xvfb_launch_peak_mib"), shown.values.value(QStringLiteral("peak_mib")).toDouble());
+    const Launch shownBusy = launch(full, QStringLiteral("--busy-child"), Screen::Xvfb);
+    if (report.check(QStringLiteral("busy launch under Xvfb"), shownBusy.ok, shownBusy.error)
+        && listedRight(shownBusy, QStringLiteral("busy launch under Xvfb")))
+        report.value(QStringLiteral("xvfb_busy_peak_mib"),
+                     shownBusy.values.value(QStringLiteral("peak_mib")).toDouble());
 }
 
 [[maybe_unused]] const int registered = registerBench({QStringLiteral("launch"), 10, launchCase});
 
 } // namespace
 
-int runLaunchChild(const QString &programDir)
+int runLaunchChild(const QString &programDir, bool busy)
 {
     Settings settings(QDir(programDir).filePath(QStringLiteral("bench.ini")));
     settings.writeBool(QStringLiteral("Settings"), QStringLiteral("LoadAllRecordsOnStartup"), true);
@@ -128,10 +197,29 @@ int runLaunchChild(const QString &programDir)
     }
     w.show();
     // Idle: the events the start-up and the show left have all run.
-    QEventLoop idle;
-    QTimer::singleShot(0, &idle, &QEventLoop::quit);
-    idle.exec();
-    w.workspace().list->viewport()->repaint();
+    const auto idle = [&w] {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.exec();
+        w.workspace().list->viewport()->repaint();
+    };
+    idle();
+    if (busy) {
+        // What a session does to the list: Load All again and again, a
+        // filter, the statistics (the list as the filter left it, cleared).
+        for (int i = 0; i < 3; ++i) {
+            w.findChild<QAction *>(QStringLiteral("loadAllAction"))->trigger();
+            idle();
+        }
+        w.findChild<QAction *>(QStringLiteral("filterAction"))->trigger();
+        w.quickFilter().edit()->setText(QStringLiteral("dropout"));
+        w.quickFilter().finish();
+        idle();
+        w.findChild<QAction *>(QStringLiteral("statisticsAction"))->trigger();
+        idle();
+        w.quickFilter().edit()->clear();
+        idle();
+    }
     std::vector<int32_t> records(size_t(w.workspace().list->count()));
     for (int i = 0; i < w.workspace().list->count(); ++i)
         records[size_t(i)] = w.workspace().list->recordAt(i);

@@ -47,7 +47,9 @@ QString countsText(const std::vector<int32_t> &got, const std::vector<int32_t> &
     return QStringLiteral("%1 rows listed, %2 expected").arg(got.size()).arg(want.size());
 }
 
-// Runs a search in a new window with only the given setup on, as the window's own Search would.
+// Runs a search with only the given setup on, as the window's own Search
+// would, then the sort by Index# the main window runs after it (on by
+// default) and the first picture of the list.
 double timedSearch(SearchRig &rig, const std::function<void(SearchDialog &)> &setup)
 {
     rig.search->resetForm();
@@ -55,36 +57,59 @@ double timedSearch(SearchRig &rig, const std::function<void(SearchDialog &)> &se
     QElapsedTimer t;
     t.start();
     rig.search->customSearch();
+    rig.list->tapeModel()->setSorting(0, Qt::AscendingOrder, true);
+    rig.list->viewport()->repaint();
     return double(t.nsecsElapsed()) / 1e9;
+}
+
+// The records the predicate picks in the order a sort by Index# lists them.
+std::vector<int32_t> expectedSorted(const GeneratedStore &g, const std::function<bool(int32_t)> &pick)
+{
+    std::vector<int32_t> out = expectedRecords(g, pick);
+    std::sort(out.begin(), out.end(),
+              [&g](int32_t a, int32_t b) { return g.tapes[size_t(a - 1)].number < g.tapes[size_t(b - 1)].number; });
+    return out;
 }
 
 void loadAllCase(BenchEnv &env, BenchReport &report)
 {
-    SearchRig rig(env);
-    if (!report.check(QStringLiteral("loadall: store"), rig.ok))
-        return;
     // The first fill into an empty list, sorted by Index# and shown: what the
-    // start-up's Load All does.
-    QElapsedTimer t;
-    t.start();
-    rig.search->resetForm();
-    loadAllSetup(*rig.search);
-    rig.search->customSearch();
-    const double fill = double(t.nsecsElapsed()) / 1e9;
-    rig.list->tapeModel()->setSorting(0, Qt::AscendingOrder, true);
-    const double sorted = double(t.nsecsElapsed()) / 1e9;
-    rig.list->viewport()->repaint();
-    QCoreApplication::processEvents();
-    const double total = double(t.nsecsElapsed()) / 1e9;
+    // start-up's Load All does; each run in a new window.
+    std::vector<double> totals, fills, sorts, shows;
+    const std::vector<int32_t> want = expectedLoadAllOrder(*env.generated);
+    for (int run = 0; run < BenchRuns; ++run) {
+        SearchRig rig(env);
+        if (!report.check(QStringLiteral("loadall: store"), rig.ok))
+            return;
+        QElapsedTimer t;
+        t.start();
+        rig.search->resetForm();
+        loadAllSetup(*rig.search);
+        rig.search->customSearch();
+        const double fill = double(t.nsecsElapsed()) / 1e9;
+        rig.list->tapeModel()->setSorting(0, Qt::AscendingOrder, true);
+        const double sorted = double(t.nsecsElapsed()) / 1e9;
+        rig.list->viewport()->repaint();
+        QCoreApplication::processEvents();
+        const double total = double(t.nsecsElapsed()) / 1e9;
+        totals.push_back(total);
+        fills.push_back(fill);
+        sorts.push_back(sorted - fill);
+        shows.push_back(total - sorted);
+        const std::vector<int32_t> got = listed(*rig.list);
+        if (!report.check(QStringLiteral("loadall: rows and order"), got == want, countsText(got, want)))
+            return;
+    }
     const double raw = report.rawRead(env);
-    report.add(QStringLiteral("loadall_first"), total, raw);
-    report.add(QStringLiteral("loadall_first_fill"), fill, raw);
-    report.add(QStringLiteral("loadall_first_sort"), sorted - fill, raw);
-    report.add(QStringLiteral("loadall_first_show"), total - sorted, raw);
-    report.value(QStringLiteral("loadall_rows"), rig.list->count());
-    const std::vector<int32_t> got = listed(*rig.list), want = expectedLoadAllOrder(*env.generated);
-    report.check(QStringLiteral("loadall: rows and order"), got == want, countsText(got, want));
+    report.addRuns(QStringLiteral("loadall_first"), totals, raw);
+    report.addRuns(QStringLiteral("loadall_first_fill"), fills, raw);
+    report.addRuns(QStringLiteral("loadall_first_sort"), sorts, raw);
+    report.addRuns(QStringLiteral("loadall_first_show"), shows, raw);
+    report.value(QStringLiteral("loadall_rows"), double(want.size()));
 
+    SearchRig rig(env);
+    if (!rig.ok)
+        return;
     // Cancel: the longest stretch without events while a search runs.
     qint64 longest = 0;
     QElapsedTimer gap;
@@ -134,15 +159,21 @@ void searchCase(BenchEnv &env, BenchReport &report)
          [&g](int32_t n) { return g.tapes[size_t(n - 1)].scanHit; }},
     };
     for (const Search &s : searches) {
-        SearchRig rig(env); // a new window: the first search, as a user gets it
         const QString name = QString::fromLatin1(s.name);
-        if (!report.check(name + QStringLiteral(": store"), rig.ok))
-            return;
-        const double seconds = timedSearch(rig, s.setup);
-        report.add(name, seconds, report.rawRead(env));
-        const std::vector<int32_t> got = listed(*rig.list), want = expectedRecords(g, s.expected);
-        report.value(name + QStringLiteral("_found"), double(got.size()));
-        report.check(name + QStringLiteral(": tapes found"), got == want && !want.empty(), countsText(got, want));
+        const std::vector<int32_t> want = expectedSorted(g, s.expected);
+        std::vector<double> runs;
+        for (int run = 0; run < BenchRuns; ++run) {
+            SearchRig rig(env); // a new window: the first search, as a user gets it
+            if (!report.check(name + QStringLiteral(": store"), rig.ok))
+                return;
+            runs.push_back(timedSearch(rig, s.setup));
+            const std::vector<int32_t> got = listed(*rig.list);
+            if (!report.check(name + QStringLiteral(": tapes found, in Index# order"), got == want && !want.empty(),
+                              countsText(got, want)))
+                return;
+        }
+        report.addRuns(name, runs, report.rawRead(env));
+        report.value(name + QStringLiteral("_found"), double(want.size()));
     }
 }
 

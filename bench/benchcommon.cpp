@@ -57,6 +57,38 @@ double BenchReport::rawRead(const BenchEnv &env)
     return m_bestRaw;
 }
 
+bool dropFromCache(const BenchEnv &env)
+{
+    const QDir dir(env.folder);
+    bool ok = true;
+    for (const char *name : {"ReelData.DAT", "ReelData.IDX", "ReelData.INF"}) {
+        const int fd
+            = ::open(QFile::encodeName(dir.filePath(QString::fromLatin1(name))).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            ok = false;
+            continue;
+        }
+        // Only clean pages go: written ones are synced first.
+        ::fdatasync(fd);
+        ok = ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) == 0 && ok;
+        ::close(fd);
+    }
+    return ok;
+}
+
+double BenchReport::coldRead(const BenchEnv &env)
+{
+    constexpr qint64 block = 1 << 20;
+    QByteArray buf(block, '\0');
+    const QDir dir(env.folder);
+    dropFromCache(env);
+    QElapsedTimer t;
+    t.start();
+    for (const char *name : {"ReelData.DAT", "ReelData.IDX"})
+        readWhole(dir.filePath(QString::fromLatin1(name)), buf.data(), block);
+    return double(t.nsecsElapsed()) / 1e9;
+}
+
 double BenchReport::rawWrite(const BenchEnv &env, qint64 bytes)
 {
     constexpr qint64 block = 1 << 20;
@@ -81,12 +113,30 @@ double BenchReport::rawWrite(const BenchEnv &env, qint64 bytes)
 
 void BenchReport::add(const QString &name, double seconds, double baseSeconds, const QString &baseName)
 {
-    m_figures.push_back({name, seconds, baseSeconds, baseName, false});
+    m_figures.push_back({name, seconds, baseSeconds, baseName, false, 1, seconds, seconds});
+}
+
+void BenchReport::addRuns(const QString &name, std::vector<double> seconds, double baseSeconds, const QString &baseName)
+{
+    if (seconds.empty())
+        return;
+    std::sort(seconds.begin(), seconds.end());
+    m_figures.push_back(
+        {name, median(seconds), baseSeconds, baseName, false, int(seconds.size()), seconds.front(), seconds.back()});
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 void BenchReport::value(const QString &name, double v)
 {
-    m_figures.push_back({name, v, 0, QString(), true});
+    m_figures.push_back({name, v, 0, QString(), true, 1, v, v});
 }
 
 std::vector<BenchCase> &registeredBenches()

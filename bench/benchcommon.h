@@ -32,10 +32,17 @@ public:
     // index files on one thread (warm cache): the best of three reads now and
     // of every earlier call in the run.
     double rawRead(const BenchEnv &env);
+    // Seconds of the same read with the files' pages dropped from the cache
+    // first (one read, not the best of several).
+    double coldRead(const BenchEnv &env);
     // Seconds to write the given number of bytes to a file in env.scratch.
     double rawWrite(const BenchEnv &env, qint64 bytes);
     // Records a figure: its time and its ratio to base (both in seconds).
     void add(const QString &name, double seconds, double baseSeconds, const QString &baseName = QStringLiteral("raw"));
+    // Records a figure from repeated runs: their median, with the fastest
+    // and slowest as its spread.
+    void addRuns(const QString &name, std::vector<double> seconds, double baseSeconds,
+                 const QString &baseName = QStringLiteral("raw"));
     // Records a plain value (peak MiB, counts).
     void value(const QString &name, double v);
     // A case's result against what the generator wrote; a wrong one fails the run.
@@ -48,6 +55,8 @@ public:
         double base = 0;
         QString baseName;
         bool plain = false;
+        int runs = 1;
+        double fastest = 0, slowest = 0;
     };
     const std::vector<Figure> &figures() const { return m_figures; }
 
@@ -62,6 +71,13 @@ struct BenchCase {
     int order = 0; // cases run in ascending order
     std::function<void(BenchEnv &, BenchReport &)> run;
 };
+
+// Drops the store files' pages from the page cache; false when it cannot.
+bool dropFromCache(const BenchEnv &env);
+
+// Times a case is run for its median.
+constexpr int BenchRuns = 5;
+double median(std::vector<double> values);
 
 // Registers a case at static-initialisation time; returns a dummy for the macro.
 int registerBench(BenchCase c);

@@ -27,7 +27,11 @@ const char *const lengths[] = {"300", "450", "600", "900", "1200", "1700", "1800
 
 } // namespace
 
-TapeGenerator::TapeGenerator(uint32_t seed) : m_state(0x9E3779B97F4A7C15ull ^ seed) { }
+TapeGenerator::TapeGenerator(uint32_t seed)
+    : m_state(0x9E3779B97F4A7C15ull ^ seed),
+      m_last(std::make_shared<TapeRecord>())
+{
+}
 
 uint32_t TapeGenerator::draw(uint32_t bound)
 {
@@ -47,7 +51,8 @@ double TapeGenerator::unit()
 void TapeGenerator::next(char *image)
 {
     ++m_count;
-    TapeRecord t;
+    TapeRecord &t = *m_last;
+    t = TapeRecord();
     t.blank = draw(20) == 0;
     t.reelDiameter = int16_t(int(draw(5)) - 1);
     const uint32_t number = m_numbers.empty() ? uint32_t(m_count) : m_numbers[size_t(m_count - 1) % m_numbers.size()];
@@ -65,7 +70,10 @@ void TapeGenerator::next(char *image)
         const int n = 1 + int(draw(12));
         for (int i = 0; i < n; ++i)
             words << QString::fromUtf8(WordList[draw(WordCount)]);
-        t.label = words.join(QLatin1Char(' '));
+        // What the field holds: cut at its width, without the padding.
+        t.label = words.join(QLatin1Char(' ')).left(LabelWidth);
+        while (t.label.endsWith(QLatin1Char(' ')))
+            t.label.chop(1);
     }
     t.length = QString::fromLatin1(lengths[draw(sizeof lengths / sizeof lengths[0])]);
     t.speed = t.blank ? int16_t(-1) : int16_t(draw(6));
@@ -133,6 +141,7 @@ void TapeGenerator::shuffleNumbers(int32_t n)
 GeneratedStore generateStore(const QString &folder, int32_t n, uint32_t seed, double deletedShare, bool write)
 {
     GeneratedStore out;
+    out.seed = seed;
     RecordStore store;
     if (write) {
         DbResult r = store.initialize(TapeRecordLength, folder, QStringLiteral("ReelData"));
@@ -195,4 +204,15 @@ GeneratedStore generateStore(const QString &folder, int32_t n, uint32_t seed, do
     }
     out.ok = true;
     return out;
+}
+
+void replayTapes(const GeneratedStore &g, const std::function<void(int32_t record, const TapeRecord &tape)> &visit)
+{
+    TapeGenerator gen(g.seed);
+    gen.shuffleNumbers(g.total);
+    QByteArray image(TapeRecordLength, ' ');
+    for (int32_t i = 0; i < g.total; ++i) {
+        gen.next(image.data());
+        visit(i + 1, gen.lastTape());
+    }
 }

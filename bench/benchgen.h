@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 // What the generator wrote for one tape, for checking what a case lists.
@@ -19,6 +21,7 @@ struct GeneratedTape {
 
 struct GeneratedStore {
     bool ok = false;
+    uint32_t seed = 0;
     QString error;     // the failing store message when !ok
     int32_t total = 0; // record slots written
     int32_t deleted = 0;
@@ -34,6 +37,11 @@ struct GeneratedStore {
 GeneratedStore generateStore(const QString &folder, int32_t n, uint32_t seed, double deletedShare = 0.1,
                              bool write = true);
 
+struct TapeRecord;
+// Replays the generator of g: every tape it wrote, in record order, as the
+// store should hold it (deleted ones included; g.tapes says which).
+void replayTapes(const GeneratedStore &g, const std::function<void(int32_t record, const TapeRecord &tape)> &visit);
+
 // The record image of generated tape i (used by cases that add records).
 class TapeGenerator {
 public:
@@ -46,6 +54,7 @@ public:
     void shuffleNumbers(int32_t n);
 
     // What next() wrote last.
+    const TapeRecord &lastTape() const { return *m_last; }
     uint32_t lastNumber = 0;
     char lastSuffix = 0;
     bool lastCommentsHit = false, lastLabelHit = false, lastScanHit = false;
@@ -55,4 +64,5 @@ private:
     uint64_t m_state;
     int32_t m_count = 0;
     std::vector<uint32_t> m_numbers;
+    std::shared_ptr<TapeRecord> m_last;
 };

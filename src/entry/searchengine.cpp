@@ -97,10 +97,12 @@ private:
     {
         auto image = std::make_shared<std::vector<char>>(size_t(TapeRecordLength), '\0');
         auto flags = std::make_shared<std::vector<int16_t>>(static_cast<size_t>(MaxChunkRecords));
-        return [this, image, flags](size_t k, const std::atomic<bool> &stopping) {
+        auto files = std::make_shared<RecordStore::ScanFiles>();
+        return [this, image, flags, files](size_t k, const std::atomic<bool> &stopping) {
+            m_store.openScanFiles(*files);
             Chunk &c = *m_chunks[k];
             const int32_t count = c.end - c.first;
-            if (!m_store.retrieveDeletedFlags(flags->data(), c.first, count).ok()) {
+            if (!m_store.retrieveDeletedFlags(*files, flags->data(), c.first, count).ok()) {
                 c.failedAt = c.end = c.first;
                 return;
             }
@@ -112,7 +114,7 @@ private:
                     continue;
                 // A deleted tape is listed from its head alone.
                 const size_t bytes = live ? m_readBytes : size_t(TapeHeadBytes);
-                if (!m_store.retrieveRecordPart(image->data(), bytes, r).ok()) {
+                if (!m_store.retrieveRecordPart(*files, image->data(), bytes, r).ok()) {
                     c.failedAt = c.end = r;
                     break;
                 }

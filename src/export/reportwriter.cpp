@@ -216,15 +216,19 @@ ReportWriter::Outcome ReportWriter::writeReport(QIODevice &device, ExportFileTyp
                 TapeRecord tape;
                 ExportValueCache cache;
                 ExportColumnTable columns;
+                RecordStore::ScanFiles files;
             };
             auto state = std::make_shared<State>();
             state->columns = exportColumns;
             return [this, state, &blocks, &rows, &fileType, &openings](size_t k, const std::atomic<bool> &) {
                 LineBlock &b = blocks[k];
+                m_store.openScanFiles(state->files);
                 QByteArray bytes;
                 bytes.reserve(qsizetype(b.end - b.first) * 128);
                 for (int pos = b.first; pos < b.end; ++pos) {
-                    if (!m_store.retrieveRecordPart(state->image.data(), size_t(TapeHeadBytes), rows.recordAt(pos))
+                    if (!m_store
+                             .retrieveRecordPart(state->files, state->image.data(), size_t(TapeHeadBytes),
+                                                 rows.recordAt(pos))
                              .ok()) {
                         b.failedAt = b.end = pos;
                         break;

@@ -13,6 +13,25 @@ FilterRun::FilterRun(QObject *parent) : QObject(parent)
 void FilterRun::setText(const QString &text)
 {
     const QuickFilter next(text);
+    if (next.isEmpty()) {
+        // A cleared filter holds nothing: at hundreds of thousands of rows
+        // its folded texts and per-record flags are megabytes.
+        m_slice.stop();
+        m_filter = next;
+        m_collecting = false;
+        forgetTexts();
+        for (std::vector<uint8_t> *v : {&m_passed, &m_passedLast, &m_commentMatched})
+            std::vector<uint8_t>().swap(*v);
+        std::vector<int32_t>().swap(m_pending);
+        std::vector<char>().swap(m_pendingFound);
+        std::vector<char>().swap(m_found);
+        std::string().swap(m_buffer);
+        m_pendingAt = 0;
+        m_pendingInFileOrder = false;
+        m_commentMatches = 0;
+        m_grewUnreported = false;
+        return;
+    }
     const bool narrows = m_canNarrow && !m_filter.isEmpty() && !next.isEmpty() && complete() && !m_collecting
         && next.narrows(m_filter);
     m_canNarrow = true;

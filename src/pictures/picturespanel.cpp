@@ -270,10 +270,11 @@ void PicturesPanel::showPicture(int index)
 PictureViewDialog::PictureViewDialog(const QString &path, const QString &caption, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("pictureViewDialog"));
-    setWindowTitle(caption.isEmpty() ? QFileInfo(path).fileName() : caption);
+    setWindowTitle(tr("Picture: %1").arg(caption.isEmpty() ? QFileInfo(path).fileName() : caption));
     auto *outer = new QVBoxLayout(this);
     scrollArea = new QScrollArea(this);
     scrollArea->setObjectName(QStringLiteral("scrollArea"));
+    scrollArea->setAccessibleName(tr("The picture"));
     pictureLabel = new QLabel;
     pictureLabel->setObjectName(QStringLiteral("pictureLabel"));
     pictureLabel->setAlignment(Qt::AlignCenter);

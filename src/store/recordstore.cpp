@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -548,16 +549,65 @@ DbResult RecordStore::retrieveStatus(int16_t &deleted, int16_t &modified, int32_
 
 DbResult RecordStore::retrieveRecordPart(char *buf, size_t bytes, int32_t n) const
 {
+    ScanFiles shared;
+    return retrieveRecordPart(shared, buf, bytes, n);
+}
+
+DbResult RecordStore::retrieveDeletedFlags(int16_t *deleted, int32_t first, int32_t count) const
+{
+    ScanFiles shared;
+    return retrieveDeletedFlags(shared, deleted, first, count);
+}
+
+RecordStore::ScanFiles::~ScanFiles()
+{
+    for (int fd : {m_index, m_data})
+        if (fd >= 0)
+            ::close(fd);
+}
+
+namespace {
+// A new open file of the same file as fd; -1 when there is none.
+int reopen(int fd)
+{
+    if (fd < 0)
+        return -1;
+    const QByteArray path = "/proc/self/fd/" + QByteArray::number(fd);
+    const int own = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (own < 0)
+        return -1;
+    // Only the very file: a link that led elsewhere is not used.
+    struct stat a, b;
+    if (::fstat(fd, &a) != 0 || ::fstat(own, &b) != 0 || a.st_dev != b.st_dev || a.st_ino != b.st_ino
+        || !S_ISREG(b.st_mode)) {
+        ::close(own);
+        return -1;
+    }
+    return own;
+}
+} // namespace
+
+void RecordStore::openScanFiles(ScanFiles &files) const
+{
+    if (files.m_index < 0)
+        files.m_index = reopen(m_indexFd);
+    if (files.m_data < 0)
+        files.m_data = reopen(m_dataFd);
+}
+
+DbResult RecordStore::retrieveRecordPart(const ScanFiles &files, char *buf, size_t bytes, int32_t n) const
+{
     DbResult c = check("qDBRetriveRecord", n, true);
     if (!c.ok())
         return c;
-    const int r = fileio::preadAll(m_dataFd, buf, qMin(bytes, size_t(m_recordLength)), off_t(n - 1) * m_recordLength);
+    const int fd = files.m_data >= 0 ? files.m_data : m_dataFd;
+    const int r = fileio::preadAll(fd, buf, qMin(bytes, size_t(m_recordLength)), off_t(n - 1) * m_recordLength);
     if (r != 0)
         return {readCode(r), QStringLiteral("Error in qDBRetriveRecord() with file: ") + m_dataPath};
     return {};
 }
 
-DbResult RecordStore::retrieveDeletedFlags(int16_t *deleted, int32_t first, int32_t count) const
+DbResult RecordStore::retrieveDeletedFlags(const ScanFiles &files, int16_t *deleted, int32_t first, int32_t count) const
 {
     DbResult c = check("qDBRetriveRecordStatus", first, true);
     if (c.ok() && count > 0 && qint64(first) + count - 1 > m_totalRecords)
@@ -565,7 +615,8 @@ DbResult RecordStore::retrieveDeletedFlags(int16_t *deleted, int32_t first, int3
     if (!c.ok() || count <= 0)
         return c;
     std::vector<unsigned char> block(size_t(count) * IndexEntryBytes);
-    const int r = fileio::preadAll(m_indexFd, block.data(), block.size(), off_t(first - 1) * IndexEntryBytes);
+    const int fd = files.m_index >= 0 ? files.m_index : m_indexFd;
+    const int r = fileio::preadAll(fd, block.data(), block.size(), off_t(first - 1) * IndexEntryBytes);
     if (r != 0)
         return {readCode(r), QStringLiteral("Error in qDBRetriveRecordStatus() with file: ") + m_indexPath};
     for (int32_t i = 0; i < count; ++i)

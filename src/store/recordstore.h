@@ -99,6 +99,25 @@ public:
     DbResult retrieveRecordPart(char *buf, size_t bytes, int32_t n) const;
     // The deleted flags of records first .. first + count - 1.
     DbResult retrieveDeletedFlags(int16_t *deleted, int32_t first, int32_t count) const;
+    // Descriptors of one scanning thread's own: threads that share a
+    // descriptor contend in the kernel for it on every read.
+    class ScanFiles {
+    public:
+        ScanFiles() = default;
+        ScanFiles(const ScanFiles &) = delete;
+        ScanFiles &operator=(const ScanFiles &) = delete;
+        ~ScanFiles();
+
+    private:
+        friend class RecordStore;
+        int m_index = -1, m_data = -1;
+    };
+    // Opens the store's index and data files again for one thread (the same
+    // files, even if renamed meanwhile); where that fails, the reads below
+    // use the store's own descriptors.
+    void openScanFiles(ScanFiles &files) const;
+    DbResult retrieveRecordPart(const ScanFiles &files, char *buf, size_t bytes, int32_t n) const;
+    DbResult retrieveDeletedFlags(const ScanFiles &files, int16_t *deleted, int32_t first, int32_t count) const;
     DbResult deleteRecord(int32_t n);
     DbResult undeleteRecord(int32_t n);
     DbResult purge();

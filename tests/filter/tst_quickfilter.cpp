@@ -224,6 +224,11 @@ private slots:
         // Rows without a record number are folded every time.
         QVERIFY(run.accepts(0, "R0", "toccata"));
         QVERIFY(!run.accepts(0, "R0", "fugue"));
+        // Clearing the filter lets go of them; the next text folds afresh.
+        run.setText(QString());
+        QVERIFY(!run.hasTexts());
+        run.setText(QStringLiteral("mahler"));
+        QVERIFY(run.accepts(7, "R7", "Mahler"));
     }
 
     void run_unreadableComments_noMatchNoStop()

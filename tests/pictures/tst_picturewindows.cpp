@@ -200,7 +200,7 @@ void TestPictureWindows::viewer_thumbnailsAndFullViewWithZoom()
     QSize shownSize;
     whenModal<PictureViewDialog>([&](PictureViewDialog *d) {
         QVERIFY(d->readable());
-        QCOMPARE(d->windowTitle(), QStringLiteral("The box"));
+        QCOMPARE(d->windowTitle(), QStringLiteral("Picture: The box"));
         // Read no larger than 4096 across, whatever the photo's size.
         shownSize = d->pictureLabel->pixmap().size();
         d->zoomInButton->click();

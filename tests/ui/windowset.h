@@ -12,6 +12,7 @@
 #include "import/importdialog.h"
 #include "labels/labeldialogs.h"
 #include "labels/labelswindow.h"
+#include "pictures/picturespanel.h"
 #include "platform/appfolder.h"
 #include "platform/settings.h"
 #include "prefs/autofilltextdialog.h"
@@ -32,6 +33,7 @@
 #include "viewing/tapeviewer.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -79,7 +81,8 @@ public:
                 QStringLiteral("export"),     QStringLiteral("htmlStyle"),    QStringLiteral("preferences"),
                 QStringLiteral("toolEditor"), QStringLiteral("grades"),       QStringLiteral("trackFormats"),
                 QStringLiteral("autoFill"),   QStringLiteral("import"),       QStringLiteral("statistics"),
-                QStringLiteral("labels"),     QStringLiteral("labelLayout"),  QStringLiteral("sheetStock")};
+                QStringLiteral("labels"),     QStringLiteral("labelLayout"),  QStringLiteral("sheetStock"),
+                QStringLiteral("pictureView")};
     }
 
     // Opens the named window (shown, not modal) and returns it; it lives as long as the set.
@@ -174,6 +177,14 @@ private:
                                                             LabelTexts(), QSizeF(120, 120)));
         if (name == QLatin1String("sheetStock"))
             return keep(std::make_unique<SheetStockDialog>(prompter, defaultStocks().at(2), QStringList()));
+        if (name == QLatin1String("pictureView")) {
+            const QString path = m_conf.filePath(QStringLiteral("reel.png"));
+            QImage picture(320, 240, QImage::Format_RGB32);
+            picture.fill(QColor(120, 80, 40));
+            if (!picture.save(path))
+                return nullptr;
+            return keep(std::make_unique<PictureViewDialog>(path, QString()));
+        }
         if (name == QLatin1String("statistics"))
             return keep(std::make_unique<StatisticsWindow>(
                 ctx.options, [this] { return main->collectionCommands().listedTapeStats(); },
