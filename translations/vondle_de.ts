@@ -1996,6 +1996,14 @@ Es werden keine Bilder gezeigt oder geändert, bis sie repariert oder entfernt i
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Picture: %1</source>
+        <translation>Bild: %1</translation>
+    </message>
+    <message>
+        <source>The picture</source>
+        <translation>Das Bild</translation>
+    </message>
 </context>
 <context>
     <name>PicturesPanel</name>

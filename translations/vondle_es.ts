@@ -1996,6 +1996,14 @@ No se muestra ni se cambia ninguna imagen hasta que se repare o se elimine.</tra
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Picture: %1</source>
+        <translation>Imagen: %1</translation>
+    </message>
+    <message>
+        <source>The picture</source>
+        <translation>La imagen</translation>
+    </message>
 </context>
 <context>
     <name>PicturesPanel</name>

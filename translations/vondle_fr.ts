@@ -1996,6 +1996,14 @@ Aucune image n&apos;est affichée ni modifiée tant qu&apos;elle n&apos;est pas 
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Picture: %1</source>
+        <translation>Image : %1</translation>
+    </message>
+    <message>
+        <source>The picture</source>
+        <translation>L&apos;image</translation>
+    </message>
 </context>
 <context>
     <name>PicturesPanel</name>
