@@ -187,7 +187,7 @@ void importCase(BenchEnv &env, BenchReport &report)
     {
         ImportDialog dialog(ctx, languages);
         QString error;
-        if (!report.check(QStringLiteral("import: list read"), dialog.open(path, error), error))
+        if (!report.check(QStringLiteral("import: list read"), dialog.load(path, error), error))
             return;
         const double readSeconds = double(t.nsecsElapsed()) / 1e9;
         report.check(QStringLiteral("import: lines read"),

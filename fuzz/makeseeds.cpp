@@ -7,6 +7,7 @@
 #include "catalogue/cp1252.h"
 #include "catalogue/taperecord.h"
 #include "export/htmlstylepresets.h"
+#include "labels/labelfile.h"
 #include "store/recordstore.h"
 
 #include <QCoreApplication>
@@ -215,6 +216,12 @@ int main(int argc, char **argv)
         "UseCustTrackDesc=True\nCustTrackDesc2=Stereo\n\n"
         "[Tools]\nName1=Player\nPath1=/usr/bin/true\nName2=Editor\nPath2=/usr/bin/false\n");
     put(QStringLiteral("settings"), QStringLiteral("empty.ini"), QByteArray());
+    put(QStringLiteral("labels"), QStringLiteral("defaults.json"), encodeLabelSettings(LabelSettings()));
+    put(QStringLiteral("pictures"), QStringLiteral("pictures.json"),
+        "{\"version\": 1, \"tapes\": {\"3\": {\"key\": \"0123456789abcdef\", \"pictures\": "
+        "[{\"file\": \"front.jpg\", \"caption\": \"Box front\"}, {\"file\": \"reel.png\", \"caption\": \"\"}]}, "
+        "\"7\": {\"key\": \"fedcba9876543210\", \"pictures\": []}}, "
+        "\"purge\": {\"before\": 12, \"after\": 10, \"numbers\": {\"3\": 2, \"7\": 0}}}\n");
     recordSeeds();
     storeSeeds(scratch.path());
     archiveSeeds(scratch.path());

@@ -8,7 +8,7 @@
 #
 #   bash scripts/fuzz.sh [SECONDS] [TARGET...]
 #
-# FUZZ_PARALLEL sets how many run at once (default: all), FUZZ_NICE their
+# FUZZ_PARALLEL sets how many run at once (default: one per core), FUZZ_NICE their
 # niceness (default 0). FUZZ_KEEP_GOING=1 keeps each target running past a
 # finding (libFuzzer's fork mode, one worker), for long runs on a busy machine.
 set -euo pipefail
@@ -27,9 +27,11 @@ cmake --build "$out" -j"$(nproc)" --target fuzz_targets
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(delimited presets autofill layout settings record store store_structured archive archive_structured)
+  targets=(delimited presets autofill layout settings labels pictures record store store_structured archive archive_structured)
 fi
-parallel="${FUZZ_PARALLEL:-${#targets[@]}}"
+# One target per core at most: a starved target would time out on inputs that are fast.
+cores="$(nproc)"
+parallel="${FUZZ_PARALLEL:-$((${#targets[@]} < cores ? ${#targets[@]} : cores))}"
 # The scratch folders live in memory when they can: the store syncs every write.
 if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ]; then
   export TMPDIR=/dev/shm
@@ -81,7 +83,8 @@ for i in "${!pids[@]}"; do
   fi
   printf '%-20s %-8s %10s %8s %8s %8s\n' "$t" "$result" "${rate:--}" "${cov:--}" "${ft:--}" "${units:--}"
   if [ "$result" != ok ]; then
-    grep -E 'ERROR|SUMMARY|check failed|Test unit written|timeout|out-of-memory' "$log" | head -n 20 | sed 's/^/    /'
+    # grep -m, not head: a closed pipe would end the script under pipefail.
+    grep -m 20 -E 'ERROR|SUMMARY|check failed|Test unit written|timeout|out-of-memory' "$log" | sed 's/^/    /' || true
     ls "$out/findings/$t" | sed 's/^/    kept: /'
   fi
 done

@@ -38,7 +38,7 @@ ImportDialog::ImportDialog(AppContext &context, const ShippedLanguages &language
 
 ImportDialog::~ImportDialog() = default;
 
-bool ImportDialog::open(const QString &path, QString &error)
+bool ImportDialog::load(const QString &path, QString &error)
 {
     setWindowTitle(tr("Import - %1").arg(QFileInfo(path).fileName()));
     if (!m_session.open(path)) {

@@ -27,7 +27,7 @@ public:
     ~ImportDialog() override;
 
     // Reads the file; false with the reason when it cannot be imported at all.
-    bool open(const QString &path, QString &error);
+    bool load(const QString &path, QString &error);
 
     QComboBox *sheetOptions = nullptr; // shown for a spreadsheet of several sheets
     QComboBox *encodingOptions = nullptr;

@@ -196,7 +196,7 @@ void CollectionCommands::import()
     const ShippedLanguages languages;
     ImportDialog dialog(ctx, languages, m_space.window);
     QString error;
-    if (!dialog.open(path, error)) {
+    if (!dialog.load(path, error)) {
         ctx.prompter.message(m_space.window, QString(), error, PromptIcon::Critical, PromptButtons::Ok);
         return;
     }

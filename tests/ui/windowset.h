@@ -166,7 +166,7 @@ private:
             list.close();
             auto d = std::make_unique<ImportDialog>(ctx, m_languages);
             QString why;
-            if (!d->open(path, why))
+            if (!d->load(path, why))
                 return nullptr;
             return keep(std::move(d));
         }
