@@ -119,7 +119,7 @@ void launchCase(BenchEnv &env, BenchReport &report)
             && report.check(what + QStringLiteral(": order"), l.values.value(QStringLiteral("order")) == order);
     };
     // Warm: the store's pages in the cache, as at a second start.
-    std::vector<double> warm, emptyRuns, differences;
+    std::vector<double> warm, emptyRuns;
     double peak = 0, emptyPeak = 0;
     for (int run = 0; run < BenchRuns; ++run) {
         const Launch none = launch(empty);
@@ -132,10 +132,15 @@ void launchCase(BenchEnv &env, BenchReport &report)
             return;
         warm.push_back(filled.seconds);
         emptyRuns.push_back(none.seconds);
-        differences.push_back(filled.seconds - none.seconds);
         peak = qMax(peak, filled.values.value(QStringLiteral("peak_mib")).toDouble());
         emptyPeak = qMax(emptyPeak, none.values.value(QStringLiteral("peak_mib")).toDouble());
     }
+    // Each full launch less the empty one's median: one slow empty start
+    // would otherwise turn a pair's difference negative.
+    const double emptyMedian = median(emptyRuns);
+    std::vector<double> differences(warm.size());
+    for (size_t i = 0; i < warm.size(); ++i)
+        differences[i] = warm[i] - emptyMedian;
     const double raw = report.rawRead(env);
     report.addRuns(QStringLiteral("launch"), differences, raw);
     report.addRuns(QStringLiteral("launch_full"), warm, raw);

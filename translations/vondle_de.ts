@@ -67,6 +67,61 @@ Fehler: </translation>
     </message>
 </context>
 <context>
+    <name>BulkEditDialog</name>
+    <message>
+        <source>Bulk Edit</source>
+        <translation>Mehrere Bänder bearbeiten</translation>
+    </message>
+    <message>
+        <source>The fields checked are set for the 1 selected tape.</source>
+        <translation>Die angekreuzten Felder werden für das 1 gewählte Band gesetzt.</translation>
+    </message>
+    <message>
+        <source>The fields checked are set for the %1 selected tapes.</source>
+        <translation>Die angekreuzten Felder werden für die %1 gewählten Bänder gesetzt.</translation>
+    </message>
+    <message>
+        <source>S&amp;peed</source>
+        <translation>&amp;Tempo</translation>
+    </message>
+    <message>
+        <source>Reel Si&amp;ze</source>
+        <translation>Spulen&amp;größe</translation>
+    </message>
+    <message>
+        <source>Track &amp;Format</source>
+        <translation>Spu&amp;rlage</translation>
+    </message>
+    <message>
+        <source>&amp;Tape Condition</source>
+        <translation>Band&amp;zustand</translation>
+    </message>
+    <message>
+        <source>Audio &amp;Quality</source>
+        <translation>Ton&amp;qualität</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Bespielt</translation>
+    </message>
+    <message>
+        <source>&amp;Blank</source>
+        <translation>&amp;Leer</translation>
+    </message>
+    <message>
+        <source>Recording &amp;Sources (replace them with those checked)</source>
+        <translation>Aufnahme&amp;quellen (durch die angekreuzten ersetzen)</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the comments:</source>
+        <translation>An die Kommentare &amp;anfügen:</translation>
+    </message>
+</context>
+<context>
     <name>CatalogueBackup</name>
     <message>
         <source>unknown archive error</source>
@@ -418,6 +473,14 @@ Fehler Nr. </translation>
     <message>
         <source>, Key </source>
         <translation>, Schlüssel </translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Filter by Index# or Label</source>
+        <translation>Nach Index-Nr. oder Beschriftung filtern</translation>
     </message>
 </context>
 <context>
@@ -1846,10 +1909,6 @@ Es werden die eingebauten Layouts verwendet; die Datei wird beim nächsten Speic
         <translation>Filter</translation>
     </message>
     <message>
-        <source>Undo Delete</source>
-        <translation>Löschen rückgängig machen</translation>
-    </message>
-    <message>
         <source>Print La&amp;bels...</source>
         <translation>Etiketten &amp;drucken...</translation>
     </message>
@@ -1864,6 +1923,78 @@ Es werden die eingebauten Layouts verwendet; die Datei wird beim nächsten Speic
     <message>
         <source>Pictures</source>
         <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Bul&amp;k Edit...</source>
+        <translation>&amp;Mehrere bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Edit of %1</source>
+        <translation>Bearbeiten von %1</translation>
+    </message>
+    <message>
+        <source>Add of 1 tape</source>
+        <translation>Hinzufügen von 1 Band</translation>
+    </message>
+    <message>
+        <source>Add of %1 tapes</source>
+        <translation>Hinzufügen von %1 Bändern</translation>
+    </message>
+    <message>
+        <source>Delete of 1 tape</source>
+        <translation>Löschen von 1 Band</translation>
+    </message>
+    <message>
+        <source>Delete of %1 tapes</source>
+        <translation>Löschen von %1 Bändern</translation>
+    </message>
+    <message>
+        <source>Bulk Edit</source>
+        <translation>Mehrere Bänder bearbeiten</translation>
+    </message>
+    <message>
+        <source>Change the checked fields of 1 tape?</source>
+        <translation>Die angekreuzten Felder von 1 Band ändern?</translation>
+    </message>
+    <message>
+        <source>Change the checked fields of %1 tapes?</source>
+        <translation>Die angekreuzten Felder von %1 Bändern ändern?</translation>
+    </message>
+    <message>
+        <source>Bulk Edit of 1 tape</source>
+        <translation>Bearbeiten von 1 Band</translation>
+    </message>
+    <message>
+        <source>Bulk Edit of %1 tapes</source>
+        <translation>Bearbeiten von %1 Bändern</translation>
+    </message>
+    <message>
+        <source>The comments of 1 tape had no room for all of the text; it was cut.</source>
+        <translation>Die Kommentare von 1 Band hatten nicht Platz für den ganzen Text; er wurde gekürzt.</translation>
+    </message>
+    <message>
+        <source>The comments of %1 tapes had no room for all of the text; it was cut.</source>
+        <translation>Die Kommentare von %1 Bändern hatten nicht Platz für den ganzen Text; er wurde gekürzt.</translation>
+    </message>
+    <message>
+        <source>Undelete of 1 tape</source>
+        <translation>Wiederherstellen von 1 Band</translation>
+    </message>
+    <message>
+        <source>Undelete of %1 tapes</source>
+        <translation>Wiederherstellen von %1 Bändern</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,61 @@ Error: </translation>
     </message>
 </context>
 <context>
+    <name>BulkEditDialog</name>
+    <message>
+        <source>Bulk Edit</source>
+        <translation>Edición múltiple</translation>
+    </message>
+    <message>
+        <source>The fields checked are set for the 1 selected tape.</source>
+        <translation>Los campos marcados se aplican a la cinta seleccionada.</translation>
+    </message>
+    <message>
+        <source>The fields checked are set for the %1 selected tapes.</source>
+        <translation>Los campos marcados se aplican a las %1 cintas seleccionadas.</translation>
+    </message>
+    <message>
+        <source>S&amp;peed</source>
+        <translation>V&amp;elocidad</translation>
+    </message>
+    <message>
+        <source>Reel Si&amp;ze</source>
+        <translation>Tamaño de bobi&amp;na</translation>
+    </message>
+    <message>
+        <source>Track &amp;Format</source>
+        <translation>&amp;Formato de pistas</translation>
+    </message>
+    <message>
+        <source>&amp;Tape Condition</source>
+        <translation>Es&amp;tado de la cinta</translation>
+    </message>
+    <message>
+        <source>Audio &amp;Quality</source>
+        <translation>Calidad de a&amp;udio</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Virgen</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Grabada</translation>
+    </message>
+    <message>
+        <source>&amp;Blank</source>
+        <translation>&amp;Virgen</translation>
+    </message>
+    <message>
+        <source>Recording &amp;Sources (replace them with those checked)</source>
+        <translation>Fuente&amp;s de grabación (se sustituyen por las marcadas)</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the comments:</source>
+        <translation>&amp;Añadir a los comentarios:</translation>
+    </message>
+</context>
+<context>
     <name>CatalogueBackup</name>
     <message>
         <source>unknown archive error</source>
@@ -418,6 +473,14 @@ Error n.º </translation>
     <message>
         <source>, Key </source>
         <translation>, clave </translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filtro:</translation>
+    </message>
+    <message>
+        <source>Filter by Index# or Label</source>
+        <translation>Filtrar por n.º de índice o rótulo</translation>
     </message>
 </context>
 <context>
@@ -1846,10 +1909,6 @@ Se usan los diseños incorporados; el archivo se conservará como «%3» la pró
         <translation>Filtro</translation>
     </message>
     <message>
-        <source>Undo Delete</source>
-        <translation>Deshacer eliminación</translation>
-    </message>
-    <message>
         <source>Print La&amp;bels...</source>
         <translation>Imprimir eti&amp;quetas...</translation>
     </message>
@@ -1864,6 +1923,78 @@ Se usan los diseños incorporados; el archivo se conservará como «%3» la pró
     <message>
         <source>Pictures</source>
         <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Bul&amp;k Edit...</source>
+        <translation>Edición &amp;múltiple...</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importación</translation>
+    </message>
+    <message>
+        <source>Edit of %1</source>
+        <translation>Edición de %1</translation>
+    </message>
+    <message>
+        <source>Add of 1 tape</source>
+        <translation>Adición de 1 cinta</translation>
+    </message>
+    <message>
+        <source>Add of %1 tapes</source>
+        <translation>Adición de %1 cintas</translation>
+    </message>
+    <message>
+        <source>Delete of 1 tape</source>
+        <translation>Eliminación de 1 cinta</translation>
+    </message>
+    <message>
+        <source>Delete of %1 tapes</source>
+        <translation>Eliminación de %1 cintas</translation>
+    </message>
+    <message>
+        <source>Bulk Edit</source>
+        <translation>Edición múltiple</translation>
+    </message>
+    <message>
+        <source>Change the checked fields of 1 tape?</source>
+        <translation>¿Cambiar los campos marcados de 1 cinta?</translation>
+    </message>
+    <message>
+        <source>Change the checked fields of %1 tapes?</source>
+        <translation>¿Cambiar los campos marcados de %1 cintas?</translation>
+    </message>
+    <message>
+        <source>Bulk Edit of 1 tape</source>
+        <translation>Edición múltiple de 1 cinta</translation>
+    </message>
+    <message>
+        <source>Bulk Edit of %1 tapes</source>
+        <translation>Edición múltiple de %1 cintas</translation>
+    </message>
+    <message>
+        <source>The comments of 1 tape had no room for all of the text; it was cut.</source>
+        <translation>Los comentarios de 1 cinta no tenían sitio para todo el texto; se recortó.</translation>
+    </message>
+    <message>
+        <source>The comments of %1 tapes had no room for all of the text; it was cut.</source>
+        <translation>Los comentarios de %1 cintas no tenían sitio para todo el texto; se recortó.</translation>
+    </message>
+    <message>
+        <source>Undelete of 1 tape</source>
+        <translation>Recuperación de 1 cinta</translation>
+    </message>
+    <message>
+        <source>Undelete of %1 tapes</source>
+        <translation>Recuperación de %1 cintas</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,61 @@ Erreur : </translation>
     </message>
 </context>
 <context>
+    <name>BulkEditDialog</name>
+    <message>
+        <source>Bulk Edit</source>
+        <translation>Modification groupée</translation>
+    </message>
+    <message>
+        <source>The fields checked are set for the 1 selected tape.</source>
+        <translation>Les champs cochés sont appliqués à la bande sélectionnée.</translation>
+    </message>
+    <message>
+        <source>The fields checked are set for the %1 selected tapes.</source>
+        <translation>Les champs cochés sont appliqués aux %1 bandes sélectionnées.</translation>
+    </message>
+    <message>
+        <source>S&amp;peed</source>
+        <translation>&amp;Vitesse</translation>
+    </message>
+    <message>
+        <source>Reel Si&amp;ze</source>
+        <translation>Taille de &amp;bobine</translation>
+    </message>
+    <message>
+        <source>Track &amp;Format</source>
+        <translation>&amp;Format de piste</translation>
+    </message>
+    <message>
+        <source>&amp;Tape Condition</source>
+        <translation>É&amp;tat de la bande</translation>
+    </message>
+    <message>
+        <source>Audio &amp;Quality</source>
+        <translation>&amp;Qualité audio</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Vierge</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Enregistrée</translation>
+    </message>
+    <message>
+        <source>&amp;Blank</source>
+        <translation>Vi&amp;erge</translation>
+    </message>
+    <message>
+        <source>Recording &amp;Sources (replace them with those checked)</source>
+        <translation>&amp;Sources d&apos;enregistrement (remplacées par celles cochées)</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the comments:</source>
+        <translation>&amp;Ajouter aux commentaires :</translation>
+    </message>
+</context>
+<context>
     <name>CatalogueBackup</name>
     <message>
         <source>unknown archive error</source>
@@ -418,6 +473,14 @@ Erreur n° </translation>
     <message>
         <source>, Key </source>
         <translation>, clé </translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filtre :</translation>
+    </message>
+    <message>
+        <source>Filter by Index# or Label</source>
+        <translation>Filtrer par n° d&apos;index ou intitulé</translation>
     </message>
 </context>
 <context>
@@ -1846,10 +1909,6 @@ Les mises en page intégrées sont utilisées ; le fichier sera conservé sous l
         <translation>Filtre</translation>
     </message>
     <message>
-        <source>Undo Delete</source>
-        <translation>Annuler la suppression</translation>
-    </message>
-    <message>
         <source>Print La&amp;bels...</source>
         <translation>Imprimer des éti&amp;quettes...</translation>
     </message>
@@ -1864,6 +1923,78 @@ Les mises en page intégrées sont utilisées ; le fichier sera conservé sous l
     <message>
         <source>Pictures</source>
         <translation>Images</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Bul&amp;k Edit...</source>
+        <translation>Modification gro&amp;upée...</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importation</translation>
+    </message>
+    <message>
+        <source>Edit of %1</source>
+        <translation>Modification de %1</translation>
+    </message>
+    <message>
+        <source>Add of 1 tape</source>
+        <translation>Ajout d&apos;1 bande</translation>
+    </message>
+    <message>
+        <source>Add of %1 tapes</source>
+        <translation>Ajout de %1 bandes</translation>
+    </message>
+    <message>
+        <source>Delete of 1 tape</source>
+        <translation>Suppression d&apos;1 bande</translation>
+    </message>
+    <message>
+        <source>Delete of %1 tapes</source>
+        <translation>Suppression de %1 bandes</translation>
+    </message>
+    <message>
+        <source>Bulk Edit</source>
+        <translation>Modification groupée</translation>
+    </message>
+    <message>
+        <source>Change the checked fields of 1 tape?</source>
+        <translation>Modifier les champs cochés d&apos;1 bande ?</translation>
+    </message>
+    <message>
+        <source>Change the checked fields of %1 tapes?</source>
+        <translation>Modifier les champs cochés de %1 bandes ?</translation>
+    </message>
+    <message>
+        <source>Bulk Edit of 1 tape</source>
+        <translation>Modification groupée d&apos;1 bande</translation>
+    </message>
+    <message>
+        <source>Bulk Edit of %1 tapes</source>
+        <translation>Modification groupée de %1 bandes</translation>
+    </message>
+    <message>
+        <source>The comments of 1 tape had no room for all of the text; it was cut.</source>
+        <translation>Les commentaires d&apos;1 bande n&apos;avaient pas la place pour tout le texte ; il a été tronqué.</translation>
+    </message>
+    <message>
+        <source>The comments of %1 tapes had no room for all of the text; it was cut.</source>
+        <translation>Les commentaires de %1 bandes n&apos;avaient pas la place pour tout le texte ; il a été tronqué.</translation>
+    </message>
+    <message>
+        <source>Undelete of 1 tape</source>
+        <translation>Récupération d&apos;1 bande</translation>
+    </message>
+    <message>
+        <source>Undelete of %1 tapes</source>
+        <translation>Récupération de %1 bandes</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,10 @@
 #include "catalogue/listrows.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 TapeList::TapeList(const QStringList &headers, QWidget *parent)
     : QTreeView(parent),
@@ -64,6 +67,7 @@ TapeList::TapeList(const QStringList &headers, QWidget *parent)
     connect(m_model, &TapeListModel::sortingChanged, this, &TapeList::updateSortIndicator);
     // Clicks, keys and the program's own selections all move the highlight.
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TapeList::noteHighlight);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TapeList::selectedRowsChanged);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &TapeList::noteHighlight);
 }
 
@@ -120,6 +124,56 @@ void TapeList::selectRow(int pos)
     endRowChange();
 }
 
+void TapeList::allowManySelected()
+{
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+}
+
+std::vector<int32_t> TapeList::selectedRecords() const
+{
+    std::vector<int32_t> out;
+    if (m_model->inBulk())
+        return out;
+    QItemSelection ranges = selectionModel()->selection();
+    std::sort(ranges.begin(), ranges.end(),
+              [](const QItemSelectionRange &a, const QItemSelectionRange &b) { return a.top() < b.top(); });
+    int next = 0; // ranges of several columns may overlap
+    for (const QItemSelectionRange &r : ranges) {
+        for (int row = qMax(r.top(), next); row <= r.bottom() && row < count(); ++row)
+            out.push_back(recordAt(row));
+        next = qMax(next, r.bottom() + 1);
+    }
+    return out;
+}
+
+int TapeList::selectedCount() const
+{
+    if (m_model->inBulk())
+        return 0;
+    QItemSelection ranges = selectionModel()->selection();
+    std::sort(ranges.begin(), ranges.end(),
+              [](const QItemSelectionRange &a, const QItemSelectionRange &b) { return a.top() < b.top(); });
+    int n = 0, next = 0;
+    for (const QItemSelectionRange &r : ranges) {
+        const int from = qMax(r.top(), next), to = qMin(r.bottom(), count() - 1);
+        if (to >= from)
+            n += to - from + 1;
+        next = qMax(next, r.bottom() + 1);
+    }
+    return n;
+}
+
+bool TapeList::event(QEvent *event)
+{
+    // With the list focused, Ctrl+A selects every row (the menu's key is Add elsewhere).
+    if (event->type() == QEvent::ShortcutOverride && selectionMode() == QAbstractItemView::ExtendedSelection
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::SelectAll)) {
+        event->accept();
+        return true;
+    }
+    return QTreeView::event(event);
+}
+
 QString TapeList::keyAt(int pos) const
 {
     return QString::number(recordAt(pos)) + QLatin1Char('q');
@@ -129,7 +183,9 @@ void TapeList::mouseReleaseEvent(QMouseEvent *event)
 {
     QTreeView::mouseReleaseEvent(event);
     const QModelIndex idx = indexAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && idx.isValid())
+    // Shift and Ctrl clicks only change which rows are selected.
+    const bool extends = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    if (event->button() == Qt::LeftButton && idx.isValid() && !extends)
         emit itemClicked(idx.row());
     else if (event->button() == Qt::RightButton)
         emit rightReleased(event->globalPosition().toPoint());

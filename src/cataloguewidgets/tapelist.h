@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The view of the tape list: one selected row, the highlight it reports, and
-// the clicks the windows answer.
+// The view of the tape list: the highlighted row (the focused one, which the
+// windows call current), the other selected rows where many may be selected,
+// and the clicks the windows answer.
 #include "catalogue/tapelistmodel.h"
 #include "catalogue/taperecord.h"
 
 #include <QTreeView>
+
+#include <vector>
 
 class TapeList : public QTreeView {
     Q_OBJECT
@@ -14,8 +17,14 @@ public:
 
     TapeListModel *tapeModel() const { return m_model; }
     int count() const { return m_model->count(); }
-    // Selected row, 0-based, or -1.
+    // Shift, Ctrl and Ctrl+A select many rows; the focused one stays the highlighted row.
+    void allowManySelected();
+    // Highlighted row, 0-based, or -1.
     int selectedRow() const;
+    // The records of every selected row, in list order; read from the
+    // selection's ranges, so a whole list selected costs nothing until asked.
+    std::vector<int32_t> selectedRecords() const;
+    int selectedCount() const;
     // Selects and highlights a row (-1 clears); scrolls it into view.
     void selectRow(int pos);
     int32_t recordAt(int pos) const { return m_model->recordAt(pos); }
@@ -33,8 +42,11 @@ signals:
     void itemDoubleClicked(int pos);
     void columnClicked(int column);
     void rightReleased(const QPoint &globalPos);
+    // The set of selected rows changed.
+    void selectedRowsChanged();
 
 protected:
+    bool event(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 

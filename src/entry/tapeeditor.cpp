@@ -515,6 +515,8 @@ void TapeEditor::onAdd()
     // Pictures chosen for the new tape go with it now that it has its number.
     if (picturesPanel)
         picturesPanel->attach(n);
+    if (tapeAdded)
+        tapeAdded(n);
     reset();
     setFormModified(false);
 }
@@ -527,11 +529,15 @@ void TapeEditor::onSave()
     }
     const TapeRecord r = recordFromControls();
     const int32_t n = m_recordKey;
+    TapeRecord before;
+    const bool haveBefore = tapeSaved && retrieveTape(m_ctx.store, before, n).ok();
     const DbResult res = dbRetry(m_ctx.prompter, this, [&] { return storeTape(m_ctx.store, r, n); });
     if (!res.ok())
         return;
     if (m_mainList)
         updateMainListRow(*m_mainList, r, n);
+    if (haveBefore && !(before == r))
+        tapeSaved(n, before, r);
     setFormModified(false);
 }
 

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QVector>
 
+#include <functional>
+
 struct AppContext;
 class LimitedLineEdit;
 class LimitedTextEdit;
@@ -38,6 +40,9 @@ public:
     TapeEditorMode mode = TapeEditorMode::Add;
     void setRecordKey(int32_t key) { m_recordKey = key; }
     bool formModified() const { return m_formModified; }
+    // Told of each tape stored, for the window's undo.
+    std::function<void(int32_t key)> tapeAdded;
+    std::function<void(int32_t key, const TapeRecord &before, const TapeRecord &after)> tapeSaved;
 
     void loadRecordIntoForm();
     void reset();

@@ -356,6 +356,7 @@ void CollectionCommands::restore()
     m_tapes.unloadDeletedWindow();
     m_lastImport = ImportUndo();
     m_undoImportAction->setEnabled(false);
+    m_tapes.forgetHistory();
     ctx.store.close();
     const bool installed = backup.install(targets, manifest);
     const DbResult reopened = dbRetry(ctx.prompter, m_space.window, [&ctx] { return ctx.store.open(); });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/deletedtapeswindow.h"
 
+#include "catalogue/cp1252.h"
 #include "catalogue/listrows.h"
 #include "catalogue/tapestore.h"
 #include "cataloguewidgets/dberrorbox.h"
@@ -14,6 +15,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -29,9 +31,21 @@ DeletedTapesWindow::DeletedTapesWindow(AppContext &ctx, TapeList *mainList, QWid
     setWindowTitle(tr("Tapes Marked as Deleted"));
 
     auto *layout = new QVBoxLayout(this);
+    auto *filterRow = new QHBoxLayout;
+    auto *filterLabel = new QLabel(tr("Filter:"), this);
+    filterLabel->setObjectName(QStringLiteral("filterLabel"));
+    filterEdit = new QLineEdit(this);
+    filterEdit->setObjectName(QStringLiteral("filterEdit"));
+    filterEdit->setClearButtonEnabled(true);
+    filterEdit->setPlaceholderText(tr("Filter by Index# or Label"));
+    filterLabel->setBuddy(filterEdit);
+    filterRow->addWidget(filterLabel);
+    filterRow->addWidget(filterEdit, 1);
+    layout->addLayout(filterRow);
     tapeList = new TapeList(deletedListHeaders(), this);
     tapeList->setObjectName(QStringLiteral("tapeList"));
     tapeList->setAccessibleName(tr("Tapes marked as deleted"));
+    tapeList->allowManySelected();
     layout->addWidget(tapeList, 1);
 
     auto *row = new QHBoxLayout;
@@ -54,6 +68,7 @@ DeletedTapesWindow::DeletedTapesWindow(AppContext &ctx, TapeList *mainList, QWid
     helpButton->setEnabled(false);
 
     connect(tapeList, &TapeList::highlightChanged, this, &DeletedTapesWindow::onHighlightChanged);
+    connect(tapeList, &TapeList::selectedRowsChanged, this, &DeletedTapesWindow::onHighlightChanged);
     connect(tapeList, &TapeList::itemClicked, this, &DeletedTapesWindow::onItemClick);
     connect(tapeList, &TapeList::itemDoubleClicked, this, [this](int pos) {
         onItemClick(pos);
@@ -63,6 +78,18 @@ DeletedTapesWindow::DeletedTapesWindow(AppContext &ctx, TapeList *mainList, QWid
     connect(viewButton, &QPushButton::clicked, this, &DeletedTapesWindow::onView);
     connect(undeleteButton, &QPushButton::clicked, this, &DeletedTapesWindow::onUndelete);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::hide);
+    connect(filterEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (text.isEmpty()) {
+            tapeList->clearRowFilter();
+        } else {
+            const QString folded = text.toCaseFolded();
+            tapeList->setRowFilter([folded](const ListedTape &tape, QByteArrayView label) {
+                return fromCp1252(tape.index, int(tape.indexLength)).toCaseFolded().contains(folded)
+                    || fromCp1252(label.data(), int(label.size())).toCaseFolded().contains(folded);
+            });
+        }
+        onHighlightChanged();
+    });
 
     const QFontMetrics fm(font());
     setFixedSize(fm.horizontalAdvance(QLatin1Char('0')) * 80, fm.lineSpacing() * 22);
@@ -119,7 +146,7 @@ int DeletedTapesWindow::currentIndex() const
 void DeletedTapesWindow::onHighlightChanged()
 {
     const int pos = tapeList->selectedRow();
-    undeleteButton->setEnabled(pos >= 0);
+    undeleteButton->setEnabled(pos >= 0 || tapeList->selectedCount() > 0);
     viewButton->setEnabled(pos >= 0);
     statusLabel->setText(pos < 0 ? QString()
                                  : tr("Item ") + QString::number(currentIndex()) + tr(", Key ")
@@ -144,6 +171,14 @@ void DeletedTapesWindow::onView()
 
 void DeletedTapesWindow::onUndelete()
 {
+    if (undeleteTapes) {
+        std::vector<int32_t> keys = tapeList->selectedRecords();
+        if (keys.empty() && currentKey() != 0)
+            keys.push_back(currentKey());
+        if (!keys.empty())
+            undeleteTapes(keys);
+        return;
+    }
     const int32_t key = currentKey();
     if (key == 0)
         return;

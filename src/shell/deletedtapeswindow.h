@@ -5,10 +5,13 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 struct AppContext;
 class TapeList;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 class DeletedTapesWindow : public QDialog {
@@ -26,7 +29,11 @@ public:
 
     QPushButton *viewButton = nullptr, *undeleteButton = nullptr, *closeButton = nullptr, *helpButton = nullptr;
     TapeList *tapeList = nullptr;
+    // Shows only the rows whose Index# or Label holds its text.
+    QLineEdit *filterEdit = nullptr;
     QLabel *statusLabel = nullptr;
+    // Brings back the selected tapes; unset, the window does it itself.
+    std::function<void(const std::vector<int32_t> &keys)> undeleteTapes;
 
 public slots:
     void onItemClick(int pos);

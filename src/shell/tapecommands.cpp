@@ -5,6 +5,7 @@
 #include "catalogue/tapestore.h"
 #include "cataloguewidgets/dberrorbox.h"
 #include "cataloguewidgets/tapelist.h"
+#include "entry/bulkeditdialog.h"
 #include "entry/printjob.h"
 #include "entry/searchdialog.h"
 #include "entry/searchengine.h"
@@ -24,12 +25,58 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
+#include <QUndoCommand>
+#include <QUndoStack>
 
 #include <algorithm>
+#include <memory>
+#include <unordered_set>
 
 namespace {
-constexpr size_t UndoDepth = 100;
+constexpr int UndoDepth = 100;
+
+// One change on the history, made before it is pushed: the push does not
+// run it again. A step the store refuses leaves the history behind the
+// catalogue, so the history is given up.
+class TapeChange : public QUndoCommand {
+public:
+    TapeChange(const QString &text, std::function<bool()> undo, std::function<bool()> redo, QUndoStack *stack)
+        : QUndoCommand(text),
+          m_undo(std::move(undo)),
+          m_redo(std::move(redo)),
+          m_stack(stack)
+    {
+    }
+    void undo() override { check(m_undo()); }
+    void redo() override
+    {
+        if (m_made) {
+            m_made = false;
+            return;
+        }
+        // Without a way back (an import), the step is gone once taken back.
+        check(m_redo && m_redo());
+    }
+
+private:
+    void check(bool ok)
+    {
+        if (!m_redo)
+            setObsolete(true);
+        else if (!ok)
+            QTimer::singleShot(0, m_stack, &QUndoStack::clear);
+    }
+    std::function<bool()> m_undo, m_redo;
+    QUndoStack *m_stack;
+    bool m_made = true;
+};
+
+QString countedText(int n, const QString &one, const QString &many)
+{
+    return n == 1 ? one : many.arg(n);
 }
+} // namespace
 
 TapeCommands::TapeCommands(Workspace &space, QMenu *tapesMenu, QWidget *buttonsParent, QHBoxLayout *buttonsRow)
     : QObject(space.window),
@@ -43,12 +90,24 @@ TapeCommands::TapeCommands(Workspace &space, QMenu *tapesMenu, QWidget *buttonsP
             a->setShortcut(key);
         return a;
     };
+    m_history = new QUndoStack(this);
+    m_history->setUndoLimit(UndoDepth);
+    // The entries name the change they take back ("Undo Delete of 12 tapes").
+    m_undo = m_history->createUndoAction(tapesMenu, tr("Undo"));
+    m_undo->setObjectName(QStringLiteral("undoAction"));
+    m_undo->setShortcut(QKeySequence::Undo);
+    m_redo = m_history->createRedoAction(tapesMenu, tr("Redo"));
+    m_redo->setObjectName(QStringLiteral("redoAction"));
+    m_redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    tapesMenu->addActions({m_undo, m_redo});
+    m_historyRule = tapesMenu->addSeparator();
     m_add = action("addAction", tr("&Add..."), QKeySequence(Qt::CTRL | Qt::Key_A));
     m_view = action("viewAction", tr("&View..."), QKeySequence(Qt::CTRL | Qt::Key_V));
     m_edit = action("editAction", tr("&Edit..."), QKeySequence(Qt::CTRL | Qt::Key_E));
     tapesMenu->addSeparator();
     m_delete = action("deleteAction", tr("&Delete"));
     m_undelete = action("undeleteAction", tr("&Undelete..."));
+    m_bulkEdit = action("bulkEditAction", tr("Bul&k Edit..."));
     m_rule = tapesMenu->addSeparator();
     m_rule->setObjectName(QStringLiteral("tapesSeparator"));
     m_search = action("searchAction", tr("&Search..."), QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -83,9 +142,13 @@ TapeCommands::TapeCommands(Workspace &space, QMenu *tapesMenu, QWidget *buttonsP
     connect(m_loadAllButton, &QPushButton::clicked, this, [this] { loadAll(); });
     connect(m_delete, &QAction::triggered, this, &TapeCommands::deleteCurrent);
     connect(m_undelete, &QAction::triggered, this, &TapeCommands::undelete);
+    connect(m_bulkEdit, &QAction::triggered, this, &TapeCommands::bulkEdit);
     connect(&space, &Workspace::hasCurrentTape, this, &TapeCommands::setTapeCommandsEnabled);
 
     TapeList *list = space.list;
+    list->allowManySelected();
+    // Delete and Bulk Edit take the selected rows, with or without a current one.
+    connect(list, &TapeList::selectedRowsChanged, this, [this] { setTapeCommandsEnabled(m_space.currentKey() != 0); });
     connect(list, &TapeList::itemClicked, &space, &Workspace::makeCurrent);
     connect(list, &TapeList::itemDoubleClicked, this, [this] {
         QCoreApplication::processEvents();
@@ -109,18 +172,13 @@ TapeCommands::TapeCommands(Workspace &space, QMenu *tapesMenu, QWidget *buttonsP
     connect(deleteKey, &QShortcut::activated, this, [this] {
         // The highlighted row is the one meant; reading it again brings its status up to date.
         const int row = m_space.list->selectedRow();
-        if (row < 0)
+        if (row < 0 && m_space.list->selectedCount() == 0)
             return;
-        m_space.makeCurrent(row);
+        if (row >= 0)
+            m_space.makeCurrent(row);
         if (m_delete->isEnabled())
             m_delete->trigger();
     });
-    m_undo = new QAction(tr("Undo Delete"), space.window);
-    m_undo->setObjectName(QStringLiteral("undoAction"));
-    m_undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    m_undo->setEnabled(false);
-    space.window->addAction(m_undo);
-    connect(m_undo, &QAction::triggered, this, &TapeCommands::undo);
     for (const QKeySequence &key : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
         auto *popup = new QShortcut(key, list, nullptr, nullptr, Qt::WidgetShortcut);
         connect(popup, &QShortcut::activated, this, [this, list] {
@@ -138,18 +196,22 @@ TapeCommands::~TapeCommands() = default;
 void TapeCommands::takeImportUndo(QAction *importAction, QAction *undoImportAction)
 {
     m_undoImport = undoImportAction;
-    // One Ctrl+Z for the window takes back whichever came last, an import or
-    // a delete or undelete; the import's menu entry still shows the key.
+    // One Ctrl+Z for the window walks the history, the import in it; the
+    // import's menu entry still shows the key.
     undoImportAction->setShortcutContext(Qt::WidgetShortcut);
     // Connected after the import's own handler, so it runs once the import is done.
     connect(importAction, &QAction::triggered, this, [this] {
-        if (m_undoImport->isEnabled())
-            noteChange(ChangeKind::Import, 0);
-    });
-    connect(undoImportAction, &QAction::enabledChanged, this, [this](bool on) {
-        // Taken back from its menu entry, or given up by a restore.
-        if (!on)
-            forgetImportChanges();
+        if (!m_undoImport->isEnabled())
+            return;
+        // The import keeps its own undo of the last import only; taken back
+        // from its menu entry, an earlier one in the history has nothing left to do.
+        noteChange(tr("Import"),
+                   [this] {
+                       if (m_undoImport->isEnabled())
+                           m_undoImport->trigger();
+                       return true;
+                   },
+                   {});
     });
 }
 
@@ -159,7 +221,9 @@ void TapeCommands::setTapeCommandsEnabled(bool on)
     m_viewButton->setEnabled(on);
     m_edit->setEnabled(on);
     m_editButton->setEnabled(on);
-    m_delete->setEnabled(on);
+    const bool some = on || m_space.list->selectedCount() > 0;
+    m_delete->setEnabled(some);
+    m_bulkEdit->setEnabled(some);
 }
 
 void TapeCommands::setCatalogueUsable(bool on)
@@ -182,7 +246,7 @@ void TapeCommands::runDefault()
 
 void TapeCommands::showListPopup(const QPoint &globalPos)
 {
-    const QList<QAction *> hidden{m_add, m_rule, m_search, m_undelete};
+    const QList<QAction *> hidden{m_undo, m_redo, m_historyRule, m_add, m_rule, m_search, m_undelete};
     for (QAction *a : hidden)
         a->setVisible(false);
     m_tapesMenu->exec(globalPos);
@@ -190,11 +254,32 @@ void TapeCommands::showListPopup(const QPoint &globalPos)
         a->setVisible(true);
 }
 
+void TapeCommands::watchEditor(TapeEditor &editor)
+{
+    editor.tapeSaved = [this](int32_t key, const TapeRecord &before, const TapeRecord &after) {
+        noteChange(
+            tr("Edit of %1").arg(after.indexNumber),
+            [this, key, before] {
+                return writeTapes({{key, before}});
+            },
+            [this, key, after] {
+                return writeTapes({{key, after}});
+            });
+    };
+}
+
 void TapeCommands::add()
 {
     TapeEditor form(m_space.ctx, m_space.list, m_space.window);
     form.mode = TapeEditorMode::Add;
+    std::vector<int32_t> added;
+    form.tapeAdded = [&added](int32_t key) { added.push_back(key); };
     form.exec();
+    // One entry for every tape the window added.
+    if (!added.empty())
+        noteChange(
+            countedText(int(added.size()), tr("Add of 1 tape"), tr("Add of %1 tapes")),
+            [this, added] { return markTapes(added, true); }, [this, added] { return markTapes(added, false); });
     m_space.updateStatusCounts();
     m_space.updateExportable();
 }
@@ -207,6 +292,7 @@ void TapeCommands::edit()
     TapeEditor form(m_space.ctx, m_space.list, m_space.window);
     form.mode = TapeEditorMode::Edit;
     form.setRecordKey(key);
+    watchEditor(form);
     form.exec();
 }
 
@@ -221,6 +307,7 @@ void TapeCommands::view()
         TapeEditor editor(m_space.ctx, m_space.list, &viewer);
         editor.mode = TapeEditorMode::Edit;
         editor.setRecordKey(tape);
+        watchEditor(editor);
         editor.exec();
     };
     viewer.printDescription
@@ -230,33 +317,22 @@ void TapeCommands::view()
 
 void TapeCommands::deleteCurrent()
 {
-    const int32_t key = m_space.currentKey();
-    if (key == 0)
+    std::vector<int32_t> keys = m_space.list->selectedRecords();
+    if (keys.empty())
+        if (const int32_t key = m_space.currentKey(); key != 0)
+            keys.push_back(key);
+    if (keys.empty())
         return;
-    RecordStore &store = m_space.ctx.store;
-    Prompter &prompter = m_space.ctx.prompter;
-    TapeRecord record;
-    DbResult r = dbRetry(prompter, m_space.window, [&] { return retrieveTape(store, record, key); });
-    if (r.ok())
-        r = dbRetry(prompter, m_space.window, [&] { return store.deleteRecord(key); });
-    if (!r.ok()) {
-        m_space.updateStatusCounts();
-        return;
-    }
-    // A window loaded now reads the store, which already marks the tape deleted.
-    if (m_deleted)
-        addDeletedListRow(*m_deleted->tapeList, record, key);
-    else
-        loadDeletedWindow();
-
-    // The row is found by its record: a sort since the click may have moved it.
-    TapeListModel *model = m_space.list->tapeModel();
-    model->removeAt(model->findRecord(key));
-    // The row that takes its place is highlighted, and so current (or none is).
-    m_space.currentTapeChanged();
-    m_space.updateExportable();
-    m_space.updateStatusCounts();
-    noteChange(ChangeKind::Delete, key);
+    // What the store took is deleted, and can be undone, even when it refused one.
+    const std::vector<int32_t> done = [&] {
+        std::vector<int32_t> d;
+        markTapes(keys, true, &d);
+        return d;
+    }();
+    if (!done.empty())
+        noteChange(
+            countedText(int(done.size()), tr("Delete of 1 tape"), tr("Delete of %1 tapes")),
+            [this, done] { return markTapes(done, false); }, [this, done] { return markTapes(done, true); });
 }
 
 void TapeCommands::undelete()
@@ -266,6 +342,193 @@ void TapeCommands::undelete()
     m_deleted->exec();
     m_space.updateStatusCounts();
     m_space.updateExportable();
+}
+
+void TapeCommands::bulkEdit()
+{
+    std::vector<int32_t> keys = m_space.list->selectedRecords();
+    if (keys.empty())
+        if (const int32_t key = m_space.currentKey(); key != 0)
+            keys.push_back(key);
+    if (keys.empty())
+        return;
+    AppContext &ctx = m_space.ctx;
+    const int n = int(keys.size());
+    BulkEditDialog form(ctx.prompter, n, m_space.window);
+    if (form.exec() != QDialog::Accepted)
+        return;
+    const BulkEdit change = form.edit();
+    if (change.empty())
+        return;
+    if (ctx.prompter.message(
+            m_space.window, tr("Bulk Edit"),
+            countedText(n, tr("Change the checked fields of 1 tape?"), tr("Change the checked fields of %1 tapes?")),
+            PromptIcon::Question, PromptButtons::YesNo)
+        != PromptAnswer::Yes)
+        return;
+    // Kept small: the fields and the comments' length before, not whole records.
+    auto before = std::make_shared<std::vector<BulkEditBefore>>();
+    before->reserve(keys.size());
+    int cut = 0;
+    std::vector<int32_t> done;
+    changeTapes(
+        keys,
+        [&](size_t, TapeRecord &record) {
+            before->push_back(BulkEditBefore::of(record));
+            if (!change.applyTo(record))
+                ++cut;
+        },
+        &done);
+    if (!done.empty())
+        noteChange(
+            countedText(int(done.size()), tr("Bulk Edit of 1 tape"), tr("Bulk Edit of %1 tapes")),
+            [this, done, before] {
+                return changeTapes(done, [&](size_t i, TapeRecord &record) { (*before)[i].restore(record); });
+            },
+            [this, done, change] {
+                return changeTapes(done, [&](size_t, TapeRecord &record) { change.applyTo(record); });
+            });
+    if (cut > 0)
+        ctx.prompter.message(m_space.window, tr("Bulk Edit"),
+                             countedText(cut, tr("The comments of 1 tape had no room for all of the text; it was cut."),
+                                         tr("The comments of %1 tapes had no room for all of the text; it was cut.")),
+                             PromptIcon::Warning, PromptButtons::Ok);
+}
+
+bool TapeCommands::changeTapes(const std::vector<int32_t> &keys,
+                               const std::function<void(size_t, TapeRecord &)> &change, std::vector<int32_t> *done)
+{
+    RecordStore &store = m_space.ctx.store;
+    Prompter &prompter = m_space.ctx.prompter;
+    TapeListModel *main = m_space.list->tapeModel();
+    TapeRecord record;
+    bool ok = true;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const int32_t key = keys[i];
+        DbResult r = dbRetry(prompter, m_space.window, [&] { return retrieveTape(store, record, key); });
+        if (r.ok()) {
+            change(i, record);
+            r = dbRetry(prompter, m_space.window, [&] { return storeTape(store, record, key); });
+        }
+        if (!r.ok()) {
+            ok = false;
+            break;
+        }
+        if (done)
+            done->push_back(key);
+        if (main->findRecord(key) >= 0)
+            updateMainListRow(*m_space.list, record, key);
+        if (m_deleted && m_deleted->tapeList->tapeModel()->findRecord(key) >= 0)
+            m_deleted->tapeList->tapeModel()->updateRow(record, key, RowForm::Updated);
+    }
+    m_space.currentTapeChanged();
+    m_space.updateStatusCounts();
+    return ok;
+}
+
+bool TapeCommands::markTapes(const std::vector<int32_t> &keys, bool deleted)
+{
+    return markTapes(keys, deleted, nullptr);
+}
+
+bool TapeCommands::markTapes(const std::vector<int32_t> &keys, bool deleted, std::vector<int32_t> *done)
+{
+    RecordStore &store = m_space.ctx.store;
+    Prompter &prompter = m_space.ctx.prompter;
+    QWidget *parent = m_deleted && m_deleted->isVisible() ? static_cast<QWidget *>(m_deleted) : m_space.window;
+    std::vector<std::pair<int32_t, TapeRecord>> moved;
+    moved.reserve(keys.size());
+    bool ok = true;
+    for (const int32_t key : keys) {
+        TapeRecord record;
+        DbResult r = dbRetry(prompter, parent, [&] { return retrieveTape(store, record, key); });
+        if (r.ok())
+            r = dbRetry(prompter, parent,
+                        [&] { return deleted ? store.deleteRecord(key) : store.undeleteRecord(key); });
+        if (!r.ok()) {
+            ok = false;
+            break;
+        }
+        moved.emplace_back(key, std::move(record));
+    }
+    if (done)
+        for (const auto &m : moved)
+            done->push_back(m.first);
+
+    std::unordered_set<int32_t> gone;
+    for (const auto &m : moved)
+        gone.insert(m.first);
+    TapeList *to = deleted ? (m_deleted ? m_deleted->tapeList : nullptr) : m_space.list;
+    TapeList *from = deleted ? m_space.list : (m_deleted ? m_deleted->tapeList : nullptr);
+    if (from) {
+        TapeListModel *model = from->tapeModel();
+        if (moved.size() == 1) {
+            // The row that takes its place is highlighted, and so current (or none is).
+            model->removeAt(model->findRecord(moved.front().first));
+        } else if (!moved.empty()) {
+            int first = -1;
+            for (int i = 0; i < from->count() && first < 0; ++i)
+                if (gone.count(from->recordAt(i)))
+                    first = i;
+            model->removeRecords([&gone](int32_t n) { return gone.count(n) != 0; });
+            if (first >= 0)
+                from->selectRow(qMin(first, from->count() - 1));
+        }
+    }
+    if (deleted && !m_deleted) {
+        // A window loaded now reads the store, which already marks them deleted.
+        loadDeletedWindow();
+    } else if (to) {
+        for (const auto &m : moved)
+            (deleted ? addDeletedListRow : addMainListRow)(*to, m.second, m.first);
+    }
+    m_space.currentTapeChanged();
+    if (m_deleted && m_deleted->isVisible()) {
+        // The count panels wait for the window to close.
+        m_deleted->onHighlightChanged();
+    } else {
+        m_space.updateExportable();
+        m_space.updateStatusCounts();
+    }
+    return ok;
+}
+
+bool TapeCommands::writeTapes(const std::vector<std::pair<int32_t, TapeRecord>> &tapes)
+{
+    RecordStore &store = m_space.ctx.store;
+    for (const auto &[key, record] : tapes) {
+        const DbResult r = dbRetry(m_space.ctx.prompter, m_space.window, [&] { return storeTape(store, record, key); });
+        if (!r.ok()) {
+            m_space.updateStatusCounts();
+            return false;
+        }
+        if (m_space.list->tapeModel()->findRecord(key) >= 0)
+            updateMainListRow(*m_space.list, record, key);
+        if (m_deleted && m_deleted->tapeList->tapeModel()->findRecord(key) >= 0)
+            m_deleted->tapeList->tapeModel()->updateRow(record, key, RowForm::Updated);
+    }
+    m_space.currentTapeChanged();
+    return true;
+}
+
+void TapeCommands::noteChange(const QString &text, std::function<bool()> undo, std::function<bool()> redo)
+{
+    m_history->push(new TapeChange(text, std::move(undo), std::move(redo), m_history));
+}
+
+void TapeCommands::undo()
+{
+    m_history->undo();
+}
+
+void TapeCommands::redo()
+{
+    m_history->redo();
+}
+
+void TapeCommands::forgetHistory()
+{
+    m_history->clear();
 }
 
 void TapeCommands::search()
@@ -318,8 +581,14 @@ void TapeCommands::loadDeletedWindow(bool fill)
     if (m_deleted)
         return;
     m_deleted = new DeletedTapesWindow(m_space.ctx, m_space.list, m_space.window);
-    connect(m_deleted, &DeletedTapesWindow::tapeUndeleted, this,
-            [this](int32_t key) { noteChange(ChangeKind::Undelete, key); });
+    m_deleted->undeleteTapes = [this](const std::vector<int32_t> &keys) {
+        std::vector<int32_t> done;
+        markTapes(keys, false, &done);
+        if (!done.empty())
+            noteChange(
+                countedText(int(done.size()), tr("Undelete of 1 tape"), tr("Undelete of %1 tapes")),
+                [this, done] { return markTapes(done, true); }, [this, done] { return markTapes(done, false); });
+    };
     if (fill)
         m_deleted->load();
 }
@@ -331,76 +600,4 @@ void TapeCommands::unloadDeletedWindow()
     m_deleted->hide();
     delete m_deleted;
     m_deleted = nullptr;
-}
-
-void TapeCommands::forgetImportChanges()
-{
-    m_changes.erase(std::remove_if(m_changes.begin(), m_changes.end(),
-                                   [](const Change &c) { return c.kind == ChangeKind::Import; }),
-                    m_changes.end());
-    m_undo->setEnabled(!m_changes.empty());
-}
-
-void TapeCommands::noteChange(ChangeKind kind, int32_t key)
-{
-    // The import's own undo takes back the last one only.
-    if (kind == ChangeKind::Import)
-        m_changes.erase(std::remove_if(m_changes.begin(), m_changes.end(),
-                                       [](const Change &c) { return c.kind == ChangeKind::Import; }),
-                        m_changes.end());
-    m_changes.push_back({kind, key});
-    if (m_changes.size() > UndoDepth)
-        m_changes.erase(m_changes.begin());
-    m_undo->setEnabled(true);
-}
-
-void TapeCommands::undo()
-{
-    if (m_changes.empty())
-        return;
-    const Change change = m_changes.back();
-    if (change.kind == ChangeKind::Import) {
-        m_changes.pop_back();
-        m_undoImport->trigger();
-        // Tapes it could not take away stay for another try.
-        if (m_undoImport->isEnabled())
-            noteChange(ChangeKind::Import, 0);
-        m_undo->setEnabled(!m_changes.empty());
-        return;
-    }
-    const bool wasDelete = change.kind == ChangeKind::Delete;
-    const int32_t key = change.key;
-    RecordStore &store = m_space.ctx.store;
-    TapeRecord record;
-    DbResult r = dbRetry(m_space.ctx.prompter, m_space.window, [&] { return retrieveTape(store, record, key); });
-    if (r.ok())
-        r = dbRetry(m_space.ctx.prompter, m_space.window,
-                    [&] { return wasDelete ? store.undeleteRecord(key) : store.deleteRecord(key); });
-    if (!r.ok()) {
-        m_space.updateStatusCounts();
-        return;
-    }
-    m_changes.pop_back();
-    m_undo->setEnabled(!m_changes.empty());
-    if (wasDelete) {
-        // Back as an undelete brings it: the list's selected row.
-        addMainListRow(*m_space.list, record, key);
-        if (m_deleted) {
-            TapeListModel *gone = m_deleted->tapeList->tapeModel();
-            const int at = gone->findRecord(key);
-            if (at >= 0)
-                gone->removeAt(at);
-        }
-    } else {
-        if (m_deleted)
-            addDeletedListRow(*m_deleted->tapeList, record, key);
-        else
-            loadDeletedWindow();
-        TapeListModel *model = m_space.list->tapeModel();
-        const int at = model->findRecord(key);
-        if (at >= 0)
-            model->removeAt(at);
-    }
-    m_space.updateExportable();
-    m_space.updateStatusCounts();
 }

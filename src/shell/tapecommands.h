@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Tapes menu and the buttons above the list: Add, View, Edit, Delete,
-// Undelete, Search and Load All, the list's own keys and pop-up menu, and the
-// undo of the last deletes and undeletes. Keeps the search dialog and the
-// deleted-tapes window loaded between uses.
+// Undelete, Bulk Edit, Search and Load All, the list's own keys and pop-up
+// menu, and the history of changes to tapes that Undo and Redo walk. Keeps the
+// search dialog and the deleted-tapes window loaded between uses.
 #include <QCoreApplication>
 #include <QObject>
 
+#include "catalogue/taperecord.h"
+
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 class QAction;
+class QUndoStack;
 class QHBoxLayout;
 class QMenu;
 class QPushButton;
@@ -34,13 +39,31 @@ public:
     void add();
     void view();
     void edit();
+    // Deletes every selected tape (the current one when none is selected).
     void deleteCurrent();
     void undelete();
+    // Sets chosen fields of every selected tape.
+    void bulkEdit();
     void search();
     // Load All; with deletedRows, the deleted-tapes list is filled in the same pass.
     void loadAll(DeletedRowsSink *deletedRows = nullptr);
-    // Takes back the last delete, undelete or import.
+    // Takes back the last change (add, edit, bulk edit, delete, undelete, import).
     void undo();
+    void redo();
+    QUndoStack *history() const { return m_history; }
+    // After a restore the history describes another catalogue.
+    void forgetHistory();
+
+    // Marks the tapes deleted or not and moves their rows between the lists;
+    // false when the store refused one (those before it stay done).
+    bool markTapes(const std::vector<int32_t> &keys, bool deleted);
+    // done: the keys the store took.
+    bool markTapes(const std::vector<int32_t> &keys, bool deleted, std::vector<int32_t> *done);
+    // Writes the records and updates their rows.
+    bool writeTapes(const std::vector<std::pair<int32_t, TapeRecord>> &tapes);
+    // Reads, changes (with the key's place in keys) and writes each tape.
+    bool changeTapes(const std::vector<int32_t> &keys, const std::function<void(size_t, TapeRecord &)> &change,
+                     std::vector<int32_t> *done = nullptr);
     // The order of the list after a search and after Load All.
     void sortAfterSearch();
     void sortAfterLoadAll();
@@ -62,20 +85,18 @@ public:
     void unloadSearch();
 
 private:
-    enum class ChangeKind { Delete, Undelete, Import };
-    void noteChange(ChangeKind kind, int32_t key);
-    void forgetImportChanges();
+    // The edits of one tape editor, kept for the history.
+    void watchEditor(class TapeEditor &editor);
+    // Puts a change already made on the history.
+    void noteChange(const QString &text, std::function<bool()> undo, std::function<bool()> redo);
 
     Workspace &m_space;
     QMenu *m_tapesMenu;
-    QAction *m_add, *m_view, *m_edit, *m_delete, *m_undelete, *m_rule, *m_search, *m_loadAll, *m_undo;
+    QAction *m_add, *m_view, *m_edit, *m_delete, *m_undelete, *m_bulkEdit, *m_rule, *m_search, *m_loadAll;
+    QAction *m_undo, *m_redo, *m_historyRule;
     QPushButton *m_addButton, *m_viewButton, *m_editButton, *m_searchButton, *m_loadAllButton;
     QAction *m_undoImport = nullptr;
-    struct Change {
-        ChangeKind kind;
-        int32_t key; // the tape deleted or undeleted
-    };
-    std::vector<Change> m_changes;
+    QUndoStack *m_history;
     // Kept loaded and hidden between uses (null while unloaded).
     SearchDialog *m_searchDialog = nullptr;
     DeletedTapesWindow *m_deleted = nullptr;

@@ -28,6 +28,8 @@ Workspace::Workspace(AppContext &ctx, HtmlStylePresets &presets, QWidget *window
     };
     connect(list->tapeModel(), &QAbstractItemModel::rowsInserted, this, recount);
     connect(list->tapeModel(), &QAbstractItemModel::rowsRemoved, this, recount);
+    // Many rows leave at once through a reset.
+    connect(list->tapeModel(), &QAbstractItemModel::modelReset, this, recount);
 }
 
 int32_t Workspace::currentKey() const

@@ -118,14 +118,19 @@ protected:
     {
         const QPoint steps = event->angleDelta() / 120;
         if (event->modifiers() & Qt::ControlModifier) {
+            // The point under the mouse stays under it.
             for (int i = 0; i < qAbs(steps.y()); ++i)
-                m_owner->zoomBy(steps.y() > 0 ? PrintPreviewWindow::ZoomStep : 1.0 / PrintPreviewWindow::ZoomStep);
+                m_owner->zoomAround(steps.y() > 0 ? PrintPreviewWindow::ZoomStep : 1.0 / PrintPreviewWindow::ZoomStep,
+                                    event->position());
         } else {
             // Three lines a notch, as text views scroll; Shift or a sideways wheel moves across.
             const bool across = (event->modifiers() & Qt::ShiftModifier) || steps.y() == 0;
             QScrollBar *bar = across ? m_owner->horizontalScroll : m_owner->verticalScroll;
             const int notches = steps.y() != 0 ? steps.y() : steps.x();
-            bar->setValue(bar->value() - notches * 3 * bar->singleStep());
+            if (across)
+                bar->setValue(bar->value() - notches * 3 * bar->singleStep());
+            else
+                m_owner->scrollOnward(-notches * 3 * bar->singleStep());
         }
         event->accept();
     }
@@ -422,6 +427,34 @@ void PrintPreviewWindow::applyZoom(double zoom)
     m_view->update();
 }
 
+void PrintPreviewWindow::zoomAround(double factor, QPointF at)
+{
+    m_fitWidth = false;
+    const double oldT = m_view->twipsPerPixel();
+    const QPointF origin = m_view->pageOrigin();
+    const double px = (at.x() - origin.x()) * oldT, py = (at.y() - origin.y()) * oldT;
+    m_zoom = qBound(MinimumZoom, m_zoom * factor, MaximumZoom);
+    updateScrollRanges();
+    const double t = m_view->twipsPerPixel();
+    horizontalScroll->setValue(int(px - at.x() * t));
+    verticalScroll->setValue(int(py - at.y() * t));
+    updateZoomLabel();
+    m_view->update();
+}
+
+void PrintPreviewWindow::scrollOnward(int delta)
+{
+    QScrollBar *v = verticalScroll;
+    if (delta > 0 && v->value() >= v->maximum() && m_current < pageCount() - 1) {
+        setPage(m_current + 1);
+    } else if (delta < 0 && v->value() <= v->minimum() && m_current > 0) {
+        setPage(m_current - 1);
+        v->setValue(v->maximum());
+    } else {
+        v->setValue(v->value() + delta);
+    }
+}
+
 void PrintPreviewWindow::updateZoomLabel()
 {
     m_zoomLabel->setText(QString::number(qRound(m_zoom * 100)) + QLatin1Char('%'));
@@ -443,8 +476,8 @@ void PrintPreviewWindow::keyPressEvent(QKeyEvent *event)
     // A screenful less a little, so a line at the edge is seen twice.
     const int screenful = qMax(v->singleStep(), int(m_view->height() * m_view->twipsPerPixel()) - 2 * v->singleStep());
     switch (event->key()) {
-    case Qt::Key_PageDown: v->setValue(v->value() + screenful); break;
-    case Qt::Key_PageUp: v->setValue(v->value() - screenful); break;
+    case Qt::Key_PageDown: scrollOnward(screenful); break;
+    case Qt::Key_PageUp: scrollOnward(-screenful); break;
     case Qt::Key_Home:
         v->setValue(v->minimum());
         horizontalScroll->setValue(horizontalScroll->minimum());

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QPicture>
+#include <QPointF>
 #include <QString>
 
 #include <functional>
@@ -83,6 +84,10 @@ private:
     void updateScrollRanges();
     void viewResized();
     void applyZoom(double zoom);
+    // Zooms keeping the page's point under the view's point at (x, y).
+    void zoomAround(double factor, QPointF at);
+    // Scrolls by delta twips; past the page's top or end it goes on to the page before or after.
+    void scrollOnward(int delta);
     double fitWidthZoom() const;
     void updateZoomLabel();
 

@@ -443,13 +443,15 @@ private slots:
             menu->close();
         });
         QTest::mouseClick(mainList(*env.w)->viewport(), Qt::RightButton, {}, env.rowCenter(0));
-        QCOMPARE(offered, (QStringList{"&View...", "&Edit...", "-", "&Delete", "&Load All Records", "-",
-                                       "S&tatistics...", "Print La&bels..."}));
+        QCOMPARE(offered,
+                 (QStringList{"&View...", "&Edit...", "-", "&Delete", "Bul&k Edit...", "&Load All Records", "-",
+                              "S&tatistics...", "Print La&bels..."}));
         QVERIFY(enabled);
         QCOMPARE(visibleTexts(mainMenu(*env.w, "tapesMenu")), full);
         QCOMPARE(full,
-                 (QStringList{"&Add...", "&View...", "&Edit...", "-", "&Delete", "&Undelete...", "-", "&Search...",
-                              "&Load All Records", "-", "S&tatistics...", "Print La&bels..."}));
+                 (QStringList{"Undo", "Redo", "-", "&Add...", "&View...", "&Edit...", "-", "&Delete", "&Undelete...",
+                              "Bul&k Edit...", "-", "&Search...", "&Load All Records", "-", "S&tatistics...",
+                              "Print La&bels..."}));
     }
 
     void menus_haveCaptionsAndKeys()
@@ -509,7 +511,6 @@ private slots:
     {
         QTest::addColumn<QKeySequence>("key");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("Ctrl+A adds") << QKeySequence(QStringLiteral("Ctrl+A")) << "tapeEditor";
         QTest::newRow("Ctrl+V views") << QKeySequence(QStringLiteral("Ctrl+V")) << "tapeViewer";
         QTest::newRow("Ctrl+E edits") << QKeySequence(QStringLiteral("Ctrl+E")) << "tapeEditor";
     }

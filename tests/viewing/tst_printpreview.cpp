@@ -27,6 +27,8 @@ private slots:
     void wheelScrollsCtrlWheelZooms();
     void pageKeysScroll();
     void fitWidth_followsTheWindow();
+    void pageKeysAndWheel_goOnToTheNextPage();
+    void ctrlWheel_keepsThePointUnderTheMouse();
     void pageIsWhitePaperWithAnEdge_data();
     void pageIsWhitePaperWithAnEdge();
 };
@@ -125,6 +127,80 @@ void TestPrintPreview::pageKeysScroll()
     QTest::keyClick(&p, Qt::Key_PageUp);
     QTest::keyClick(&p, Qt::Key_PageUp);
     QCOMPARE(p.verticalScroll->value(), 0);
+}
+
+namespace {
+std::vector<std::unique_ptr<QPicture>> blankPages(int n)
+{
+    std::vector<std::unique_ptr<QPicture>> pages;
+    for (int i = 0; i < n; ++i)
+        pages.push_back(std::make_unique<QPicture>());
+    return pages;
+}
+} // namespace
+
+void TestPrintPreview::pageKeysAndWheel_goOnToTheNextPage()
+{
+    FakePrinterDevice dev;
+    PrintPreviewWindow p(nullptr, &dev);
+    p.setPages(blankPages(3), QSizeF(12240, 15840));
+    p.show();
+    p.resize(400, 300);
+    QCoreApplication::processEvents();
+    QVERIFY(QTest::qWaitForWindowActive(&p));
+    const int max = p.verticalScroll->maximum();
+    QVERIFY(max > 0);
+    QTest::keyClick(&p, Qt::Key_End);
+    QCOMPARE(p.currentPage(), 0);
+    // At a page's end PgDn goes on to the next page's top...
+    QTest::keyClick(&p, Qt::Key_PageDown);
+    QCOMPARE(p.currentPage(), 1);
+    QCOMPARE(p.verticalScroll->value(), 0);
+    // ...and at its top PgUp back to the end of the page before.
+    QTest::keyClick(&p, Qt::Key_PageUp);
+    QCOMPARE(p.currentPage(), 0);
+    QCOMPARE(p.verticalScroll->value(), max);
+    // The wheel goes on in the same way.
+    wheel(pageView(p), -1, Qt::NoModifier);
+    QCOMPARE(p.currentPage(), 1);
+    QCOMPARE(p.verticalScroll->value(), 0);
+    wheel(pageView(p), 1, Qt::NoModifier);
+    QCOMPARE(p.currentPage(), 0);
+    // The last page's end stays the end.
+    p.setPage(2);
+    QTest::keyClick(&p, Qt::Key_End);
+    QTest::keyClick(&p, Qt::Key_PageDown);
+    QCOMPARE(p.currentPage(), 2);
+    QCOMPARE(p.verticalScroll->value(), max);
+}
+
+void TestPrintPreview::ctrlWheel_keepsThePointUnderTheMouse()
+{
+    FakePrinterDevice dev; // 12240 x 15840 twips, wider and taller than the view at 100%
+    PrintPreviewWindow p(nullptr, &dev);
+    p.show();
+    p.resize(400, 300);
+    QCoreApplication::processEvents();
+    QWidget *view = pageView(p);
+    p.horizontalScroll->setValue(2000);
+    p.verticalScroll->setValue(3000);
+    const QPointF at(60, 40);
+    // The page's point under the mouse, in twips from its corner.
+    const auto under = [&] {
+        const double t = 1440.0 / (view->logicalDpiX() * p.zoom());
+        return QPointF(p.horizontalScroll->value() + at.x() * t, p.verticalScroll->value() + at.y() * t);
+    };
+    const QPointF before = under();
+    for (int i = 0; i < 6; ++i) {
+        QWheelEvent e(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view, &e);
+    }
+    QVERIFY(p.zoom() > 3.5);
+    const QPointF after = under();
+    QVERIFY2(
+        qAbs(after.x() - before.x()) < 30 && qAbs(after.y() - before.y()) < 30,
+        qPrintable(QStringLiteral("%1,%2 -> %3,%4").arg(before.x()).arg(before.y()).arg(after.x()).arg(after.y())));
 }
 
 void TestPrintPreview::fitWidth_followsTheWindow()
