@@ -165,7 +165,8 @@ QStringList clashes(const QStringList &texts)
 {
     QMultiMap<QChar, QString> byKey;
     for (const QString &t : texts)
-        byKey.insert(accessKey(t), t);
+        if (const QChar key = accessKey(t); !key.isNull())
+            byKey.insert(key, t);
     QStringList out;
     for (const QChar key : byKey.uniqueKeys())
         if (byKey.count(key) > 1)
