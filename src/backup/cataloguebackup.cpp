@@ -2,6 +2,8 @@
 #include "backup/cataloguebackup.h"
 
 #include "catalogue/taperecord.h"
+#include "files/fileio.h"
+#include "files/safefile.h"
 #include "platform/appfolder.h"
 #include "store/recordstore.h"
 
@@ -9,11 +11,16 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 #include <archive.h>
 #include <archive_entry.h>
 #include <zlib.h>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <map>
@@ -119,7 +126,55 @@ bool gzipStreamIntact(QIODevice *in)
     return ended && !bad && !trailing;
 }
 
+// The permission bits of the file at path, -1 when there is none.
+int fileMode(const QString &path)
+{
+    struct stat st;
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 0777);
+}
+
 } // namespace
+
+// The mode of the store's own files, which copies of them must not exceed.
+int catalogueMode(const CatalogueFiles &files)
+{
+    for (int i : {2, 0, 1}) {
+        const int mode = fileMode(files.entries()[i].path);
+        if (mode >= 0)
+            return mode & 0666;
+    }
+    return -1;
+}
+
+bool makeBackupsFolder(const QString &folder, const CatalogueFiles &from, QString &error)
+{
+    const int files = catalogueMode(from);
+    // Read access to the files gives search access to the folder.
+    const mode_t wanted = files < 0 ? 0700 : mode_t(files | ((files & 0444) >> 2)) | 0700;
+    struct stat st;
+    const QByteArray path = QFile::encodeName(folder);
+    if (::mkdir(path.constData(), wanted) != 0 && errno != EEXIST) {
+        if (!QDir().mkpath(QFileInfo(folder).absolutePath()) || ::mkdir(path.constData(), wanted) != 0) {
+            error = QCoreApplication::translate("CatalogueBackup", "the folder %1 cannot be made: %2")
+                        .arg(QDir::toNativeSeparators(folder), fileErrorText(errno));
+            return false;
+        }
+    }
+    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        error = QCoreApplication::translate("CatalogueBackup", "%1 is not a folder")
+                    .arg(QDir::toNativeSeparators(folder));
+        return false;
+    }
+    // A folder made by an earlier version may be more open than its files.
+    if ((st.st_mode & 0777 & ~wanted) != 0 && ::chmod(path.constData(), st.st_mode & wanted & 0777) != 0) {
+        error = QCoreApplication::translate("CatalogueBackup", "the folder %1 cannot be made private: %2")
+                    .arg(QDir::toNativeSeparators(folder), fileErrorText(errno));
+        return false;
+    }
+    return true;
+}
 
 QVector<CatalogueFiles::Entry> CatalogueFiles::entries() const
 {
@@ -172,8 +227,8 @@ QString CatalogueFiles::picturePath(const QString &name) const
 
 CatalogueFiles catalogueFiles(const AppFolder &folder, const QString &settingsPath)
 {
-    return {folder.dataDir(),    folder.presetsPath(),      folder.autoFillPath(),
-            settingsPath,        folder.labelLayoutsPath(), folder.picturesDir()};
+    return {folder.dataDir(), folder.presetsPath(),      folder.autoFillPath(),
+            settingsPath,     folder.labelLayoutsPath(), folder.picturesDir()};
 }
 
 QString backupsFolder(const AppFolder &folder)
@@ -275,6 +330,49 @@ bool CatalogueBackup::write(const CatalogueFiles &from, const QString &program, 
 {
     m_error.clear();
     m_cancelled = false;
+    // The archive is written and read back under a name of its own; only a
+    // copy that checks takes the place of what the path held.
+    const QString folder = QFileInfo(archivePath).absolutePath();
+    const QString temp = fileio::tempFileName(folder, QStringLiteral(".tmp"));
+    BackupManifest written;
+    if (!writeArchive(from, program, tapes, records, temp, archivePath, written, progress)) {
+        m_files.remove(temp);
+        return false;
+    }
+    BackupManifest read;
+    const bool ok = [&] {
+        if (!readArchive(temp, nullptr, nullptr, read, {}))
+            return false;
+        if (read.toText() != written.toText())
+            return fail(QCoreApplication::translate("CatalogueBackup", "%1 does not read back as it was written")
+                            .arg(QDir::toNativeSeparators(archivePath)));
+        QString error;
+        if (!m_files.rename(temp, archivePath, error) || !m_files.syncFolder(folder, error))
+            return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2")
+                            .arg(QDir::toNativeSeparators(archivePath), error));
+        return true;
+    }();
+    if (!ok) {
+        if (!m_error.contains(QDir::toNativeSeparators(archivePath)))
+            m_error = QCoreApplication::translate("CatalogueBackup", "%1 does not read back: %2")
+                          .arg(QDir::toNativeSeparators(archivePath), m_error);
+        if (m_files.exists(temp))
+            m_files.remove(temp);
+    }
+    return ok;
+}
+
+bool CatalogueBackup::verify(const QString &archivePath, BackupManifest &manifest)
+{
+    m_error.clear();
+    m_cancelled = false;
+    return readArchive(archivePath, nullptr, nullptr, manifest, {});
+}
+
+bool CatalogueBackup::writeArchive(const CatalogueFiles &from, const QString &program, int32_t tapes, int32_t records,
+                                   const QString &tempPath, const QString &archivePath, BackupManifest &manifest,
+                                   const BackupProgress &progress)
+{
     struct Source {
         CatalogueFiles::Entry entry;
         std::unique_ptr<QIODevice> device;
@@ -296,10 +394,12 @@ bool CatalogueBackup::write(const CatalogueFiles &from, const QString &program, 
     }
 
     QString error;
-    std::unique_ptr<StreamFile> out = m_files.createFile(archivePath, error);
+    std::unique_ptr<StreamFile> out = m_files.createFile(tempPath, error);
     if (!out)
         return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2")
                         .arg(QDir::toNativeSeparators(archivePath), error));
+    // Never more open than the catalogue's own files.
+    out->setMode(catalogueMode(from));
     WriteTarget target{out.get()};
     ArchivePtr a(archive_write_new());
     archive_write_add_filter_gzip(a.get());
@@ -324,7 +424,7 @@ bool CatalogueBackup::write(const CatalogueFiles &from, const QString &program, 
         return archive_write_header(a.get(), entry.get()) == ARCHIVE_OK;
     };
 
-    BackupManifest manifest;
+    manifest = BackupManifest();
     manifest.program = program;
     manifest.created = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
     manifest.tapes = tapes;
@@ -374,7 +474,36 @@ bool CatalogueBackup::stage(const QString &archivePath, const CatalogueFiles &to
     m_error.clear();
     m_cancelled = false;
     discardStaged(to);
-    const bool ok = [&] {
+    // Read through once without writing a byte, so that the manifest is known
+    // and each file is unpacked no larger than it declares (a bomb stops there).
+    BackupManifest declared;
+    const auto half = [&](int part) -> BackupProgress {
+        if (!progress)
+            return {};
+        return [&progress, part](qint64 done, qint64 total) { return progress(part * total + done, 2 * total); };
+    };
+    if (!readArchive(archivePath, nullptr, nullptr, declared, half(0)))
+        return false;
+    qint64 needed = 0;
+    for (const BackupManifest::File &f : declared.files)
+        needed += f.size;
+    const QStorageInfo disk(QFileInfo(to.storeFolder).absolutePath());
+    if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < needed)
+        return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2")
+                        .arg(QDir::toNativeSeparators(to.storeFolder), fileErrorText(ENOSPC)));
+    // A start-up after a crash from here on removes what was staged.
+    QDir().mkpath(to.storeFolder);
+    const bool ok = writeMarker(to, to.entries(), QStringLiteral("staging"), {})
+        && readArchive(archivePath, &to, &declared, manifest, half(1));
+    if (!ok)
+        discardStaged(to);
+    return ok;
+}
+
+bool CatalogueBackup::readArchive(const QString &archivePath, const CatalogueFiles *to, const BackupManifest *declared,
+                                  BackupManifest &manifest, const BackupProgress &progress)
+{
+    {
         QString error;
         auto in = m_files.openForReading(archivePath, error);
         if (!in)
@@ -404,8 +533,8 @@ bool CatalogueBackup::stage(const QString &archivePath, const CatalogueFiles &to
             return damaged();
 
         std::map<QString, QString> targets; // archive name -> path
-        for (const CatalogueFiles::Entry &e : to.entries())
-            targets[e.name] = e.path;
+        for (const CatalogueFiles::Entry &e : (to ? *to : CatalogueFiles()).entries())
+            targets[e.name] = to ? e.path : QString();
         std::map<QString, std::pair<qint64, QByteArray>> found; // name -> size, hash
         QByteArray manifestText;
         bool haveManifest = false;
@@ -421,14 +550,29 @@ bool CatalogueBackup::stage(const QString &archivePath, const CatalogueFiles &to
             const QString name = rawName ? QString::fromUtf8(rawName) : QString();
             const bool isManifest = name == kManifestName;
             // Pictures the catalogue has not now are welcome too.
-            if (!isManifest && !targets.count(name) && !to.picturePath(name).isEmpty())
-                targets[name] = to.picturePath(name);
+            if (!isManifest && !targets.count(name)) {
+                // Checked only, the name is still one a catalogue can hold.
+                CatalogueFiles probe;
+                probe.picturesFolder = QStringLiteral("pictures");
+                if (to && !to->picturePath(name).isEmpty())
+                    targets[name] = to->picturePath(name);
+                else if (!to && !probe.picturePath(name).isEmpty())
+                    targets[name] = QString();
+            }
             if (archive_entry_filetype(entry) != AE_IFREG || (!isManifest && !targets.count(name)))
                 return fail(QCoreApplication::translate("CatalogueBackup",
                                                         "the archive holds \"%1\", which is not part of a catalogue")
                                 .arg(name));
             if ((isManifest && haveManifest) || found.count(name))
                 return fail(QCoreApplication::translate("CatalogueBackup", "the archive holds \"%1\" twice").arg(name));
+            qint64 cap = ManifestLimit;
+            if (declared && !isManifest) {
+                const BackupManifest::File *f = declared->find(name);
+                if (!f)
+                    return fail(
+                        QCoreApplication::translate("CatalogueBackup", "\"%1\" is not in the manifest").arg(name));
+                cap = f->size;
+            }
             std::unique_ptr<StreamFile> out;
             if (!isManifest && !targets[name].isEmpty()) {
                 const QString staged = targets[name] + QLatin1String(StagedSuffix);
@@ -437,6 +581,9 @@ bool CatalogueBackup::stage(const QString &archivePath, const CatalogueFiles &to
                 if (!out)
                     return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2")
                                     .arg(QDir::toNativeSeparators(staged), error));
+                // A restore never leaves a file more open than the one it replaces.
+                const int mode = fileMode(m_files.exists(targets[name]) ? targets[name] : QString());
+                out->setMode(mode >= 0 ? mode : catalogueMode(*to));
             }
             QCryptographicHash hash(QCryptographicHash::Sha256);
             qint64 size = 0;
@@ -447,6 +594,10 @@ bool CatalogueBackup::stage(const QString &archivePath, const CatalogueFiles &to
                 if (n == 0)
                     break;
                 size += n;
+                if (declared && !isManifest && size > cap)
+                    return fail(
+                        QCoreApplication::translate("CatalogueBackup", "\"%1\" is larger than the manifest says")
+                            .arg(name));
                 if (isManifest) {
                     if (manifestText.size() + n > ManifestLimit)
                         return fail(QCoreApplication::translate("CatalogueBackup", "the manifest is too large"));
@@ -489,11 +640,10 @@ bool CatalogueBackup::stage(const QString &archivePath, const CatalogueFiles &to
         for (const auto &[name, value] : found)
             if (!manifest.find(name))
                 return fail(QCoreApplication::translate("CatalogueBackup", "\"%1\" is not in the manifest").arg(name));
-        return checkStore(to, manifest);
-    }();
-    if (!ok)
-        discardStaged(to);
-    return ok;
+        if (declared && manifest.toText() != declared->toText())
+            return fail(QCoreApplication::translate("CatalogueBackup", "the archive changed while it was read"));
+        return to ? checkStore(*to, manifest) : true;
+    }
 }
 
 bool CatalogueBackup::checkStore(const CatalogueFiles &to, const BackupManifest &manifest)
@@ -544,50 +694,210 @@ bool CatalogueBackup::checkStore(const CatalogueFiles &to, const BackupManifest 
     return true;
 }
 
+namespace {
+
+// The restore's marker: the step reached and, for each file, whether a
+// current one was there and whether the backup holds one.
+struct RestoreMarker {
+    QString step;
+    struct File {
+        bool hadOld = false;
+        bool inBackup = false;
+        QString path;
+    };
+    std::vector<File> files;
+
+    QByteArray toText() const
+    {
+        QByteArray out = "Vondle restore\nstep: " + step.toUtf8() + '\n';
+        for (const File &f : files)
+            out += QByteArray("file: ") + (f.hadOld ? '1' : '0') + ' ' + (f.inBackup ? '1' : '0') + ' '
+                + f.path.toUtf8() + '\n';
+        return out;
+    }
+    static bool fromText(const QByteArray &text, RestoreMarker &m)
+    {
+        const QList<QByteArray> lines = text.split('\n');
+        if (lines.size() < 2 || lines[0] != "Vondle restore" || !lines[1].startsWith("step: "))
+            return false;
+        m.step = QString::fromUtf8(lines[1].mid(6));
+        for (qsizetype i = 2; i < lines.size(); ++i) {
+            const QByteArray &l = lines[i];
+            if (l.isEmpty())
+                continue;
+            if (!l.startsWith("file: ") || l.size() < 11 || l[7] != ' ' || l[9] != ' ')
+                return false;
+            m.files.push_back({l[6] == '1', l[8] == '1', QString::fromUtf8(l.mid(10))});
+        }
+        return true;
+    }
+};
+
+constexpr qint64 MarkerLimit = 16 * 1024 * 1024; // a path for each picture
+
+QString markerPath(const QString &storeFolder)
+{
+    return QDir(storeFolder).filePath(QLatin1String(RestoreMarkerName));
+}
+
+} // namespace
+
+bool CatalogueBackup::writeMarker(const CatalogueFiles &to, const QVector<CatalogueFiles::Entry> &entries,
+                                  const QString &step, const std::vector<std::pair<bool, bool>> &flags)
+{
+    RestoreMarker m;
+    m.step = step;
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        if (!entries[i].path.isEmpty())
+            m.files.push_back({size_t(i) < flags.size() && flags[size_t(i)].first,
+                               size_t(i) < flags.size() && flags[size_t(i)].second, entries[i].path});
+    const ReplaceResult r = replaceFileAtomically(markerPath(to.storeFolder), m.toText());
+    if (!r.ok())
+        return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2")
+                        .arg(QDir::toNativeSeparators(markerPath(to.storeFolder)), fileErrorText(r.error)));
+    return true;
+}
+
 void CatalogueBackup::discardStaged(const CatalogueFiles &to)
 {
     for (const CatalogueFiles::Entry &e : to.entries())
         if (!e.path.isEmpty() && m_files.exists(e.path + QLatin1String(StagedSuffix)))
             m_files.remove(e.path + QLatin1String(StagedSuffix));
+    if (m_files.exists(markerPath(to.storeFolder)))
+        m_files.remove(markerPath(to.storeFolder));
 }
 
 bool CatalogueBackup::install(const CatalogueFiles &to, const BackupManifest &manifest)
 {
     m_error.clear();
-    std::vector<QString> movedAside, placed;
-    const auto rollBack = [&] {
-        for (const QString &path : placed)
-            m_files.remove(path);
-        QString ignored;
-        for (const QString &path : movedAside)
-            m_files.rename(path + QLatin1String(ReplacedSuffix), path, ignored);
-        discardStaged(to);
-    };
-    QString error;
     const QVector<CatalogueFiles::Entry> entries = to.entries();
-    for (const CatalogueFiles::Entry &e : entries) {
-        if (e.path.isEmpty() || !m_files.exists(e.path))
-            continue;
-        if (!m_files.rename(e.path, e.path + QLatin1String(ReplacedSuffix), error)) {
-            rollBack();
-            return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be replaced: %2")
-                            .arg(QDir::toNativeSeparators(e.path), error));
-        }
-        movedAside.push_back(e.path);
+    std::vector<std::pair<bool, bool>> flags; // had a current file, the backup holds one
+    for (const CatalogueFiles::Entry &e : entries)
+        flags.emplace_back(!e.path.isEmpty() && m_files.exists(e.path), manifest.find(e.name) != nullptr);
+    // Each step is on the disk before the marker names the next, so that a
+    // start-up after a crash knows whether to finish or to undo.
+    if (!writeMarker(to, entries, QStringLiteral("aside"), flags)) {
+        const QString error = m_error;
+        discardStaged(to);
+        return fail(error);
     }
-    for (const CatalogueFiles::Entry &e : entries) {
-        if (e.path.isEmpty() || !manifest.find(e.name))
+    QString error;
+    const auto undo = [&](const QString &why) {
+        writeMarker(to, entries, QStringLiteral("undo"), flags);
+        QString ignored;
+        recoverRestore(m_files, to.storeFolder, ignored);
+        return fail(why);
+    };
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const CatalogueFiles::Entry &e = entries[i];
+        if (!flags[size_t(i)].first)
             continue;
-        if (!m_files.rename(e.path + QLatin1String(StagedSuffix), e.path, error)) {
-            rollBack();
-            return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be replaced: %2")
+        if (!m_files.rename(e.path, e.path + QLatin1String(ReplacedSuffix), error))
+            return undo(QCoreApplication::translate("CatalogueBackup", "%1 cannot be replaced: %2")
                             .arg(QDir::toNativeSeparators(e.path), error));
-        }
-        placed.push_back(e.path);
     }
-    for (const QString &path : movedAside)
-        m_files.remove(path + QLatin1String(ReplacedSuffix));
+    if (!syncFoldersOf(m_files, entries, error))
+        return undo(error);
+    if (!writeMarker(to, entries, QStringLiteral("install"), flags))
+        return undo(m_error);
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const CatalogueFiles::Entry &e = entries[i];
+        if (e.path.isEmpty() || !flags[size_t(i)].second)
+            continue;
+        if (!m_files.rename(e.path + QLatin1String(StagedSuffix), e.path, error))
+            return undo(QCoreApplication::translate("CatalogueBackup", "%1 cannot be replaced: %2")
+                            .arg(QDir::toNativeSeparators(e.path), error));
+    }
+    if (!syncFoldersOf(m_files, entries, error))
+        return undo(error);
+    // The new catalogue is in place: what is left is tidying, which the next
+    // start-up finishes if it stops here.
+    writeMarker(to, entries, QStringLiteral("cleanup"), flags);
+    QString ignored;
+    recoverRestore(m_files, to.storeFolder, ignored);
     return true;
+}
+
+bool syncFoldersOf(FileLayer &files, const QVector<CatalogueFiles::Entry> &entries, QString &error)
+{
+    QStringList folders;
+    for (const CatalogueFiles::Entry &e : entries)
+        if (!e.path.isEmpty())
+            folders << QFileInfo(e.path).absolutePath();
+    folders.removeDuplicates();
+    for (const QString &f : folders)
+        if (!files.syncFolder(f, error)) {
+            error = QCoreApplication::translate("CatalogueBackup", "the folder %1 cannot be synced: %2")
+                        .arg(QDir::toNativeSeparators(f), error);
+            return false;
+        }
+    return true;
+}
+
+RestoreRecovery recoverRestore(FileLayer &files, const QString &storeFolder, QString &error)
+{
+    const QString marker = markerPath(storeFolder);
+    if (!files.exists(marker))
+        return RestoreRecovery::None;
+    QByteArray text;
+    RestoreMarker m;
+    if (readRegularFile(marker, MarkerLimit, text) != ReadResult::Ok || !RestoreMarker::fromText(text, m)) {
+        error
+            = QCoreApplication::translate("CatalogueBackup", "%1 cannot be read").arg(QDir::toNativeSeparators(marker));
+        return RestoreRecovery::Failed;
+    }
+    const auto staged = [](const RestoreMarker::File &f) { return f.path + QLatin1String(StagedSuffix); };
+    const auto old = [](const RestoreMarker::File &f) { return f.path + QLatin1String(ReplacedSuffix); };
+    QVector<CatalogueFiles::Entry> entries;
+    for (const RestoreMarker::File &f : m.files)
+        entries.append({QString(), f.path});
+    entries.append({QString(), marker});
+    bool finished = false;
+    bool tidy = true;
+    QString why;
+    const auto failed = [&](const QString &path) {
+        error = QCoreApplication::translate("CatalogueBackup", "%1 cannot be put back: %2")
+                    .arg(QDir::toNativeSeparators(path), why);
+        return RestoreRecovery::Failed;
+    };
+    if (m.step == QLatin1String("install") || m.step == QLatin1String("cleanup")) {
+        // Every staged file was whole before the first current one moved aside.
+        for (const RestoreMarker::File &f : m.files)
+            if (f.inBackup && files.exists(staged(f)) && !files.rename(staged(f), f.path, why))
+                return failed(f.path);
+        if (!syncFoldersOf(files, entries, why))
+            return failed(storeFolder);
+        for (const RestoreMarker::File &f : m.files)
+            if (files.exists(old(f)) && !files.remove(old(f)))
+                tidy = false;
+        finished = true;
+    } else {
+        // Staging, moving aside or a failure on the way: the current files
+        // come back and the staged ones go.
+        for (const RestoreMarker::File &f : m.files) {
+            if (files.exists(old(f))) {
+                if (!files.rename(old(f), f.path, why))
+                    return failed(f.path);
+            } else if (!f.hadOld && f.inBackup && m.step == QLatin1String("undo") && files.exists(f.path)
+                       && !files.exists(staged(f))) {
+                files.remove(f.path);
+            }
+        }
+        if (!syncFoldersOf(files, entries, why))
+            return failed(storeFolder);
+        for (const RestoreMarker::File &f : m.files)
+            if (files.exists(staged(f)) && !files.remove(staged(f)))
+                tidy = false;
+    }
+    // What is left over waits for the next start, named by the marker.
+    if (!tidy) {
+        error = QCoreApplication::translate("CatalogueBackup", "the files a restore left in %1 cannot be removed")
+                    .arg(QDir::toNativeSeparators(storeFolder));
+        return RestoreRecovery::Failed;
+    }
+    if (!syncFoldersOf(files, entries, why) || !files.remove(marker) || !files.syncFolder(storeFolder, why))
+        return failed(marker);
+    return finished ? RestoreRecovery::Finished : RestoreRecovery::Undone;
 }
 
 namespace {
@@ -649,6 +959,8 @@ bool writeAutomaticBackup(FileLayer &files, const CatalogueFiles &from, const QS
                           int32_t records, const QString &folder, const QString &prefix, const QDateTime &when,
                           QString &pathOrError)
 {
+    if (!makeBackupsFolder(folder, from, pathOrError))
+        return false;
     const QString path = automaticBackupPath(files, folder, prefix, when);
     CatalogueBackup backup(files);
     if (!backup.write(from, program, tapes, records, path)) {

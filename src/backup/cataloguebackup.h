@@ -13,6 +13,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class AppFolder;
 
@@ -70,6 +72,10 @@ public:
     bool write(const CatalogueFiles &from, const QString &program, int32_t tapes, int32_t records,
                const QString &archivePath, const BackupProgress &progress = {});
 
+    // Reads the whole archive back and checks every file against the manifest,
+    // writing nothing. write() does this before it says the backup is made.
+    bool verify(const QString &archivePath, BackupManifest &manifest);
+
     // Reads the whole archive and checks its manifest, every checksum and the
     // store's own counts; the files wait beside their targets (".restore-new")
     // until install(). On a failure nothing is left behind.
@@ -86,7 +92,18 @@ public:
 
 private:
     bool fail(const QString &error);
+    // The files named are the ones of the restore's start: a file set aside no
+    // longer counts as one of the catalogue.
+    bool writeMarker(const CatalogueFiles &to, const QVector<CatalogueFiles::Entry> &entries, const QString &step,
+                     const std::vector<std::pair<bool, bool>> &flags);
     bool checkStore(const CatalogueFiles &to, const BackupManifest &manifest);
+    bool writeArchive(const CatalogueFiles &from, const QString &program, int32_t tapes, int32_t records,
+                      const QString &tempPath, const QString &archivePath, BackupManifest &manifest,
+                      const BackupProgress &progress);
+    // Checks the archive against its manifest; with to, unpacks each file
+    // beside its target, no larger than declared says.
+    bool readArchive(const QString &archivePath, const CatalogueFiles *to, const BackupManifest *declared,
+                     BackupManifest &manifest, const BackupProgress &progress);
 
     FileLayer &m_files;
     QString m_error;
@@ -95,6 +112,22 @@ private:
 
 constexpr const char *StagedSuffix = ".restore-new";
 constexpr const char *ReplacedSuffix = ".restore-old";
+// In the store's folder while a restore is under way: the step it reached.
+constexpr const char *RestoreMarkerName = "Restore.step";
+
+enum class RestoreRecovery { None, Finished, Undone, Failed };
+// Finishes a restore that stopped once its files were all in place, or undoes
+// one that stopped before (the current files come back). Run before the store
+// is opened; Failed with error when a file cannot be moved (the marker stays,
+// and the next start tries again).
+RestoreRecovery recoverRestore(FileLayer &files, const QString &storeFolder, QString &error);
+bool syncFoldersOf(FileLayer &files, const QVector<CatalogueFiles::Entry> &entries, QString &error);
+
+// The permission bits of the store's files (-1 when there are none).
+int catalogueMode(const CatalogueFiles &files);
+// Makes the backups folder, or tightens one, so that it is no more open than
+// the catalogue's own files allow (0600 files, a 0700 folder).
+bool makeBackupsFolder(const QString &folder, const CatalogueFiles &from, QString &error);
 
 // "<folder>/<prefix>-yyyyMMdd-HHmmss.tar.gz", with "-2", "-3"… when that name is taken.
 QString automaticBackupPath(FileLayer &files, const QString &folder, const QString &prefix, const QDateTime &when);

@@ -4,7 +4,7 @@
 #include "export/reportwriter.h"
 #include "platform/settings.h"
 #include "platformwidgets/controls.h"
-#include "prefs/options.h"
+#include "prefs/settingstable.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -17,13 +17,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-// Column boxes ticked for a new user: Index#, Speed, Time, Track Format, Label.
-constexpr std::array<bool, 10> kDefaultTicked{true, false, false, true, true, true, false, false, false, true};
-
-} // namespace
-
 ExportDialog::ExportDialog(Settings &settings, QWidget *parent) : QDialog(parent), m_settings(settings)
 {
     setObjectName(QStringLiteral("exportDialog"));
@@ -33,29 +26,11 @@ ExportDialog::ExportDialog(Settings &settings, QWidget *parent) : QDialog(parent
     loadSettings();
 }
 
-QString ExportDialog::columnKey(int i)
-{
-    // The Index# box has no key of older standing; "Index" is ours.
-    static const std::array<QString, 10> keys{
-        QStringLiteral("Index"),
-        QStringLiteral("Reel Size"),
-        QStringLiteral("Tape Length"),
-        QStringLiteral("Speed"),
-        QStringLiteral("Time"),
-        QStringLiteral("Track Format"),
-        QStringLiteral("Recording Source"),
-        QStringLiteral("Audio Quality"),
-        QStringLiteral("TapeCondition"),
-        QStringLiteral("Label"),
-    };
-    return i >= 0 && i < 10 ? keys[size_t(i)] : QString();
-}
-
 QVector<int> ExportDialog::savedColumns(const Settings &settings)
 {
     QVector<int> ticked;
     for (int i = 0; i < 10; ++i)
-        if (settings.readInt(SettingsKeys::exportReport, columnKey(i), kDefaultTicked[size_t(i)] ? 1 : 0) != 0)
+        if (readSetting(settings, Setting::ExportColumns[size_t(i)]))
             ticked << i;
     return ticked;
 }
@@ -142,11 +117,9 @@ void ExportDialog::buildUi()
 
 void ExportDialog::loadSettings()
 {
-    const QString &section = SettingsKeys::exportReport;
     for (int i = 0; i < 10; ++i)
-        columnChecks[size_t(i)]->setChecked(m_settings.readInt(section, columnKey(i), kDefaultTicked[size_t(i)] ? 1 : 0)
-                                            != 0);
-    int type = m_settings.readInt(section, QStringLiteral("File Type"), 0);
+        columnChecks[size_t(i)]->setChecked(readSetting(m_settings, Setting::ExportColumns[size_t(i)]));
+    int type = readSetting(m_settings, Setting::ExportFileType);
     if (type < 0 || type > 2)
         type = 0;
     m_fileTypeIndex = type;
@@ -176,10 +149,8 @@ void ExportDialog::onOk()
         }
     }
     fileType = fileTypeAt(m_fileTypeIndex);
-    const QString &section = SettingsKeys::exportReport;
     for (int i = 0; i < 10; ++i)
-        m_settings.write(section, columnKey(i),
-                         columnChecks[size_t(i)]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    m_settings.writeInt(section, QStringLiteral("File Type"), m_fileTypeIndex);
+        writeSetting(m_settings, Setting::ExportColumns[size_t(i)], columnChecks[size_t(i)]->isChecked());
+    writeSetting(m_settings, Setting::ExportFileType, m_fileTypeIndex);
     done(QDialog::Accepted);
 }

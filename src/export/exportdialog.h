@@ -27,8 +27,6 @@ public:
     const int16_t columns = 10;
     // The format chosen with OK.
     ExportFileType fileType = ExportFileType::Csv;
-    // The settings key ("Export Report" section) of column box i.
-    static QString columnKey(int i);
     // The columns last ticked (their numbers, 0 = Index#), as the dialog would show them.
     static QVector<int> savedColumns(const Settings &settings);
     static ExportFileType fileTypeAt(int index);

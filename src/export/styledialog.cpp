@@ -6,6 +6,7 @@
 #include "platformwidgets/prompter.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -685,7 +686,11 @@ void StyleDialog::onOkClicked()
             accepted = false;
         }
     }
-    m_presets.savePresets();
+    if (!m_presets.savePresets())
+        m_prompter.message(
+            this, QString(),
+            tr("The style presets could not be saved to %1.").arg(QDir::toNativeSeparators(m_presets.filePath())),
+            PromptIcon::Warning, PromptButtons::Ok);
     changesPending = false;
     finish();
 }

@@ -25,6 +25,9 @@ public:
     // Syncs and closes; a replacing file is then renamed over its target and
     // the folder synced. False (with lastErrno()) when any of it fails.
     bool commit();
+    // The mode a replacing file gets at commit(), in place of the mode of the
+    // file it replaces.
+    void setMode(int mode) { m_mode = mode; }
     // The export's name for commit().
     bool closeChecked() { return commit(); }
     // Without commit: a replacing file is dropped, a truncated one closed.

@@ -8,13 +8,12 @@
 #include "import/spreadsheet.h"
 #include "platform/settings.h"
 #include "prefs/options.h"
+#include "prefs/settingstable.h"
 #include "store/recordstore.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-
-const char ImportMappingsSection[] = "Import Mappings";
 
 namespace {
 
@@ -154,7 +153,7 @@ void ImportSession::rememberMapping()
     QStringList fields;
     for (ImportField f : m_mapping)
         fields << QString::number(int(f));
-    m_settings->write(QString::fromLatin1(ImportMappingsSection), mappingKey(), fields.join(QLatin1Char(',')));
+    writeSetting(*m_settings, Setting::ImportMapping.named(mappingKey()), fields.join(QLatin1Char(',')));
 }
 
 QString ImportSession::mappingRefusal() const
@@ -186,7 +185,7 @@ bool ImportSession::read(bool guess)
         const QStringList &first = any ? record.fields : QStringList();
         m_mapping = guessMapping(m_vocabulary, first, m_header && any);
         if (m_settings && m_header && any) {
-            const QString kept = m_settings->read(QString::fromLatin1(ImportMappingsSection), mappingKey(), QString());
+            const QString kept = readSetting(*m_settings, Setting::ImportMapping.named(mappingKey()));
             const QStringList fields = kept.split(QLatin1Char(','), Qt::SkipEmptyParts);
             if (fields.size() == m_mapping.size()) {
                 QVector<ImportField> remembered;

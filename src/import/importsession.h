@@ -82,6 +82,3 @@ private:
     ImportPlan m_plan;
     ReaderLimits m_limits;
 };
-
-// The settings section that keeps the mappings users made, by header.
-extern const char ImportMappingsSection[];

@@ -2,26 +2,10 @@
 #include "layoutstore.h"
 
 #include "platform/settings.h"
+#include "prefs/settingstable.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-namespace {
-// Group names must not hold the separators QSettings gives a meaning to.
-QString groupName(const QString &prefix, const QString &name)
-{
-    QString safe = name;
-    safe.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
-    return prefix + QLatin1Char('-') + safe;
-}
-
-bool toInt(const QString &v, int &out)
-{
-    bool ok = false;
-    out = v.toInt(&ok);
-    return ok;
-}
-} // namespace
 
 LayoutStore::LayoutStore() : LayoutStore(defaultFileName()) { }
 
@@ -44,33 +28,31 @@ QString LayoutStore::fileName() const
 
 std::optional<WindowPlace> LayoutStore::windowPlace(const QString &window) const
 {
-    const QString group = groupName(QStringLiteral("Window"), window);
-    const auto value = [&](const char *key) { return m_file->read(group, QLatin1String(key), QString()); };
-    int x = 0, y = 0, w = 0, h = 0;
-    const bool ok
-        = toInt(value("X"), x) && toInt(value("Y"), y) && toInt(value("Width"), w) && toInt(value("Height"), h);
-    const bool maximized = value("Maximized") == QLatin1String("true");
+    using namespace Setting;
+    const std::optional<int> x = readStoredSetting(*m_file, WindowX.in(window));
+    const std::optional<int> y = readStoredSetting(*m_file, WindowY.in(window));
+    const std::optional<int> w = readStoredSetting(*m_file, WindowWidth.in(window));
+    const std::optional<int> h = readStoredSetting(*m_file, WindowHeight.in(window));
     // A hand-edited or damaged entry is ignored rather than making a window of no size.
-    if (!ok || w <= 0 || h <= 0 || w > 100000 || h > 100000)
+    if (!x || !y || !w || !h || *w <= 0 || *h <= 0 || *w > 100000 || *h > 100000)
         return std::nullopt;
-    return WindowPlace{QRect(x, y, w, h), maximized};
+    return WindowPlace{QRect(*x, *y, *w, *h), readSetting(*m_file, WindowMaximized.in(window))};
 }
 
 void LayoutStore::setWindowPlace(const QString &window, const WindowPlace &place)
 {
-    const QString group = groupName(QStringLiteral("Window"), window);
-    m_file->writeInt(group, QStringLiteral("X"), place.geometry.x());
-    m_file->writeInt(group, QStringLiteral("Y"), place.geometry.y());
-    m_file->writeInt(group, QStringLiteral("Width"), place.geometry.width());
-    m_file->writeInt(group, QStringLiteral("Height"), place.geometry.height());
-    m_file->write(group, QStringLiteral("Maximized"),
-                  place.maximized ? QStringLiteral("true") : QStringLiteral("false"));
+    using namespace Setting;
+    writeSetting(*m_file, WindowX.in(window), place.geometry.x());
+    writeSetting(*m_file, WindowY.in(window), place.geometry.y());
+    writeSetting(*m_file, WindowWidth.in(window), place.geometry.width());
+    writeSetting(*m_file, WindowHeight.in(window), place.geometry.height());
+    writeSetting(*m_file, WindowMaximized.in(window), place.maximized);
 }
 
 QList<int> LayoutStore::columnWidths(const QString &list, int count) const
 {
-    const QStringList texts = m_file->read(groupName(QStringLiteral("List"), list), QStringLiteral("ColumnWidths"), {})
-                                  .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList texts
+        = readSetting(*m_file, Setting::ListColumnWidths.in(list)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (texts.size() != count)
         return {};
     QList<int> widths;
@@ -89,36 +71,33 @@ void LayoutStore::setColumnWidths(const QString &list, const QList<int> &widths)
     QStringList texts;
     for (int w : widths)
         texts << QString::number(w);
-    m_file->write(groupName(QStringLiteral("List"), list), QStringLiteral("ColumnWidths"),
-                  texts.join(QLatin1Char(' ')));
+    writeSetting(*m_file, Setting::ListColumnWidths.in(list), texts.join(QLatin1Char(' ')));
 }
 
 std::optional<ListSort> LayoutStore::listSort(const QString &list) const
 {
-    const QString group = groupName(QStringLiteral("List"), list);
-    int column = 0;
-    const bool ok = toInt(m_file->read(group, QStringLiteral("SortColumn"), {}), column);
-    const QString order = m_file->read(group, QStringLiteral("SortOrder"), {});
-    const QString on = m_file->read(group, QStringLiteral("Sorted"), {});
-    if (!ok || column < 0 || column > 99
+    using namespace Setting;
+    const std::optional<int> column = readStoredSetting(*m_file, ListSortColumn.in(list));
+    const QString order = readSetting(*m_file, ListSortOrder.in(list));
+    if (!column || *column < 0 || *column > 99
         || (order != QLatin1String("ascending") && order != QLatin1String("descending")))
         return std::nullopt;
-    return ListSort{column, order == QLatin1String("ascending") ? Qt::AscendingOrder : Qt::DescendingOrder,
-                    on == QLatin1String("true")};
+    return ListSort{*column, order == QLatin1String("ascending") ? Qt::AscendingOrder : Qt::DescendingOrder,
+                    readSetting(*m_file, ListSorted.in(list))};
 }
 
 void LayoutStore::setListSort(const QString &list, const ListSort &sort)
 {
-    const QString group = groupName(QStringLiteral("List"), list);
-    m_file->writeInt(group, QStringLiteral("SortColumn"), sort.column);
-    m_file->write(group, QStringLiteral("SortOrder"),
-                  sort.order == Qt::AscendingOrder ? QStringLiteral("ascending") : QStringLiteral("descending"));
-    m_file->write(group, QStringLiteral("Sorted"), sort.on ? QStringLiteral("true") : QStringLiteral("false"));
+    using namespace Setting;
+    writeSetting(*m_file, ListSortColumn.in(list), sort.column);
+    writeSetting(*m_file, ListSortOrder.in(list),
+                 sort.order == Qt::AscendingOrder ? QStringLiteral("ascending") : QStringLiteral("descending"));
+    writeSetting(*m_file, ListSorted.in(list), sort.on);
 }
 
 QString LayoutStore::lastFolder(const QString &dialog) const
 {
-    const QString folder = m_file->read(groupName(QStringLiteral("FileDialog"), dialog), QStringLiteral("Folder"), {});
+    const QString folder = readSetting(*m_file, Setting::DialogFolder.in(dialog));
     if (folder.isEmpty() || QDir::isRelativePath(folder) || !QFileInfo(folder).isDir())
         return QDir::homePath();
     return folder;
@@ -126,7 +105,7 @@ QString LayoutStore::lastFolder(const QString &dialog) const
 
 void LayoutStore::setLastFolder(const QString &dialog, const QString &folder)
 {
-    m_file->write(groupName(QStringLiteral("FileDialog"), dialog), QStringLiteral("Folder"), folder);
+    writeSetting(*m_file, Setting::DialogFolder.in(dialog), folder);
 }
 
 bool LayoutStore::sync()

@@ -3,18 +3,14 @@
 
 #include "platform/settings.h"
 #include "prefs/autofill.h"
+#include "prefs/settingstable.h"
 
 Options::Options()
 {
     for (int g = 0; g < 5; ++g)
-        customGrades[size_t(g)] = gradeText(g);
+        customGrades[size_t(g)] = Setting::customGradeKey(g).fallback;
     for (int c = 0; c < 6; ++c)
-        customTrackFormats[size_t(c)] = trackFormatText(c);
-}
-
-QString numberedKey(const QString &prefix, int index)
-{
-    return index == 0 ? prefix : prefix + QString::number(index);
+        customTrackFormats[size_t(c)] = Setting::customTrackFormatKey(c).fallback;
 }
 
 QString toolMenuCaption(int i, const QString &name)
@@ -24,17 +20,18 @@ QString toolMenuCaption(int i, const QString &name)
 
 void loadTools(Options &o, const Settings &s)
 {
-    int count = s.readInt(SettingsKeys::Settings, QStringLiteral("ToolCount"), 0);
+    using namespace Setting;
+    int count = readSetting(s, ToolCount);
     if (count < 0)
         count = 0;
     // A count beyond the stored keys is damage, not tools: never allocate for it,
     // and keep just the run of tools that is really there.
-    const int stored = s.keyCount(SettingsKeys::tools);
+    const int stored = s.keyCount(ToolName.section);
     if (count > stored) {
         int present = 0;
         while (present < stored
-               && (s.contains(SettingsKeys::tools, numberedKey(QStringLiteral("Name"), present + 1))
-                   || s.contains(SettingsKeys::tools, numberedKey(QStringLiteral("Path"), present + 1))))
+               && (readStoredSetting(s, ToolName.numbered(present + 1))
+                   || readStoredSetting(s, ToolPath.numbered(present + 1))))
             ++present;
         count = present;
     }
@@ -44,80 +41,80 @@ void loadTools(Options &o, const Settings &s)
         return;
     o.tools.reserve(count);
     for (int i = 1; i <= count; ++i)
-        o.tools.append({s.read(SettingsKeys::tools, numberedKey(QStringLiteral("Name"), i), QString()),
-                        s.read(SettingsKeys::tools, numberedKey(QStringLiteral("Path"), i), QString())});
+        o.tools.append({readSetting(s, ToolName.numbered(i)), readSetting(s, ToolPath.numbered(i))});
 }
 
 void saveTools(const Options &o, Settings &s)
 {
-    s.removeSection(SettingsKeys::tools);
-    s.writeInt(SettingsKeys::Settings, QStringLiteral("ToolCount"), o.toolCount);
+    using namespace Setting;
+    s.removeSection(ToolName.section);
+    writeSetting(s, ToolCount, o.toolCount);
     for (int i = 1; i <= o.toolCount && i <= o.tools.size(); ++i) {
-        s.write(SettingsKeys::tools, numberedKey(QStringLiteral("Name"), i), o.tools[i - 1].name);
-        s.write(SettingsKeys::tools, numberedKey(QStringLiteral("Path"), i), o.tools[i - 1].path);
+        writeSetting(s, ToolName.numbered(i), o.tools[i - 1].name);
+        writeSetting(s, ToolPath.numbered(i), o.tools[i - 1].path);
     }
     s.sync();
 }
 
 void loadReportViewSettings(Options &o, const Settings &s)
 {
-    const QString &rv = SettingsKeys::reportView;
+    using namespace Setting;
     for (int g = 0; g < 5; ++g)
-        o.customGrades[size_t(g)] = s.read(rv, numberedKey(QStringLiteral("CustQualDesc"), g), gradeText(g));
-    o.useCustomGrades = s.readBool(rv, QStringLiteral("UseCustQualDesc"), false);
+        o.customGrades[size_t(g)] = readSetting(s, customGradeKey(g));
+    o.useCustomGrades = readSetting(s, UseCustomGrades);
     for (int c = 0; c < 6; ++c)
-        o.customTrackFormats[size_t(c)] = s.read(rv, numberedKey(QStringLiteral("CustTrackDesc"), c), trackFormatText(c));
-    o.useCustomTrackFormats = s.readBool(rv, QStringLiteral("UseCustTrackDesc"), false);
-    o.useCustomTimeFormat = s.readBool(rv, QStringLiteral("UseCustTimeFormat"), false);
-    o.currentHtmlColorScheme = s.read(rv, QStringLiteral("CurrentHTMLColorScheme"), QStringLiteral("<Default>"));
-    o.useCustomColorHtml = s.readBool(rv, QStringLiteral("UseCustomColorHTML"), false);
+        o.customTrackFormats[size_t(c)] = readSetting(s, customTrackFormatKey(c));
+    o.useCustomTrackFormats = readSetting(s, UseCustomTrackFormats);
+    o.useCustomTimeFormat = readSetting(s, UseCustomTimeFormat);
+    o.currentHtmlColorScheme = readSetting(s, HtmlColorScheme);
+    o.useCustomColorHtml = readSetting(s, UseCustomColorHtml);
 }
 
 void loadGeneralSettings(Options &o, const Settings &s, const AppFolder &folder)
 {
-    const QString &st = SettingsKeys::Settings;
-    o.loadAllRecordsOnStartup = s.readBool(st, QStringLiteral("LoadAllRecordsOnStartup"), true);
-    o.autoSortOnIndexAfterSearchOperation = s.readBool(st, QStringLiteral("AutoSortOnIndexAfterSearchOperation"), true);
-    o.autoFillComments = s.readBool(st, QStringLiteral("AutoFillComments"), false);
+    using namespace Setting;
+    o.loadAllRecordsOnStartup = readSetting(s, LoadAllRecordsOnStartup);
+    o.autoSortOnIndexAfterSearchOperation = readSetting(s, AutoSortAfterSearch);
+    o.autoFillComments = readSetting(s, AutoFillComments);
     o.autoFillText = readAutoFillText(folder);
 }
 
 void saveGeneralSettings(Options &o, Settings &s, bool loadAll, bool autoSort, bool autoFill)
 {
-    const QString &st = SettingsKeys::Settings;
+    using namespace Setting;
     o.loadAllRecordsOnStartup = loadAll;
-    s.writeBool(st, QStringLiteral("LoadAllRecordsOnStartup"), loadAll);
+    writeSetting(s, LoadAllRecordsOnStartup, loadAll);
     o.autoSortOnIndexAfterSearchOperation = autoSort;
-    s.writeBool(st, QStringLiteral("AutoSortOnIndexAfterSearchOperation"), autoSort);
+    writeSetting(s, AutoSortAfterSearch, autoSort);
     o.autoFillComments = autoFill;
-    s.writeBool(st, QStringLiteral("AutoFillComments"), autoFill);
+    writeSetting(s, AutoFillComments, autoFill);
     s.sync();
 }
 
 void saveReportViewSettings(Options &o, Settings &s, bool custQual, bool custTrack, bool custTime, bool customColorHtml)
 {
-    const QString &rv = SettingsKeys::reportView;
+    using namespace Setting;
     o.useCustomGrades = custQual;
-    s.writeBool(rv, QStringLiteral("UseCustQualDesc"), custQual);
+    writeSetting(s, UseCustomGrades, custQual);
     o.useCustomTrackFormats = custTrack;
-    s.writeBool(rv, QStringLiteral("UseCustTrackDesc"), custTrack);
+    writeSetting(s, UseCustomTrackFormats, custTrack);
     o.useCustomTimeFormat = custTime;
-    s.writeBool(rv, QStringLiteral("UseCustTimeFormat"), custTime);
+    writeSetting(s, UseCustomTimeFormat, custTime);
     o.useCustomColorHtml = customColorHtml;
-    s.writeBool(rv, QStringLiteral("UseCustomColorHTML"), customColorHtml);
+    writeSetting(s, UseCustomColorHtml, customColorHtml);
     s.sync();
 }
 
 void saveCustomGrades(const Options &o, Settings &s)
 {
     for (int g = 0; g < 5; ++g)
-        s.write(SettingsKeys::reportView, numberedKey(QStringLiteral("CustQualDesc"), g), o.customGrades[size_t(g)]);
+        writeSetting(s, Setting::CustomGrade.numbered(g), o.customGrades[size_t(g)]);
     s.sync();
 }
 
 void saveCustomTrackFormats(const Options &o, Settings &s)
 {
     for (int c = 0; c < 6; ++c)
-        s.write(SettingsKeys::reportView, numberedKey(QStringLiteral("CustTrackDesc"), c), o.customTrackFormats[size_t(c)]);
+        writeSetting(s, Setting::CustomTrackFormat.numbered(c), o.customTrackFormats[size_t(c)]);
     s.sync();
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program-wide preference values and their place in the settings store.
+// The program-wide preference values, loaded from and saved to the settings
+// store through its table (settingstable.h).
 #include "catalogue/taperecord.h"
+#include "prefs/settingstable.h"
 
 #include <QString>
 #include <QVector>
@@ -17,17 +19,17 @@ struct ToolEntry {
 struct Options {
     int32_t toolCount = 0;
     QVector<ToolEntry> tools; // tool i (1-based) is Tools[i - 1]
-    bool loadAllRecordsOnStartup = true;
-    bool autoSortOnIndexAfterSearchOperation = true;
-    bool autoFillComments = false;
+    bool loadAllRecordsOnStartup = Setting::LoadAllRecordsOnStartup.fallback;
+    bool autoSortOnIndexAfterSearchOperation = Setting::AutoSortAfterSearch.fallback;
+    bool autoFillComments = Setting::AutoFillComments.fallback;
     QString autoFillText;
-    bool useCustomGrades = false;
+    bool useCustomGrades = Setting::UseCustomGrades.fallback;
     CustomGradeTexts customGrades;
-    bool useCustomTrackFormats = false;
+    bool useCustomTrackFormats = Setting::UseCustomTrackFormats.fallback;
     CustomTrackTexts customTrackFormats;
-    bool useCustomTimeFormat = false;
-    bool useCustomColorHtml = false;
-    QString currentHtmlColorScheme = QStringLiteral("<Default>");
+    bool useCustomTimeFormat = Setting::UseCustomTimeFormat.fallback;
+    bool useCustomColorHtml = Setting::UseCustomColorHtml.fallback;
+    QString currentHtmlColorScheme = Setting::HtmlColorScheme.fallback;
 
     Options();
 
@@ -35,16 +37,6 @@ struct Options {
     QString trackFormatText(int code) const { return ::trackFormatText(code, useCustomTrackFormats, &customTrackFormats); }
 };
 
-// Section and key names.
-namespace SettingsKeys {
-inline const QString Settings = QStringLiteral("Settings");
-inline const QString tools = QStringLiteral("Tools");
-inline const QString reportView = QStringLiteral("Report View");
-inline const QString exportReport = QStringLiteral("Export Report");
-} // namespace SettingsKeys
-
-// A prefix followed by the index printed with the pattern "#": nothing for 0.
-QString numberedKey(const QString &prefix, int index);
 // "&" + the letter 64 + i + " -  " + name (i is 1-based).
 QString toolMenuCaption(int i, const QString &name);
 

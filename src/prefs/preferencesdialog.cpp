@@ -6,6 +6,7 @@
 #include "prefs/autofilltextdialog.h"
 #include "prefs/descriptiondialogs.h"
 #include "prefs/options.h"
+#include "prefs/settingstable.h"
 #include "prefs/tooleditordialog.h"
 
 #include <QCheckBox>
@@ -362,8 +363,7 @@ void PreferencesDialog::customizeHtmlStyle()
         return;
     if (!showHtmlStyleDialog(this))
         return;
-    m_context.settings.write(SettingsKeys::reportView, QStringLiteral("CurrentHTMLColorScheme"),
-                             m_context.options.currentHtmlColorScheme);
+    writeSetting(m_context.settings, Setting::HtmlColorScheme, m_context.options.currentHtmlColorScheme);
     m_context.settings.sync();
 }
 

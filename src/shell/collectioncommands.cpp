@@ -261,10 +261,6 @@ bool CollectionCommands::automaticBackup(const QString &prefix, QString &pathOrE
 {
     AppContext &ctx = m_space.ctx;
     const QString folder = backupsFolder(ctx.folder);
-    if (!QDir().mkpath(folder)) {
-        pathOrError = tr("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
-        return false;
-    }
     ctx.settings.sync();
     return writeAutomaticBackup(fileLayer(), catalogueFiles(ctx.folder, ctx.settings.fileName()), programVersion(),
                                 ctx.store.recordCount(NonDeleted), ctx.store.recordCount(Total), folder, prefix,

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/mainwindow.h"
 
+#include "backup/cataloguebackup.h"
 #include "catalogue/listrows.h"
 #include "cataloguewidgets/dberrorbox.h"
 #include "cataloguewidgets/tapelist.h"
 #include "entry/searchengine.h"
 #include "export/htmlstylepresets.h"
+#include "files/filelayer.h"
 #include "layout/folderprompter.h"
 #include "layout/layoutstore.h"
 #include "layout/windowkeeper.h"
@@ -203,6 +205,7 @@ void MainWindow::buildWindow()
         m_tapes->setCatalogueUsable(true);
         m_collection->setCatalogueUsable(true);
         m_labels->setCatalogueUsable(true);
+        m_tools->setSettingsUsable(true);
     };
 
     auto *body = new QVBoxLayout;
@@ -262,6 +265,31 @@ bool MainWindow::startUp()
     m_tapes->setTapeCommandsEnabled(false);
     m_collection->setExportEnabled(false);
 
+    // A restore that stopped half way is finished or undone before the store
+    // is opened: its files may be set aside, and an open would start afresh.
+    FileLayer files;
+    QString recoveryError;
+    switch (recoverRestore(files, data, recoveryError)) {
+    case RestoreRecovery::None: break;
+    case RestoreRecovery::Finished:
+        m_prompter.message(this, QString(), tr("A restore of the catalogue was interrupted; it has now been finished."),
+                           PromptIcon::Information, PromptButtons::Ok);
+        break;
+    case RestoreRecovery::Undone:
+        m_prompter.message(this, QString(),
+                           tr("A restore of the catalogue was interrupted; the catalogue is as it was before it."),
+                           PromptIcon::Information, PromptButtons::Ok);
+        break;
+    case RestoreRecovery::Failed:
+        m_prompter.message(
+            this, QString(),
+            tr("A restore of the catalogue was interrupted and cannot be finished: %1").arg(recoveryError)
+                + QStringLiteral("\r\n\r\n") + tr("The catalogue is not opened, so that none of its files is lost."),
+            PromptIcon::Critical, PromptButtons::Ok);
+        disableAfterFailedStartUp();
+        return true;
+    }
+
     if (!initializeAndOpenStore().ok()) {
         disableAfterFailedStartUp();
         return true;
@@ -317,6 +345,7 @@ void MainWindow::disableAfterFailedStartUp()
     m_tapes->setCatalogueUsable(false);
     m_collection->setCatalogueUsable(false);
     m_labels->setCatalogueUsable(false);
+    m_tools->setSettingsUsable(false);
 }
 
 void MainWindow::restoreListLayout()

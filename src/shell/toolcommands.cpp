@@ -33,6 +33,13 @@ ToolCommands::ToolCommands(Workspace &space, QMenu *fileMenu, QMenu *toolsMenu)
     connect(toolOptions, &QAction::triggered, this, &ToolCommands::toolOptions);
 }
 
+void ToolCommands::setSettingsUsable(bool on)
+{
+    for (const char *name : {"preferencesAction", "toolOptionsAction"})
+        if (QAction *a = m_space.window->findChild<QAction *>(QLatin1String(name)))
+            a->setEnabled(on);
+}
+
 void ToolCommands::preferences(PreferencesTab tab)
 {
     AppContext &ctx = m_space.ctx;

@@ -21,6 +21,8 @@ public:
     // The preferences, opened on the given tab.
     void preferences(PreferencesTab tab = PreferencesTab::General);
     void toolOptions() { preferences(PreferencesTab::Tools); }
+    // Off while the settings are not loaded: an OK would save defaults over them.
+    void setSettingsUsable(bool on);
     // Runs tool item k (0-based).
     void runTool(int k);
     // One item per tool of the options (one hidden item when there are none).

@@ -14,6 +14,11 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <map>
 
 namespace {
@@ -83,6 +88,79 @@ void writeArchive(const QString &path, const QList<QPair<QString, QByteArray>> &
     }
     archive_write_close(a);
     archive_write_free(a);
+}
+
+// Fails the k-th step of any kind (opens included) with code, once.
+struct FailAt : fileio::Hook {
+    FailAt(int k, int code) : k(k), code(code) { fileio::setHook(this); }
+    ~FailAt() override { fileio::setHook(nullptr); }
+    int before(const fileio::StepInfo &) override
+    {
+        if (seen++ != k)
+            return 0;
+        fired = true;
+        return code;
+    }
+    int k, code, seen = 0;
+    bool fired = false;
+};
+
+// Cuts the file at a rename's source to half: storage that took the bytes
+// but kept only some of them.
+struct LoseHalfAtRename : fileio::Hook {
+    LoseHalfAtRename() { fileio::setHook(this); }
+    ~LoseHalfAtRename() override { fileio::setHook(nullptr); }
+    int before(const fileio::StepInfo &s) override
+    {
+        cut(s);
+        return 0;
+    }
+    void cut(const fileio::StepInfo &s)
+    {
+        if (s.step == fileio::Step::Rename && !done) {
+            done = true;
+            const QString path = QFile::decodeName(s.path);
+            QVERIFY(::truncate(s.path, QFileInfo(path).size() / 2) == 0);
+        }
+    }
+    bool done = false;
+};
+
+int modeOf(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+}
+
+bool verifies(const QString &archive)
+{
+    FileLayer files;
+    BackupManifest m;
+    return CatalogueBackup(files).verify(archive, m);
+}
+
+// Ends the process at the k-th step, as a power cut or a kill would.
+struct ExitAt : fileio::Hook {
+    explicit ExitAt(int k) : k(k) { fileio::setHook(this); }
+    ~ExitAt() override { fileio::setHook(nullptr); }
+    int before(const fileio::StepInfo &) override
+    {
+        if (seen++ == k)
+            ::_exit(86);
+        return 0;
+    }
+    int k, seen = 0;
+};
+
+// The target catalogue as it is after a whole restore of source.
+std::map<QString, QByteArray> restoredState(const std::map<QString, QByteArray> &source, const QString &from,
+                                            const QString &to)
+{
+    std::map<QString, QByteArray> out;
+    for (const auto &[path, bytes] : source)
+        if (!path.endsWith(QLatin1String(".tar.gz")))
+            out[QString(path).replace(from, to)] = bytes;
+    return out;
 }
 
 } // namespace
@@ -361,6 +439,258 @@ private slots:
         QVERIFY(!backup.install(target.files, manifest));
         QVERIFY(backup.errorString().contains(QStringLiteral("Operation not permitted")));
         QCOMPARE(target.snapshot(), before);
+    }
+
+    // What the storage lost after the write said it was done is found by
+    // reading the archive back: no "backed up", and the older one stays.
+    void backupThatDoesNotReadBack_isNotMade()
+    {
+        Catalogue source;
+        source.fill(QStringLiteral("S"));
+        const QString archive = source.dir.filePath(QStringLiteral("b.tar.gz"));
+        writeFile(archive, "an older backup");
+        const auto before = source.snapshot();
+        FileLayer files;
+        CatalogueBackup backup(files);
+        {
+            LoseHalfAtRename lose;
+            QVERIFY(!backup.write(source.files, QStringLiteral("Vondle"), 2, 3, archive));
+        }
+        QVERIFY2(backup.errorString().contains(archive), qPrintable(backup.errorString()));
+        QCOMPARE(source.snapshot(), before);
+    }
+
+    // Every step of a backup failed in turn: either it says it failed and
+    // the path keeps the older archive (nothing else left about), or the
+    // archive it made reads back whole.
+    void backupFailedAtEachStep_neverFalseSuccess_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("ENOSPC") << int(ENOSPC);
+        QTest::newRow("EIO") << int(EIO);
+    }
+    void backupFailedAtEachStep_neverFalseSuccess()
+    {
+        QFETCH(int, code);
+        Catalogue source;
+        source.fill(QStringLiteral("S"));
+        const QString archive = source.dir.filePath(QStringLiteral("b.tar.gz"));
+        writeFile(archive, "an older backup");
+        const auto before = source.snapshot();
+        FileLayer files;
+        int failures = 0;
+        for (int k = 0; k < 1000; ++k) {
+            CatalogueBackup backup(files);
+            bool ok, fired;
+            {
+                FailAt fail(k, code);
+                ok = backup.write(source.files, QStringLiteral("Vondle"), 2, 3, archive);
+                fired = fail.fired;
+            }
+            if (!fired) {
+                QVERIFY(ok);
+                break;
+            }
+            if (!ok) {
+                ++failures;
+                QVERIFY2(backup.errorString().contains(QString::fromLocal8Bit(std::strerror(code))),
+                         qPrintable(backup.errorString()));
+            }
+            // Failed or not, the path holds the older archive or one that reads back.
+            if (readAll(archive) != "an older backup") {
+                QVERIFY2(verifies(archive), qPrintable(QStringLiteral("step %1").arg(k)));
+                writeFile(archive, "an older backup");
+            }
+            QVERIFY2(source.snapshot() == before, qPrintable(QStringLiteral("step %1").arg(k)));
+        }
+        QVERIFY(failures > 10);
+    }
+
+    // The program's own backups under a failing disk: the three good ones
+    // go only once a new one has been read back.
+    void automaticBackupFailedAtEachStep_keepsEveryGoodBackup()
+    {
+        Catalogue source;
+        source.fill(QStringLiteral("S"));
+        QTemporaryDir pristine;
+        FileLayer files;
+        const QStringList old{"before-purge-20261201-120000.tar.gz", "before-purge-20261202-120000.tar.gz",
+                              "before-purge-20261203-120000.tar.gz"};
+        for (const QString &n : old)
+            QVERIFY(CatalogueBackup(files).write(source.files, QStringLiteral("Vondle"), 2, 3, pristine.filePath(n)));
+        for (int code : {ENOSPC, EIO}) {
+            for (int k = 0; k < 1000; ++k) {
+                QTemporaryDir dir;
+                for (const QString &n : old)
+                    QVERIFY(QFile::copy(pristine.filePath(n), dir.filePath(n)));
+                QString path;
+                bool ok, fired;
+                {
+                    FailAt fail(k, code);
+                    ok = writeAutomaticBackup(files, source.files, QStringLiteral("Vondle"), 2, 3, dir.path(),
+                                              QStringLiteral("before-purge"),
+                                              QDateTime(QDate(2026, 12, 4), QTime(8, 0, 0)), path);
+                    fired = fail.fired;
+                }
+                const QStringList left = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+                int good = 0;
+                for (const QString &n : left)
+                    good += verifies(dir.filePath(n)) ? 1 : 0;
+                const QString at = QStringLiteral("errno %1, step %2: %3").arg(code).arg(k).arg(left.join(' '));
+                QVERIFY2(good >= 3, qPrintable(at));
+                // A failure after the new archive took its name (its folder's
+                // sync) leaves the state after, never a mix.
+                const QStringList after = QStringList(old) << "before-purge-20261204-080000.tar.gz";
+                if (ok)
+                    QVERIFY2(verifies(path) && left.contains(QFileInfo(path).fileName()), qPrintable(at));
+                else
+                    QVERIFY2(left == old || (left == after && good == 4), qPrintable(at));
+                if (!fired) {
+                    QVERIFY(ok);
+                    break;
+                }
+            }
+        }
+    }
+
+    // A member far larger than its manifest says is refused before a byte
+    // of it is unpacked.
+    void bomb_refusedBeforeAnythingIsWritten()
+    {
+        Catalogue target;
+        target.fill(QStringLiteral("T"));
+        const QString archive = target.dir.filePath(QStringLiteral("bomb.tar.gz"));
+        const QByteArray zeros(64 * 1024 * 1024, '\0');
+        writeArchive(archive,
+                     {{QStringLiteral("AutoFillText.txt"), zeros},
+                      {QStringLiteral("manifest.txt"),
+                       "Vondle catalogue backup\nformat: 1\nfile: AutoFillText.txt 3 "
+                           + QCryptographicHash::hash("abc", QCryptographicHash::Sha256).toHex() + "\n"}});
+        const auto before = target.snapshot();
+        FileSteps steps;
+        FileLayer files;
+        CatalogueBackup backup(files);
+        BackupManifest manifest;
+        QVERIFY(!backup.stage(archive, target.files, manifest));
+        QVERIFY2(backup.errorString().contains(QStringLiteral("AutoFillText.txt")), qPrintable(backup.errorString()));
+        QVERIFY2(steps.steps.filter(QStringLiteral("write")).isEmpty(), qPrintable(steps.steps.join(", ")));
+        QCOMPARE(target.snapshot(), before);
+    }
+
+    // 0600 files give 0600 backups in a 0700 folder, and a restore leaves
+    // them 0600; an older, more open folder is tightened.
+    void privateCatalogue_staysPrivate()
+    {
+        Catalogue source, target;
+        source.fill(QStringLiteral("S"));
+        target.fill(QStringLiteral("T"));
+        for (Catalogue *c : {&source, &target})
+            for (const auto &e : c->files.entries())
+                QVERIFY(QFile::exists(e.path) && ::chmod(QFile::encodeName(e.path).constData(), 0600) == 0);
+        const QString folder = source.dir.filePath(QStringLiteral("backups"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        FileLayer files;
+        QString path;
+        QVERIFY2(writeAutomaticBackup(files, source.files, QStringLiteral("Vondle"), 2, 3, folder,
+                                      QStringLiteral("before-purge"), QDateTime(QDate(2026, 12, 4), QTime(8, 0, 0)),
+                                      path),
+                 qPrintable(path));
+        QCOMPARE(modeOf(folder), 0700);
+        QCOMPARE(modeOf(path), 0600);
+
+        CatalogueBackup backup(files);
+        BackupManifest manifest;
+        QVERIFY(backup.stage(path, target.files, manifest));
+        QVERIFY(backup.install(target.files, manifest));
+        for (const auto &e : target.files.entries())
+            QCOMPARE(modeOf(e.path), 0600);
+    }
+
+    // A restore stopped at every one of its steps, then the program started
+    // again: the catalogue is the old one or the new one, whole, and nothing
+    // of the restore is left about.
+    void restoreKilledAtEachStep_oldOrNewAfterStartUp()
+    {
+        Catalogue source;
+        source.fill(QStringLiteral("S"));
+        const QString archive = source.dir.filePath(QStringLiteral("b.tar.gz"));
+        FileLayer files;
+        QVERIFY(CatalogueBackup(files).write(source.files, QStringLiteral("Vondle"), 2, 3, archive));
+        int olds = 0, news = 0, k = 0;
+        for (; k < 1000; ++k) {
+            Catalogue target;
+            target.fill(QStringLiteral("T"));
+            const auto before = target.snapshot();
+            const auto after = restoredState(source.snapshot(), source.dir.path(), target.dir.path());
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                ExitAt stop(k);
+                CatalogueBackup backup(files);
+                BackupManifest manifest;
+                ::_exit(backup.stage(archive, target.files, manifest) && backup.install(target.files, manifest) ? 0
+                                                                                                                : 1);
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status));
+            QString error;
+            const RestoreRecovery r = recoverRestore(files, target.files.storeFolder, error);
+            QVERIFY2(r != RestoreRecovery::Failed, qPrintable(error));
+            // A killed atomic replace leaves its new file under a temporary
+            // name beside the target; that is no part of the catalogue.
+            auto now = target.snapshot();
+            std::erase_if(now, [](const auto &f) { return QFileInfo(f.first).fileName().endsWith(".tmp"); });
+            const QString at = QStringLiteral("step %1").arg(k);
+            QVERIFY2(now == before || now == after, qPrintable(at));
+            (now == before ? olds : news)++;
+            if (WEXITSTATUS(status) != 86) {
+                QCOMPARE(WEXITSTATUS(status), 0);
+                QVERIFY(now == after);
+                break;
+            }
+        }
+        qInfo("restore killed at each of %d steps: %d old, %d new", k, olds, news - 1);
+        QVERIFY(olds > 10 && news > 1);
+    }
+
+    // Every step of a restore failed in turn: "restored" only with the new
+    // catalogue whole, and a failure leaves the old one.
+    void restoreFailedAtEachStep_oldOrNew_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("ENOSPC") << int(ENOSPC);
+        QTest::newRow("EIO") << int(EIO);
+    }
+    void restoreFailedAtEachStep_oldOrNew()
+    {
+        QFETCH(int, code);
+        Catalogue source;
+        source.fill(QStringLiteral("S"));
+        const QString archive = source.dir.filePath(QStringLiteral("b.tar.gz"));
+        FileLayer files;
+        QVERIFY(CatalogueBackup(files).write(source.files, QStringLiteral("Vondle"), 2, 3, archive));
+        for (int k = 0; k < 1000; ++k) {
+            Catalogue target;
+            target.fill(QStringLiteral("T"));
+            const auto before = target.snapshot();
+            const auto after = restoredState(source.snapshot(), source.dir.path(), target.dir.path());
+            bool ok, fired;
+            {
+                FailAt fail(k, code);
+                CatalogueBackup backup(files);
+                BackupManifest manifest;
+                ok = backup.stage(archive, target.files, manifest) && backup.install(target.files, manifest);
+                fired = fail.fired;
+            }
+            QString error;
+            QVERIFY(recoverRestore(files, target.files.storeFolder, error) != RestoreRecovery::Failed);
+            const QString at = QStringLiteral("step %1").arg(k);
+            QVERIFY2(target.snapshot() == (ok ? after : before), qPrintable(at));
+            if (!fired)
+                break;
+        }
     }
 
     void rotation_keepsTheNewestThreeOfItsKind()

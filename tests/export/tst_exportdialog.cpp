@@ -85,8 +85,9 @@ private slots:
     {
         {
             Settings s(m_ini);
-            for (int i = 0; i < 10; ++i)
-                s.write(kSection, ExportDialog::columnKey(i), QStringLiteral("0"));
+            for (const char *key : {"Index", "Reel Size", "Tape Length", "Speed", "Time", "Track Format",
+                                    "Recording Source", "Audio Quality", "TapeCondition", "Label"})
+                s.write(kSection, QLatin1String(key), QStringLiteral("0"));
         }
         Settings s(m_ini);
         ExportDialog d(s);

@@ -610,7 +610,7 @@ private slots:
             QCOMPARE(session.plan().tape(0).label, QStringLiteral("red"));
             session.rememberMapping();
         }
-        QCOMPARE(settings.keyCount(QString::fromLatin1(ImportMappingsSection)), 1);
+        QCOMPARE(settings.keyCount(QStringLiteral("Import Mappings")), 1);
         const QString other = writeFile(dir, "reel;COLOUR;speed\n5;blue;15\n", QStringLiteral("other.csv"));
         ImportSession again(store, options, &settings, languages);
         QVERIFY(again.open(other));

@@ -2,6 +2,7 @@
 #include "platform/appfolder.h"
 #include "platform/settings.h"
 #include "prefs/options.h"
+#include "prefs/settingstable.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -82,7 +83,7 @@ private slots:
         for (int c = 0; c < 6; ++c)
             QCOMPARE(o.customTrackFormats[size_t(c)], tracks[c]);
         // Reading never writes.
-        QVERIFY(rawKeys(SettingsKeys::Settings).isEmpty());
+        QVERIFY(rawKeys(QStringLiteral("Settings")).isEmpty());
     }
 
     void flags_roundTripWithExactKeysAndTexts()

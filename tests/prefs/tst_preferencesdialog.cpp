@@ -9,6 +9,7 @@
 #include "prefs/descriptiondialogs.h"
 #include "prefs/options.h"
 #include "prefs/preferencesdialog.h"
+#include "prefs/settingstable.h"
 #include "prefs/tooleditordialog.h"
 #include "store/recordstore.h"
 #include "support/scriptedprompter.h"
@@ -514,7 +515,7 @@ QStringList stored(Env &env, bool track)
     const int n = track ? 6 : 5;
     for (int c = 0; c < n; ++c)
         out << env.settings.read(
-            SettingsKeys::reportView,
+            QStringLiteral("Report View"),
             numberedKey(track ? QStringLiteral("CustTrackDesc") : QStringLiteral("CustQualDesc"), c),
             QStringLiteral("<absent>"));
     return out;
@@ -572,7 +573,7 @@ void TestPreferencesDialog::descriptions_defaultsThenOk_storesBuiltIns()
     QCOMPARE(stored(env, track), builtIn);
     QCOMPARE(inMemory(env, track), builtIn);
     // Code 0 sits under the bare prefix.
-    QVERIFY(env.settings.contains(SettingsKeys::reportView,
+    QVERIFY(env.settings.contains(QStringLiteral("Report View"),
                                   track ? QStringLiteral("CustTrackDesc") : QStringLiteral("CustQualDesc")));
 }
 
@@ -604,7 +605,7 @@ void TestPreferencesDialog::descriptions_cancelAndCloseBox_changeNothing()
     });
     QVERIFY(!kept); // discarded
     QCOMPARE(inMemory(env, track), before);
-    QCOMPARE(env.settings.keyCount(SettingsKeys::reportView), 0);
+    QCOMPARE(env.settings.keyCount(QStringLiteral("Report View")), 0);
 }
 
 void TestPreferencesDialog::descriptions_trimmedAndKeptUntilDiscarded()
@@ -618,8 +619,8 @@ void TestPreferencesDialog::descriptions_trimmedAndKeptUntilDiscarded()
         QTest::mouseClick(dd->okButton, Qt::LeftButton);
     });
     QCOMPARE(env.options.customGrades[0], "Mint");
-    QCOMPARE(env.settings.read(SettingsKeys::reportView, QStringLiteral("CustQualDesc"), QString()), "Mint");
-    QCOMPARE(env.settings.read(SettingsKeys::reportView, QStringLiteral("CustQualDesc4"), QStringLiteral("x")),
+    QCOMPARE(env.settings.read(QStringLiteral("Report View"), QStringLiteral("CustQualDesc"), QString()), "Mint");
+    QCOMPARE(env.settings.read(QStringLiteral("Report View"), QStringLiteral("CustQualDesc4"), QStringLiteral("x")),
              QString());
     QVERIFY(d.qualityDialog());
     QVERIFY(!d.qualityDialog()->isVisible());
@@ -686,7 +687,7 @@ void TestPreferencesDialog::htmlStyleHook()
     QVERIFY(d.customHtmlStyleButton->isEnabled());
     QTest::mouseClick(d.customHtmlStyleButton, Qt::LeftButton);
     QCOMPARE(calls, 1);
-    QCOMPARE(env.settings.read(SettingsKeys::reportView, QStringLiteral("CurrentHTMLColorScheme"), QString()),
+    QCOMPARE(env.settings.read(QStringLiteral("Report View"), QStringLiteral("CurrentHTMLColorScheme"), QString()),
              written ? QStringLiteral("Blue Lagoon") : QString());
 }
 

@@ -174,14 +174,15 @@ private slots:
         }
         for (QAction *a : {mainAction(*w, "addAction"), mainAction(*w, "searchAction"), mainAction(*w, "viewAction"),
                            mainAction(*w, "undeleteAction"), mainAction(*w, "exportAction"),
-                           mainAction(*w, "editAction"), mainAction(*w, "deleteAction")})
+                           mainAction(*w, "editAction"), mainAction(*w, "deleteAction"),
+                           // Nothing was loaded: an OK would save defaults over the user's preferences.
+                           mainAction(*w, "preferencesAction"), mainAction(*w, "toolOptionsAction")})
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
         for (QPushButton *b :
              {mainButton(*w, "addButton"), mainButton(*w, "searchButton"), mainButton(*w, "viewButton")})
             QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
         for (QAction *a :
-             {mainAction(*w, "loadAllAction"), mainAction(*w, "preferencesAction"), mainAction(*w, "toolOptionsAction"),
-              mainAction(*w, "aboutAction"), mainAction(*w, "exitAction")})
+             {mainAction(*w, "loadAllAction"), mainAction(*w, "aboutAction"), mainAction(*w, "exitAction")})
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
         QVERIFY(mainButton(*w, "loadAllButton")->isEnabled());
         QCOMPARE(w->options().toolCount, 0);
