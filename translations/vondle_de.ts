@@ -235,6 +235,50 @@ Fehler: </translation>
         <source>%1 is not a Vondle backup</source>
         <translation>%1 ist keine Sicherung von Vondle</translation>
     </message>
+    <message>
+        <source>the folder %1 cannot be made: %2</source>
+        <translation>der Ordner %1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made private: %2</source>
+        <translation>der Ordner %1 lässt sich nicht privat machen: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not read back as it was written</source>
+        <translation>%1 liest sich nicht so zurück, wie es geschrieben wurde</translation>
+    </message>
+    <message>
+        <source>%1 does not read back: %2</source>
+        <translation>%1 lässt sich nicht zurücklesen: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than the manifest says</source>
+        <translation>„%1“ ist größer, als das Manifest angibt</translation>
+    </message>
+    <message>
+        <source>the archive changed while it was read</source>
+        <translation>das Archiv hat sich beim Lesen geändert</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be synced: %2</source>
+        <translation>der Ordner %1 lässt sich nicht auf die Platte schreiben: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be put back: %2</source>
+        <translation>%1 lässt sich nicht zurücklegen: %2</translation>
+    </message>
+    <message>
+        <source>the files a restore left in %1 cannot be removed</source>
+        <translation>die Dateien, die eine Wiederherstellung in %1 hinterlassen hat, lassen sich nicht entfernen</translation>
+    </message>
 </context>
 <context>
     <name>CollectionStats</name>
@@ -1833,10 +1877,6 @@ Es werden die eingebauten Layouts verwendet; die Datei wird beim nächsten Speic
         <translation>Alle Dateien</translation>
     </message>
     <message>
-        <source>the folder %1 cannot be made</source>
-        <translation>der Ordner %1 lässt sich nicht anlegen</translation>
-    </message>
-    <message>
         <source>Vondle Backup %1.tar.gz</source>
         <translation>Vondle-Sicherung %1.tar.gz</translation>
     </message>
@@ -1995,6 +2035,22 @@ Es werden die eingebauten Layouts verwendet; die Datei wird beim nächsten Speic
     <message>
         <source>Undelete of %1 tapes</source>
         <translation>Wiederherstellen von %1 Bändern</translation>
+    </message>
+    <message>
+        <source>A restore of the catalogue was interrupted; it has now been finished.</source>
+        <translation>Eine Wiederherstellung des Katalogs wurde unterbrochen; sie ist jetzt abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>A restore of the catalogue was interrupted; the catalogue is as it was before it.</source>
+        <translation>Eine Wiederherstellung des Katalogs wurde unterbrochen; der Katalog ist wie vor ihr.</translation>
+    </message>
+    <message>
+        <source>A restore of the catalogue was interrupted and cannot be finished: %1</source>
+        <translation>Eine Wiederherstellung des Katalogs wurde unterbrochen und lässt sich nicht abschließen: %1</translation>
+    </message>
+    <message>
+        <source>The catalogue is not opened, so that none of its files is lost.</source>
+        <translation>Der Katalog wird nicht geöffnet, damit keine seiner Dateien verloren geht.</translation>
     </message>
 </context>
 <context>
@@ -3079,6 +3135,10 @@ Die Datei behält ihren bisherigen Inhalt; bei der nächsten Änderung werden si
     <message>
         <source>Save Changes?</source>
         <translation>Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>The style presets could not be saved to %1.</source>
+        <translation>Die Stilvorlagen ließen sich nicht in %1 speichern.</translation>
     </message>
 </context>
 <context>

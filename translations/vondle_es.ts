@@ -235,6 +235,50 @@ Error: </translation>
         <source>%1 is not a Vondle backup</source>
         <translation>%1 no es una copia de seguridad de Vondle</translation>
     </message>
+    <message>
+        <source>the folder %1 cannot be made: %2</source>
+        <translation>no se puede crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made private: %2</source>
+        <translation>no se puede hacer privada la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not read back as it was written</source>
+        <translation>%1 no se relee tal como se escribió</translation>
+    </message>
+    <message>
+        <source>%1 does not read back: %2</source>
+        <translation>%1 no se puede releer: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than the manifest says</source>
+        <translation>«%1» es más grande de lo que indica el manifiesto</translation>
+    </message>
+    <message>
+        <source>the archive changed while it was read</source>
+        <translation>el archivo comprimido cambió mientras se leía</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be synced: %2</source>
+        <translation>no se puede sincronizar la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 no se puede leer</translation>
+    </message>
+    <message>
+        <source>%1 cannot be put back: %2</source>
+        <translation>%1 no se puede restituir: %2</translation>
+    </message>
+    <message>
+        <source>the files a restore left in %1 cannot be removed</source>
+        <translation>no se pueden eliminar los archivos que dejó una restauración en %1</translation>
+    </message>
 </context>
 <context>
     <name>CollectionStats</name>
@@ -1833,10 +1877,6 @@ Se usan los diseños incorporados; el archivo se conservará como «%3» la pró
         <translation>Todos los archivos</translation>
     </message>
     <message>
-        <source>the folder %1 cannot be made</source>
-        <translation>no se puede crear la carpeta %1</translation>
-    </message>
-    <message>
         <source>Vondle Backup %1.tar.gz</source>
         <translation>Copia de seguridad de Vondle %1.tar.gz</translation>
     </message>
@@ -1995,6 +2035,22 @@ Se usan los diseños incorporados; el archivo se conservará como «%3» la pró
     <message>
         <source>Undelete of %1 tapes</source>
         <translation>Recuperación de %1 cintas</translation>
+    </message>
+    <message>
+        <source>A restore of the catalogue was interrupted; it has now been finished.</source>
+        <translation>Se interrumpió una restauración del catálogo; ya se ha completado.</translation>
+    </message>
+    <message>
+        <source>A restore of the catalogue was interrupted; the catalogue is as it was before it.</source>
+        <translation>Se interrumpió una restauración del catálogo; el catálogo está como antes de ella.</translation>
+    </message>
+    <message>
+        <source>A restore of the catalogue was interrupted and cannot be finished: %1</source>
+        <translation>Se interrumpió una restauración del catálogo y no se puede completar: %1</translation>
+    </message>
+    <message>
+        <source>The catalogue is not opened, so that none of its files is lost.</source>
+        <translation>El catálogo no se abre, para que no se pierda ninguno de sus archivos.</translation>
     </message>
 </context>
 <context>
@@ -3079,6 +3135,10 @@ El archivo conserva lo que tenía; se guardarán de nuevo con el próximo cambio
     <message>
         <source>Save Changes?</source>
         <translation>¿Guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>The style presets could not be saved to %1.</source>
+        <translation>No se pudieron guardar las plantillas de estilo en %1.</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,50 @@ Erreur : </translation>
         <source>%1 is not a Vondle backup</source>
         <translation>%1 n&apos;est pas une sauvegarde de Vondle</translation>
     </message>
+    <message>
+        <source>the folder %1 cannot be made: %2</source>
+        <translation>le dossier %1 ne peut pas être créé : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made private: %2</source>
+        <translation>le dossier %1 ne peut pas être rendu privé : %2</translation>
+    </message>
+    <message>
+        <source>%1 does not read back as it was written</source>
+        <translation>%1 ne se relit pas tel qu&apos;il a été écrit</translation>
+    </message>
+    <message>
+        <source>%1 does not read back: %2</source>
+        <translation>%1 ne peut pas être relu : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than the manifest says</source>
+        <translation>« %1 » est plus grand que ne l&apos;indique le manifeste</translation>
+    </message>
+    <message>
+        <source>the archive changed while it was read</source>
+        <translation>l&apos;archive a changé pendant sa lecture</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be synced: %2</source>
+        <translation>le dossier %1 ne peut pas être synchronisé : %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>%1 cannot be put back: %2</source>
+        <translation>%1 ne peut pas être remis en place : %2</translation>
+    </message>
+    <message>
+        <source>the files a restore left in %1 cannot be removed</source>
+        <translation>les fichiers laissés par une restauration dans %1 ne peuvent pas être supprimés</translation>
+    </message>
 </context>
 <context>
     <name>CollectionStats</name>
@@ -1833,10 +1877,6 @@ Les mises en page intégrées sont utilisées ; le fichier sera conservé sous l
         <translation>Tous les fichiers</translation>
     </message>
     <message>
-        <source>the folder %1 cannot be made</source>
-        <translation>le dossier %1 ne peut pas être créé</translation>
-    </message>
-    <message>
         <source>Vondle Backup %1.tar.gz</source>
         <translation>Sauvegarde Vondle %1.tar.gz</translation>
     </message>
@@ -1995,6 +2035,22 @@ Les mises en page intégrées sont utilisées ; le fichier sera conservé sous l
     <message>
         <source>Undelete of %1 tapes</source>
         <translation>Récupération de %1 bandes</translation>
+    </message>
+    <message>
+        <source>A restore of the catalogue was interrupted; it has now been finished.</source>
+        <translation>Une restauration du catalogue a été interrompue ; elle est maintenant terminée.</translation>
+    </message>
+    <message>
+        <source>A restore of the catalogue was interrupted; the catalogue is as it was before it.</source>
+        <translation>Une restauration du catalogue a été interrompue ; le catalogue est tel qu&apos;avant.</translation>
+    </message>
+    <message>
+        <source>A restore of the catalogue was interrupted and cannot be finished: %1</source>
+        <translation>Une restauration du catalogue a été interrompue et ne peut pas être terminée : %1</translation>
+    </message>
+    <message>
+        <source>The catalogue is not opened, so that none of its files is lost.</source>
+        <translation>Le catalogue n&apos;est pas ouvert, afin qu&apos;aucun de ses fichiers ne soit perdu.</translation>
     </message>
 </context>
 <context>
@@ -3079,6 +3135,10 @@ Le fichier garde son contenu ; elles seront enregistrées à nouveau à la proch
     <message>
         <source>Save Changes?</source>
         <translation>Enregistrer les modifications ?</translation>
+    </message>
+    <message>
+        <source>The style presets could not be saved to %1.</source>
+        <translation>Les modèles de style n&apos;ont pas pu être enregistrés dans %1.</translation>
     </message>
 </context>
 <context>
