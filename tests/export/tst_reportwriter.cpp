@@ -196,7 +196,7 @@ QByteArray longListLine(int i, int pos)
 }
 } // namespace
 
-class TestExportSupport : public QObject {
+class TestReportWriter : public QObject {
     Q_OBJECT
 private slots:
     void csvField_data()
@@ -803,5 +803,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestExportSupport)
-#include "tst_exportsupport.moc"
+QTEST_MAIN(TestReportWriter)
+#include "tst_reportwriter.moc"

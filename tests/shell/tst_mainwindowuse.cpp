@@ -143,7 +143,7 @@ QString modalOpenedBy(const std::function<void()> &action)
 }
 } // namespace
 
-class TestDailyUse : public QObject {
+class TestMainWindowUse : public QObject {
     Q_OBJECT
 private slots:
     void filter_data()
@@ -617,5 +617,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDailyUse)
-#include "tst_dailyuse.moc"
+QTEST_MAIN(TestMainWindowUse)
+#include "tst_mainwindowuse.moc"
