@@ -67,6 +67,267 @@ Fehler: </translation>
     </message>
 </context>
 <context>
+    <name>BulkEditDialog</name>
+    <message>
+        <source>Bulk Edit</source>
+        <translation>Mehrere Bänder bearbeiten</translation>
+    </message>
+    <message>
+        <source>The fields checked are set for the 1 selected tape.</source>
+        <translation>Die angekreuzten Felder werden für das 1 gewählte Band gesetzt.</translation>
+    </message>
+    <message>
+        <source>The fields checked are set for the %1 selected tapes.</source>
+        <translation>Die angekreuzten Felder werden für die %1 gewählten Bänder gesetzt.</translation>
+    </message>
+    <message>
+        <source>S&amp;peed</source>
+        <translation>&amp;Tempo</translation>
+    </message>
+    <message>
+        <source>Reel Si&amp;ze</source>
+        <translation>Spulen&amp;größe</translation>
+    </message>
+    <message>
+        <source>Track &amp;Format</source>
+        <translation>Spu&amp;rlage</translation>
+    </message>
+    <message>
+        <source>&amp;Tape Condition</source>
+        <translation>Band&amp;zustand</translation>
+    </message>
+    <message>
+        <source>Audio &amp;Quality</source>
+        <translation>Ton&amp;qualität</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Recorded</source>
+        <translation>Bespielt</translation>
+    </message>
+    <message>
+        <source>&amp;Blank</source>
+        <translation>&amp;Leer</translation>
+    </message>
+    <message>
+        <source>Recording &amp;Sources (replace them with those checked)</source>
+        <translation>Aufnahme&amp;quellen (durch die angekreuzten ersetzen)</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the comments:</source>
+        <translation>An die Kommentare &amp;anfügen:</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueBackup</name>
+    <message>
+        <source>unknown archive error</source>
+        <translation>unbekannter Fehler im Archiv</translation>
+    </message>
+    <message>
+        <source>the manifest is not one of a Vondle backup</source>
+        <translation>das Manifest gehört zu keiner Sicherung von Vondle</translation>
+    </message>
+    <message>
+        <source>the manifest has a damaged line</source>
+        <translation>das Manifest hat eine beschädigte Zeile</translation>
+    </message>
+    <message>
+        <source>the backup was made by a newer program</source>
+        <translation>die Sicherung wurde von einem neueren Programm angelegt</translation>
+    </message>
+    <message>
+        <source>the manifest has no format line</source>
+        <translation>das Manifest hat keine Formatzeile</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>the file became shorter</source>
+        <translation>die Datei ist kürzer geworden</translation>
+    </message>
+    <message>
+        <source>The backup was cancelled.</source>
+        <translation>Die Sicherung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>the archive is damaged (%1)</source>
+        <translation>das Archiv ist beschädigt (%1)</translation>
+    </message>
+    <message>
+        <source>its compressed data does not check</source>
+        <translation>die Prüfung der komprimierten Daten schlägt fehl</translation>
+    </message>
+    <message>
+        <source>the archive holds &quot;%1&quot;, which is not part of a catalogue</source>
+        <translation>das Archiv enthält „%1“, das nicht zu einem Katalog gehört</translation>
+    </message>
+    <message>
+        <source>the archive holds &quot;%1&quot; twice</source>
+        <translation>das Archiv enthält „%1“ zweimal</translation>
+    </message>
+    <message>
+        <source>the manifest is too large</source>
+        <translation>das Manifest ist zu groß</translation>
+    </message>
+    <message>
+        <source>The restore was cancelled.</source>
+        <translation>Die Wiederherstellung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>the archive has no manifest</source>
+        <translation>das Archiv hat kein Manifest</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing from the archive</source>
+        <translation>„%1“ fehlt im Archiv</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not match its checksum</source>
+        <translation>„%1“ passt nicht zu seiner Prüfsumme</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the manifest</source>
+        <translation>„%1“ steht nicht im Manifest</translation>
+    </message>
+    <message>
+        <source>the archive holds no &quot;%1&quot;</source>
+        <translation>das Archiv enthält kein „%1“</translation>
+    </message>
+    <message>
+        <source>the unpacked store cannot be read: %1</source>
+        <translation>der entpackte Katalog lässt sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>the store&apos;s counter file is damaged</source>
+        <translation>die Zählerdatei des Katalogs ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the store&apos;s files do not agree with its counters</source>
+        <translation>die Dateien des Katalogs passen nicht zu seinen Zählern</translation>
+    </message>
+    <message>
+        <source>the store&apos;s index cannot be read</source>
+        <translation>der Index des Katalogs lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>the store&apos;s deleted count does not agree with its index</source>
+        <translation>die Zahl der gelöschten Bänder passt nicht zum Index</translation>
+    </message>
+    <message>
+        <source>the store&apos;s counts do not agree with the manifest</source>
+        <translation>die Zahlen des Katalogs passen nicht zum Manifest</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2</source>
+        <translation>%1 lässt sich nicht ersetzen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a Vondle backup</source>
+        <translation>%1 ist keine Sicherung von Vondle</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made: %2</source>
+        <translation>der Ordner %1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made private: %2</source>
+        <translation>der Ordner %1 lässt sich nicht privat machen: %2</translation>
+    </message>
+    <message>
+        <source>%1 does not read back as it was written</source>
+        <translation>%1 liest sich nicht so zurück, wie es geschrieben wurde</translation>
+    </message>
+    <message>
+        <source>%1 does not read back: %2</source>
+        <translation>%1 lässt sich nicht zurücklesen: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than the manifest says</source>
+        <translation>„%1“ ist größer, als das Manifest angibt</translation>
+    </message>
+    <message>
+        <source>the archive changed while it was read</source>
+        <translation>das Archiv hat sich beim Lesen geändert</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be synced: %2</source>
+        <translation>der Ordner %1 lässt sich nicht auf die Platte schreiben: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be put back: %2</source>
+        <translation>%1 lässt sich nicht zurücklegen: %2</translation>
+    </message>
+    <message>
+        <source>the files a restore left in %1 cannot be removed</source>
+        <translation>die Dateien, die eine Wiederherstellung in %1 hinterlassen hat, lassen sich nicht entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionStats</name>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Track Format</source>
+        <translation>Spurlage</translation>
+    </message>
+    <message>
+        <source>Reel Size</source>
+        <translation>Spulengröße</translation>
+    </message>
+    <message>
+        <source>Tape Condition</source>
+        <translation>Bandzustand</translation>
+    </message>
+    <message>
+        <source>Audio Quality</source>
+        <translation>Tonqualität</translation>
+    </message>
+    <message>
+        <source>Recording Source</source>
+        <translation>Aufnahmequelle</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>Tapes</source>
+        <translation>Bänder</translation>
+    </message>
+    <message>
+        <source>Blank tapes</source>
+        <translation>Leere Bänder</translation>
+    </message>
+    <message>
+        <source>Total length (feet)</source>
+        <translation>Gesamtlänge (Fuß)</translation>
+    </message>
+    <message>
+        <source>Total running time</source>
+        <translation>Gesamte Spielzeit</translation>
+    </message>
+</context>
+<context>
     <name>ColorLabel</name>
     <message>
         <source>Text %1 on %2</source>
@@ -78,6 +339,132 @@ Fehler: </translation>
     <message>
         <source>Chooses another colour</source>
         <translation>Wählt eine andere Farbe</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: vondle [/PURGE | --purge | -h | --help | -v | --version]
+       vondle --import FILE [--delimiter D] [--encoding E] [--duplicates S] [--sheet N]
+                            [--skip-problem-lines]
+       vondle --export FILE
+
+A catalogue for a private collection of open-reel audio tapes.
+
+  /PURGE, --purge  remove the tapes marked as deleted from the catalogue, then end
+                   (any letter case; only when it is the sole argument)
+  -h, --help       show this text and end
+  -v, --version    show the version and end
+
+Without a window, for scripts (the counts go to standard output, the status is
+not 0 when the catalogue was not changed as asked):
+  --import FILE    add the tapes of a tape list (.csv, .txt, .ods, .xlsx), its
+                   columns taken by their names, as one whole
+  --delimiter D    comma, semicolon, tab or pipe (else found from the file)
+  --encoding E     utf-8 or windows-1252 (else found from the file)
+  --duplicates S   for an Index# already there: skip (the default), update or add
+  --sheet N        the sheet of a spreadsheet, from 1 (the first by default)
+  --skip-problem-lines  leave out lines with a cell that cannot be read
+                   (else they are imported with that field empty)
+  --export FILE    write the live tapes in Index# order with the columns last
+                   chosen for Export Report; .csv, .txt or .html by the name
+</source>
+        <translation>Aufruf: vondle [/PURGE | --purge | -h | --help | -v | --version]
+       vondle --import DATEI [--delimiter D] [--encoding E] [--duplicates S] [--sheet N]
+                             [--skip-problem-lines]
+       vondle --export DATEI
+
+Ein Katalog für eine private Sammlung von Tonbändern auf offenen Spulen.
+
+  /PURGE, --purge  die als gelöscht markierten Bänder aus dem Katalog entfernen, dann enden
+                   (beliebige Schreibweise; nur als einziges Argument)
+  -h, --help       diesen Text zeigen und enden
+  -v, --version    die Version zeigen und enden
+
+Ohne Fenster, für Skripte (die Zahlen gehen auf die Standardausgabe, der Status ist
+nicht 0, wenn der Katalog nicht wie verlangt geändert wurde):
+  --import DATEI   die Bänder einer Bandliste (.csv, .txt, .ods, .xlsx) als ein Ganzes
+                   hinzufügen, ihre Spalten nach ihren Namen zugeordnet
+  --delimiter D    comma, semicolon, tab oder pipe (sonst aus der Datei ermittelt)
+  --encoding E     utf-8 oder windows-1252 (sonst aus der Datei ermittelt)
+  --duplicates S   bei einer schon vorhandenen Index-Nr.: skip (Standard), update oder add
+  --sheet N        das Blatt einer Tabellenkalkulation, ab 1 (sonst das erste)
+  --skip-problem-lines  Zeilen mit einer unlesbaren Zelle auslassen
+                   (sonst werden sie mit leerem Feld importiert)
+  --export DATEI   die vorhandenen Bänder nach Index-Nr. geordnet schreiben, mit den zuletzt
+                   für Bericht exportieren gewählten Spalten; .csv, .txt oder .html nach dem Namen
+</translation>
+    </message>
+    <message>
+        <source>Try &apos;vondle --help&apos; for more information.</source>
+        <translation>Mehr dazu mit „vondle --help“.</translation>
+    </message>
+    <message>
+        <source>--import and --export cannot be asked for at once.</source>
+        <translation>--import und --export lassen sich nicht zugleich verlangen.</translation>
+    </message>
+    <message>
+        <source>--import and --export take no other arguments.</source>
+        <translation>--import und --export nehmen keine weiteren Argumente.</translation>
+    </message>
+    <message>
+        <source>--export takes no options of the import.</source>
+        <translation>--export nimmt keine Optionen des Imports.</translation>
+    </message>
+    <message>
+        <source>--delimiter must be comma, semicolon, tab or pipe.</source>
+        <translation>--delimiter muss comma, semicolon, tab oder pipe sein.</translation>
+    </message>
+    <message>
+        <source>--encoding must be utf-8 or windows-1252.</source>
+        <translation>--encoding muss utf-8 oder windows-1252 sein.</translation>
+    </message>
+    <message>
+        <source>--duplicates must be skip, update or add.</source>
+        <translation>--duplicates muss skip, update oder add sein.</translation>
+    </message>
+    <message>
+        <source>--sheet must be a number from 1.</source>
+        <translation>--sheet muss eine Zahl ab 1 sein.</translation>
+    </message>
+    <message>
+        <source>the import&apos;s options need --import FILE.</source>
+        <translation>die Optionen des Imports brauchen --import DATEI.</translation>
+    </message>
+    <message>
+        <source>vondle: the purge asks before it removes anything, so it needs a display;
+neither DISPLAY nor WAYLAND_DISPLAY is set.
+</source>
+        <translation>vondle: das Bereinigen fragt, bevor es etwas entfernt, und braucht daher eine Anzeige;
+weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.
+</translation>
+    </message>
+    <message>
+        <source>vondle: there is no display to open the window on;
+neither DISPLAY nor WAYLAND_DISPLAY is set.
+</source>
+        <translation>vondle: es gibt keine Anzeige, auf der sich das Fenster öffnen ließe;
+weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CsvSink</name>
+    <message>
+        <source>Row %1 has a cell longer than %2 characters.</source>
+        <translation>Zeile %1 hat eine Zelle mit mehr als %2 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Row %1 has more than %2 columns.</source>
+        <translation>Zeile %1 hat mehr als %2 Spalten.</translation>
+    </message>
+    <message>
+        <source>The sheet holds more than %1 MB of text.</source>
+        <translation>Das Blatt enthält mehr als %1 MB Text.</translation>
+    </message>
+    <message>
+        <source>The sheet cannot be read out: %1</source>
+        <translation>Das Blatt lässt sich nicht auslesen: %1</translation>
     </message>
 </context>
 <context>
@@ -131,6 +518,33 @@ Fehler Nr. </translation>
         <source>, Key </source>
         <translation>, Schlüssel </translation>
     </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Filter by Index# or Label</source>
+        <translation>Nach Index-Nr. oder Beschriftung filtern</translation>
+    </message>
+</context>
+<context>
+    <name>DelimitedReader</name>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>Die Datei ist größer als %1 MB.</translation>
+    </message>
+    <message>
+        <source>Line %1 has more than %2 columns.</source>
+        <translation>Zeile %1 hat mehr als %2 Spalten.</translation>
+    </message>
+    <message>
+        <source>Line %1 has a cell longer than %2 characters.</source>
+        <translation>Zeile %1 hat eine Zelle mit mehr als %2 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Die Datei lässt sich nicht lesen: %1</translation>
+    </message>
 </context>
 <context>
     <name>DescriptionDialog</name>
@@ -151,19 +565,19 @@ Fehler Nr. </translation>
     <name>EntryWidgets</name>
     <message>
         <source>1 7/8 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>1 7/8 ips</translation>
     </message>
     <message>
         <source>3 3/4 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>3 3/4 ips</translation>
     </message>
     <message>
         <source>7 1/2 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>7 1/2 ips</translation>
     </message>
     <message>
         <source>15 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>15 ips</translation>
     </message>
     <message>
         <source>Other</source>
@@ -171,19 +585,19 @@ Fehler Nr. </translation>
     </message>
     <message>
         <source>15/16 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>15/16 ips</translation>
     </message>
     <message>
         <source>10&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>10&quot;</translation>
     </message>
     <message>
         <source>7&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>7&quot;</translation>
     </message>
     <message>
         <source>5&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>5&quot;</translation>
     </message>
     <message>
         <source>Half Track Mono</source>
@@ -312,6 +726,10 @@ Fehler Nr. </translation>
         <source>Label</source>
         <translation>Beschriftung</translation>
     </message>
+    <message>
+        <source>With picture thumbnails</source>
+        <translation>Mit Vorschaubildern</translation>
+    </message>
 </context>
 <context>
     <name>ExportSupport</name>
@@ -326,6 +744,13 @@ Fehler Nr. </translation>
     <message>
         <source>Error opening export file.</source>
         <translation>Fehler beim Öffnen der Exportdatei.</translation>
+    </message>
+</context>
+<context>
+    <name>FileLayer</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>
@@ -364,6 +789,854 @@ Fehler Nr. </translation>
     <message>
         <source>9:Subscript out of range</source>
         <translation>9: Index außerhalb des Bereichs</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>Import - %1</source>
+        <translation>Importieren - %1</translation>
+    </message>
+    <message>
+        <source>S&amp;heet:</source>
+        <translation>&amp;Blatt:</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Vertical bar (|)</source>
+        <translation>Senkrechter Strich (|)</translation>
+    </message>
+    <message>
+        <source>First line holds the column names</source>
+        <translation>Die erste Zeile enthält die Spaltennamen</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation>&amp;Zeichenkodierung:</translation>
+    </message>
+    <message>
+        <source>&amp;Delimiter:</source>
+        <translation>&amp;Trennzeichen:</translation>
+    </message>
+    <message>
+        <source>Preview of the file</source>
+        <translation>Vorschau der Datei</translation>
+    </message>
+    <message>
+        <source>Problems found</source>
+        <translation>Gefundene Probleme</translation>
+    </message>
+    <message>
+        <source>Skip those lines</source>
+        <translation>Diese Zeilen überspringen</translation>
+    </message>
+    <message>
+        <source>Update the tape already there</source>
+        <translation>Das vorhandene Band aktualisieren</translation>
+    </message>
+    <message>
+        <source>Add them anyway</source>
+        <translation>Trotzdem hinzufügen</translation>
+    </message>
+    <message>
+        <source>Index# already &amp;there:</source>
+        <translation>Index-Nr. schon &amp;vorhanden:</translation>
+    </message>
+    <message>
+        <source>&amp;Import lines with problems, leaving those fields empty</source>
+        <translation>Zeilen mit Problemen &amp;importieren, diese Felder bleiben leer</translation>
+    </message>
+    <message>
+        <source>&amp;Store characters the catalogue lacks in their nearest form</source>
+        <translation>Zeichen, die der Katalog nicht kennt, in ihrer nächsten Form &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Tapes imported</source>
+        <translation>Importierte Bänder</translation>
+    </message>
+    <message>
+        <source>Save &amp;Lines Not Imported...</source>
+        <translation>Nicht importierte Zeilen s&amp;peichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Add Tapes</source>
+        <translation>Bänder &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Field of column %1, &quot;%2&quot;</source>
+        <translation>Feld der Spalte %1, „%2“</translation>
+    </message>
+    <message>
+        <source>Field of column %1</source>
+        <translation>Feld der Spalte %1</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Namen</translation>
+    </message>
+    <message>
+        <source>1 tape will be added</source>
+        <translation>1 Band wird hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 tapes will be added</source>
+        <translation>%1 Bänder werden hinzugefügt</translation>
+    </message>
+    <message>
+        <source>1 tape will be updated</source>
+        <translation>1 Band wird aktualisiert</translation>
+    </message>
+    <message>
+        <source>%1 tapes will be updated</source>
+        <translation>%1 Bänder werden aktualisiert</translation>
+    </message>
+    <message>
+        <source>1 line will be skipped</source>
+        <translation>1 Zeile wird übersprungen</translation>
+    </message>
+    <message>
+        <source>%1 lines will be skipped</source>
+        <translation>%1 Zeilen werden übersprungen</translation>
+    </message>
+    <message>
+        <source>1 line has problems.</source>
+        <translation>1 Zeile hat Probleme.</translation>
+    </message>
+    <message>
+        <source>%1 lines have problems.</source>
+        <translation>%1 Zeilen haben Probleme.</translation>
+    </message>
+    <message>
+        <source>%1 lines name an Index# already in the catalogue, %2 one that comes earlier in the file.</source>
+        <translation>%1 Zeilen nennen eine Index-Nr., die schon im Katalog steht, %2 eine, die früher in der Datei vorkommt.</translation>
+    </message>
+    <message>
+        <source>%1 lines hold characters the catalogue cannot store; their nearest forms: %2</source>
+        <translation>%1 Zeilen enthalten Zeichen, die der Katalog nicht speichern kann; ihre nächsten Formen: %2</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2 (&quot;%3&quot;): %4</source>
+        <translation>Zeile %1, Spalte %2 („%3“): %4</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... und %1 weitere.</translation>
+    </message>
+    <message>
+        <source> - not imported</source>
+        <translation> - nicht importiert</translation>
+    </message>
+    <message>
+        <source>Comma-delimited (csv)</source>
+        <translation>Durch Kommas getrennt (csv)</translation>
+    </message>
+    <message>
+        <source>1 tape was added.</source>
+        <translation>1 Band wurde hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%1 tapes were added.</source>
+        <translation>%1 Bänder wurden hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>1 tape was updated.</source>
+        <translation>1 Band wurde aktualisiert.</translation>
+    </message>
+    <message>
+        <source>%1 tapes were updated.</source>
+        <translation>%1 Bänder wurden aktualisiert.</translation>
+    </message>
+    <message>
+        <source>The import was stopped: %1</source>
+        <translation>Der Import wurde angehalten: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The import was taken back.</source>
+        <translation>Der Import wurde zurückgenommen.</translation>
+    </message>
+    <message>
+        <source>The import could not be taken back.</source>
+        <translation>Der Import ließ sich nicht zurücknehmen.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPlanner</name>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>ein Feld in Anführungszeichen ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>characters the catalogue cannot store (&quot;%1&quot;, U+%2)</source>
+        <translation>Zeichen, die der Katalog nicht speichern kann („%1“, U+%2)</translation>
+    </message>
+    <message>
+        <source>too long for the field (%1 characters at most)</source>
+        <translation>zu lang für das Feld (höchstens %1 Zeichen)</translation>
+    </message>
+    <message>
+        <source>not a value of %1</source>
+        <translation>kein Wert von %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSession</name>
+    <message>
+        <source>The sheet cannot be read out: %1</source>
+        <translation>Das Blatt lässt sich nicht auslesen: %1</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>Die Datei ist größer als %1 MB.</translation>
+    </message>
+    <message>
+        <source>Choose a column for Index# or for Label: a tape needs at least one of them.</source>
+        <translation>Wählen Sie eine Spalte für die Index-Nr. oder die Beschriftung: ein Band braucht mindestens eines davon.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+</context>
+<context>
+    <name>JobProgressDialog</name>
+    <message>
+        <source>Printing or Searching</source>
+        <translation>Drucken oder Suchen</translation>
+    </message>
+    <message>
+        <source>Searching or Printing...</source>
+        <translation>Suche oder Druck läuft...</translation>
+    </message>
+    <message>
+        <source>Printing Page # or # documents found</source>
+        <translation>Drucke Seite # oder # Dokumente gefunden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Searching database...</source>
+        <translation>Datenbank wird durchsucht...</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDialogs</name>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Spread across</source>
+        <translation>Über die Breite verteilt</translation>
+    </message>
+</context>
+<context>
+    <name>LabelFile</name>
+    <message>
+        <source>The value of &quot;%1&quot; is not a number from %2 to %3.</source>
+        <translation>Der Wert von „%1“ ist keine Zahl von %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not a whole number.</source>
+        <translation>Der Wert von „%1“ ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not true or false.</source>
+        <translation>Der Wert von „%1“ ist weder true noch false.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not a text of at most %2 characters.</source>
+        <translation>Der Wert von „%1“ ist kein Text von höchstens %2 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; is not known: %2</source>
+        <translation>Der Wert von „%1“ ist unbekannt: %2</translation>
+    </message>
+    <message>
+        <source>A label size is not a pair of numbers.</source>
+        <translation>Eine Etikettengröße ist kein Zahlenpaar.</translation>
+    </message>
+    <message>
+        <source>A label size is out of range.</source>
+        <translation>Eine Etikettengröße liegt außerhalb des Bereichs.</translation>
+    </message>
+    <message>
+        <source>The paper &quot;%1&quot; is not A4 or Letter.</source>
+        <translation>Das Papier „%1“ ist weder A4 noch Letter.</translation>
+    </message>
+    <message>
+        <source>A sheet has no name.</source>
+        <translation>Ein Bogen hat keinen Namen.</translation>
+    </message>
+    <message>
+        <source>A layout has no name.</source>
+        <translation>Ein Layout hat keinen Namen.</translation>
+    </message>
+    <message>
+        <source>A layout has more than %1 fields.</source>
+        <translation>Ein Layout hat mehr als %1 Felder.</translation>
+    </message>
+    <message>
+        <source>It is not a valid JSON file (%1 at byte %2).</source>
+        <translation>Es ist keine gültige JSON-Datei (%1 bei Byte %2).</translation>
+    </message>
+    <message>
+        <source>It holds no settings object.</source>
+        <translation>Es enthält kein Objekt mit Einstellungen.</translation>
+    </message>
+    <message>
+        <source>It was written in format %1, which this version does not read.</source>
+        <translation>Es wurde im Format %1 geschrieben, das diese Version nicht liest.</translation>
+    </message>
+    <message>
+        <source>It has more than %1 sheets.</source>
+        <translation>Es hat mehr als %1 Bögen.</translation>
+    </message>
+    <message>
+        <source>It has more than %1 layouts.</source>
+        <translation>Es hat mehr als %1 Layouts.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>It is larger than a label layouts file can be.</source>
+        <translation>Es ist größer, als eine Datei mit Etikettenlayouts sein kann.</translation>
+    </message>
+    <message>
+        <source>The label layouts file could not be read:<byte value="xd"/>
+%1<byte value="xd"/>
+%2<byte value="xd"/>
+The built-in layouts are used; the file is kept as &quot;%3&quot; when the layouts are next saved.</source>
+        <translation>Die Datei mit den Etikettenlayouts ließ sich nicht lesen:<byte value="xd"/>
+%1<byte value="xd"/>
+%2<byte value="xd"/>
+Es werden die eingebauten Layouts verwendet; die Datei wird beim nächsten Speichern der Layouts als „%3“ aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The damaged label layouts file could not be kept:<byte value="xd"/>
+%1</source>
+        <translation>Die beschädigte Datei mit den Etikettenlayouts ließ sich nicht aufbewahren:<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>The label layouts could not be saved to &quot;%1&quot;:<byte value="xd"/>
+%2</source>
+        <translation>Die Etikettenlayouts ließen sich nicht in „%1“ speichern:<byte value="xd"/>
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>LabelGeometry</name>
+    <message>
+        <source>A4 plain paper</source>
+        <translation>A4-Normalpapier</translation>
+    </message>
+    <message>
+        <source>Letter plain paper</source>
+        <translation>Letter-Normalpapier</translation>
+    </message>
+    <message>
+        <source>A4, 3 x 7 labels of 63.5 x 38.1 mm</source>
+        <translation>A4, 3 x 7 Etiketten zu 63,5 x 38,1 mm</translation>
+    </message>
+    <message>
+        <source>A4, 2 x 7 labels of 99.1 x 38.1 mm</source>
+        <translation>A4, 2 x 7 Etiketten zu 99,1 x 38,1 mm</translation>
+    </message>
+    <message>
+        <source>A4, 4 x 5 round labels of 40 mm</source>
+        <translation>A4, 4 x 5 runde Etiketten zu 40 mm</translation>
+    </message>
+    <message>
+        <source>Letter, 3 x 10 labels of 2 5/8 x 1 in</source>
+        <translation>Letter, 3 x 10 Etiketten zu 2 5/8 x 1 Zoll</translation>
+    </message>
+    <message>
+        <source>Letter, 2 x 5 labels of 4 x 2 in</source>
+        <translation>Letter, 2 x 5 Etiketten zu 4 x 2 Zoll</translation>
+    </message>
+    <message>
+        <source>A size of the labels or the sheet is out of range.</source>
+        <translation>Eine Größe der Etiketten oder des Bogens liegt außerhalb des Bereichs.</translation>
+    </message>
+    <message>
+        <source>A sheet holds 1 to %1 labels across and 1 to %2 down.</source>
+        <translation>Ein Bogen hat 1 bis %1 Etiketten nebeneinander und 1 bis %2 untereinander.</translation>
+    </message>
+    <message>
+        <source>The label has no size.</source>
+        <translation>Das Etikett hat keine Größe.</translation>
+    </message>
+    <message>
+        <source>The labels do not fit on the sheet: labels of %1 x %2 mm, paper of %3 x %4 mm.</source>
+        <translation>Die Etiketten passen nicht auf den Bogen: Etiketten zu %1 x %2 mm, Papier zu %3 x %4 mm.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLayout</name>
+    <message>
+        <source>Index#</source>
+        <translation>Index-Nr.</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Beschriftung</translation>
+    </message>
+    <message>
+        <source>Reel Size</source>
+        <translation>Spulengröße</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Track Format</source>
+        <translation>Spurlage</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Spielzeit</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Tape Condition</source>
+        <translation>Bandzustand</translation>
+    </message>
+    <message>
+        <source>Audio Quality</source>
+        <translation>Tonqualität</translation>
+    </message>
+    <message>
+        <source>Comments (track list)</source>
+        <translation>Kommentare (Titelliste)</translation>
+    </message>
+    <message>
+        <source>Spine strip</source>
+        <translation>Rückenstreifen</translation>
+    </message>
+    <message>
+        <source>Front card</source>
+        <translation>Vorderkarte</translation>
+    </message>
+    <message>
+        <source>Reel hub label</source>
+        <translation>Etikett für die Spulennabe</translation>
+    </message>
+    <message>
+        <source>5&quot; box</source>
+        <translation>5&quot;-Schachtel</translation>
+    </message>
+    <message>
+        <source>7&quot; box</source>
+        <translation>7&quot;-Schachtel</translation>
+    </message>
+    <message>
+        <source>10½&quot; box</source>
+        <translation>10½&quot;-Schachtel</translation>
+    </message>
+    <message>
+        <source>Spine</source>
+        <translation>Rücken</translation>
+    </message>
+    <message>
+        <source>Reel hub</source>
+        <translation>Spulennabe</translation>
+    </message>
+    <message>
+        <source> ft</source>
+        <translation> Fuß</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> Min.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelLayoutDialog</name>
+    <message>
+        <source>Label Layout</source>
+        <translation>Etikettenlayout</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation>Art:</translation>
+    </message>
+    <message>
+        <source>Fields</source>
+        <translation>Felder</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Same line</source>
+        <translation>Gleiche Zeile</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>&amp;Add Field</source>
+        <translation>Feld hin&amp;zufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Field</source>
+        <translation>Feld &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>Shrink texts to at &amp;least:</source>
+        <translation>Texte verkleinern bis &amp;mindestens:</translation>
+    </message>
+    <message>
+        <source>&amp;Edge inside the label:</source>
+        <translation>&amp;Rand innerhalb des Etiketts:</translation>
+    </message>
+    <message>
+        <source>&amp;Centre the texts from top to bottom</source>
+        <translation>Texte senkrecht zen&amp;trieren</translation>
+    </message>
+    <message>
+        <source>Size in points</source>
+        <translation>Größe in Punkt</translation>
+    </message>
+    <message>
+        <source>The layout needs a name.</source>
+        <translation>Das Layout braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>There is already a layout named &quot;%1&quot;.</source>
+        <translation>Es gibt schon ein Layout namens „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSampleView</name>
+    <message>
+        <source>Sample label</source>
+        <translation>Musteretikett</translation>
+    </message>
+    <message>
+        <source>Some text is shortened to fit</source>
+        <translation>Manche Texte sind gekürzt, damit sie passen</translation>
+    </message>
+</context>
+<context>
+    <name>LabelsWindow</name>
+    <message>
+        <source>Choose a layout and a sheet.</source>
+        <translation>Wählen Sie ein Layout und einen Bogen.</translation>
+    </message>
+    <message>
+        <source>There are no tapes to label.</source>
+        <translation>Es gibt keine Bänder zu beschriften.</translation>
+    </message>
+    <message>
+        <source>1 label</source>
+        <translation>1 Etikett</translation>
+    </message>
+    <message>
+        <source>%1 labels</source>
+        <translation>%1 Etiketten</translation>
+    </message>
+    <message>
+        <source>1 sheet</source>
+        <translation>1 Bogen</translation>
+    </message>
+    <message>
+        <source>%1 sheets</source>
+        <translation>%1 Bögen</translation>
+    </message>
+    <message>
+        <source>Print Labels</source>
+        <translation>Etiketten drucken</translation>
+    </message>
+    <message>
+        <source>Tapes</source>
+        <translation>Bänder</translation>
+    </message>
+    <message>
+        <source>The &amp;selected tape</source>
+        <translation>Das &amp;gewählte Band</translation>
+    </message>
+    <message>
+        <source>All &amp;listed tapes (%1)</source>
+        <translation>Alle &amp;aufgelisteten Bänder (%1)</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etikett</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>A&amp;rt:</translation>
+    </message>
+    <message>
+        <source>&amp;Box:</source>
+        <translation>&amp;Schachtel:</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Label &amp;width:</source>
+        <translation>&amp;Breite des Etiketts:</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <translation>Neu...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>B&amp;earbeiten...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>New layout</source>
+        <translation>Neues Layout</translation>
+    </message>
+    <message>
+        <source>Edit layout</source>
+        <translation>Layout bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete layout</source>
+        <translation>Layout löschen</translation>
+    </message>
+    <message>
+        <source>La&amp;yout:</source>
+        <translation>La&amp;yout:</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Bogen</translation>
+    </message>
+    <message>
+        <source>Ed&amp;it...</source>
+        <translation>Bearbe&amp;iten...</translation>
+    </message>
+    <message>
+        <source>New sheet</source>
+        <translation>Neuer Bogen</translation>
+    </message>
+    <message>
+        <source>Edit sheet</source>
+        <translation>Bogen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete sheet</source>
+        <translation>Bogen löschen</translation>
+    </message>
+    <message>
+        <source>S&amp;heet:</source>
+        <translation>B&amp;ogen:</translation>
+    </message>
+    <message>
+        <source>S&amp;tart at label:</source>
+        <translation>Beginnen bei E&amp;tikett:</translation>
+    </message>
+    <message>
+        <source>&amp;Cutting lines round the labels</source>
+        <translation>S&amp;chnittlinien um die Etiketten</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>Druck&amp;vorschau...</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Als PD&amp;F speichern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Label of the tape</source>
+        <translation>Etikett des Bandes</translation>
+    </message>
+    <message>
+        <source>Side A<byte value="xd"/>
+1. First track<byte value="xd"/>
+2. Second track</source>
+        <translation>Seite A<byte value="xd"/>
+1. Erster Titel<byte value="xd"/>
+2. Zweiter Titel</translation>
+    </message>
+    <message>
+        <source>row %1, column %2 of %3 x %4</source>
+        <translation>Zeile %1, Spalte %2 von %3 x %4</translation>
+    </message>
+    <message>
+        <source> on </source>
+        <translation> auf </translation>
+    </message>
+    <message>
+        <source>, the paper turned sideways</source>
+        <translation>, das Papier quer</translation>
+    </message>
+    <message>
+        <source>There is no layout for this kind of label; make one with New.</source>
+        <translation>Für diese Art Etikett gibt es kein Layout; legen Sie eines mit Neu an.</translation>
+    </message>
+    <message>
+        <source>The labels could not be printed.</source>
+        <translation>Die Etiketten ließen sich nicht drucken.</translation>
+    </message>
+    <message>
+        <source>The labels could not be written to the PDF file.<byte value="xd"/>
+</source>
+        <translation>Die Etiketten ließen sich nicht in die PDF-Datei schreiben.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>New layout %1</source>
+        <translation>Neues Layout %1</translation>
+    </message>
+    <message>
+        <source>Delete the layout &quot;%1&quot;?</source>
+        <translation>Das Layout „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>New sheet %1</source>
+        <translation>Neuer Bogen %1</translation>
+    </message>
+    <message>
+        <source>Delete the sheet &quot;%1&quot;?</source>
+        <translation>Den Bogen „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>Label hei&amp;ght:</source>
+        <translation>&amp;Höhe des Etiketts:</translation>
+    </message>
+    <message>
+        <source>Vondle - Tape Labels (%1)</source>
+        <translation>Vondle - Bandetiketten (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>LimitedEdits</name>
+    <message>
+        <source>The catalogue cannot store the character &quot;%1&quot; (U+%2).</source>
+        <translation>Der Katalog kann das Zeichen „%1“ (U+%2) nicht speichern.</translation>
+    </message>
+    <message>
+        <source>The pasted text was cut: %1 of its %2 characters fit, %3 were left out.</source>
+        <translation>Der eingefügte Text wurde gekürzt: %1 seiner %2 Zeichen passen, %3 wurden weggelassen.</translation>
     </message>
 </context>
 <context>
@@ -481,7 +1754,7 @@ Fehler Nr. </translation>
     </message>
     <message>
         <source>&amp;Load All Records</source>
-        <translation>&amp;Alle Einträge laden</translation>
+        <translation>Alle &amp;Einträge laden</translation>
     </message>
     <message>
         <source>T&amp;ools</source>
@@ -505,7 +1778,7 @@ Fehler Nr. </translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation>&amp;Hinzufügen</translation>
+        <translation>Hin&amp;zufügen</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -513,7 +1786,7 @@ Fehler Nr. </translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
+        <translation>Bearb&amp;eiten</translation>
     </message>
     <message>
         <source>&amp;Search</source>
@@ -521,7 +1794,7 @@ Fehler Nr. </translation>
     </message>
     <message>
         <source>&amp;Load All</source>
-        <translation>&amp;Alle laden</translation>
+        <translation>Alle &amp;laden</translation>
     </message>
     <message>
         <source>Tapes</source>
@@ -571,12 +1844,399 @@ Fehler Nr. </translation>
         <source>Error #</source>
         <translation>Fehler Nr. </translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Import</source>
+        <translation>Import &amp;rückgängig machen</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up Catalogue...</source>
+        <translation>Katalog &amp;sichern...</translation>
+    </message>
+    <message>
+        <source>Re&amp;store Catalogue...</source>
+        <translation>Katalog wieder&amp;herstellen...</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics...</source>
+        <translation>S&amp;tatistik...</translation>
+    </message>
+    <message>
+        <source>Tape Lists</source>
+        <translation>Bandlisten</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Vondle Backup %1.tar.gz</source>
+        <translation>Vondle-Sicherung %1.tar.gz</translation>
+    </message>
+    <message>
+        <source>Vondle Backup</source>
+        <translation>Vondle-Sicherung</translation>
+    </message>
+    <message>
+        <source>Backing up the catalogue...</source>
+        <translation>Der Katalog wird gesichert...</translation>
+    </message>
+    <message>
+        <source>The catalogue was backed up to %1.</source>
+        <translation>Der Katalog wurde in %1 gesichert.</translation>
+    </message>
+    <message>
+        <source>The backup failed: %1</source>
+        <translation>Die Sicherung ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The catalogue was not changed.</source>
+        <translation>Der Katalog wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Checking the backup...</source>
+        <translation>Die Sicherung wird geprüft...</translation>
+    </message>
+    <message>
+        <source>The backup cannot be restored: %1</source>
+        <translation>Die Sicherung lässt sich nicht wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <source>Replace the catalogue with the backup of %1 (1 tape)?</source>
+        <translation>Den Katalog durch die Sicherung vom %1 ersetzen (1 Band)?</translation>
+    </message>
+    <message>
+        <source>Replace the catalogue with the backup of %1 (%2 tapes)?</source>
+        <translation>Den Katalog durch die Sicherung vom %1 ersetzen (%2 Bänder)?</translation>
+    </message>
+    <message>
+        <source>The current catalogue is first saved in the backups folder.</source>
+        <translation>Der jetzige Katalog wird zuerst im Sicherungsordner gespeichert.</translation>
+    </message>
+    <message>
+        <source>Restore Catalogue</source>
+        <translation>Katalog wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The current catalogue cannot be saved first: %1</source>
+        <translation>Der jetzige Katalog lässt sich nicht zuerst speichern: %1</translation>
+    </message>
+    <message>
+        <source>The catalogue was restored (1 tape).</source>
+        <translation>Der Katalog wurde wiederhergestellt (1 Band).</translation>
+    </message>
+    <message>
+        <source>The catalogue was restored (%1 tapes).</source>
+        <translation>Der Katalog wurde wiederhergestellt (%1 Bänder).</translation>
+    </message>
+    <message>
+        <source>Filter by Index#, Label or comments (Ctrl+F)</source>
+        <translation>Nach Index-Nr., Beschriftung oder Kommentar filtern (Strg+F)</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Print La&amp;bels...</source>
+        <translation>Etiketten &amp;drucken...</translation>
+    </message>
+    <message>
+        <source>No tapes yet. Press Add (Ctrl+A) to catalogue the first one.</source>
+        <translation>Noch keine Bänder. Drücken Sie Hinzufügen (Strg+A), um das erste zu erfassen.</translation>
+    </message>
+    <message>
+        <source>No tapes match the filter.</source>
+        <translation>Kein Band passt zum Filter.</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Bul&amp;k Edit...</source>
+        <translation>&amp;Mehrere bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Edit of %1</source>
+        <translation>Bearbeiten von %1</translation>
+    </message>
+    <message>
+        <source>Add of 1 tape</source>
+        <translation>Hinzufügen von 1 Band</translation>
+    </message>
+    <message>
+        <source>Add of %1 tapes</source>
+        <translation>Hinzufügen von %1 Bändern</translation>
+    </message>
+    <message>
+        <source>Delete of 1 tape</source>
+        <translation>Löschen von 1 Band</translation>
+    </message>
+    <message>
+        <source>Delete of %1 tapes</source>
+        <translation>Löschen von %1 Bändern</translation>
+    </message>
+    <message>
+        <source>Bulk Edit</source>
+        <translation>Mehrere Bänder bearbeiten</translation>
+    </message>
+    <message>
+        <source>Change the checked fields of 1 tape?</source>
+        <translation>Die angekreuzten Felder von 1 Band ändern?</translation>
+    </message>
+    <message>
+        <source>Change the checked fields of %1 tapes?</source>
+        <translation>Die angekreuzten Felder von %1 Bändern ändern?</translation>
+    </message>
+    <message>
+        <source>Bulk Edit of 1 tape</source>
+        <translation>Bearbeiten von 1 Band</translation>
+    </message>
+    <message>
+        <source>Bulk Edit of %1 tapes</source>
+        <translation>Bearbeiten von %1 Bändern</translation>
+    </message>
+    <message>
+        <source>The comments of 1 tape had no room for all of the text; it was cut.</source>
+        <translation>Die Kommentare von 1 Band hatten nicht Platz für den ganzen Text; er wurde gekürzt.</translation>
+    </message>
+    <message>
+        <source>The comments of %1 tapes had no room for all of the text; it was cut.</source>
+        <translation>Die Kommentare von %1 Bändern hatten nicht Platz für den ganzen Text; er wurde gekürzt.</translation>
+    </message>
+    <message>
+        <source>Undelete of 1 tape</source>
+        <translation>Wiederherstellen von 1 Band</translation>
+    </message>
+    <message>
+        <source>Undelete of %1 tapes</source>
+        <translation>Wiederherstellen von %1 Bändern</translation>
+    </message>
+    <message>
+        <source>A restore of the catalogue was interrupted; it has now been finished.</source>
+        <translation>Eine Wiederherstellung des Katalogs wurde unterbrochen; sie ist jetzt abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>A restore of the catalogue was interrupted; the catalogue is as it was before it.</source>
+        <translation>Eine Wiederherstellung des Katalogs wurde unterbrochen; der Katalog ist wie vor ihr.</translation>
+    </message>
+    <message>
+        <source>A restore of the catalogue was interrupted and cannot be finished: %1</source>
+        <translation>Eine Wiederherstellung des Katalogs wurde unterbrochen und lässt sich nicht abschließen: %1</translation>
+    </message>
+    <message>
+        <source>The catalogue is not opened, so that none of its files is lost.</source>
+        <translation>Der Katalog wird nicht geöffnet, damit keine seiner Dateien verloren geht.</translation>
+    </message>
 </context>
 <context>
     <name>PageLayout</name>
     <message>
         <source>Page </source>
         <translation>Seite </translation>
+    </message>
+</context>
+<context>
+    <name>PictureStore</name>
+    <message>
+        <source>The picture &quot;%1&quot; is missing.</source>
+        <translation>Das Bild „%1“ fehlt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a picture: %2</source>
+        <translation>„%1“ lässt sich nicht als Bild lesen: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large a picture to show (%2 x %3 pixels).</source>
+        <translation>„%1“ ist ein zu großes Bild zum Anzeigen (%2 x %3 Pixel).</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>It is larger than a pictures list can be.</source>
+        <translation>Es ist größer, als eine Bilderliste sein kann.</translation>
+    </message>
+    <message>
+        <source>It is not a valid JSON file.</source>
+        <translation>Es ist keine gültige JSON-Datei.</translation>
+    </message>
+    <message>
+        <source>It was written in a format this version does not read.</source>
+        <translation>Es wurde in einem Format geschrieben, das diese Version nicht liest.</translation>
+    </message>
+    <message>
+        <source>A tape&apos;s entry is not valid: %1</source>
+        <translation>Der Eintrag eines Bandes ist ungültig: %1</translation>
+    </message>
+    <message>
+        <source>A picture&apos;s entry is not valid: %1</source>
+        <translation>Der Eintrag eines Bildes ist ungültig: %1</translation>
+    </message>
+    <message>
+        <source>The pictures list &quot;%1&quot; could not be read:<byte value="xd"/>
+%2<byte value="xd"/>
+No pictures are shown or changed until it is mended or removed.</source>
+        <translation>Die Bilderliste „%1“ ließ sich nicht lesen:<byte value="xd"/>
+%2<byte value="xd"/>
+Es werden keine Bilder gezeigt oder geändert, bis sie repariert oder entfernt ist.</translation>
+    </message>
+    <message>
+        <source>The pictures folder &quot;%1&quot; could not be made.</source>
+        <translation>Der Bilderordner „%1“ ließ sich nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>The pictures list &quot;%1&quot; could not be saved:<byte value="xd"/>
+%2</source>
+        <translation>Die Bilderliste „%1“ ließ sich nicht speichern:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>A tape keeps at most %1 pictures.</source>
+        <translation>Ein Band hat höchstens %1 Bilder.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not found.</source>
+        <translation>„%1“ wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file.</source>
+        <translation>„%1“ ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than %2 MB, too large for a picture.</source>
+        <translation>„%1“ ist größer als %2 MB, zu groß für ein Bild.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read: %2</source>
+        <translation>„%1“ ließ sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture Vondle can read (PNG, JPEG, WebP and the other kinds Qt reads).</source>
+        <translation>„%1“ ist kein Bild, das Vondle lesen kann (PNG, JPEG, WebP und die anderen Arten, die Qt liest).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has too many pixels (%2 x %3); make it smaller first.</source>
+        <translation>„%1“ hat zu viele Pixel (%2 x %3); verkleinern Sie es zuerst.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be copied into the pictures folder:<byte value="xd"/>
+%2</source>
+        <translation>„%1“ ließ sich nicht in den Bilderordner kopieren:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>The pictures list waits for a purge from %1 to %2 records, but the catalogue holds %3; the pictures are left as they were.</source>
+        <translation>Die Bilderliste wartet auf ein Bereinigen von %1 auf %2 Einträge, aber der Katalog hat %3; die Bilder bleiben, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; could not be made.</source>
+        <translation>Der Ordner „%1“ ließ sich nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written:<byte value="xd"/>
+%2</source>
+        <translation>„%1“ ließ sich nicht schreiben:<byte value="xd"/>
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>PictureViewDialog</name>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Fit Window</source>
+        <translation>An Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <translation>Bild: %1</translation>
+    </message>
+    <message>
+        <source>The picture</source>
+        <translation>Das Bild</translation>
+    </message>
+</context>
+<context>
+    <name>PicturesPanel</name>
+    <message>
+        <source>Pictures (drop files here):</source>
+        <translation>Bilder (Dateien hierher ziehen):</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>A&amp;dd Picture...</source>
+        <translation>Bild hinz&amp;ufügen...</translation>
+    </message>
+    <message>
+        <source>Remove Picture</source>
+        <translation>Bild entfernen</translation>
+    </message>
+    <message>
+        <source>Caption...</source>
+        <translation>Bildunterschrift...</translation>
+    </message>
+    <message>
+        <source>Move Left</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <source>Move Right</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Bildunterschrift</translation>
+    </message>
+    <message>
+        <source>Caption of the picture:</source>
+        <translation>Bildunterschrift des Bildes:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture Vondle can read (PNG, JPEG, WebP and the other kinds Qt reads).</source>
+        <translation>„%1“ ist kein Bild, das Vondle lesen kann (PNG, JPEG, WebP und die anderen Arten, die Qt liest).</translation>
     </message>
 </context>
 <context>
@@ -751,6 +2411,18 @@ Fehler Nr. </translation>
         <source> of </source>
         <translation> von </translation>
     </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Fit Width</source>
+        <translation>Auf Breite einpassen</translation>
+    </message>
 </context>
 <context>
     <name>Purge</name>
@@ -778,11 +2450,23 @@ Wollen Sie das wirklich?</translation>
     </message>
     <message>
         <source>Vondle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vondle</translation>
     </message>
     <message>
         <source>Database was successfully purged</source>
         <translation>Die Datenbank wurde bereinigt</translation>
+    </message>
+    <message>
+        <source>A backup of the catalogue is saved first, in the backups folder beside the data (the last three are kept).</source>
+        <translation>Zuerst wird eine Sicherung des Katalogs im Sicherungsordner neben den Daten angelegt (die letzten drei werden aufbewahrt).</translation>
+    </message>
+    <message>
+        <source>The backup before the purge failed: %1</source>
+        <translation>Die Sicherung vor dem Bereinigen ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The database was not purged.</source>
+        <translation>Die Datenbank wurde nicht bereinigt.</translation>
     </message>
 </context>
 <context>
@@ -818,6 +2502,41 @@ Wollen Sie das wirklich?</translation>
     <message>
         <source>() - The catalogue&apos;s files are damaged.  No action performed.</source>
         <translation>() - Die Dateien des Katalogs sind beschädigt.  Nichts wurde ausgeführt.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptCommands</name>
+    <message>
+        <source>vondle: line %1, column %2 (&quot;%3&quot;): %4</source>
+        <translation>vondle: Zeile %1, Spalte %2 („%3“): %4</translation>
+    </message>
+    <message>
+        <source>vondle: line %1: %2</source>
+        <translation>vondle: Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>vondle: ... and %1 more problems.</source>
+        <translation>vondle: ... und %1 weitere Probleme.</translation>
+    </message>
+    <message>
+        <source>vondle: nothing was imported.</source>
+        <translation>vondle: es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>%1 tapes added, %2 updated, %3 lines skipped, %4 lines with problems.</source>
+        <translation>%1 Bänder hinzugefügt, %2 aktualisiert, %3 Zeilen übersprungen, %4 Zeilen mit Problemen.</translation>
+    </message>
+    <message>
+        <source>vondle: the export&apos;s file name must end in .csv, .txt or .html.</source>
+        <translation>vondle: der Dateiname des Exports muss auf .csv, .txt oder .html enden.</translation>
+    </message>
+    <message>
+        <source>vondle: the catalogue holds no tapes to export.</source>
+        <translation>vondle: der Katalog enthält keine Bänder zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>%1 tapes exported to %2.</source>
+        <translation>%1 Bänder nach %2 exportiert.</translation>
     </message>
 </context>
 <context>
@@ -880,11 +2599,11 @@ Wollen Sie das wirklich?</translation>
     </message>
     <message>
         <source>Track &amp;Format:</source>
-        <translation>Spur&amp;lage:</translation>
+        <translation>Spu&amp;rlage:</translation>
     </message>
     <message>
         <source>Re&amp;cording Source:</source>
-        <translation>Aufnahme&amp;quelle:</translation>
+        <translation>Auf&amp;nahmequelle:</translation>
     </message>
     <message>
         <source>&amp;Blank?</source>
@@ -924,7 +2643,7 @@ Wollen Sie das wirklich?</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>&amp;Zurücksetzen</translation>
+        <translation>Zurü&amp;cksetzen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -951,43 +2670,169 @@ Redo your search criteria and try again.</source>
     </message>
 </context>
 <context>
-    <name>SearchListingPrinter</name>
-    <message>
-        <source>Printing or Searching</source>
-        <translation>Drucken oder Suchen</translation>
-    </message>
-    <message>
-        <source>Searching or Printing...</source>
-        <translation>Suche oder drucke...</translation>
-    </message>
-    <message>
-        <source>Printing Page # or # documents found</source>
-        <translation>Drucke Seite # oder # Dokumente gefunden</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Drucken</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Searching database...</source>
-        <translation>Durchsuche die Datenbank...</translation>
-    </message>
-</context>
-<context>
     <name>Settings</name>
     <message>
         <source>Your preferences could not be saved to %1.<byte value="xd"/>
 The file keeps what it held; they are saved again with the next change.</source>
         <translation>Ihre Einstellungen konnten nicht in %1 gespeichert werden.<byte value="xd"/>
 Die Datei behält ihren bisherigen Inhalt; bei der nächsten Änderung werden sie erneut gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetStockDialog</name>
+    <message>
+        <source>Label Sheet</source>
+        <translation>Etikettenbogen</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papier:</translation>
+    </message>
+    <message>
+        <source>as many as fit</source>
+        <translation>so viele, wie passen</translation>
+    </message>
+    <message>
+        <source>Labels &amp;across:</source>
+        <translation>Etiketten neben&amp;einander:</translation>
+    </message>
+    <message>
+        <source>Labels &amp;down:</source>
+        <translation>Etiketten &amp;untereinander:</translation>
+    </message>
+    <message>
+        <source>the box&apos;s label</source>
+        <translation>das Etikett der Schachtel</translation>
+    </message>
+    <message>
+        <source>Label &amp;width:</source>
+        <translation>&amp;Breite des Etiketts:</translation>
+    </message>
+    <message>
+        <source>Label &amp;height:</source>
+        <translation>&amp;Höhe des Etiketts:</translation>
+    </message>
+    <message>
+        <source>&amp;Left margin:</source>
+        <translation>&amp;Linker Rand:</translation>
+    </message>
+    <message>
+        <source>&amp;Top margin:</source>
+        <translation>&amp;Oberer Rand:</translation>
+    </message>
+    <message>
+        <source>&amp;Gap across:</source>
+        <translation>&amp;Abstand nebeneinander:</translation>
+    </message>
+    <message>
+        <source>Gap d&amp;own:</source>
+        <translation>Abs&amp;tand untereinander:</translation>
+    </message>
+    <message>
+        <source>The sheet needs a name.</source>
+        <translation>Der Bogen braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>There is already a sheet named &quot;%1&quot;.</source>
+        <translation>Es gibt schon einen Bogen namens „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>Spreadsheet</name>
+    <message>
+        <source>The file is not a spreadsheet that can be read (.ods or .xlsx).</source>
+        <translation>Die Datei ist keine lesbare Tabellenkalkulation (.ods oder .xlsx).</translation>
+    </message>
+    <message>
+        <source>The spreadsheet has more than 1000 sheets.</source>
+        <translation>Die Tabellenkalkulation hat mehr als 1000 Blätter.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet has no sheets.</source>
+        <translation>Die Tabellenkalkulation hat keine Blätter.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet has too many texts.</source>
+        <translation>Die Tabellenkalkulation hat zu viele Texte.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet has no %1.</source>
+        <translation>Der Tabellenkalkulation fehlt %1.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet has no sheet %1.</source>
+        <translation>Die Tabellenkalkulation hat kein Blatt %1.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet is damaged: a cell names a text it does not hold.</source>
+        <translation>Die Tabellenkalkulation ist beschädigt: eine Zelle nennt einen Text, den sie nicht enthält.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Tapes:</source>
+        <translation>Bänder:</translation>
+    </message>
+    <message>
+        <source>Blank tapes:</source>
+        <translation>Leere Bänder:</translation>
+    </message>
+    <message>
+        <source>Total length:</source>
+        <translation>Gesamtlänge:</translation>
+    </message>
+    <message>
+        <source>Total running time:</source>
+        <translation>Gesamte Spielzeit:</translation>
+    </message>
+    <message>
+        <source>Breakdowns</source>
+        <translation>Aufschlüsselung</translation>
+    </message>
+    <message>
+        <source>Tapes by %1</source>
+        <translation>Bänder nach %1</translation>
+    </message>
+    <message>
+        <source>Tapes</source>
+        <translation>Bänder</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Anteil</translation>
+    </message>
+    <message>
+        <source>Bar chart of tapes by %1</source>
+        <translation>Balkendiagramm der Bänder nach %1</translation>
+    </message>
+    <message>
+        <source>&amp;Copy as Text</source>
+        <translation>Als Text &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1 ft</source>
+        <translation>%1 Fuß</translation>
     </message>
 </context>
 <context>
@@ -1101,19 +2946,19 @@ Die Datei behält ihren bisherigen Inhalt; bei der nächsten Änderung werden si
     </message>
     <message>
         <source>7&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>7&quot;</translation>
     </message>
     <message>
         <source>1200</source>
-        <translation type="unfinished"></translation>
+        <translation>1200</translation>
     </message>
     <message>
         <source>7 1/2 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>7 1/2 ips</translation>
     </message>
     <message>
         <source>32 min</source>
-        <translation type="unfinished"></translation>
+        <translation>32 min</translation>
     </message>
     <message>
         <source>Quarter Track Stereo</source>
@@ -1137,19 +2982,19 @@ Die Datei behält ihren bisherigen Inhalt; bei der nächsten Änderung werden si
     </message>
     <message>
         <source>10&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>10&quot;</translation>
     </message>
     <message>
         <source>2500</source>
-        <translation type="unfinished"></translation>
+        <translation>2500</translation>
     </message>
     <message>
         <source>3 3/4 ips</source>
-        <translation type="unfinished"></translation>
+        <translation>3 3/4 ips</translation>
     </message>
     <message>
         <source>133 min</source>
-        <translation type="unfinished"></translation>
+        <translation>133 min</translation>
     </message>
     <message>
         <source>Radio</source>
@@ -1291,6 +3136,10 @@ Die Datei behält ihren bisherigen Inhalt; bei der nächsten Änderung werden si
         <source>Save Changes?</source>
         <translation>Änderungen speichern?</translation>
     </message>
+    <message>
+        <source>The style presets could not be saved to %1.</source>
+        <translation>Die Stilvorlagen ließen sich nicht in %1 speichern.</translation>
+    </message>
 </context>
 <context>
     <name>TapeEditor</name>
@@ -1352,11 +3201,11 @@ Die Datei behält ihren bisherigen Inhalt; bei der nächsten Änderung werden si
     </message>
     <message>
         <source>Track &amp;Format</source>
-        <translation>Spur&amp;lage</translation>
+        <translation>Spu&amp;rlage</translation>
     </message>
     <message>
         <source>Re&amp;cording Source</source>
-        <translation>Aufnahme&amp;quelle</translation>
+        <translation>Auf&amp;nahmequelle</translation>
     </message>
     <message>
         <source>Co&amp;mments:</source>
@@ -1388,7 +3237,7 @@ Die Datei behält ihren bisherigen Inhalt; bei der nächsten Änderung werden si
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>&amp;Zurücksetzen</translation>
+        <translation>Zurü&amp;cksetzen</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1409,6 +3258,73 @@ Die Datei behält ihren bisherigen Inhalt; bei der nächsten Änderung werden si
     <message>
         <source>Close with out saving?</source>
         <translation>Ohne Speichern schließen?</translation>
+    </message>
+    <message>
+        <source>A tape needs an Index# to be added.</source>
+        <translation>Ein Band braucht eine Index-Nr., um hinzugefügt zu werden.</translation>
+    </message>
+    <message>
+        <source>A tape with Index# %1 already exists. Add it anyway?</source>
+        <translation>Ein Band mit der Index-Nr. %1 gibt es schon. Trotzdem hinzufügen?</translation>
+    </message>
+    <message>
+        <source>A tape with Index# %1 already exists. Save it anyway?</source>
+        <translation>Ein Band mit der Index-Nr. %1 gibt es schon. Trotzdem speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>TapeImport</name>
+    <message>
+        <source>ignore</source>
+        <translation>ignorieren</translation>
+    </message>
+    <message>
+        <source>Index#</source>
+        <translation>Index-Nr.</translation>
+    </message>
+    <message>
+        <source>Reel Size</source>
+        <translation>Spulengröße</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Spielzeit</translation>
+    </message>
+    <message>
+        <source>Track Format</source>
+        <translation>Spurlage</translation>
+    </message>
+    <message>
+        <source>Recording Source</source>
+        <translation>Aufnahmequelle</translation>
+    </message>
+    <message>
+        <source>Audio Quality</source>
+        <translation>Tonqualität</translation>
+    </message>
+    <message>
+        <source>Tape Condition</source>
+        <translation>Bandzustand</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Beschriftung</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Leer</translation>
     </message>
 </context>
 <context>
@@ -1582,7 +3498,7 @@ Die Datei behält ihren bisherigen Inhalt; bei der nächsten Änderung werden si
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;Drucken</translation>
+        <translation>D&amp;rucken</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1635,6 +3551,14 @@ Die Datei behält ihren bisherigen Inhalt; bei der nächsten Änderung werden si
     <message>
         <source>Printing &quot;</source>
         <translation>Drucke &quot;</translation>
+    </message>
+    <message>
+        <source>- - - - - - - - - - Page Break - - - - - - - - - -</source>
+        <translation>- - - - - - - - - - Seitenumbruch - - - - - - - - - -</translation>
+    </message>
+    <message>
+        <source>Vondle - View %1</source>
+        <translation>Vondle - Ansicht %1</translation>
     </message>
 </context>
 <context>
@@ -1709,6 +3633,17 @@ Die Datei behält ihren bisherigen Inhalt; bei der nächsten Änderung werden si
     <message>
         <source>Quarter Track Quad</source>
         <translation>Viertelspur quadro</translation>
+    </message>
+</context>
+<context>
+    <name>UserGuide</name>
+    <message>
+        <source>The user&apos;s guide (guide.html) is not installed with this copy of Vondle.</source>
+        <translation>Das Benutzerhandbuch (guide.html) ist mit dieser Kopie von Vondle nicht installiert.</translation>
+    </message>
+    <message>
+        <source>No program to show the user&apos;s guide was found. It is in %1</source>
+        <translation>Es wurde kein Programm gefunden, um das Benutzerhandbuch anzuzeigen. Es liegt in %1</translation>
     </message>
 </context>
 </TS>

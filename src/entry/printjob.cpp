@@ -74,6 +74,7 @@ void printDescription(Prompter &prompter, QWidget *parent, const ViewerPrintRequ
     PrintTarget target;
     if (!target.open(prompter, parent, false, QStringLiteral("Tape Description.pdf")))
         return;
+    target.printer().setDocName(request.jobName);
     QtPrinterDevice device(target.takePrinter());
 
     JobProgressDialog dlg(parent);

@@ -129,7 +129,7 @@ void ImportDialog::buildUi()
 
     auto *buttons = new QHBoxLayout;
     saveSkippedButton
-        = namedButton(this, QStringLiteral("saveSkippedButton"), tr("&Save Lines Not Imported..."), buttons);
+        = namedButton(this, QStringLiteral("saveSkippedButton"), tr("Save &Lines Not Imported..."), buttons);
     buttons->addStretch(1);
     addButton = namedButton(this, QStringLiteral("addButton"), tr("&Add Tapes"), buttons);
     addButton->setDefault(true);

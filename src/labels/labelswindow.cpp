@@ -135,7 +135,7 @@ void LabelsWindow::buildUi()
     labelWidthSpin = size("labelWidthSpin");
     labelHeightSpin = size("labelHeightSpin");
     row(tr("Label &width:"), labelWidthSpin);
-    row(tr("Label &height:"), labelHeightSpin);
+    row(tr("Label hei&ght:"), labelHeightSpin);
     auto *layoutRow = new QHBoxLayout;
     layoutCombo = new QComboBox(this);
     layoutCombo->setObjectName(QStringLiteral("layoutCombo"));
@@ -435,6 +435,7 @@ void LabelsWindow::output(bool pdf)
     if (!target.open(m_context.prompter, this, pdf, QStringLiteral("Tape Labels.pdf")))
         return;
     preparePrinter(target.printer(), p.run.grid);
+    target.printer().setDocName(tr("Vondle - Tape Labels (%1)").arg(p.run.tapes.size()));
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const bool finished = printSheets(target.printer(), p.run, m_measure);
     QGuiApplication::restoreOverrideCursor();

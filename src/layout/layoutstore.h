@@ -13,7 +13,7 @@
 class Settings;
 
 struct WindowPlace {
-    QRect geometry; // the normal (not maximised) client area
+    QRect geometry; // the normal (not maximised) window: its frame's corner, the client area's size
     bool maximized = false;
 };
 

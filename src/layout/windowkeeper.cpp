@@ -59,10 +59,16 @@ void WindowKeeper::restore(QWidget *window)
     const auto place = m_store.windowPlace(window->objectName());
     if (!place)
         return;
-    // On the screen that holds most of it (or the first, when that one is
-    // gone), then its frame too within the panels.
-    const QRect inside = placedWithin(place->geometry, availableFor(place->geometry));
-    window->setGeometry(inside);
+    // The place is the frame's corner and the inside's size. A size kept from a
+    // smaller screen grows back to what the window needs at least; then the
+    // whole, frame too, goes on the screen that holds most of it (or the
+    // first, when that one is gone), within the panels.
+    const QMargins frame = expectedFrame(window);
+    const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
+    QRect outer(place->geometry.topLeft(), place->geometry.size().expandedTo(least).grownBy(frame));
+    outer = placedWithin(outer, availableFor(outer));
+    window->resize(outer.size().shrunkBy(frame));
+    window->move(outer.topLeft()); // a move places the frame, so the title bar stays on the screen
     fitIntoAvailableScreen(window);
     if (place->maximized && window->isWindow() && !window->inherits("QDialog"))
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
@@ -74,7 +80,9 @@ void WindowKeeper::save(QWidget *window)
     const QRect normal = maximized ? window->normalGeometry() : window->geometry();
     if (normal.isEmpty())
         return;
-    m_store.setWindowPlace(window->objectName(), WindowPlace{normal, maximized});
+    const QMargins frame = expectedFrame(window);
+    const QPoint corner = maximized ? normal.topLeft() - QPoint(frame.left(), frame.top()) : window->pos();
+    m_store.setWindowPlace(window->objectName(), WindowPlace{QRect(corner, normal.size()), maximized});
 }
 
 bool WindowKeeper::eventFilter(QObject *watched, QEvent *event)

@@ -71,7 +71,7 @@ PicturesPanel::PicturesPanel(PictureStore &store, Prompter &prompter, QWidget *p
     thumbnailList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     outer->addWidget(thumbnailList);
     auto *buttons = new QHBoxLayout;
-    addButton = namedButton(this, QStringLiteral("addPictureButton"), tr("Add &Picture..."), buttons);
+    addButton = namedButton(this, QStringLiteral("addPictureButton"), tr("A&dd Picture..."), buttons);
     removeButton = namedButton(this, QStringLiteral("removePictureButton"), tr("Remove Picture"), buttons);
     captionButton = namedButton(this, QStringLiteral("captionButton"), tr("Caption..."), buttons);
     moveLeftButton = namedButton(this, QStringLiteral("moveLeftButton"), tr("Move Left"), buttons);

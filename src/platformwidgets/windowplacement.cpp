@@ -3,10 +3,12 @@
 
 #include <QScrollArea>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QRect>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 namespace {
@@ -21,6 +23,24 @@ QMargins frameOf(const QWidget *w)
 
 } // namespace
 
+QMargins expectedFrame(const QWidget *window)
+{
+    const QMargins own = frameOf(window);
+    if (!own.isNull() || window->testAttribute(Qt::WA_Mapped))
+        return own;
+    if (const QWidget *parent = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+        if (const QMargins m = frameOf(parent); !m.isNull())
+            return m;
+    }
+    for (const QWidget *other : QApplication::topLevelWidgets())
+        if (other != window && other->isVisible() && !frameOf(other).isNull())
+            return frameOf(other);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return {};
+    const int border = 4;
+    return {border, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window) + border, border, border};
+}
+
 void fitIntoAvailableScreen(QWidget *window)
 {
     if (!window)
@@ -34,9 +54,7 @@ void fitIntoAvailableScreen(QWidget *window)
         return;
     const QRect avail = screen->availableGeometry();
 
-    QMargins frame = frameOf(window);
-    if (frame.isNull() && !window->testAttribute(Qt::WA_Mapped) && parent)
-        frame = frameOf(parent);
+    const QMargins frame = expectedFrame(window);
     const QSize room(qMax(1, avail.width() - frame.left() - frame.right()),
                      qMax(1, avail.height() - frame.top() - frame.bottom()));
 

@@ -2,8 +2,15 @@
 #pragma once
 // Keeping windows on the screen: at a large scale or on a small screen a
 // window laid out for a desktop may be taller than the screen itself.
+#include <QMargins>
+
 class QScrollArea;
 class QWidget;
+
+// The frame the window manager puts round a window: its own once it is
+// mapped; before, its parent's, another shown window's, or a title bar's
+// height of the style, so a title bar is never placed above the screen.
+QMargins expectedFrame(const QWidget *window);
 
 // Fits a top-level window, frame included, into the available area of its
 // screen (the screen less panels and docks): a window larger than that area

@@ -111,6 +111,8 @@ QWidget *PreferencesDialog::buildToolsTab()
     toolList->setObjectName(QStringLiteral("toolList"));
     toolList->setSelectionMode(QAbstractItemView::SingleSelection);
     label->setBuddy(toolList);
+    // On Linux a screen reader does not take a list's name from its buddy label.
+    toolList->setAccessibleName(tr("Tools"));
     toolCountLabel = new QLabel(page);
     toolCountLabel->setObjectName(QStringLiteral("toolCountLabel"));
 
@@ -120,9 +122,11 @@ QWidget *PreferencesDialog::buildToolsTab()
     moveUpButton = makeButton("moveUpButton", QString(), page);
     moveUpButton->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     moveUpButton->setToolTip(tr("Move up"));
+    moveUpButton->setAccessibleName(tr("Move up")); // an arrow alone says nothing to a screen reader
     moveDownButton = makeButton("moveDownButton", QString(), page);
     moveDownButton->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     moveDownButton->setToolTip(tr("Move down"));
+    moveDownButton->setAccessibleName(tr("Move down"));
 
     auto *side = new QVBoxLayout;
     side->addWidget(addToolButton);

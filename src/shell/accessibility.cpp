@@ -2,6 +2,7 @@
 #include "shell/accessibility.h"
 
 #include "export/accessibility.h"
+#include "platformwidgets/comboaccessible.h"
 #include "viewing/printpreviewwindow.h"
 
 #include <QAccessible>
@@ -11,6 +12,7 @@ void installAccessibility()
     static const bool installed = [] {
         QAccessible::installFactory(exportAccessibleFactory);
         QAccessible::installFactory(previewAccessibleFactory);
+        QAccessible::installFactory(comboAccessibleFactory);
         return true;
     }();
     Q_UNUSED(installed);

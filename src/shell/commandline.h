@@ -28,7 +28,8 @@ struct CommandLine {
 
 // Reads the arguments after the program's name. -h/--help, -v/--version,
 // --purge (any letter case), /PURGE (any letter case), and --import FILE or
-// --export FILE with their options are the program's; any other option is refused.
+// --export FILE with their options are the program's; Qt's own (-style, -reverse,
+// -platform NAME, ...) are left to Qt; any other option is refused.
 CommandLine readCommandLine(const QStringList &arguments);
 QString commandLineHelp();
 

@@ -11,7 +11,7 @@
 
 LabelCommands::LabelCommands(Workspace &space, QMenu *tapesMenu) : QObject(space.window), m_space(space)
 {
-    m_action = new QAction(tr("Print &Labels..."), tapesMenu);
+    m_action = new QAction(tr("Print La&bels..."), tapesMenu);
     m_action->setObjectName(QStringLiteral("printLabelsAction"));
     tapesMenu->addAction(m_action);
     connect(m_action, &QAction::triggered, this, &LabelCommands::printLabels);

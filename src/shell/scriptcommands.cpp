@@ -24,10 +24,10 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ScriptCommands", text);
-}
+// A class for lupdate to find the context of the texts below.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ScriptCommands)
+};
 
 void say(FILE *to, const QString &text)
 {
@@ -107,11 +107,11 @@ int runImport(const ScriptCommand &c, RecordStore &store, const Options &options
         const ImportProblem &p = plan.problems[i];
         say(err,
             p.column > 0
-                ? tr("vondle: line %1, column %2 (\"%3\"): %4").arg(p.line).arg(p.column).arg(p.value, p.reason)
-                : tr("vondle: line %1: %2").arg(p.line).arg(p.reason));
+                ? Texts::tr("vondle: line %1, column %2 (\"%3\"): %4").arg(p.line).arg(p.column).arg(p.value, p.reason)
+                : Texts::tr("vondle: line %1: %2").arg(p.line).arg(p.reason));
     }
     if (plan.problemCount > 20)
-        say(err, tr("vondle: ... and %1 more problems.").arg(plan.problemCount - 20));
+        say(err, Texts::tr("vondle: ... and %1 more problems.").arg(plan.problemCount - 20));
     ImportPlan::Choices choices;
     choices.duplicates = DuplicateChoice(c.duplicates);
     choices.problemLines = !c.skipProblemLines;
@@ -126,7 +126,7 @@ int runImport(const ScriptCommand &c, RecordStore &store, const Options &options
         say(err,
             QStringLiteral("vondle: ") + r.message + QStringLiteral(" (") + dbErrorDescription(r.number)
                 + QLatin1Char(')'));
-        say(err, tr("vondle: nothing was imported."));
+        say(err, Texts::tr("vondle: nothing was imported."));
         return ScriptRefusedExitCode;
     }
     session.rememberMapping();
@@ -134,7 +134,7 @@ int runImport(const ScriptCommand &c, RecordStore &store, const Options &options
     const int added = int(commit.undo().added.size()), updated = int(commit.undo().replaced.size());
     const int skipped = int(plan.lines.size()) - commit.total();
     say(out,
-        tr("%1 tapes added, %2 updated, %3 lines skipped, %4 lines with problems.")
+        Texts::tr("%1 tapes added, %2 updated, %3 lines skipped, %4 lines with problems.")
             .arg(added)
             .arg(updated)
             .arg(skipped)
@@ -154,7 +154,7 @@ int runExport(const ScriptCommand &c, RecordStore &store, const Options &options
     else if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
         type = ExportFileType::Html;
     if (!type) {
-        say(err, tr("vondle: the export's file name must end in .csv, .txt or .html."));
+        say(err, Texts::tr("vondle: the export's file name must end in .csv, .txt or .html."));
         return ScriptRefusedExitCode;
     }
     // The live tapes, in Index# order as Load All lists them.
@@ -182,7 +182,7 @@ int runExport(const ScriptCommand &c, RecordStore &store, const Options &options
     rows.endBulk();
     rows.setSorting(0, Qt::AscendingOrder, true);
     if (rows.count() == 0) {
-        say(err, tr("vondle: the catalogue holds no tapes to export."));
+        say(err, Texts::tr("vondle: the catalogue holds no tapes to export."));
         return ScriptRefusedExitCode;
     }
     HtmlStylePresets presets(folder.presetsPath());
@@ -197,7 +197,7 @@ int runExport(const ScriptCommand &c, RecordStore &store, const Options &options
     writer.writeReportFile(c.file, *type, rows);
     if (prompter.failures > 0)
         return ScriptRefusedExitCode;
-    say(out, tr("%1 tapes exported to %2.").arg(rows.count()).arg(QDir::toNativeSeparators(c.file)));
+    say(out, Texts::tr("%1 tapes exported to %2.").arg(rows.count()).arg(QDir::toNativeSeparators(c.file)));
     return 0;
 }
 

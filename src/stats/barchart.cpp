@@ -12,7 +12,7 @@ BarChart::BarChart(QWidget *parent) : QWidget(parent)
 void BarChart::setRows(const QVector<StatsRow> &rows)
 {
     m_rows = rows;
-    updateGeometry();
+    updateGeometry(); // the minimum follows the longest label
     update();
 }
 
@@ -24,8 +24,16 @@ QSize BarChart::sizeHint() const
 
 QSize BarChart::minimumSizeHint() const
 {
+    // Room for the longest label and count beside a short bar, so no label is cut.
     const QFontMetrics fm = fontMetrics();
-    return {fm.averageCharWidth() * 30, fm.height() * 4};
+    int labelWidth = 0, countWidth = fm.horizontalAdvance(QStringLiteral("0"));
+    for (const StatsRow &r : m_rows) {
+        labelWidth = qMax(labelWidth, fm.horizontalAdvance(r.value));
+        countWidth = qMax(countWidth, fm.horizontalAdvance(locale().toString(r.tapes)));
+    }
+    const int margin = fm.height() / 2;
+    return {qMax(fm.averageCharWidth() * 30, labelWidth + countWidth + fm.averageCharWidth() * 8 + 4 * margin),
+            fm.height() * 4};
 }
 
 void BarChart::paintEvent(QPaintEvent *)
@@ -40,7 +48,7 @@ void BarChart::paintEvent(QPaintEvent *)
         countWidth = qMax(countWidth, fm.horizontalAdvance(locale().toString(r.tapes)));
         largest = qMax(largest, r.tapes);
     }
-    labelWidth = qMin(labelWidth, width() / 3);
+    labelWidth = qMin(labelWidth, qMax(width() / 3, width() - 4 * margin - countWidth - fm.averageCharWidth() * 8));
     const int n = int(m_rows.size());
     if (n == 0)
         return;

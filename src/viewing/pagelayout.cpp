@@ -76,11 +76,15 @@ public:
                 ++i;
             word = text.mid(start, i - start);
             const double w = word.isEmpty() ? 0.0 : m_dev.textWidth(word);
-            if (m_x + w > m_rules.rightLimit)
-                newLine();
-            if (!word.isEmpty()) {
-                m_dev.drawText(m_x, m_y, word);
-                m_x += w;
+            if (w > m_rules.rightLimit - m_rules.left) {
+                drawBroken(word); // no line holds it: it would run off the paper
+            } else {
+                if (m_x + w > m_rules.rightLimit)
+                    newLine();
+                if (!word.isEmpty()) {
+                    m_dev.drawText(m_x, m_y, word);
+                    m_x += w;
+                }
             }
             while (i < n && text[i].unicode() <= 32) {
                 switch (text[i].unicode()) {
@@ -116,6 +120,36 @@ private:
             m_hooks.pageStarted(m_page, label);
         m_x = m_rules.left;
         m_y = m_rules.top;
+    }
+
+    // A word wider than a whole line fills the line to its end and goes on
+    // on the next; at least one character a line, so it always ends.
+    void drawBroken(QString word)
+    {
+        while (!word.isEmpty()) {
+            qsizetype lo = 0, hi = word.size();
+            while (lo < hi) {
+                const qsizetype mid = (lo + hi + 1) / 2;
+                if (m_x + m_dev.textWidth(word.left(mid)) <= m_rules.rightLimit)
+                    lo = mid;
+                else
+                    hi = mid - 1;
+            }
+            if (lo > 0 && lo < word.size() && word.at(lo - 1).isHighSurrogate())
+                --lo;
+            if (lo == 0 && m_x > m_rules.left) {
+                newLine();
+                continue;
+            }
+            if (lo == 0)
+                lo = word.at(0).isHighSurrogate() && word.size() > 1 ? 2 : 1;
+            const QString piece = word.left(lo);
+            m_dev.drawText(m_x, m_y, piece);
+            m_x += m_dev.textWidth(piece);
+            word.remove(0, lo);
+            if (!word.isEmpty())
+                newLine();
+        }
     }
 
     void newLine()

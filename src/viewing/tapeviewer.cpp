@@ -381,6 +381,7 @@ ViewerPrintRequest TapeViewer::printRequest() const
         ? m_list->textAt(currentRecordIndex - 1, 0)
         : QString();
     r.description = tr("Printing \"") + index + QLatin1Char('"');
+    r.jobName = tr("Vondle - View %1").arg(index);
     return r;
 }
 

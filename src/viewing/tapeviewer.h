@@ -36,6 +36,7 @@ struct ViewerPrintRequest {
     QString printText;
     PrintFont font;
     QString description; // "Printing " + quote + index + quote
+    QString jobName;     // how the print queue and a PDF's title name the job
 };
 
 // Where the viewed tape comes from: a catalogue tape may be edited and

@@ -38,7 +38,7 @@ void TestLabelCommands::printLabels_currentTapeAndTheListInItsOrder()
     QAction *print = mainAction(w, "printLabelsAction");
     QVERIFY(print);
     QVERIFY(mainMenu(w, "tapesMenu")->actions().contains(print));
-    QCOMPARE(print->text(), QStringLiteral("Print &Labels..."));
+    QCOMPARE(print->text(), QStringLiteral("Print La&bels..."));
     QVERIFY(print->isEnabled());
     TapeList *list = mainList(w);
     // Sorted on the Index#: B-2 (record 3) is the second row.

@@ -31,6 +31,14 @@ private slots:
         QTest::newRow("/Purge") << QStringList{"/Purge"} << run << 0 << true;
         QTest::newRow("--purge") << QStringList{"--purge"} << run << 0 << true;
         QTest::newRow("--PURGE") << QStringList{"--PURGE"} << run << 0 << true;
+        QTest::newRow("Qt's options are Qt's")
+            << QStringList{"-reverse",    "-style",         "fusion",      "-stylesheet",
+                           "a.qss",       "-platformtheme", "gtk3",        "--qwindowgeometry",
+                           "800x600+0+0", "-style=fusion",  "-widgetcount"}
+            << run << 0 << false;
+        QTest::newRow("Qt's option beside an unknown one") << QStringList{"-reverse", "-bogus"} << refuse << 2 << false;
+        QTest::newRow("Qt's option with the purge switch")
+            << QStringList{"-style", "fusion", "/PURGE"} << run << 0 << true;
         QTest::newRow("switch and more is no purge") << QStringList{"/PURGE", "now"} << run << 0 << false;
     }
     void read()
@@ -58,6 +66,11 @@ private slots:
                             << "";
         QTest::newRow("-v") << QStringList{"-v"} << false << 0 << "Vondle "
                             << "";
+        QTest::newRow("-reverse is no version") << QStringList{"-reverse", "-h"} << false << 0 << "Usage: vondle ["
+                                                << "";
+        QTest::newRow("Qt's options before -v")
+            << QStringList{"-stylesheet", "a.qss", "-platformtheme", "gtk3", "-v"} << false << 0 << "Vondle "
+            << "";
         QTest::newRow("unknown option") << QStringList{"--bogus"} << true << 2 << ""
                                         << "vondle: Unknown option 'bogus'.\nTry 'vondle --help'";
         QTest::newRow("purge without a display") << QStringList{"--purge"} << false << 3 << ""

@@ -445,13 +445,13 @@ private slots:
         QTest::mouseClick(mainList(*env.w)->viewport(), Qt::RightButton, {}, env.rowCenter(0));
         QCOMPARE(offered,
                  (QStringList{"&View...", "&Edit...", "-", "&Delete", "Bul&k Edit...", "&Load All Records", "-",
-                              "S&tatistics...", "Print &Labels..."}));
+                              "S&tatistics...", "Print La&bels..."}));
         QVERIFY(enabled);
         QCOMPARE(visibleTexts(mainMenu(*env.w, "tapesMenu")), full);
         QCOMPARE(full,
                  (QStringList{"Undo", "Redo", "-", "&Add...", "&View...", "&Edit...", "-", "&Delete", "&Undelete...",
                               "Bul&k Edit...", "-", "&Search...", "&Load All Records", "-", "S&tatistics...",
-                              "Print &Labels..."}));
+                              "Print La&bels..."}));
     }
 
     void menus_haveCaptionsAndKeys()

@@ -6,6 +6,7 @@
 #include "windowset.h"
 
 #include <QAccessible>
+#include <QTabWidget>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(QAccessible::Role)
@@ -62,7 +63,10 @@ void unnamedControls(QAccessibleInterface *parent, QStringList &out)
         if (c->role() == QAccessible::ScrollBar && o && o->parent()
             && o->parent()->objectName().startsWith(QLatin1String("qt_scrollarea_")))
             continue;
-        if ((actedOn(c->role()) || c->state().focusable) && c->text(QAccessible::Name).trimmed().isEmpty())
+        const QString name = c->text(QAccessible::Name).trimmed();
+        // A combo box heard by its value alone ("UTF-8") does not say what it chooses.
+        const bool byValue = c->role() == QAccessible::ComboBox && name == c->text(QAccessible::Value).trimmed();
+        if ((actedOn(c->role()) || c->state().focusable) && (name.isEmpty() || byValue))
             out << describe(c);
         if (!holdsData(c->role()))
             unnamedControls(c, out);
@@ -101,6 +105,15 @@ void TestAccessibility::everyControlIsNamed()
     QVERIFY(!root->text(QAccessible::Name).isEmpty());
     QStringList unnamed;
     unnamedControls(root, unnamed);
+    // The controls on every page of a tabbed window, not just the first.
+    for (QTabWidget *tabs : w->findChildren<QTabWidget *>()) {
+        for (int i = 1; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            unnamedControls(root, unnamed);
+        }
+    }
+    unnamed.removeDuplicates();
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String("; "))));
 }
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStackedWidget>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -40,7 +41,7 @@ void removeTranslators()
     }
 }
 
-// The text of a <source> element; lupdate writes a control character as <byte value="xd"/>.
+// The text of a <source> or <translation> element; lupdate writes a control character as <byte value="xd"/>.
 QString sourceText(QXmlStreamReader &xml)
 {
     QString text;
@@ -50,7 +51,8 @@ QString sourceText(QXmlStreamReader &xml)
             text += xml.text();
         else if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("byte"))
             text += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toInt(nullptr, 16));
-        else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("source"))
+        else if (token == QXmlStreamReader::EndElement
+                 && (xml.name() == QLatin1String("source") || xml.name() == QLatin1String("translation")))
             break;
     }
     return text;
@@ -73,6 +75,102 @@ QSet<std::pair<QString, QString>> messagesOf(const QString &tsFile)
         else if (xml.name() == QLatin1String("source"))
             out.insert({context, sourceText(xml)});
     }
+    return out;
+}
+
+// (context, source) -> (translation, finished) of every message in a .ts file.
+QHash<std::pair<QString, QString>, std::pair<QString, bool>> translationsOf(const QString &tsFile)
+{
+    QHash<std::pair<QString, QString>, std::pair<QString, bool>> out;
+    QFile f(tsFile);
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    QXmlStreamReader xml(&f);
+    QString context, source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            source = sourceText(xml);
+        } else if (xml.name() == QLatin1String("translation")) {
+            const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+            out.insert({context, source}, {sourceText(xml), finished});
+        }
+    }
+    return out;
+}
+
+QStringList placeholders(const QString &text)
+{
+    static const QRegularExpression marker(QStringLiteral("%\\d+"));
+    QStringList out;
+    for (auto it = marker.globalMatch(text); it.hasNext();)
+        out << it.next().captured();
+    out.sort();
+    return out;
+}
+
+// The letter Alt reaches in a text with an access key ("&Add" -> 'a'), or a null QChar.
+QChar accessKey(const QString &text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != u'&')
+            continue;
+        if (text.at(i + 1) != u'&')
+            return text.at(i + 1).toLower();
+        ++i;
+    }
+    return {};
+}
+
+// The controls' texts with an access key, by the tab page they sit on (null:
+// on the window itself, reachable from every page).
+QHash<const QWidget *, QStringList> accessKeyTexts(QWidget *window)
+{
+    QHash<const QWidget *, QStringList> out;
+    const auto pageOf = [window](const QWidget *w) -> const QWidget * {
+        for (; w && w != window; w = w->parentWidget())
+            if (qobject_cast<const QStackedWidget *>(w->parentWidget()))
+                return w;
+        return nullptr;
+    };
+    QList<QWidget *> all = window->findChildren<QWidget *>();
+    for (QWidget *w : all) {
+        if (!w->isVisibleTo(window) || w->window() != window)
+            continue;
+        QStringList texts;
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            texts << b->text();
+        else if (auto *l = qobject_cast<QLabel *>(w); l && l->buddy())
+            texts << l->text();
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            texts << g->title();
+        else if (auto *t = qobject_cast<QTabWidget *>(w))
+            for (int i = 0; i < t->count(); ++i)
+                texts << t->tabText(i);
+        else if (auto *m = qobject_cast<QMenuBar *>(w))
+            for (const QAction *a : m->actions())
+                texts << a->text();
+        for (const QString &text : std::as_const(texts))
+            if (!accessKey(text).isNull())
+                out[pageOf(w)] << text;
+    }
+    return out;
+}
+
+// "a: &Add, &About" for every key two texts share.
+QStringList clashes(const QStringList &texts)
+{
+    QMultiMap<QChar, QString> byKey;
+    for (const QString &t : texts)
+        if (const QChar key = accessKey(t); !key.isNull())
+            byKey.insert(key, t);
+    QStringList out;
+    for (const QChar key : byKey.uniqueKeys())
+        if (byKey.count(key) > 1)
+            out << QString(key) + QLatin1String(": ") + QStringList(byKey.values(key)).join(QLatin1String(", "));
     return out;
 }
 
@@ -109,6 +207,10 @@ private slots:
     void everyShownTextIsTranslated();
     void textsShownAfterAnActionAreTranslated_data();
     void textsShownAfterAnActionAreTranslated();
+    void shippedTranslationsAreComplete_data();
+    void shippedTranslationsAreComplete();
+    void accessKeysDoNotClash_data();
+    void accessKeysDoNotClash();
 };
 
 void TestTranslations::loadsTheTranslationOfTheLocale_data()
@@ -308,6 +410,83 @@ void TestTranslations::textsShownAfterAnActionAreTranslated()
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1String("; "))));
     // The action did ask for texts anew.
     QVERIFY(!marking->asked.isEmpty());
+}
+
+void TestTranslations::shippedTranslationsAreComplete_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"de", "fr", "es"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void TestTranslations::shippedTranslationsAreComplete()
+{
+    // Every text of the program is translated, none left unfinished, and a
+    // translation keeps the numbered markers its text fills in.
+    QFETCH(QString, language);
+    const auto inTemplate = messagesOf(QStringLiteral(VONDLE_TRANSLATION_TEMPLATE));
+    QVERIFY(inTemplate.size() > 500);
+    const auto translated
+        = translationsOf(QStringLiteral(VONDLE_TRANSLATIONS_DIR "/vondle_") + language + QLatin1String(".ts"));
+    QStringList faults;
+    for (const auto &m : inTemplate) {
+        const auto it = translated.constFind(m);
+        const QString where = m.first + QLatin1String(": ") + m.second;
+        if (it == translated.constEnd())
+            faults << QLatin1String("missing ") + where;
+        else if (!it->second || (it->first.isEmpty() && !m.second.isEmpty()))
+            faults << QLatin1String("unfinished ") + where;
+        else if (placeholders(it->first) != placeholders(m.second))
+            faults << QLatin1String("markers differ ") + where;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+}
+
+void TestTranslations::accessKeysDoNotClash_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window");
+    for (const char *language : {"en", "de", "fr", "es"})
+        for (const QString &name : WindowSet::names())
+            QTest::addRow("%s %s", language, qPrintable(name)) << QString::fromLatin1(language) << name;
+}
+
+void TestTranslations::accessKeysDoNotClash()
+{
+    // Alt and a letter reaches one control of a window, and one item of a menu.
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    if (language != QLatin1String("en")) {
+        auto *t = new QTranslator(qApp);
+        QVERIFY(t->load(QStringLiteral(VONDLE_PROGRAM_DIR "/translations/vondle_") + language
+                        + QLatin1String(".qm")));
+        QCoreApplication::installTranslator(t);
+    }
+    WindowSet set;
+    QVERIFY(set.started);
+    QWidget *w = set.open(window);
+    QVERIFY(w);
+    QStringList found;
+    const auto byPage = accessKeyTexts(w);
+    const QStringList onWindow = byPage.value(nullptr);
+    found << clashes(onWindow);
+    for (auto it = byPage.cbegin(); it != byPage.cend(); ++it)
+        if (it.key())
+            found << clashes(onWindow + it.value());
+    for (const QMenu *menu : w->findChildren<QMenu *>()) {
+        QStringList items;
+        for (const QAction *a : menu->actions())
+            if (!a->isSeparator() && a->isVisible())
+                items << a->text();
+        for (const QString &c : clashes(items))
+            found << menu->title() + QLatin1String(" - ") + c;
+    }
+    // The viewer's English captions are fixed texts that share F (the File
+    // menu, Font) and P (Print, Prev); its translations do not.
+    if (language == QLatin1String("en") && window == QLatin1String("viewer"))
+        found.removeIf([](const QString &c) { return c.startsWith(QLatin1String("f: ")) || c.startsWith(QLatin1String("p: ")); });
+    found.removeDuplicates();
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1String("; "))));
 }
 
 QTEST_MAIN(TestTranslations)

@@ -120,10 +120,23 @@ void TestPageLayout::layout_data()
     // The tab itself never wraps; the word after it does.
     QTest::newRow("tab past the limit") << "job" << fullLine + "\tA" << 1
                                         << QStringList{"0 1080 1080 " + fullLine, "0 1080 1280 A"};
-    QTest::newRow("over-long word first") << "job" << longWord << 1 << QStringList{"0 1080 1280 " + longWord};
+    // A word longer than a line is broken at the line's end, not lost off the paper.
+    QTest::newRow("over-long word first")
+        << "job" << longWord << 1
+        << QStringList{"0 1080 1080 " + QString(100, QLatin1Char('W')), "0 1080 1280 " + QString(20, QLatin1Char('W'))};
     QTest::newRow("over-long word after text")
         << "job"
-        << "A " + longWord << 1 << QStringList{"0 1080 1080 A", "0 1180 1080 [ ]", "0 1080 1280 " + longWord};
+        << "A " + longWord << 1
+        << QStringList{"0 1080 1080 A", "0 1180 1080 [ ]", "0 1280 1080 " + QString(98, QLatin1Char('W')),
+                       "0 1080 1280 " + QString(22, QLatin1Char('W'))};
+    QTest::newRow("preview over-long word")
+        << "preview" << QString(250, QLatin1Char('W')) << 1
+        << QStringList{"0 1440 1440 " + QString(100, QLatin1Char('W')), "0 1440 1640 " + QString(100, QLatin1Char('W')),
+                       "0 1440 1840 " + QString(50, QLatin1Char('W'))};
+    QTest::newRow("over-long word keeps a surrogate pair whole")
+        << "job" << QString(99, QLatin1Char('W')) + QString::fromUtf8("\U0001D11E") + "WW" << 1
+        << QStringList{"0 1080 1080 " + QString(99, QLatin1Char('W')),
+                       "0 1080 1280 " + QString::fromUtf8("\U0001D11E") + "WW"};
     QTest::newRow("spaces past the limit")
         << "job" << fullLine + "  B" << 1
         << QStringList{"0 1080 1080 " + fullLine, "0 11080 1080 [ ]", "0 11180 1080 [ ]", "0 1080 1280 B"};
@@ -238,10 +251,12 @@ void TestPageLayout::wordEndingOnTheLimitStays()
     const PageLayoutRules rules = rulesFor(output, dev);
     layOutPages(dev, QString(126, QLatin1Char('F')) + QStringLiteral("\n") + QString(127, QLatin1Char('G')), rules);
     const QVector<FakePrinterDevice::Drawn> d = dev.onPage(0);
-    QCOMPARE(d.size(), 3);
+    QCOMPARE(d.size(), 4);
     QCOMPARE(d[1].y, rules.top);
-    QCOMPARE(d[2].x, rules.left);
-    QCOMPARE(d[2].y, rules.top + 2 * dev.lineHeight); // the line feed, then the wrap
+    QCOMPARE(d[2].text, QString(126, QLatin1Char('G'))); // longer than a line: broken at its end
+    QCOMPARE(d[2].y, rules.top + dev.lineHeight);
+    QCOMPARE(d[3].x, rules.left);
+    QCOMPARE(d[3].y, rules.top + 2 * dev.lineHeight);
 }
 
 void TestPageLayout::tabRoundsToTheNearestColumn()

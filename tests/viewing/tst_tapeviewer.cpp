@@ -418,6 +418,7 @@ void TestTapeViewer::printRequest()
     QCOMPARE(sent[0].font.size, printSize);
     QCOMPARE(sent[0].font.bold, printBold);
     QCOMPARE(sent[0].description, QStringLiteral("Printing \"103\""));
+    QCOMPARE(sent[0].jobName, QStringLiteral("Vondle - View 103")); // the queue's and the PDF's name of the job
     QCOMPARE(sent[0].printText, tapeDescription(threeTapes()[2], f.options));
 }
 
