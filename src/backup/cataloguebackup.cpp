@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <QtEndian>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -85,8 +86,7 @@ QString archiveError(archive *a)
 
 int32_t le32(const QByteArray &b, qsizetype at)
 {
-    const auto *u = reinterpret_cast<const unsigned char *>(b.constData() + at);
-    return int32_t(uint32_t(u[0]) | (uint32_t(u[1]) << 8) | (uint32_t(u[2]) << 16) | (uint32_t(u[3]) << 24));
+    return qFromLittleEndian<qint32>(b.constData() + at);
 }
 
 // libarchive reads a gzip stream without checking its CRC, so damage outside

@@ -40,12 +40,12 @@ QString listTimeText(float minutes, int32_t width)
     return rightAlignedNumber(width, int32_t(whole)) + QStringLiteral(" min");
 }
 
-QString rowKey(int32_t recordNumber)
+QString listItemKey(int32_t recordNumber)
 {
     return QString::number(recordNumber) + QLatin1Char('q');
 }
 
-int32_t recordNumberFromKey(const QString &key)
+int32_t recordNumberOfItemKey(const QString &key)
 {
     int64_t v = 0;
     for (QChar c : key) {

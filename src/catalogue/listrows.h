@@ -13,10 +13,11 @@ QString rightAlignedNumber(int32_t width, int32_t value);
 // right-justified to width, then " min"; past seven digits the general
 // number's exponent form. Exactly 0 gives "---".
 QString listTimeText(float minutes, int32_t width);
-// Key of a record: its number followed by "q" (record 12 has the key 12q).
-QString rowKey(int32_t recordNumber);
-// The leading decimal number of a key (12q gives 12; no digits give 0).
-int32_t recordNumberFromKey(const QString &key);
+// A list item's key: the record number and a letter, so that a key is never
+// taken for a row position (record 12 has the key 12q).
+QString listItemKey(int32_t recordNumber);
+// The record number of an item key (12q gives 12; no digits give 0).
+int32_t recordNumberOfItemKey(const QString &key);
 
 // The row as the search engine and the editor's add show it (padded numbers).
 TapeRow addedRow(const TapeRecord &record, int32_t n);

@@ -174,9 +174,9 @@ bool TapeList::event(QEvent *event)
     return QTreeView::event(event);
 }
 
-QString TapeList::keyAt(int pos) const
+QString TapeList::itemKeyAt(int pos) const
 {
-    return QString::number(recordAt(pos)) + QLatin1Char('q');
+    return listItemKey(recordAt(pos));
 }
 
 void TapeList::mouseReleaseEvent(QMouseEvent *event)

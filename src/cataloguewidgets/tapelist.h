@@ -28,7 +28,7 @@ public:
     // Selects and highlights a row (-1 clears); scrolls it into view.
     void selectRow(int pos);
     int32_t recordAt(int pos) const { return m_model->recordAt(pos); }
-    QString keyAt(int pos) const;
+    QString itemKeyAt(int pos) const;
     QString textAt(int pos, int column) const { return m_model->text(pos, column); }
     // The model's row filter, keeping the selected tape selected where it stays shown.
     void setRowFilter(TapeListModel::RowFilter filter);

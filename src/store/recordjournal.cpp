@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -46,14 +47,16 @@ int RecordStore::writeEditJournal(int32_t n, const char *image)
         if (r != 0)
             return r;
     }
-    std::vector<char> buf(size_t(JournalHeaderBytes + m_recordLength + JournalSumBytes));
+    // The record length is never negative; saying so once keeps every size below unsigned.
+    const size_t recordBytes = size_t(std::max<int32_t>(m_recordLength, 0));
+    std::vector<char> buf(size_t(JournalHeaderBytes) + recordBytes + size_t(JournalSumBytes));
     std::memcpy(buf.data(), JournalMagic, 4);
     putLe32(reinterpret_cast<unsigned char *>(buf.data()) + 4, n);
     putLe32(reinterpret_cast<unsigned char *>(buf.data()) + 8, m_recordLength);
-    std::memcpy(buf.data() + JournalHeaderBytes, image, size_t(m_recordLength));
-    const uint64_t sum = fnv1a(buf.data(), size_t(JournalHeaderBytes + m_recordLength));
+    std::memcpy(buf.data() + JournalHeaderBytes, image, recordBytes);
+    const uint64_t sum = fnv1a(buf.data(), size_t(JournalHeaderBytes) + recordBytes);
     for (int i = 0; i < JournalSumBytes; ++i)
-        buf[size_t(JournalHeaderBytes + m_recordLength + i)] = char((sum >> (8 * i)) & 0xFF);
+        buf[size_t(JournalHeaderBytes) + recordBytes + size_t(i)] = char((sum >> (8 * i)) & 0xFF);
     m_journalRecord = 0; // from here on the journal may be torn
     int r = fileio::pwriteAll(m_journalFd, buf.data(), buf.size(), 0);
     if (r == 0)

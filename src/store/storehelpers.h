@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QString>
+#include <QtEndian>
 
 #include <cstdint>
 namespace {
@@ -18,28 +19,22 @@ inline QByteArray nativePath(const QString &path)
 
 inline void putLe32(unsigned char *p, int32_t v)
 {
-    const uint32_t u = uint32_t(v);
-    p[0] = u & 0xFF;
-    p[1] = (u >> 8) & 0xFF;
-    p[2] = (u >> 16) & 0xFF;
-    p[3] = (u >> 24) & 0xFF;
+    qToLittleEndian<qint32>(v, p);
 }
 
 inline int32_t getLe32(const unsigned char *p)
 {
-    return int32_t(uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24));
+    return qFromLittleEndian<qint32>(p);
 }
 
 inline void putLe16(unsigned char *p, int16_t v)
 {
-    const uint16_t u = uint16_t(v);
-    p[0] = u & 0xFF;
-    p[1] = (u >> 8) & 0xFF;
+    qToLittleEndian<qint16>(v, p);
 }
 
 inline int16_t getLe16(const unsigned char *p)
 {
-    return int16_t(uint16_t(p[0]) | (uint16_t(p[1]) << 8));
+    return qFromLittleEndian<qint16>(p);
 }
 
 // Short reads become DbErrShortRead; everything else keeps its errno.

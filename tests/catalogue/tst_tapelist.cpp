@@ -309,7 +309,7 @@ void TestTapeList::removeAndFind()
     QCOMPARE(m.findRecord(20), -1);
     m.addRow(tape(QStringLiteral("2")), 20, RowForm::Updated);
     m.removeAt(5); // out of range: ignored
-    QCOMPARE(list.keyAt(1), QStringLiteral("20q"));
+    QCOMPARE(list.itemKeyAt(1), QStringLiteral("20q"));
     m.clear();
     QCOMPARE(selectedRowIndex(list), -1);
 }

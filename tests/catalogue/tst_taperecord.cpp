@@ -143,8 +143,8 @@ void TestTapeRecord::rows()
     QCOMPARE(addedRow(r, 7).texts[4], QStringLiteral("  0 min"));
     r.runningTime = 0;
     QCOMPARE(addedRow(r, 7).texts[4], QStringLiteral("---"));
-    QCOMPARE(rowKey(12), QStringLiteral("12q"));
-    QCOMPARE(recordNumberFromKey(QStringLiteral("12q")), 12);
+    QCOMPARE(listItemKey(12), QStringLiteral("12q"));
+    QCOMPARE(recordNumberOfItemKey(QStringLiteral("12q")), 12);
 
     TapeList list(mainListHeaders());
     QCOMPARE(selectedRowIndex(list), -1);

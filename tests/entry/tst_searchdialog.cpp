@@ -304,7 +304,7 @@ void TestSearchDialog::search_match_hidesAndFillsList()
     QVERIFY(!s.isVisible());
     QVERIFY(s.outcome == SearchWindowOutcome::TapesFound);
     QCOMPARE(listed(f.list), QList<int32_t>({1, 2}));
-    QCOMPARE(f.list.keyAt(1), QStringLiteral("2q"));
+    QCOMPARE(f.list.itemKeyAt(1), QStringLiteral("2q"));
     QVERIFY(!f.list.tapeModel()->sorted()); // left unsorted for the main window
 }
 

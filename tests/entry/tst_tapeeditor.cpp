@@ -531,7 +531,7 @@ void TestTapeEditor::add_storesListsAndResets()
     QCOMPARE(r.runningTime, 32.0f);
     QCOMPARE(r.length, QStringLiteral("1200"));
     QCOMPARE(f.list.count(), 2);
-    QCOMPARE(f.list.keyAt(1), QStringLiteral("2q"));
+    QCOMPARE(f.list.itemKeyAt(1), QStringLiteral("2q"));
     QCOMPARE(f.list.textAt(1, 4), QStringLiteral(" 32 min"));
     QVERIFY(form->indexEdit->text().isEmpty()); // reset for the next tape
     QVERIFY(form->isVisible());

@@ -122,7 +122,7 @@ struct Fixture {
     void listRecord(int32_t n)
     {
         TapeRecord r;
-        r.indexNumber = rowKey(n);
+        r.indexNumber = listItemKey(n);
         rows.addRow(r, n, RowForm::Added);
     }
     ReportWriter writer(const QVector<int> &columns)
