@@ -10,6 +10,8 @@
 struct AppContext;
 struct Options;
 class QCheckBox;
+class QComboBox;
+class QSpinBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -52,6 +54,9 @@ public:
     QCheckBox *sortAfterSearchCheck = nullptr;
     QCheckBox *autoFillCommentsCheck = nullptr;
     QPushButton *editAutoFillButton = nullptr;
+    // Never, once a day, once a week: the index is the stored value.
+    QComboBox *backupFrequencyCombo = nullptr;
+    QSpinBox *backupsKeptSpin = nullptr;
     // Tools
     QListWidget *toolList = nullptr;
     QPushButton *addToolButton = nullptr;

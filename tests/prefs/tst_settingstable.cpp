@@ -30,6 +30,8 @@ private slots:
             writeSetting(s, LoadAllRecordsOnStartup, false);
             writeSetting(s, AutoSortAfterSearch, false);
             writeSetting(s, AutoFillComments, true);
+            writeSetting(s, AutoBackupOnClose, 0);
+            writeSetting(s, AutoBackupsKept, 12);
             writeSetting(s, ToolName.numbered(1), QStringLiteral("Editor"));
             writeSetting(s, ToolPath.numbered(1), QStringLiteral("/usr/bin/ed"));
             writeSetting(s, UseCustomGrades, true);
@@ -94,6 +96,8 @@ private slots:
                                     "UseCustomColorHTML=True\n"
                                     "\n"
                                     "[Settings]\n"
+                                    "AutoBackupOnClose=0\n"
+                                    "AutoBackupsKept=12\n"
                                     "AutoFillComments=True\n"
                                     "AutoSortOnIndexAfterSearchOperation=False\n"
                                     "LoadAllRecordsOnStartup=False\n"
