@@ -147,6 +147,7 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::newRow("data folder is a file") << "file" << QStringList();
         QTest::newRow("counter file is a folder") << "inf" << QStringList();
+        QTest::newRow("store held by another copy (20004)") << "locked" << QStringList();
         QTest::newRow("purge switch does not run") << "file" << QStringList{QStringLiteral("/PURGE")};
     }
     void storeUnavailable_cancelDisablesCommands()
@@ -154,9 +155,15 @@ private slots:
         QFETCH(QString, damage);
         QFETCH(QStringList, args);
         Env env;
+        std::unique_ptr<RecordStore> holder;
         if (damage == QLatin1String("file")) {
             QFile f(env.data());
             QVERIFY(f.open(QIODevice::WriteOnly));
+        } else if (damage == QLatin1String("locked")) {
+            QCOMPARE(buildTestStore(env.program.path(), {testTape("A")}), QString());
+            holder = std::make_unique<RecordStore>();
+            QVERIFY(holder->initialize(TapeRecordLength, env.data(), QStringLiteral("ReelData")).ok());
+            QVERIFY(holder->open().ok());
         } else {
             QVERIFY(QDir().mkpath(env.data() + QStringLiteral("/ReelData.INF")));
         }
