@@ -10,10 +10,10 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ImportSource", text);
-}
+// A class for lupdate to find the context of the texts below.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ImportSource)
+};
 
 } // namespace
 
@@ -24,16 +24,16 @@ bool openImportFile(QFile &file, const QString &path, QString &error)
     int fd = -1;
     const int r = fileio::openRead(QFile::encodeName(path).constData(), fd);
     if (r == fileio::NotRegularFile) {
-        error = tr("%1 is not a file that can be imported (a folder, pipe or device).").arg(shown);
+        error = Texts::tr("%1 is not a file that can be imported (a folder, pipe or device).").arg(shown);
         return false;
     }
     if (r != 0) {
-        error = tr("%1 cannot be read: %2").arg(shown, fileErrorText(r));
+        error = Texts::tr("%1 cannot be read: %2").arg(shown, fileErrorText(r));
         return false;
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         fileio::closeFile(fd);
-        error = tr("%1 cannot be read: %2").arg(shown, file.errorString());
+        error = Texts::tr("%1 cannot be read: %2").arg(shown, file.errorString());
         return false;
     }
     return true;
@@ -110,14 +110,14 @@ SourceSample sampleSource(QIODevice &device, qint64 maxBytes)
     for (;;) {
         const qint64 got = device.read(chunk.data(), chunk.size());
         if (got < 0) {
-            sample.error = tr("The file cannot be read: %1").arg(device.errorString());
+            sample.error = Texts::tr("The file cannot be read: %1").arg(device.errorString());
             return sample;
         }
         if (got == 0)
             break;
         total += got;
         if (total > maxBytes) {
-            sample.error = tr("The file is larger than %1 MB.").arg(maxBytes >> 20);
+            sample.error = Texts::tr("The file is larger than %1 MB.").arg(maxBytes >> 20);
             return sample;
         }
         sample.evidence.feed(chunk.constData(), qsizetype(got));
