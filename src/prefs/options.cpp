@@ -76,7 +76,8 @@ void loadGeneralSettings(Options &o, const Settings &s, const AppFolder &folder)
     o.loadAllRecordsOnStartup = readSetting(s, LoadAllRecordsOnStartup);
     o.autoSortOnIndexAfterSearchOperation = readSetting(s, AutoSortAfterSearch);
     o.autoFillComments = readSetting(s, AutoFillComments);
-    o.autoFillText = readAutoFillText(folder);
+    o.autoFillReadProblem.clear();
+    o.autoFillText = readAutoFillText(folder, &o.autoFillReadProblem);
     const int onClose = readSetting(s, AutoBackupOnClose), kept = readSetting(s, AutoBackupsKept);
     o.backupOnClose = onClose >= 0 && onClose <= 2 ? onClose : AutoBackupOnClose.fallback;
     o.backupsKept = kept >= 1 && kept <= 99 ? kept : AutoBackupsKept.fallback;
