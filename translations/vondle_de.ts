@@ -2651,10 +2651,6 @@ Wollen Sie das wirklich?</translation>
         <translation>vondle: der jetzige Katalog lässt sich nicht zuvor sichern: %1</translation>
     </message>
     <message>
-        <source>vondle: the catalogue was restored, but the restored preferences could not be saved to %1.</source>
-        <translation>vondle: der Katalog wurde wiederhergestellt, aber die wiederhergestellten Einstellungen ließen sich nicht in %1 speichern.</translation>
-    </message>
-    <message>
         <source>The catalogue was restored from %1 (%2 tapes); the one before it is saved as %3.</source>
         <translation>Der Katalog wurde aus %1 wiederhergestellt (%2 Bänder); der vorige ist als %3 gesichert.</translation>
     </message>
@@ -2677,6 +2673,10 @@ Wollen Sie das wirklich?</translation>
     <message>
         <source>vondle: a restore of the catalogue was interrupted and cannot be finished: %1</source>
         <translation>vondle: eine Wiederherstellung des Katalogs wurde unterbrochen und lässt sich nicht abschließen: %1</translation>
+    </message>
+    <message>
+        <source>vondle: the catalogue was restored, but the restored preferences cannot be read: %1</source>
+        <translation>vondle: der Katalog wurde wiederhergestellt, aber die wiederhergestellten Einstellungen lassen sich nicht lesen: %1</translation>
     </message>
 </context>
 <context>

@@ -2651,10 +2651,6 @@ las cintas marcadas como eliminadas.<byte value="xd"/>
         <translation>vondle: el catálogo actual no se puede guardar antes: %1</translation>
     </message>
     <message>
-        <source>vondle: the catalogue was restored, but the restored preferences could not be saved to %1.</source>
-        <translation>vondle: el catálogo se ha restaurado, pero las preferencias restauradas no se pudieron guardar en %1.</translation>
-    </message>
-    <message>
         <source>The catalogue was restored from %1 (%2 tapes); the one before it is saved as %3.</source>
         <translation>El catálogo se ha restaurado desde %1 (%2 cintas); el anterior se ha guardado como %3.</translation>
     </message>
@@ -2677,6 +2673,10 @@ las cintas marcadas como eliminadas.<byte value="xd"/>
     <message>
         <source>vondle: a restore of the catalogue was interrupted and cannot be finished: %1</source>
         <translation>vondle: una restauración del catálogo se interrumpió y no se puede terminar: %1</translation>
+    </message>
+    <message>
+        <source>vondle: the catalogue was restored, but the restored preferences cannot be read: %1</source>
+        <translation>vondle: el catálogo se ha restaurado, pero las preferencias restauradas no se pueden leer: %1</translation>
     </message>
 </context>
 <context>

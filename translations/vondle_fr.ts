@@ -2651,10 +2651,6 @@ Voulez-vous vraiment le faire ?</translation>
         <translation>vondle : le catalogue actuel ne peut pas être enregistré d&apos;abord : %1</translation>
     </message>
     <message>
-        <source>vondle: the catalogue was restored, but the restored preferences could not be saved to %1.</source>
-        <translation>vondle : le catalogue a été restauré, mais les préférences restaurées n&apos;ont pas pu être enregistrées dans %1.</translation>
-    </message>
-    <message>
         <source>The catalogue was restored from %1 (%2 tapes); the one before it is saved as %3.</source>
         <translation>Le catalogue a été restauré depuis %1 (%2 bandes) ; le précédent est enregistré sous %3.</translation>
     </message>
@@ -2677,6 +2673,10 @@ Voulez-vous vraiment le faire ?</translation>
     <message>
         <source>vondle: a restore of the catalogue was interrupted and cannot be finished: %1</source>
         <translation>vondle : une restauration du catalogue a été interrompue et ne peut pas être terminée : %1</translation>
+    </message>
+    <message>
+        <source>vondle: the catalogue was restored, but the restored preferences cannot be read: %1</source>
+        <translation>vondle : le catalogue a été restauré, mais les préférences restaurées ne peuvent pas être lues : %1</translation>
     </message>
 </context>
 <context>

@@ -45,7 +45,7 @@ int runBackupScript(const QString &file, RecordStore &store, const AppFolder &fo
     settings.sync();
     CatalogueBackup backup(files);
     const int32_t tapes = store.recordCount(NonDeleted);
-    if (!backup.write(catalogueFiles(folder, settings.fileName()), programVersion(), tapes, store.recordCount(Total),
+    if (!backup.write(catalogueFiles(folder, settings), programVersion(), tapes, store.recordCount(Total),
                       path)) {
         say(err, Texts::tr("vondle: the backup failed: %1").arg(backup.errorString()));
         return ScriptRefusedExitCode;
@@ -72,7 +72,7 @@ int runRestoreScript(const QString &file, const AppFolder &folder, Settings &set
         return ScriptRefusedExitCode;
     }
     settings.sync();
-    const CatalogueFiles targets = catalogueFiles(folder, settings.fileName());
+    const CatalogueFiles targets = catalogueFiles(folder, settings);
     CatalogueBackup backup(files);
     BackupManifest manifest;
     if (!backup.stage(path, targets, manifest)) {
@@ -97,11 +97,11 @@ int runRestoreScript(const QString &file, const AppFolder &folder, Settings &set
         say(err, unchanged);
         return ScriptRefusedExitCode;
     }
-    // The restored settings go from the working copy to the user's file.
-    if (!settings.sync()) {
+    // The restored file is read afresh: what is held must not be saved over it.
+    if (!settings.reload()) {
         say(err,
-            Texts::tr("vondle: the catalogue was restored, but the restored preferences could not be saved to %1.")
-                .arg(native(settings.filePath())));
+            Texts::tr("vondle: the catalogue was restored, but the restored preferences cannot be read: %1")
+                .arg(settings.readProblem()));
         return ScriptRefusedExitCode;
     }
     // Restored is said of a catalogue that opens.

@@ -282,7 +282,7 @@ void CollectionCommands::backUpOnClose()
     ctx.settings.sync();
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     QString pathOrError;
-    const bool ok = writeClosingBackup(fileLayer(), catalogueFiles(ctx.folder, ctx.settings.fileName()),
+    const bool ok = writeClosingBackup(fileLayer(), catalogueFiles(ctx.folder, ctx.settings),
                                        programVersion(), ctx.store.recordCount(NonDeleted),
                                        ctx.store.recordCount(Total), folder, schedule, now, pathOrError);
     QGuiApplication::restoreOverrideCursor();

@@ -6,6 +6,7 @@
 #include "files/filelayer.h"
 #include "filesteps.h"
 #include "platform/appfolder.h"
+#include "platform/settings.h"
 #include "testutil.h"
 
 #include <QDir>
@@ -114,7 +115,8 @@ private slots:
         QTemporaryDir program;
         QCOMPARE(buildTestStore(program.path(), {testTape("A"), testTape("B")}), QString());
         const AppFolder folder(program.path());
-        const CatalogueFiles from = catalogueFiles(folder, program.filePath(QStringLiteral("vondle.ini")));
+        Settings settings(program.filePath(QStringLiteral("vondle.ini")));
+        const CatalogueFiles from = catalogueFiles(folder, settings);
         const QString backups = program.filePath(QStringLiteral("backups"));
         FileLayer files;
         BackupSchedule s;
@@ -150,8 +152,8 @@ private slots:
         QFETCH(int, code);
         QTemporaryDir program;
         QCOMPARE(buildTestStore(program.path(), {testTape("A")}), QString());
-        const CatalogueFiles from
-            = catalogueFiles(AppFolder(program.path()), program.filePath(QStringLiteral("vondle.ini")));
+        Settings settings(program.filePath(QStringLiteral("vondle.ini")));
+        const CatalogueFiles from = catalogueFiles(AppFolder(program.path()), settings);
         const QString backups = program.filePath(QStringLiteral("backups"));
         FileLayer files;
         BackupSchedule s;
