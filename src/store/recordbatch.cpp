@@ -101,7 +101,7 @@ DbResult RecordBatch::begin()
         return fail(op, r, m_store.editJournalPath());
     const QString path = journalPath(m_store);
     fileio::removeFile(nativePath(path).constData());
-    r = fileio::openRw(nativePath(path).constData(), true, m_fd);
+    r = fileio::openRw(nativePath(path).constData(), true, m_fd, m_store.newFileMode());
     if (r != 0)
         return fail(op, r, path);
     m_oldTotal = m_newTotal = m_store.m_totalRecords;
@@ -449,9 +449,9 @@ DbResult RecordBatch::recover(RecordStore &store, const char *op)
     }
     // Data and index opened here by path: open has not opened them yet.
     int dataFd = -1, indexFd = -1;
-    r = fileio::openRw(nativePath(store.m_dataPath).constData(), true, dataFd);
+    r = fileio::openRw(nativePath(store.m_dataPath).constData(), true, dataFd, store.newFileMode());
     if (r == 0)
-        r = fileio::openRw(nativePath(store.m_indexPath).constData(), true, indexFd);
+        r = fileio::openRw(nativePath(store.m_indexPath).constData(), true, indexFd, store.newFileMode());
     const int savedData = store.m_dataFd, savedIndex = store.m_indexFd;
     store.m_dataFd = dataFd;
     store.m_indexFd = indexFd;
