@@ -437,25 +437,6 @@ weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.
     </message>
 </context>
 <context>
-    <name>CsvSink</name>
-    <message>
-        <source>Row %1 has a cell longer than %2 characters.</source>
-        <translation>Zeile %1 hat eine Zelle mit mehr als %2 Zeichen.</translation>
-    </message>
-    <message>
-        <source>Row %1 has more than %2 columns.</source>
-        <translation>Zeile %1 hat mehr als %2 Spalten.</translation>
-    </message>
-    <message>
-        <source>The sheet holds more than %1 MB of text.</source>
-        <translation>Das Blatt enthält mehr als %1 MB Text.</translation>
-    </message>
-    <message>
-        <source>The sheet cannot be read out: %1</source>
-        <translation>Das Blatt lässt sich nicht auslesen: %1</translation>
-    </message>
-</context>
-<context>
     <name>DbErrorBox</name>
     <message>
         <source><byte value="xd"/>
@@ -991,25 +972,6 @@ Fehler Nr. </translation>
     </message>
 </context>
 <context>
-    <name>ImportPlanner</name>
-    <message>
-        <source>a quoted field is not closed</source>
-        <translation>ein Feld in Anführungszeichen ist nicht geschlossen</translation>
-    </message>
-    <message>
-        <source>characters the catalogue cannot store (&quot;%1&quot;, U+%2)</source>
-        <translation>Zeichen, die der Katalog nicht speichern kann („%1“, U+%2)</translation>
-    </message>
-    <message>
-        <source>too long for the field (%1 characters at most)</source>
-        <translation>zu lang für das Feld (höchstens %1 Zeichen)</translation>
-    </message>
-    <message>
-        <source>not a value of %1</source>
-        <translation>kein Wert von %1</translation>
-    </message>
-</context>
-<context>
     <name>ImportSession</name>
     <message>
         <source>The sheet cannot be read out: %1</source>
@@ -1026,6 +988,36 @@ Fehler Nr. </translation>
     <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSource</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a file that can be imported (a folder, pipe or device).</source>
+        <translation>%1 ist keine Datei, die sich importieren lässt (ein Ordner, eine Pipe oder ein Gerät).</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Die Datei lässt sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>Die Datei ist größer als %1 MB.</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceFolder</name>
+    <message>
+        <source>no private folder can be made in %1: %2</source>
+        <translation>in %1 lässt sich kein privater Ordner anlegen: %2</translation>
+    </message>
+    <message>
+        <source>the folder made in %1 is not private</source>
+        <translation>der in %1 angelegte Ordner ist nicht privat</translation>
     </message>
 </context>
 <context>
@@ -2040,6 +2032,24 @@ Es werden die eingebauten Layouts verwendet; die Datei wird beim nächsten Speic
         <source>The catalogue is not opened, so that none of its files is lost.</source>
         <translation>Der Katalog wird nicht geöffnet, damit keine seiner Dateien verloren geht.</translation>
     </message>
+    <message>
+        <source>The catalogue is open in a window of Vondle, so it was not purged.<byte value="xd"/>
+Close that window, then purge again.</source>
+        <translation>Der Katalog ist in einem Fenster von Vondle geöffnet und wurde daher nicht bereinigt.<byte value="xd"/>
+Schließen Sie dieses Fenster und bereinigen Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>Vondle cannot make sure that it runs only once: %1</source>
+        <translation>Vondle kann nicht sicherstellen, dass es nur einmal läuft: %1</translation>
+    </message>
+    <message>
+        <source>It ends, so that two copies never change the catalogue at once.</source>
+        <translation>Es wird beendet, damit nie zwei Kopien den Katalog gleichzeitig ändern.</translation>
+    </message>
+    <message>
+        <source>Vondle</source>
+        <translation>Vondle</translation>
+    </message>
 </context>
 <context>
     <name>PageLayout</name>
@@ -2774,6 +2784,13 @@ Die Datei behält ihren bisherigen Inhalt; bei der nächsten Änderung werden si
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>it was given no name to listen under</source>
+        <translation>ihm wurde kein Name zum Lauschen gegeben</translation>
+    </message>
+</context>
+<context>
     <name>Spreadsheet</name>
     <message>
         <source>The file is not a spreadsheet that can be read (.ods or .xlsx).</source>
@@ -2802,6 +2819,34 @@ Die Datei behält ihren bisherigen Inhalt; bei der nächsten Änderung werden si
     <message>
         <source>The spreadsheet is damaged: a cell names a text it does not hold.</source>
         <translation>Die Tabellenkalkulation ist beschädigt: eine Zelle nennt einen Text, den sie nicht enthält.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet cannot be read: it is not a zip file.</source>
+        <translation>Die Tabellenkalkulation lässt sich nicht lesen: sie ist keine ZIP-Datei.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet is damaged: %1</source>
+        <translation>Die Tabellenkalkulation ist beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>The spreadsheet unpacks to more than %1 MB.</source>
+        <translation>Die Tabellenkalkulation ist entpackt größer als %1 MB.</translation>
+    </message>
+    <message>
+        <source>Row %1 has a cell longer than %2 characters.</source>
+        <translation>Zeile %1 hat eine Zelle mit mehr als %2 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Row %1 has more than %2 columns.</source>
+        <translation>Zeile %1 hat mehr als %2 Spalten.</translation>
+    </message>
+    <message>
+        <source>The sheet holds more than %1 MB of text.</source>
+        <translation>Das Blatt enthält mehr als %1 MB Text.</translation>
+    </message>
+    <message>
+        <source>The sheet cannot be read out: %1</source>
+        <translation>Das Blatt lässt sich nicht auslesen: %1</translation>
     </message>
 </context>
 <context>
@@ -3357,6 +3402,22 @@ Die Datei behält ihren bisherigen Inhalt; bei der nächsten Änderung werden si
     <message>
         <source>Blank</source>
         <translation>Leer</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>ein Feld in Anführungszeichen ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>characters the catalogue cannot store (&quot;%1&quot;, U+%2)</source>
+        <translation>Zeichen, die der Katalog nicht speichern kann („%1“, U+%2)</translation>
+    </message>
+    <message>
+        <source>too long for the field (%1 characters at most)</source>
+        <translation>zu lang für das Feld (höchstens %1 Zeichen)</translation>
+    </message>
+    <message>
+        <source>not a value of %1</source>
+        <translation>kein Wert von %1</translation>
     </message>
 </context>
 <context>

@@ -437,25 +437,6 @@ no está definida ni DISPLAY ni WAYLAND_DISPLAY.
     </message>
 </context>
 <context>
-    <name>CsvSink</name>
-    <message>
-        <source>Row %1 has a cell longer than %2 characters.</source>
-        <translation>La fila %1 tiene una celda de más de %2 caracteres.</translation>
-    </message>
-    <message>
-        <source>Row %1 has more than %2 columns.</source>
-        <translation>La fila %1 tiene más de %2 columnas.</translation>
-    </message>
-    <message>
-        <source>The sheet holds more than %1 MB of text.</source>
-        <translation>La hoja contiene más de %1 MB de texto.</translation>
-    </message>
-    <message>
-        <source>The sheet cannot be read out: %1</source>
-        <translation>No se puede leer la hoja: %1</translation>
-    </message>
-</context>
-<context>
     <name>DbErrorBox</name>
     <message>
         <source><byte value="xd"/>
@@ -991,25 +972,6 @@ Error n.º </translation>
     </message>
 </context>
 <context>
-    <name>ImportPlanner</name>
-    <message>
-        <source>a quoted field is not closed</source>
-        <translation>un campo entre comillas no está cerrado</translation>
-    </message>
-    <message>
-        <source>characters the catalogue cannot store (&quot;%1&quot;, U+%2)</source>
-        <translation>caracteres que el catálogo no puede guardar («%1», U+%2)</translation>
-    </message>
-    <message>
-        <source>too long for the field (%1 characters at most)</source>
-        <translation>demasiado largo para el campo (%1 caracteres como máximo)</translation>
-    </message>
-    <message>
-        <source>not a value of %1</source>
-        <translation>no es un valor de %1</translation>
-    </message>
-</context>
-<context>
     <name>ImportSession</name>
     <message>
         <source>The sheet cannot be read out: %1</source>
@@ -1026,6 +988,36 @@ Error n.º </translation>
     <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 no se puede escribir: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSource</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a file that can be imported (a folder, pipe or device).</source>
+        <translation>%1 no es un archivo que se pueda importar (una carpeta, una tubería o un dispositivo).</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>No se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>El archivo ocupa más de %1 MB.</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceFolder</name>
+    <message>
+        <source>no private folder can be made in %1: %2</source>
+        <translation>no se puede crear una carpeta privada en %1: %2</translation>
+    </message>
+    <message>
+        <source>the folder made in %1 is not private</source>
+        <translation>la carpeta creada en %1 no es privada</translation>
     </message>
 </context>
 <context>
@@ -2040,6 +2032,24 @@ Se usan los diseños incorporados; el archivo se conservará como «%3» la pró
         <source>The catalogue is not opened, so that none of its files is lost.</source>
         <translation>El catálogo no se abre, para que no se pierda ninguno de sus archivos.</translation>
     </message>
+    <message>
+        <source>The catalogue is open in a window of Vondle, so it was not purged.<byte value="xd"/>
+Close that window, then purge again.</source>
+        <translation>El catálogo está abierto en una ventana de Vondle, por lo que no se ha depurado.<byte value="xd"/>
+Cierre esa ventana y vuelva a depurar.</translation>
+    </message>
+    <message>
+        <source>Vondle cannot make sure that it runs only once: %1</source>
+        <translation>Vondle no puede asegurarse de ejecutarse una sola vez: %1</translation>
+    </message>
+    <message>
+        <source>It ends, so that two copies never change the catalogue at once.</source>
+        <translation>Se cierra para que nunca dos copias cambien el catálogo a la vez.</translation>
+    </message>
+    <message>
+        <source>Vondle</source>
+        <translation>Vondle</translation>
+    </message>
 </context>
 <context>
     <name>PageLayout</name>
@@ -2774,6 +2784,13 @@ El archivo conserva lo que tenía; se guardarán de nuevo con el próximo cambio
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>it was given no name to listen under</source>
+        <translation>no se le dio ningún nombre en el que escuchar</translation>
+    </message>
+</context>
+<context>
     <name>Spreadsheet</name>
     <message>
         <source>The file is not a spreadsheet that can be read (.ods or .xlsx).</source>
@@ -2802,6 +2819,34 @@ El archivo conserva lo que tenía; se guardarán de nuevo con el próximo cambio
     <message>
         <source>The spreadsheet is damaged: a cell names a text it does not hold.</source>
         <translation>La hoja de cálculo está dañada: una celda remite a un texto que no contiene.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet cannot be read: it is not a zip file.</source>
+        <translation>No se puede leer la hoja de cálculo: no es un archivo zip.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet is damaged: %1</source>
+        <translation>La hoja de cálculo está dañada: %1</translation>
+    </message>
+    <message>
+        <source>The spreadsheet unpacks to more than %1 MB.</source>
+        <translation>La hoja de cálculo descomprimida ocupa más de %1 MB.</translation>
+    </message>
+    <message>
+        <source>Row %1 has a cell longer than %2 characters.</source>
+        <translation>La fila %1 tiene una celda de más de %2 caracteres.</translation>
+    </message>
+    <message>
+        <source>Row %1 has more than %2 columns.</source>
+        <translation>La fila %1 tiene más de %2 columnas.</translation>
+    </message>
+    <message>
+        <source>The sheet holds more than %1 MB of text.</source>
+        <translation>La hoja contiene más de %1 MB de texto.</translation>
+    </message>
+    <message>
+        <source>The sheet cannot be read out: %1</source>
+        <translation>No se puede leer la hoja: %1</translation>
     </message>
 </context>
 <context>
@@ -3357,6 +3402,22 @@ El archivo conserva lo que tenía; se guardarán de nuevo con el próximo cambio
     <message>
         <source>Blank</source>
         <translation>Virgen</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>un campo entre comillas no está cerrado</translation>
+    </message>
+    <message>
+        <source>characters the catalogue cannot store (&quot;%1&quot;, U+%2)</source>
+        <translation>caracteres que el catálogo no puede guardar («%1», U+%2)</translation>
+    </message>
+    <message>
+        <source>too long for the field (%1 characters at most)</source>
+        <translation>demasiado largo para el campo (%1 caracteres como máximo)</translation>
+    </message>
+    <message>
+        <source>not a value of %1</source>
+        <translation>no es un valor de %1</translation>
     </message>
 </context>
 <context>

@@ -437,25 +437,6 @@ ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini.
     </message>
 </context>
 <context>
-    <name>CsvSink</name>
-    <message>
-        <source>Row %1 has a cell longer than %2 characters.</source>
-        <translation>La ligne %1 a une cellule de plus de %2 caractères.</translation>
-    </message>
-    <message>
-        <source>Row %1 has more than %2 columns.</source>
-        <translation>La ligne %1 a plus de %2 colonnes.</translation>
-    </message>
-    <message>
-        <source>The sheet holds more than %1 MB of text.</source>
-        <translation>La feuille contient plus de %1 Mo de texte.</translation>
-    </message>
-    <message>
-        <source>The sheet cannot be read out: %1</source>
-        <translation>La feuille ne peut pas être lue : %1</translation>
-    </message>
-</context>
-<context>
     <name>DbErrorBox</name>
     <message>
         <source><byte value="xd"/>
@@ -991,25 +972,6 @@ Erreur n° </translation>
     </message>
 </context>
 <context>
-    <name>ImportPlanner</name>
-    <message>
-        <source>a quoted field is not closed</source>
-        <translation>un champ entre guillemets n&apos;est pas fermé</translation>
-    </message>
-    <message>
-        <source>characters the catalogue cannot store (&quot;%1&quot;, U+%2)</source>
-        <translation>caractères que le catalogue ne peut pas enregistrer (« %1 », U+%2)</translation>
-    </message>
-    <message>
-        <source>too long for the field (%1 characters at most)</source>
-        <translation>trop long pour le champ (%1 caractères au plus)</translation>
-    </message>
-    <message>
-        <source>not a value of %1</source>
-        <translation>pas une valeur de %1</translation>
-    </message>
-</context>
-<context>
     <name>ImportSession</name>
     <message>
         <source>The sheet cannot be read out: %1</source>
@@ -1026,6 +988,36 @@ Erreur n° </translation>
     <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 ne peut pas être écrit : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSource</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a file that can be imported (a folder, pipe or device).</source>
+        <translation>%1 n&apos;est pas un fichier qui peut être importé (un dossier, un tube ou un périphérique).</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Le fichier ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>Le fichier dépasse %1 Mo.</translation>
+    </message>
+</context>
+<context>
+    <name>InstanceFolder</name>
+    <message>
+        <source>no private folder can be made in %1: %2</source>
+        <translation>impossible de créer un dossier privé dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>the folder made in %1 is not private</source>
+        <translation>le dossier créé dans %1 n’est pas privé</translation>
     </message>
 </context>
 <context>
@@ -2040,6 +2032,24 @@ Les mises en page intégrées sont utilisées ; le fichier sera conservé sous l
         <source>The catalogue is not opened, so that none of its files is lost.</source>
         <translation>Le catalogue n&apos;est pas ouvert, afin qu&apos;aucun de ses fichiers ne soit perdu.</translation>
     </message>
+    <message>
+        <source>The catalogue is open in a window of Vondle, so it was not purged.<byte value="xd"/>
+Close that window, then purge again.</source>
+        <translation>Le catalogue est ouvert dans une fenêtre de Vondle ; il n’a donc pas été purgé.<byte value="xd"/>
+Fermez cette fenêtre, puis purgez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Vondle cannot make sure that it runs only once: %1</source>
+        <translation>Vondle ne peut pas s’assurer qu’il ne s’exécute qu’une seule fois : %1</translation>
+    </message>
+    <message>
+        <source>It ends, so that two copies never change the catalogue at once.</source>
+        <translation>Il se ferme, afin que deux copies ne modifient jamais le catalogue en même temps.</translation>
+    </message>
+    <message>
+        <source>Vondle</source>
+        <translation>Vondle</translation>
+    </message>
 </context>
 <context>
     <name>PageLayout</name>
@@ -2774,6 +2784,13 @@ Le fichier garde son contenu ; elles seront enregistrées à nouveau à la proch
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>it was given no name to listen under</source>
+        <translation>aucun nom d’écoute ne lui a été donné</translation>
+    </message>
+</context>
+<context>
     <name>Spreadsheet</name>
     <message>
         <source>The file is not a spreadsheet that can be read (.ods or .xlsx).</source>
@@ -2802,6 +2819,34 @@ Le fichier garde son contenu ; elles seront enregistrées à nouveau à la proch
     <message>
         <source>The spreadsheet is damaged: a cell names a text it does not hold.</source>
         <translation>Le classeur est endommagé : une cellule désigne un texte qu&apos;il ne contient pas.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet cannot be read: it is not a zip file.</source>
+        <translation>Le classeur ne peut pas être lu : ce n&apos;est pas un fichier zip.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet is damaged: %1</source>
+        <translation>Le classeur est endommagé : %1</translation>
+    </message>
+    <message>
+        <source>The spreadsheet unpacks to more than %1 MB.</source>
+        <translation>Le classeur décompressé dépasse %1 Mo.</translation>
+    </message>
+    <message>
+        <source>Row %1 has a cell longer than %2 characters.</source>
+        <translation>La ligne %1 a une cellule de plus de %2 caractères.</translation>
+    </message>
+    <message>
+        <source>Row %1 has more than %2 columns.</source>
+        <translation>La ligne %1 a plus de %2 colonnes.</translation>
+    </message>
+    <message>
+        <source>The sheet holds more than %1 MB of text.</source>
+        <translation>La feuille contient plus de %1 Mo de texte.</translation>
+    </message>
+    <message>
+        <source>The sheet cannot be read out: %1</source>
+        <translation>La feuille ne peut pas être lue : %1</translation>
     </message>
 </context>
 <context>
@@ -3357,6 +3402,22 @@ Le fichier garde son contenu ; elles seront enregistrées à nouveau à la proch
     <message>
         <source>Blank</source>
         <translation>Vierge</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>un champ entre guillemets n&apos;est pas fermé</translation>
+    </message>
+    <message>
+        <source>characters the catalogue cannot store (&quot;%1&quot;, U+%2)</source>
+        <translation>caractères que le catalogue ne peut pas enregistrer (« %1 », U+%2)</translation>
+    </message>
+    <message>
+        <source>too long for the field (%1 characters at most)</source>
+        <translation>trop long pour le champ (%1 caractères au plus)</translation>
+    </message>
+    <message>
+        <source>not a value of %1</source>
+        <translation>pas une valeur de %1</translation>
     </message>
 </context>
 <context>
