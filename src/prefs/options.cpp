@@ -76,7 +76,8 @@ void loadGeneralSettings(Options &o, const Settings &s, const AppFolder &folder)
     o.loadAllRecordsOnStartup = readSetting(s, LoadAllRecordsOnStartup);
     o.autoSortOnIndexAfterSearchOperation = readSetting(s, AutoSortAfterSearch);
     o.autoFillComments = readSetting(s, AutoFillComments);
-    o.autoFillText = readAutoFillText(folder);
+    o.autoFillReadProblem.clear();
+    o.autoFillText = readAutoFillText(folder, &o.autoFillReadProblem);
     o.colorScheme = colorSchemeNamed(readSetting(s, Setting::ColorScheme));
 }
 
