@@ -5,8 +5,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
