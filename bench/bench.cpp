@@ -9,6 +9,7 @@
 int runLaunchChild(const QString &programDir, bool busy);
 
 #include "catalogue/taperecord.h"
+#include "platform/heapsettings.h"
 #include "store/recordstore.h"
 
 #include <QApplication>
