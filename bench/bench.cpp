@@ -73,6 +73,8 @@ QString format(double v)
 
 int main(int argc, char **argv)
 {
+    // As the program itself does.
+    keepLargeBlocksReturnable();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
