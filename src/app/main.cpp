@@ -4,7 +4,9 @@
 #include "platform/appfolder.h"
 #include "platform/heapsettings.h"
 #include "platform/settings.h"
+#include "platformwidgets/colorscheme.h"
 #include "platformwidgets/qtprompter.h"
+#include "prefs/settingstable.h"
 #include "shell/aboutbox.h"
 #include "shell/accessibility.h"
 #include "shell/commandline.h"
@@ -88,6 +90,8 @@ int main(int argc, char *argv[])
                 .arg(file),
             PromptIcon::Warning, PromptButtons::Ok);
     });
+    // Before the first window, so that it opens in its colours.
+    useColorScheme(colorSchemeNamed(readSetting(settings, Setting::ColorScheme)));
     const AppFolder folder = AppFolder::detect();
     SingleInstance guard;
     LayoutStore layout;
