@@ -2417,6 +2417,26 @@ No se muestra ni se cambia ninguna imagen hasta que se repare o se elimine.</tra
         <source>Backups &amp;kept:</source>
         <translation>Copias conser&amp;vadas:</translation>
     </message>
+    <message>
+        <source>&amp;Appearance:</source>
+        <translation>&amp;Apariencia:</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>System follows the desktop&apos;s light or dark setting.</source>
+        <translation>Sistema sigue el ajuste claro u oscuro del escritorio.</translation>
+    </message>
 </context>
 <context>
     <name>PrintJob</name>

@@ -81,6 +81,7 @@ void loadGeneralSettings(Options &o, const Settings &s, const AppFolder &folder)
     const int onClose = readSetting(s, AutoBackupOnClose), kept = readSetting(s, AutoBackupsKept);
     o.backupOnClose = onClose >= 0 && onClose <= 2 ? onClose : AutoBackupOnClose.fallback;
     o.backupsKept = kept >= 1 && kept <= 99 ? kept : AutoBackupsKept.fallback;
+    o.colorScheme = colorSchemeNamed(readSetting(s, Setting::ColorScheme));
 }
 
 void saveBackupSettings(Options &o, Settings &s, int onClose, int kept)
@@ -106,6 +107,13 @@ void saveGeneralSettings(Options &o, Settings &s, bool loadAll, bool autoSort, b
     writeSetting(s, AutoSortAfterSearch, autoSort);
     o.autoFillComments = autoFill;
     writeSetting(s, AutoFillComments, autoFill);
+    s.sync();
+}
+
+void saveColorScheme(Options &o, Settings &s, ColorScheme scheme)
+{
+    o.colorScheme = scheme;
+    writeSetting(s, Setting::ColorScheme, colorSchemeName(scheme));
     s.sync();
 }
 

@@ -92,6 +92,17 @@ QWidget *PreferencesDialog::buildGeneralTab()
     autoFillCommentsCheck = makeCheck("autoFillCommentsCheck", tr("Auto &fill comments field when adding a tape"),
                                       o.autoFillComments, page);
     editAutoFillButton = makeButton("editAutoFillButton", tr("&Text..."), page);
+    auto *colorSchemeLabel = new QLabel(tr("&Appearance:"), page);
+    colorSchemeCombo = new QComboBox(page);
+    colorSchemeCombo->setObjectName(QStringLiteral("colorSchemeCombo"));
+    colorSchemeCombo->addItems({tr("System"), tr("Light"), tr("Dark")});
+    colorSchemeCombo->setCurrentIndex(int(o.colorScheme));
+    colorSchemeCombo->setToolTip(tr("System follows the desktop's light or dark setting."));
+    colorSchemeLabel->setBuddy(colorSchemeCombo);
+    auto *colorSchemeRow = new QHBoxLayout;
+    colorSchemeRow->addWidget(colorSchemeLabel);
+    colorSchemeRow->addWidget(colorSchemeCombo);
+    colorSchemeRow->addStretch(1);
 
     // The backup made when closing, into the backups folder beside the data.
     auto *backupGroup = new QGroupBox(tr("Automatic backup"), page);
@@ -130,9 +141,10 @@ QWidget *PreferencesDialog::buildGeneralTab()
     grid->addWidget(sortAfterSearchCheck, 1, 0, 1, 2);
     grid->addWidget(autoFillCommentsCheck, 2, 0);
     grid->addWidget(editAutoFillButton, 2, 1);
-    grid->addWidget(backupGroup, 3, 0, 1, 2);
+    grid->addLayout(colorSchemeRow, 3, 0, 1, 2);
+    grid->addWidget(backupGroup, 4, 0, 1, 2);
     grid->setColumnStretch(0, 1);
-    grid->setRowStretch(4, 1);
+    grid->setRowStretch(5, 1);
 
     connect(editAutoFillButton, &QPushButton::clicked, this, &PreferencesDialog::editAutoFillText);
     return page;

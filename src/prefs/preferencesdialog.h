@@ -57,6 +57,8 @@ public:
     // Never, once a day, once a week: the index is the stored value.
     QComboBox *backupFrequencyCombo = nullptr;
     QSpinBox *backupsKeptSpin = nullptr;
+    // System, Light, Dark, in the order of ColorScheme.
+    QComboBox *colorSchemeCombo = nullptr;
     // Tools
     QListWidget *toolList = nullptr;
     QPushButton *addToolButton = nullptr;

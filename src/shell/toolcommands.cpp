@@ -65,6 +65,11 @@ void ToolCommands::preferences(PreferencesTab tab)
         saveReportViewSettings(options, ctx.settings, dialog.customGradesCheck->isChecked(),
                                dialog.customTrackFormatsCheck->isChecked(), dialog.customTimeFormatCheck->isChecked(),
                                dialog.customHtmlStyleCheck->isChecked());
+        const auto scheme = ColorScheme(dialog.colorSchemeCombo->currentIndex());
+        if (scheme != options.colorScheme) {
+            saveColorScheme(options, ctx.settings, scheme);
+            useColorScheme(scheme);
+        }
     }
     if (toolsChanged) {
         readToolList(dialog, options);

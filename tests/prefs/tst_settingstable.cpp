@@ -32,6 +32,7 @@ private slots:
             writeSetting(s, AutoFillComments, true);
             writeSetting(s, AutoBackupOnClose, 0);
             writeSetting(s, AutoBackupsKept, 12);
+            writeSetting(s, ColorScheme, QStringLiteral("Dark"));
             writeSetting(s, ToolName.numbered(1), QStringLiteral("Editor"));
             writeSetting(s, ToolPath.numbered(1), QStringLiteral("/usr/bin/ed"));
             writeSetting(s, UseCustomGrades, true);
@@ -100,6 +101,7 @@ private slots:
                                     "AutoBackupsKept=12\n"
                                     "AutoFillComments=True\n"
                                     "AutoSortOnIndexAfterSearchOperation=False\n"
+                                    "ColorScheme=Dark\n"
                                     "LoadAllRecordsOnStartup=False\n"
                                     "ToolCount=1\n"
                                     "\n"
