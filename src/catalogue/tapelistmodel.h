@@ -86,10 +86,12 @@ public:
     bool filtered() const { return m_filtered; }
     // Rows held, shown or not.
     int allCount() const { return int(m_rows.size()); }
-    void forEachRow(const std::function<void(const ListedTape &tape, QByteArrayView label)> &visit) const
+    // Rows from .. from + count - 1 held, shown or not, in the list's order.
+    void forEachRow(size_t from, size_t count,
+                    const std::function<void(const ListedTape &tape, QByteArrayView label)> &visit) const
     {
-        for (const ListedTape &t : m_rows)
-            visit(t, labelOf(t));
+        for (size_t i = from; i < m_rows.size() && i - from < count; ++i)
+            visit(m_rows[i], labelOf(m_rows[i]));
     }
 
 signals:
