@@ -3,7 +3,9 @@
 #include "layout/layoutstore.h"
 #include "platform/appfolder.h"
 #include "platform/settings.h"
+#include "platformwidgets/colorscheme.h"
 #include "platformwidgets/qtprompter.h"
+#include "prefs/settingstable.h"
 #include "shell/aboutbox.h"
 #include "shell/accessibility.h"
 #include "shell/commandline.h"
@@ -86,6 +88,8 @@ int main(int argc, char *argv[])
                 .arg(file),
             PromptIcon::Warning, PromptButtons::Ok);
     });
+    // Before the first window, so that it opens in its colours.
+    useColorScheme(colorSchemeNamed(readSetting(settings, Setting::ColorScheme)));
     const AppFolder folder = AppFolder::detect();
     SingleInstance guard;
     LayoutStore layout;

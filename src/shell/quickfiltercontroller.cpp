@@ -148,8 +148,8 @@ QuickFilterController::QuickFilterController(Workspace &space, QWidget *parent)
     connect(&m_run, &FilterRun::resultReady, this, &QuickFilterController::apply);
     const TapeListModel *rows = list->tapeModel();
     m_run.setRowSource([rows](size_t from, size_t count, FoldedTexts &texts) {
-        rows->forEachRow(from, count, [&texts](const ListedTape &t, QByteArrayView label) {
-            texts.add(t.recordNumber, std::string_view(t.index, t.indexLength),
+        rows->forEachRow(from, count, [&texts](const ListedTape &t, QByteArrayView index, QByteArrayView label) {
+            texts.add(t.recordNumber, std::string_view(index.data(), size_t(index.size())),
                       std::string_view(label.data(), size_t(label.size())));
         });
         return size_t(rows->allCount());
@@ -221,8 +221,8 @@ void QuickFilterController::apply()
         searchPanel->setText(m_searchPanel.isEmpty() && !m_refilled ? QString() : searchPanelText(list->count()));
     } else {
         const FilterRun *run = &m_run;
-        list->setRowFilter([run](const ListedTape &tape, QByteArrayView label) {
-            return run->accepts(tape.recordNumber, std::string_view(tape.index, tape.indexLength),
+        list->setRowFilter([run](const ListedTape &tape, QByteArrayView index, QByteArrayView label) {
+            return run->accepts(tape.recordNumber, std::string_view(index.data(), size_t(index.size())),
                                 std::string_view(label.data(), size_t(label.size())));
         });
         searchPanel->setText(searchPanelText(list->count()));
