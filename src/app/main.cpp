@@ -2,6 +2,7 @@
 #include "i18n/translations.h"
 #include "layout/layoutstore.h"
 #include "platform/appfolder.h"
+#include "platform/heapsettings.h"
 #include "platform/settings.h"
 #include "platformwidgets/colorscheme.h"
 #include "platformwidgets/qtprompter.h"
@@ -30,6 +31,7 @@ QString versionLine()
 
 int main(int argc, char *argv[])
 {
+    keepLargeBlocksReturnable();
     QStringList raw;
     for (int i = 1; i < argc; ++i)
         raw << QString::fromLocal8Bit(argv[i]);
