@@ -179,6 +179,10 @@ private slots:
             w->filterEdit->setText(QStringLiteral("R2"));
             QCOMPARE(w->tapeList->count(), 1);
             QCOMPARE(w->tapeList->textAt(0, 0), QStringLiteral("R2"));
+            // Comments count too, one word there and another in the Index#.
+            w->filterEdit->setText(QStringLiteral("r1 FM"));
+            QCOMPARE(w->tapeList->count(), 1);
+            QCOMPARE(w->tapeList->textAt(0, 0), QStringLiteral("R1"));
             w->filterEdit->clear();
             QCOMPARE(w->tapeList->count(), 3);
             w->tapeList->setFocus();
