@@ -1041,6 +1041,17 @@ Erreur n° </translation>
     </message>
 </context>
 <context>
+    <name>InstanceFolder</name>
+    <message>
+        <source>no private folder can be made in %1: %2</source>
+        <translation>impossible de créer un dossier privé dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>the folder made in %1 is not private</source>
+        <translation>le dossier créé dans %1 n’est pas privé</translation>
+    </message>
+</context>
+<context>
     <name>JobProgressDialog</name>
     <message>
         <source>Printing or Searching</source>
@@ -2052,6 +2063,24 @@ Les mises en page intégrées sont utilisées ; le fichier sera conservé sous l
         <source>The catalogue is not opened, so that none of its files is lost.</source>
         <translation>Le catalogue n&apos;est pas ouvert, afin qu&apos;aucun de ses fichiers ne soit perdu.</translation>
     </message>
+    <message>
+        <source>The catalogue is open in a window of Vondle, so it was not purged.<byte value="xd"/>
+Close that window, then purge again.</source>
+        <translation>Le catalogue est ouvert dans une fenêtre de Vondle ; il n’a donc pas été purgé.<byte value="xd"/>
+Fermez cette fenêtre, puis purgez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Vondle cannot make sure that it runs only once: %1</source>
+        <translation>Vondle ne peut pas s’assurer qu’il ne s’exécute qu’une seule fois : %1</translation>
+    </message>
+    <message>
+        <source>It ends, so that two copies never change the catalogue at once.</source>
+        <translation>Il se ferme, afin que deux copies ne modifient jamais le catalogue en même temps.</translation>
+    </message>
+    <message>
+        <source>Vondle</source>
+        <translation>Vondle</translation>
+    </message>
 </context>
 <context>
     <name>PageLayout</name>
@@ -2763,6 +2792,13 @@ Le fichier garde son contenu ; elles seront enregistrées à nouveau à la proch
     <message>
         <source>There is already a sheet named &quot;%1&quot;.</source>
         <translation>Il existe déjà une planche nommée « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>it was given no name to listen under</source>
+        <translation>aucun nom d’écoute ne lui a été donné</translation>
     </message>
 </context>
 <context>
