@@ -154,7 +154,8 @@ void TestPrintQueue::initTestCase()
     QVERIFY2(m_server.waitForStarted(), qPrintable(m_server.errorString()));
     // Answers once it listens; a server that does not start fails here.
     const QDeadlineTimer ready(30000);
-    while (run(sbin(QStringLiteral("lpstat")), {QStringLiteral("-r")}).exitCode != 0) {
+    while (!run(sbin(QStringLiteral("lpstat")), {QStringLiteral("-r")})
+                .output.contains(QLatin1String("scheduler is running"))) {
         QVERIFY2(m_server.state() == QProcess::Running, qPrintable(QString::fromUtf8(m_server.readAll())));
         QVERIFY2(!ready.hasExpired(), "the print server did not answer");
         QThread::msleep(100);
