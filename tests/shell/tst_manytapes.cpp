@@ -168,6 +168,19 @@ private slots:
         QCOMPARE(env.main->store().recordCount(NonDeleted), 1);
     }
 
+    void deleteKey_worksAfterLoadAll()
+    {
+        Env env(Tapes);
+        env.click(QStringLiteral("R2"));
+        // Load All's progress window comes and goes; the list keeps its keys.
+        env.main->tapeCommands().loadAll();
+        QTRY_COMPARE(QApplication::activeWindow(), env.main.get());
+        env.click(QStringLiteral("R3"));
+        QTest::keyClick(env.list(), Qt::Key_Delete);
+        QCOMPARE(env.shown(), (QStringList{"R1", "R2", "X9"}));
+        QCOMPARE(env.deleted(3), int16_t(-1));
+    }
+
     void undeleteSeveral_inTheDeletedWindow()
     {
         Env env(Tapes, {1, 2, 3});
