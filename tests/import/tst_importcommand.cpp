@@ -143,6 +143,33 @@ private slots:
         QCOMPARE(mainList(*env.w)->count(), 1);
         QCOMPARE(mainList(*env.w)->textAt(0, 5), QStringLiteral("Kept"));
         QVERIFY(!mainAction(*env.w, "undoImportAction")->isEnabled());
+
+        // Redo puts the same tapes in again under the same record numbers.
+        QCOMPARE(mainAction(*env.w, "redoAction")->text(), QStringLiteral("Redo Import"));
+        mainAction(*env.w, "redoAction")->trigger();
+        QCOMPARE(env.w->store().recordCount(NonDeleted), 2);
+        QCOMPARE(env.w->store().recordCount(Total), 2);
+        QVERIFY(retrieveTape(env.w->store(), t, 1).ok());
+        QCOMPARE(t.label, QStringLiteral("Changed"));
+        QVERIFY(retrieveTape(env.w->store(), t, 2).ok());
+        QCOMPARE(t.indexNumber, QStringLiteral("NEW-1"));
+        QCOMPARE(t.label, QStringLiteral("Added"));
+        labels.clear();
+        for (int i = 0; i < mainList(*env.w)->count(); ++i)
+            labels << mainList(*env.w)->textAt(i, 5);
+        labels.sort();
+        QCOMPARE(labels, (QStringList{"Added", "Changed"}));
+        QCOMPARE(env.w->tapeCommands().deletedWindow()->tapeList->count(), 0);
+        QVERIFY(mainAction(*env.w, "undoImportAction")->isEnabled());
+
+        // Taken back from its own menu entry, the history's step still puts it in again.
+        mainAction(*env.w, "undoImportAction")->trigger();
+        QCOMPARE(env.w->store().recordCount(NonDeleted), 1);
+        mainAction(*env.w, "undoAction")->trigger();
+        QCOMPARE(env.w->store().recordCount(NonDeleted), 1);
+        mainAction(*env.w, "redoAction")->trigger();
+        QCOMPARE(env.w->store().recordCount(NonDeleted), 2);
+        QCOMPARE(mainList(*env.w)->count(), 2);
     }
 
     void preview_isOneStopAndOpensTheColumnsField()
