@@ -733,6 +733,18 @@ Error n.º </translation>
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
+    <message>
+        <source>%1 is not a regular file (a folder, a pipe or a device)</source>
+        <translation>%1 no es un archivo normal (una carpeta, una tubería o un dispositivo)</translation>
+    </message>
+    <message>
+        <source>%1 is larger than a file of its kind can be</source>
+        <translation>%1 es más grande de lo que puede ser un archivo de su tipo</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 no se puede leer: %2</translation>
+    </message>
 </context>
 <context>
     <name>GradeDescriptionsDialog</name>
@@ -2043,6 +2055,16 @@ Se usan los diseños incorporados; el archivo se conservará como «%3» la pró
     <message>
         <source>The catalogue is not opened, so that none of its files is lost.</source>
         <translation>El catálogo no se abre, para que no se pierda ninguno de sus archivos.</translation>
+    </message>
+    <message>
+        <source>These files could not be read:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+The defaults are used in their place, and the files are left as they are.</source>
+        <translation>No se pudieron leer estos archivos:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Se usan los valores predeterminados en su lugar y los archivos se dejan como están.</translation>
     </message>
     <message>
         <source>The catalogue is open in a window of Vondle, so it was not purged.<byte value="xd"/>

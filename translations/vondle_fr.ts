@@ -733,6 +733,18 @@ Erreur n° </translation>
         <source>it is not a regular file</source>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
+    <message>
+        <source>%1 is not a regular file (a folder, a pipe or a device)</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire (un dossier, un tube ou un périphérique)</translation>
+    </message>
+    <message>
+        <source>%1 is larger than a file of its kind can be</source>
+        <translation>%1 est plus grand qu&apos;un fichier de ce type ne peut l&apos;être</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
 </context>
 <context>
     <name>GradeDescriptionsDialog</name>
@@ -2043,6 +2055,16 @@ Les mises en page intégrées sont utilisées ; le fichier sera conservé sous l
     <message>
         <source>The catalogue is not opened, so that none of its files is lost.</source>
         <translation>Le catalogue n&apos;est pas ouvert, afin qu&apos;aucun de ses fichiers ne soit perdu.</translation>
+    </message>
+    <message>
+        <source>These files could not be read:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+The defaults are used in their place, and the files are left as they are.</source>
+        <translation>Ces fichiers n&apos;ont pas pu être lus :<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Les valeurs par défaut sont utilisées à leur place, et les fichiers sont laissés tels quels.</translation>
     </message>
     <message>
         <source>The catalogue is open in a window of Vondle, so it was not purged.<byte value="xd"/>

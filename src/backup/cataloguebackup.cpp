@@ -5,6 +5,7 @@
 #include "files/fileio.h"
 #include "files/safefile.h"
 #include "platform/appfolder.h"
+#include "platform/settings.h"
 #include "store/recordstore.h"
 
 #include <QCoreApplication>
@@ -225,10 +226,10 @@ QString CatalogueFiles::picturePath(const QString &name) const
     return picturesFolder + QLatin1Char('/') + parts.join(QLatin1Char('/'));
 }
 
-CatalogueFiles catalogueFiles(const AppFolder &folder, const QString &settingsPath)
+CatalogueFiles catalogueFiles(const AppFolder &folder, const Settings &settings)
 {
-    return {folder.dataDir(), folder.presetsPath(),      folder.autoFillPath(),
-            settingsPath,     folder.labelLayoutsPath(), folder.picturesDir()};
+    return {folder.dataDir(),    folder.presetsPath(),      folder.autoFillPath(),
+            settings.filePath(), folder.labelLayoutsPath(), folder.picturesDir()};
 }
 
 QString backupsFolder(const AppFolder &folder)

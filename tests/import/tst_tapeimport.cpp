@@ -5,6 +5,7 @@
 #include "export/htmlstylepresets.h"
 #include "export/reportwriter.h"
 #include "files/fileio.h"
+#include "filesteps.h"
 #include "import/delimitedreader.h"
 #include "import/importcommit.h"
 #include "import/importsession.h"
@@ -22,6 +23,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(ImportField)
 
@@ -239,12 +241,13 @@ private slots:
         QTemporaryDir dir;
         const QString fifo = dir.filePath(QStringLiteral("pipe.csv"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString zero = dir.filePath(QStringLiteral("zero"));
+        QVERIFY(makeDeviceNode(zero, true));
         // A pipe without a writer must not hold the open.
         const QByteArray seen = runWithWatchdog(
             [&] {
                 QByteArray out;
-                for (const QString &path :
-                     {fifo, QStringLiteral("/dev/zero"), dir.path(), dir.filePath(QStringLiteral("missing.csv"))}) {
+                for (const QString &path : {fifo, zero, dir.path(), dir.filePath(QStringLiteral("missing.csv"))}) {
                     QFile f;
                     QString error;
                     out += (openImportFile(f, path, error) ? "opened" : error.toUtf8()) + '\n';
