@@ -415,8 +415,9 @@ QImage PictureStore::thumbnail(int32_t record, const TapePicture &picture, QStri
     const QString cached = cacheFolder + QLatin1Char('/') + picture.file + QStringLiteral(".png");
     const QFileInfo sourceInfo(source), cacheInfo(cached);
     if (cacheInfo.isFile() && sourceInfo.isFile() && cacheInfo.lastModified() >= sourceInfo.lastModified()) {
-        QImage image;
-        if (image.load(cached, "PNG"))
+        QString ignored; // a cache that does not read is made again
+        const QImage image = readPicture(cached, QSize(), ignored);
+        if (!image.isNull())
             return image;
     }
     const QImage image = readPicture(source, QSize(ThumbnailSize, ThumbnailSize), error);

@@ -94,9 +94,15 @@ void Settings::openShadow(const QString &file)
         m_settings = std::make_unique<QSettings>(m_shadow->fileName(), QSettings::IniFormat);
         return;
     }
-    // No scratch file anywhere: work on the file itself, only to read it
-    // (and never on one that could not be read: QSettings would block on a pipe).
-    m_settings = std::make_unique<QSettings>(m_readProblem.isEmpty() ? file : QString(), QSettings::IniFormat);
+    // No scratch file anywhere: what the file holds is kept in memory only,
+    // and a save first makes a scratch file. QSettings never gets the file
+    // itself to write (nor one that could not be read: it would block on a pipe).
+    m_settings = std::make_unique<QSettings>(QString(), QSettings::IniFormat);
+    if (m_readProblem.isEmpty()) {
+        const QSettings original(file, QSettings::IniFormat);
+        for (const QString &k : original.allKeys())
+            m_settings->setValue(k, original.value(k));
+    }
 }
 
 bool Settings::reload()
@@ -181,6 +187,11 @@ bool Settings::save()
 {
     if (!m_readProblem.isEmpty())
         return false;
+    if (!m_shadow) {
+        rebuildShadow();
+        if (!m_shadow)
+            return false;
+    }
     m_settings->sync();
     if (m_settings->status() != QSettings::NoError) {
         // QSettings keeps an error for good: carry on with a new one.
@@ -188,8 +199,6 @@ bool Settings::save()
             rebuildShadow();
         return false;
     }
-    if (!m_shadow)
-        return true;
     QByteArray bytes;
     if (readRegularFile(m_shadow->fileName(), MaxSettingsFile, bytes) != ReadResult::Ok)
         return false;

@@ -27,14 +27,14 @@
 namespace {
 
 // The main list's rule: every word somewhere in the Index#, the Label or the comments.
-bool filterMatches(const QuickFilter &filter, RecordStore &store, const ListedTape &tape, QByteArrayView label)
+bool filterMatches(const QuickFilter &filter, RecordStore &store, int32_t record, QByteArrayView index,
+                   QByteArrayView label)
 {
     if (filter.unmatchable())
         return false;
     std::vector<char> found(size_t(filter.wordCount()), 0);
     auto allFound = [&] { return std::all_of(found.begin(), found.end(), [](char f) { return f != 0; }); };
     std::string text;
-    const QByteArrayView index = tape.indexBytes();
     QuickFilter::foldInto(text, index.data(), size_t(index.size()));
     // A word cannot run from the Index# on into the Label.
     text.push_back('\x01');
@@ -43,7 +43,7 @@ bool filterMatches(const QuickFilter &filter, RecordStore &store, const ListedTa
     if (allFound())
         return true;
     const char *image = nullptr;
-    if (store.recordLength() < TapeRecordLength || !store.retrieveRecordView(image, tape.recordNumber).ok())
+    if (store.recordLength() < TapeRecordLength || !store.retrieveRecordView(image, record).ok())
         return false;
     text.clear();
     const char *comments = image + TapeOffsets::comments;
@@ -118,9 +118,10 @@ DeletedTapesWindow::DeletedTapesWindow(AppContext &ctx, TapeList *mainList, QWid
             tapeList->clearRowFilter();
         } else {
             RecordStore *store = &m_ctx.store;
-            tapeList->setRowFilter([filter, store](const ListedTape &tape, QByteArrayView label) {
-                return filterMatches(*filter, *store, tape, label);
-            });
+            tapeList->setRowFilter(
+                [filter, store](const ListedTape &tape, QByteArrayView index, QByteArrayView label) {
+                    return filterMatches(*filter, *store, tape.recordNumber, index, label);
+                });
         }
         onHighlightChanged();
     });

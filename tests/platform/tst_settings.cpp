@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -185,6 +186,35 @@ private slots:
         QCOMPARE(told, QStringList{ini});
         QCOMPARE(readFile(ini), before);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("vondle.ini")});
+    }
+
+    // With no scratch file to be had when the store opened, the values are
+    // still read, and the save goes through the file layer's replace (never
+    // QSettings writing the file itself, which would put a file in place of
+    // a link).
+    void noScratchAtOpen_savesThroughTheLayer()
+    {
+        QTemporaryDir dir;
+        const QString real = dir.filePath(QStringLiteral("dotfiles/vondle.ini"));
+        QVERIFY(QDir().mkpath(QFileInfo(real).absolutePath()));
+        {
+            QFile f(real);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[Settings]\nOld=kept\n");
+        }
+        const QString ini = dir.filePath(QStringLiteral("vondle.ini"));
+        QVERIFY(QFile::link(real, ini));
+        FileSteps steps;
+        steps.fail(QStringLiteral("write .vondle.ini*"), ENOSPC);
+        Settings s(ini);
+        steps.fail(QString(), 0);
+        QCOMPARE(s.read(QStringLiteral("Settings"), QStringLiteral("Old"), {}), QStringLiteral("kept"));
+        s.write(QStringLiteral("Settings"), QStringLiteral("New"), QStringLiteral("value"));
+        steps.clear();
+        QVERIFY(s.sync());
+        QVERIFY(steps.steps.contains(QStringLiteral("rename tmp vondle.ini")));
+        QVERIFY(QFileInfo(ini).isSymLink());
+        QCOMPARE(readFile(real), QByteArray("[Settings]\nNew=value\nOld=kept\n"));
     }
 
     // A file put in place behind the store's back (a restore) is read again

@@ -160,6 +160,24 @@ Outcome restoreBackup(const QString &dir, const QString &path)
     return o;
 }
 
+// Back Up reads every file of the catalogue; here the auto-fill text is the odd one.
+Outcome makeBackup(const QString &dir, const QString &path)
+{
+    RecordStore store;
+    const QString data = dir + QStringLiteral("/target/data");
+    if (!store.initialize(TapeRecordLength, data, QStringLiteral("ReelData")).ok() || !store.open().ok())
+        return {QStringLiteral("<no store>"), true};
+    CatalogueFiles from;
+    from.storeFolder = data;
+    from.autoFillPath = path;
+    FileLayer files;
+    CatalogueBackup backup(files);
+    Outcome o;
+    o.wrote = backup.write(from, QStringLiteral("Vondle"), 1, 1, dir + QStringLiteral("/target/made.tar.gz"));
+    o.message = backup.errorString();
+    return o;
+}
+
 using Reader = Outcome (*)(const QString &dir, const QString &path);
 
 struct ReaderCase {
@@ -191,6 +209,8 @@ const ReaderCase Readers[] = {
      "\"%2\" is larger than 200 MB, too large for a picture."},
     {"import source", importFile, "tapes.csv", "%1 is not a file that can be imported (a folder, pipe or device).",
      "The file is larger than 512 MB."},
+    {"backup made", makeBackup, "AutoFillText.txt", "%1 cannot be read: it is not a regular file",
+     "%1 is larger than a file of its kind can be"},
     {"backup to restore", restoreBackup, "backup.tar.gz", "%1 cannot be read: it is not a regular file",
      "%1 is not a Vondle backup"},
 };
