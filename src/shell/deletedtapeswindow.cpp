@@ -118,10 +118,9 @@ DeletedTapesWindow::DeletedTapesWindow(AppContext &ctx, TapeList *mainList, QWid
             tapeList->clearRowFilter();
         } else {
             RecordStore *store = &m_ctx.store;
-            tapeList->setRowFilter(
-                [filter, store](const ListedTape &tape, QByteArrayView index, QByteArrayView label) {
-                    return filterMatches(*filter, *store, tape.recordNumber, index, label);
-                });
+            tapeList->setRowFilter([filter, store](const ListedTape &tape, QByteArrayView index, QByteArrayView label) {
+                return filterMatches(*filter, *store, tape.recordNumber, index, label);
+            });
         }
         onHighlightChanged();
     });
