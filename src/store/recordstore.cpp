@@ -656,6 +656,9 @@ void RecordStore::openScanFiles(ScanFiles &files) const
     // which stays valid should the store close).
     const auto own = [](int fd) {
         const int r = reopen(fd);
+        // A scan reads front to back: a larger read-ahead for it alone.
+        if (r >= 0)
+            ::posix_fadvise(r, 0, 0, POSIX_FADV_SEQUENTIAL);
         return r >= 0 || fd < 0 ? r : ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     };
     if (files.m_index < 0)
@@ -670,6 +673,9 @@ void RecordStore::ScanFiles::adviseRecords(int32_t first, int32_t count) const
 {
     if (m_data < 0 || first < 1 || count <= 0 || m_recordLength <= 0)
         return;
+    if (m_index >= 0)
+        ::posix_fadvise(m_index, off_t(first - 1) * IndexEntryBytes, off_t(count) * IndexEntryBytes,
+                        POSIX_FADV_WILLNEED);
     ::posix_fadvise(m_data, off_t(first - 1) * m_recordLength, off_t(count) * m_recordLength, POSIX_FADV_WILLNEED);
 }
 
@@ -726,7 +732,8 @@ DbResult RecordStore::undeleteRecord(int32_t n)
 
 // The journal names the change, then the flag and then the counter are
 // synced before it is reported: open explains a counter one off only by the
-// journal's record. A failure puts both back, counter first.
+// journal's record. A failure puts both back, counter first. A bulk load
+// (a store built whole) is synced once at its end instead.
 DbResult RecordStore::flagChange(const char *op, int32_t n, int16_t kind, int16_t deleted, int16_t modified)
 {
     DbResult c = check(op, n, true);
@@ -742,28 +749,28 @@ DbResult RecordStore::flagChange(const char *op, int32_t n, int16_t kind, int16_
         return {DbErrRefused, QStringLiteral("qDBDeleteRecord() - The record has already been deleted.")};
     if (kind == storejournal::Undelete && wasDeleted == 0)
         return {DbErrRefused, QStringLiteral("qDBUnDeleteRecord() - The record has not been deleted.")};
-    r = writeJournal(n, kind, wasDeleted, wasModified, nullptr, nullptr);
+    r = m_bulkLoad ? clearEditJournal() : writeJournal(n, kind, wasDeleted, wasModified, nullptr, nullptr);
     if (r != 0)
         return fileError(op, r, QString(), editJournalPath());
     const int32_t counted = m_deletedRecords;
     bool infoWritten = false;
     auto undo = [&](const DbResult &failure) {
         m_deletedRecords = counted;
-        if (infoWritten && writeInfoFile() == 0)
+        if (infoWritten && writeInfoFile() == 0 && !m_bulkLoad)
             fileio::syncFile(m_infoFd);
-        if (writeIndexEntry(n, wasDeleted, wasModified) == 0)
+        if (writeIndexEntry(n, wasDeleted, wasModified) == 0 && !m_bulkLoad)
             fileio::syncFile(m_indexFd);
         return failure;
     };
     r = writeIndexEntry(n, deleted, modified);
-    if (r == 0)
+    if (r == 0 && !m_bulkLoad)
         r = fileio::syncFile(m_indexFd);
     if (r != 0)
         return undo(fileError(op, r, QString(), m_indexPath));
     m_deletedRecords += deleted != 0 ? 1 : -1;
     infoWritten = true;
     r = writeInfoFile();
-    if (r == 0)
+    if (r == 0 && !m_bulkLoad)
         r = fileio::syncFile(m_infoFd);
     if (r != 0)
         return undo(fileError(op, r, QStringLiteral(":WriteInfoFile()"), m_infoPath));
