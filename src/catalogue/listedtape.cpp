@@ -71,12 +71,11 @@ ListedTape decodeListedTape(const char *head, int32_t recordNumber, RowForm form
     t.indexLength = uint8_t(index.size());
     t.lengthTextLength = uint8_t(length.size());
     t.labelLength = uint8_t(label.size());
-    char *to = texts;
-    for (const QByteArrayView text : {index, length, label}) {
-        if (!text.isEmpty()) // an empty view may have no bytes at all
-            std::memcpy(to, text.data(), size_t(text.size()));
-        to += text.size();
-    }
+    std::memcpy(texts, index.data(), size_t(index.size()));
+    // An added row's length is a null view: memcpy may not be given its pointer.
+    if (!length.isEmpty())
+        std::memcpy(texts + index.size(), length.data(), size_t(length.size()));
+    std::memcpy(texts + index.size() + length.size(), label.data(), size_t(label.size()));
     t.lengthFeet = roundToInt32(fieldValue(typed));
     return t;
 }
