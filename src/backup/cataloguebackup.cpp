@@ -187,6 +187,7 @@ QVector<CatalogueFiles::Entry> CatalogueFiles::entries() const
         {QStringLiteral("AutoFillText.txt"), autoFillPath},
         {QStringLiteral("settings.conf"), settingsPath},
         {QStringLiteral("LabelLayouts.json"), labelLayoutsPath},
+        {QStringLiteral("SavedSearches.txt"), savedSearchesPath},
     };
     if (picturesFolder.isEmpty())
         return list;
@@ -227,8 +228,8 @@ QString CatalogueFiles::picturePath(const QString &name) const
 
 CatalogueFiles catalogueFiles(const AppFolder &folder, const QString &settingsPath)
 {
-    return {folder.dataDir(), folder.presetsPath(),      folder.autoFillPath(),
-            settingsPath,     folder.labelLayoutsPath(), folder.picturesDir()};
+    return {folder.dataDir(),          folder.presetsPath(), folder.autoFillPath(),     settingsPath,
+            folder.labelLayoutsPath(), folder.picturesDir(), folder.savedSearchesPath()};
 }
 
 QString backupsFolder(const AppFolder &folder)
