@@ -340,7 +340,7 @@ void SavedSearchList::load()
         m_problem = QCoreApplication::translate(
                         "SavedSearches",
                         "The saved searches file %1 is larger than a saved searches file can be; it was not read. "
-                        "It is kept as it is until a search is saved, and then beside it as %2.")
+                        "It is left as it is until the saved searches are changed, and then kept as %2.")
                         .arg(shown, QDir::toNativeSeparators(m_filePath + QStringLiteral(".damaged")));
         return;
     case ReadResult::Failed:
@@ -352,17 +352,17 @@ void SavedSearchList::load()
     m_searches = read.searches;
     if (!read.ours && !bytes.isEmpty()) {
         m_setAside = true;
-        m_problem
-            = QCoreApplication::translate("SavedSearches",
-                                          "The file %1 is not a saved searches file; no search was read from it. "
-                                          "It is kept as it is until a search is saved, and then beside it as %2.")
-                  .arg(shown, QDir::toNativeSeparators(m_filePath + QStringLiteral(".damaged")));
+        m_problem = QCoreApplication::translate(
+                        "SavedSearches",
+                        "The file %1 is not a saved searches file; no search was read from it. "
+                        "It is left as it is until the saved searches are changed, and then kept as %2.")
+                        .arg(shown, QDir::toNativeSeparators(m_filePath + QStringLiteral(".damaged")));
     } else if (read.badEntries > 0) {
         m_setAside = true;
         m_problem = QCoreApplication::translate("SavedSearches",
                                                 "The saved searches file %1 is damaged at line %2: %3 of its entries "
-                                                "could not be read. The other searches are kept; the file is kept as "
-                                                "it is until a search is saved, and then beside it as %4.")
+                                                "could not be read. The other searches are kept; the file is left "
+                                                "as it is until the saved searches are changed, and then kept as %4.")
                         .arg(shown, QString::number(read.firstBadLine), QString::number(read.badEntries),
                              QDir::toNativeSeparators(m_filePath + QStringLiteral(".damaged")));
     }
