@@ -1041,6 +1041,17 @@ Fehler Nr. </translation>
     </message>
 </context>
 <context>
+    <name>InstanceFolder</name>
+    <message>
+        <source>no private folder can be made in %1: %2</source>
+        <translation>in %1 lässt sich kein privater Ordner anlegen: %2</translation>
+    </message>
+    <message>
+        <source>the folder made in %1 is not private</source>
+        <translation>der in %1 angelegte Ordner ist nicht privat</translation>
+    </message>
+</context>
+<context>
     <name>JobProgressDialog</name>
     <message>
         <source>Printing or Searching</source>
@@ -2089,6 +2100,24 @@ Es werden die eingebauten Layouts verwendet; die Datei wird beim nächsten Speic
         <translation>Gespeicherte Suchen &amp;verwalten...</translation>
     </message>
     <message>
+        <source>The catalogue is open in a window of Vondle, so it was not purged.<byte value="xd"/>
+Close that window, then purge again.</source>
+        <translation>Der Katalog ist in einem Fenster von Vondle geöffnet und wurde daher nicht bereinigt.<byte value="xd"/>
+Schließen Sie dieses Fenster und bereinigen Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>Vondle cannot make sure that it runs only once: %1</source>
+        <translation>Vondle kann nicht sicherstellen, dass es nur einmal läuft: %1</translation>
+    </message>
+    <message>
+        <source>It ends, so that two copies never change the catalogue at once.</source>
+        <translation>Es wird beendet, damit nie zwei Kopien den Katalog gleichzeitig ändern.</translation>
+    </message>
+    <message>
+        <source>Vondle</source>
+        <translation>Vondle</translation>
+    </message>
+    <message>
         <source>No tapes match the saved search &quot;%1&quot;.</source>
         <translation>Kein Band passt zur gespeicherten Suche „%1“.</translation>
     </message>
@@ -2897,6 +2926,13 @@ Die Datei behält ihren bisherigen Inhalt; bei der nächsten Änderung werden si
     <message>
         <source>There is already a sheet named &quot;%1&quot;.</source>
         <translation>Es gibt schon einen Bogen namens „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>it was given no name to listen under</source>
+        <translation>ihm wurde kein Name zum Lauschen gegeben</translation>
     </message>
 </context>
 <context>

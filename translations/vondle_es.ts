@@ -1041,6 +1041,17 @@ Error n.º </translation>
     </message>
 </context>
 <context>
+    <name>InstanceFolder</name>
+    <message>
+        <source>no private folder can be made in %1: %2</source>
+        <translation>no se puede crear una carpeta privada en %1: %2</translation>
+    </message>
+    <message>
+        <source>the folder made in %1 is not private</source>
+        <translation>la carpeta creada en %1 no es privada</translation>
+    </message>
+</context>
+<context>
     <name>JobProgressDialog</name>
     <message>
         <source>Printing or Searching</source>
@@ -2089,6 +2100,24 @@ Se usan los diseños incorporados; el archivo se conservará como «%3» la pró
         <translation>&amp;Administrar búsquedas guardadas...</translation>
     </message>
     <message>
+        <source>The catalogue is open in a window of Vondle, so it was not purged.<byte value="xd"/>
+Close that window, then purge again.</source>
+        <translation>El catálogo está abierto en una ventana de Vondle, por lo que no se ha depurado.<byte value="xd"/>
+Cierre esa ventana y vuelva a depurar.</translation>
+    </message>
+    <message>
+        <source>Vondle cannot make sure that it runs only once: %1</source>
+        <translation>Vondle no puede asegurarse de ejecutarse una sola vez: %1</translation>
+    </message>
+    <message>
+        <source>It ends, so that two copies never change the catalogue at once.</source>
+        <translation>Se cierra para que nunca dos copias cambien el catálogo a la vez.</translation>
+    </message>
+    <message>
+        <source>Vondle</source>
+        <translation>Vondle</translation>
+    </message>
+    <message>
         <source>No tapes match the saved search &quot;%1&quot;.</source>
         <translation>Ninguna cinta coincide con la búsqueda guardada «%1».</translation>
     </message>
@@ -2897,6 +2926,13 @@ El archivo conserva lo que tenía; se guardarán de nuevo con el próximo cambio
     <message>
         <source>There is already a sheet named &quot;%1&quot;.</source>
         <translation>Ya existe una hoja llamada «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>it was given no name to listen under</source>
+        <translation>no se le dio ningún nombre en el que escuchar</translation>
     </message>
 </context>
 <context>

@@ -1041,6 +1041,17 @@ Erreur n° </translation>
     </message>
 </context>
 <context>
+    <name>InstanceFolder</name>
+    <message>
+        <source>no private folder can be made in %1: %2</source>
+        <translation>impossible de créer un dossier privé dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>the folder made in %1 is not private</source>
+        <translation>le dossier créé dans %1 n’est pas privé</translation>
+    </message>
+</context>
+<context>
     <name>JobProgressDialog</name>
     <message>
         <source>Printing or Searching</source>
@@ -2066,7 +2077,7 @@ Les mises en page intégrées sont utilisées ; le fichier sera conservé sous l
     </message>
     <message>
         <source>Printing 1 tape</source>
-        <translation>Impression d'une bande</translation>
+        <translation>Impression d&apos;une bande</translation>
     </message>
     <message>
         <source>Printing %1 tapes</source>
@@ -2087,6 +2098,24 @@ Les mises en page intégrées sont utilisées ; le fichier sera conservé sous l
     <message>
         <source>&amp;Manage Saved Searches...</source>
         <translation>&amp;Gérer les recherches enregistrées...</translation>
+    </message>
+    <message>
+        <source>The catalogue is open in a window of Vondle, so it was not purged.<byte value="xd"/>
+Close that window, then purge again.</source>
+        <translation>Le catalogue est ouvert dans une fenêtre de Vondle ; il n’a donc pas été purgé.<byte value="xd"/>
+Fermez cette fenêtre, puis purgez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Vondle cannot make sure that it runs only once: %1</source>
+        <translation>Vondle ne peut pas s’assurer qu’il ne s’exécute qu’une seule fois : %1</translation>
+    </message>
+    <message>
+        <source>It ends, so that two copies never change the catalogue at once.</source>
+        <translation>Il se ferme, afin que deux copies ne modifient jamais le catalogue en même temps.</translation>
+    </message>
+    <message>
+        <source>Vondle</source>
+        <translation>Vondle</translation>
     </message>
     <message>
         <source>No tapes match the saved search &quot;%1&quot;.</source>
@@ -2548,11 +2577,11 @@ Voulez-vous vraiment le faire ?</translation>
     <name>SavedSearches</name>
     <message>
         <source>The saved searches file %1 is not a regular file.</source>
-        <translation>Le fichier des recherches enregistrées %1 n'est pas un fichier ordinaire.</translation>
+        <translation>Le fichier des recherches enregistrées %1 n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>The saved searches file %1 is larger than a saved searches file can be; it was not read. It is left as it is until the saved searches are changed, and then kept as %2.</source>
-        <translation>Le fichier des recherches enregistrées %1 est plus grand qu'un tel fichier ne peut l'être ; il n'a pas été lu. Il reste tel quel jusqu'à ce que les recherches enregistrées soient modifiées, puis il est conservé sous le nom %2.</translation>
+        <translation>Le fichier des recherches enregistrées %1 est plus grand qu&apos;un tel fichier ne peut l&apos;être ; il n&apos;a pas été lu. Il reste tel quel jusqu&apos;à ce que les recherches enregistrées soient modifiées, puis il est conservé sous le nom %2.</translation>
     </message>
     <message>
         <source>The saved searches file %1 cannot be read.</source>
@@ -2560,19 +2589,19 @@ Voulez-vous vraiment le faire ?</translation>
     </message>
     <message>
         <source>The file %1 is not a saved searches file; no search was read from it. It is left as it is until the saved searches are changed, and then kept as %2.</source>
-        <translation>Le fichier %1 n'est pas un fichier de recherches enregistrées ; aucune recherche n'en a été lue. Il reste tel quel jusqu'à ce que les recherches enregistrées soient modifiées, puis il est conservé sous le nom %2.</translation>
+        <translation>Le fichier %1 n&apos;est pas un fichier de recherches enregistrées ; aucune recherche n&apos;en a été lue. Il reste tel quel jusqu&apos;à ce que les recherches enregistrées soient modifiées, puis il est conservé sous le nom %2.</translation>
     </message>
     <message>
         <source>The saved searches file %1 is damaged at line %2: %3 of its entries could not be read. The other searches are kept; the file is left as it is until the saved searches are changed, and then kept as %4.</source>
-        <translation>Le fichier des recherches enregistrées %1 est endommagé à la ligne %2 : %3 de ses entrées n'ont pas pu être lues. Les autres recherches sont conservées ; le fichier reste tel quel jusqu'à ce que les recherches enregistrées soient modifiées, puis il est conservé sous le nom %4.</translation>
+        <translation>Le fichier des recherches enregistrées %1 est endommagé à la ligne %2 : %3 de ses entrées n&apos;ont pas pu être lues. Les autres recherches sont conservées ; le fichier reste tel quel jusqu&apos;à ce que les recherches enregistrées soient modifiées, puis il est conservé sous le nom %4.</translation>
     </message>
     <message>
         <source>A saved search needs a name of at most %1 characters.</source>
-        <translation>Une recherche enregistrée doit avoir un nom d'au plus %1 caractères.</translation>
+        <translation>Une recherche enregistrée doit avoir un nom d&apos;au plus %1 caractères.</translation>
     </message>
     <message>
         <source>No more than %1 searches can be saved.</source>
-        <translation>Impossible d'enregistrer plus de %1 recherches.</translation>
+        <translation>Impossible d&apos;enregistrer plus de %1 recherches.</translation>
     </message>
     <message>
         <source>A search named &quot;%1&quot; is already saved.</source>
@@ -2615,7 +2644,7 @@ Voulez-vous vraiment le faire ?</translation>
     </message>
     <message>
         <source>The search could not be renamed: %1</source>
-        <translation>La recherche n'a pas pu être renommée : %1</translation>
+        <translation>La recherche n&apos;a pas pu être renommée : %1</translation>
     </message>
     <message>
         <source>Delete Saved Search</source>
@@ -2627,7 +2656,7 @@ Voulez-vous vraiment le faire ?</translation>
     </message>
     <message>
         <source>The search could not be deleted: %1</source>
-        <translation>La recherche n'a pas pu être supprimée : %1</translation>
+        <translation>La recherche n&apos;a pas pu être supprimée : %1</translation>
     </message>
 </context>
 <context>
@@ -2809,7 +2838,7 @@ Modifiez vos critères de recherche et réessayez.</translation>
     </message>
     <message>
         <source>The search could not be saved: %1</source>
-        <translation>La recherche n'a pas pu être enregistrée : %1</translation>
+        <translation>La recherche n&apos;a pas pu être enregistrée : %1</translation>
     </message>
 </context>
 <context>
@@ -2897,6 +2926,13 @@ Le fichier garde son contenu ; elles seront enregistrées à nouveau à la proch
     <message>
         <source>There is already a sheet named &quot;%1&quot;.</source>
         <translation>Il existe déjà une planche nommée « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>it was given no name to listen under</source>
+        <translation>aucun nom d’écoute ne lui a été donné</translation>
     </message>
 </context>
 <context>

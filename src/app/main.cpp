@@ -92,8 +92,14 @@ int main(int argc, char *argv[])
     MainWindow window(prompter, settings, folder, QApplication::arguments().mid(1));
     window.setInstanceGuard(&guard);
     window.setLayoutStore(&layout);
-    if (!window.startUp())
-        return 0;
+    if (!window.startUp()) {
+        if (!window.refusal().isEmpty())
+            std::fputs(qPrintable(QStringLiteral("vondle: ")
+                                  + window.refusal().replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                                  + QLatin1Char('\n')),
+                       stderr);
+        return window.exitStatus();
+    }
     window.show();
     return app.exec();
 }

@@ -86,6 +86,11 @@ public:
     bool filtered() const { return m_filtered; }
     // Rows held, shown or not.
     int allCount() const { return int(m_rows.size()); }
+    void forEachRow(const std::function<void(const ListedTape &tape, QByteArrayView label)> &visit) const
+    {
+        for (const ListedTape &t : m_rows)
+            visit(t, labelOf(t));
+    }
 
 signals:
     void sortingChanged();

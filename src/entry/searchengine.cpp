@@ -106,6 +106,7 @@ private:
                 c.failedAt = c.end = c.first;
                 return;
             }
+            files->adviseRecords(c.first, count);
             for (int32_t i = 0; i < count && !stopping; ++i) {
                 const int32_t r = c.first + i;
                 const bool live = (*flags)[size_t(i)] == 0;

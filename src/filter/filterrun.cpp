@@ -1,221 +1,247 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "filterrun.h"
 
+#include "catalogue/taperecord.h"
+
+#include <QThread>
+
 #include <algorithm>
+#include <atomic>
+#include <limits>
 
-FilterRun::FilterRun(QObject *parent) : QObject(parent)
+void FoldedTexts::reserve(size_t rows, int32_t highestRecord)
 {
-    m_slice.setSingleShot(true);
-    m_slice.setInterval(0);
-    connect(&m_slice, &QTimer::timeout, this, [this] { runSlice(false); });
+    m_bytes.reserve(rows * 40);
+    if (highestRecord > 0 && size_t(highestRecord) >= m_of.size())
+        m_of.resize(size_t(highestRecord) + 1);
 }
 
-void FilterRun::setText(const QString &text)
+void FoldedTexts::fold(std::string &out, std::string_view index, std::string_view label)
 {
-    const QuickFilter next(text);
-    if (next.isEmpty()) {
-        // A cleared filter holds nothing: at hundreds of thousands of rows
-        // its folded texts and per-record flags are megabytes.
-        m_slice.stop();
-        m_filter = next;
-        m_collecting = false;
-        forgetTexts();
-        for (std::vector<uint8_t> *v : {&m_passed, &m_passedLast, &m_commentMatched})
-            std::vector<uint8_t>().swap(*v);
-        std::vector<int32_t>().swap(m_pending);
-        std::vector<char>().swap(m_pendingFound);
-        std::vector<char>().swap(m_found);
-        std::string().swap(m_buffer);
-        m_pendingAt = 0;
-        m_pendingInFileOrder = false;
-        m_commentMatches = 0;
-        m_grewUnreported = false;
-        return;
-    }
-    const bool narrows = m_canNarrow && !m_filter.isEmpty() && !next.isEmpty() && complete() && !m_collecting
-        && next.narrows(m_filter);
-    m_canNarrow = true;
-    m_narrowing = narrows;
-    if (narrows)
-        m_passedLast.swap(m_passed);
-    else
-        m_passedLast.clear();
-    m_passed.assign(m_passed.size(), 0);
-    m_slice.stop();
-    m_filter = next;
-    m_collecting = true;
-    m_found.assign(size_t(m_filter.wordCount()), 0);
-    m_pending.clear();
-    m_pendingFound.clear();
-    m_pendingAt = 0;
-    m_pendingInFileOrder = false;
-    m_commentMatched.clear();
-    m_commentMatches = 0;
-    m_grewUnreported = false;
-}
-
-bool FilterRun::accepts(int32_t record, std::string_view index, std::string_view label)
-{
-    if (m_filter.isEmpty())
-        return true;
-    if (m_filter.unmatchable())
-        return false;
-    if (!m_collecting && commentMatched(record))
-        return true;
-    // Failing the wider text, a record fails this one too.
-    if (m_narrowing && record > 0 && (size_t(record) >= m_passedLast.size() || !m_passedLast[size_t(record)]))
-        return false;
-    const std::string_view text = foldedText(record, index, label);
-    std::fill(m_found.begin(), m_found.end(), 0);
-    m_filter.markFound(text, m_found);
-    if (std::all_of(m_found.begin(), m_found.end(), [](char f) { return f != 0; })) {
-        markPassed(record);
-        return true;
-    }
-    if (m_collecting && m_reader && record > 0) {
-        m_pending.push_back(record);
-        m_pendingFound.insert(m_pendingFound.end(), m_found.begin(), m_found.end());
-    }
-    return false;
-}
-
-std::string_view FilterRun::foldedText(int32_t record, std::string_view index, std::string_view label)
-{
-    if (record > 0 && size_t(record) < m_foldedOf.size() && m_foldedOf[size_t(record)].length != 0) {
-        const Folded f = m_foldedOf[size_t(record)];
-        return std::string_view(m_foldedTexts).substr(f.at, f.length);
-    }
-    std::string &out = record > 0 ? m_foldedTexts : m_folded;
-    if (record <= 0)
-        m_folded.clear();
-    const size_t at = out.size();
     QuickFilter::foldInto(out, index.data(), index.size());
     // A word cannot run from the Index# on into the Label.
     out.push_back('\x01');
     QuickFilter::foldInto(out, label.data(), label.size());
-    if (record > 0) {
-        if (size_t(record) >= m_foldedOf.size())
-            m_foldedOf.resize(size_t(record) + 1 + m_foldedOf.size() / 2);
-        m_foldedOf[size_t(record)] = Folded{uint32_t(at), uint32_t(out.size() - at)};
-    }
-    return std::string_view(out).substr(at);
 }
 
-void FilterRun::reserveTexts(size_t rows, int32_t highestRecord)
+void FoldedTexts::add(int32_t record, std::string_view index, std::string_view label)
 {
-    m_foldedTexts.reserve(rows * 40);
-    if (highestRecord > 0 && size_t(highestRecord) >= m_foldedOf.size())
-        m_foldedOf.resize(size_t(highestRecord) + 1);
-}
-
-void FilterRun::foldAhead(int32_t record, std::string_view index, std::string_view label)
-{
-    foldedText(record, index, label);
-}
-
-void FilterRun::markPassed(int32_t record)
-{
-    if (record <= 0)
+    const size_t at = m_bytes.size();
+    // Past what a span can address the row is folded when asked instead.
+    if (record <= 0 || at + index.size() + label.size() + 1 > std::numeric_limits<uint32_t>::max())
         return;
-    if (size_t(record) >= m_passed.size())
-        m_passed.resize(size_t(record) + 1 + m_passed.size() / 2);
-    m_passed[size_t(record)] = 1;
+    fold(m_bytes, index, label);
+    if (size_t(record) >= m_of.size())
+        m_of.resize(size_t(record) + 1 + m_of.size() / 2);
+    m_of[size_t(record)] = Span{uint32_t(at), uint32_t(m_bytes.size() - at)};
+}
+
+// What the workers of one pass share. Each record's result byte is written
+// by the one worker whose chunk holds it.
+struct FilterRun::Pass {
+    QuickFilter filter;
+    std::shared_ptr<const FoldedTexts> texts;
+    std::vector<uint8_t> wider; // a narrowing pass: the result of the text it narrows
+    std::vector<uint8_t> result;
+    std::vector<FilterRun::CommentReader> readers;
+    int32_t chunks = 0;
+    std::atomic<int32_t> nextChunk{0};
+    std::atomic<bool> dropped{false};
+    std::atomic<int> working{0};
+    std::atomic<int> commentMatches{0};
+    std::atomic<int> examined{0};
+};
+
+FilterRun::FilterRun(QObject *parent) : QObject(parent)
+{
+    m_pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, 8));
+}
+
+FilterRun::~FilterRun()
+{
+    cancel();
+    m_pool.waitForDone();
+}
+
+void FilterRun::setTexts(FoldedTexts &&texts)
+{
+    m_texts = std::make_shared<const FoldedTexts>(std::move(texts));
 }
 
 void FilterRun::forgetTexts()
 {
-    // What passed before may not pass with the new texts.
-    m_passed.clear();
-    m_passedLast.clear();
-    m_narrowing = false;
-    m_canNarrow = false;
-    m_foldedOf.clear();
-    m_foldedOf.shrink_to_fit();
-    m_foldedTexts.clear();
-    m_foldedTexts.shrink_to_fit();
+    m_texts.reset();
 }
 
-void FilterRun::startComments()
+void FilterRun::cancel()
 {
-    m_collecting = false;
-    m_sinceGrew.start();
-    if (!complete())
-        m_slice.start();
-    else if (active())
-        emit finished();
+    if (m_pass)
+        m_pass->dropped = true;
+    m_pass.reset();
+}
+
+void FilterRun::setText(const QString &text)
+{
+    cancel();
+    m_filter = QuickFilter(text);
+    if (m_filter.isEmpty()) {
+        // A cleared filter holds nothing: at hundreds of thousands of rows
+        // its folded texts and per-record flags are megabytes.
+        m_texts.reset();
+        m_resultTexts.reset();
+        std::vector<uint8_t>().swap(m_result);
+        m_resultFilter = QuickFilter();
+        m_commentMatches = 0;
+        m_examined = 0;
+        return;
+    }
+    auto pass = std::make_shared<Pass>();
+    pass->filter = m_filter;
+    pass->texts = m_texts ? m_texts : std::make_shared<const FoldedTexts>();
+    const int32_t limit = pass->texts->recordLimit();
+    // A text that narrows the last one looks only at what that let through,
+    // when both saw the same texts.
+    const bool narrows = !m_result.empty() && m_resultTexts == pass->texts && m_filter.narrows(m_resultFilter);
+    if (narrows)
+        pass->wider = m_result;
+    pass->result.assign(size_t(limit), 0);
+    if (m_filter.unmatchable()) {
+        // No tape can hold the text: every row fails at once.
+        for (int32_t r = 1; r < limit; ++r)
+            if (pass->texts->holds(r))
+                pass->result[size_t(r)] = 1;
+        take(*pass);
+        return;
+    }
+    pass->chunks = (limit + ChunkRecords - 1) / ChunkRecords;
+    const int workers = std::max(1, std::min(m_pool.maxThreadCount(), int(pass->chunks)));
+    for (int i = 0; i < workers; ++i)
+        pass->readers.push_back(m_readers ? m_readers() : CommentReader());
+    m_pass = pass;
+    pass->working = workers;
+    for (int i = 0; i < workers; ++i)
+        m_pool.start([this, pass, i] { work(pass, size_t(i)); });
+}
+
+void FilterRun::work(const std::shared_ptr<Pass> &pass, size_t worker)
+{
+    const FoldedTexts &texts = *pass->texts;
+    const QuickFilter &filter = pass->filter;
+    const size_t words = size_t(filter.wordCount());
+    const CommentReader &reader = pass->readers[worker];
+    const bool narrowing = !pass->wider.empty();
+    std::vector<char> found(words);
+    // The records of a chunk still to be matched by their comments, and the
+    // words their Index# and Label already hold.
+    std::vector<int32_t> pending;
+    std::vector<char> pendingFound;
+    std::string buffer, folded;
+    int examined = 0, commentMatches = 0;
+    const auto matchComments = [&](const char *field, int32_t record, char *have) {
+        folded.clear();
+        QuickFilter::foldInto(folded, field, paddedLength(field, CommentsWidth));
+        std::vector<char> &f = found;
+        std::copy(have, have + words, f.begin());
+        filter.markFound(folded, f);
+        if (std::all_of(f.begin(), f.end(), [](char c) { return c != 0; })) {
+            pass->result[size_t(record)] = 2;
+            ++commentMatches;
+        }
+    };
+    for (;;) {
+        const int32_t chunk = pass->nextChunk.fetch_add(1);
+        if (chunk >= pass->chunks || pass->dropped)
+            break;
+        const int32_t first = std::max<int32_t>(1, chunk * ChunkRecords);
+        const int32_t end = std::min(texts.recordLimit(), (chunk + 1) * ChunkRecords);
+        pending.clear();
+        pendingFound.clear();
+        for (int32_t r = first; r < end; ++r) {
+            if (!texts.holds(r))
+                continue;
+            if (narrowing && pass->wider[size_t(r)] != 2) {
+                pass->result[size_t(r)] = 1;
+                continue;
+            }
+            ++examined;
+            std::fill(found.begin(), found.end(), 0);
+            filter.markFound(texts.text(r), found);
+            if (std::all_of(found.begin(), found.end(), [](char c) { return c != 0; })) {
+                pass->result[size_t(r)] = 2;
+                continue;
+            }
+            pass->result[size_t(r)] = 1;
+            if (reader) {
+                pending.push_back(r);
+                pendingFound.insert(pendingFound.end(), found.begin(), found.end());
+            }
+        }
+        // Runs of consecutive records are read at once: fewer reads, and the
+        // few bytes between their comments cost less than a read each.
+        for (size_t i = 0; i < pending.size() && !pass->dropped;) {
+            size_t n = 1;
+            while (i + n < pending.size() && n < size_t(RunRecords) && pending[i + n] == pending[i] + int32_t(n))
+                ++n;
+            size_t stride = 0;
+            if (reader(pending[i], int32_t(n), buffer, stride)) {
+                for (size_t k = 0; k < n; ++k)
+                    matchComments(buffer.data() + k * stride, pending[i + k], pendingFound.data() + (i + k) * words);
+            } else {
+                // One unreadable record costs only itself.
+                for (size_t k = 0; n > 1 && k < n; ++k)
+                    if (reader(pending[i + k], 1, buffer, stride))
+                        matchComments(buffer.data(), pending[i + k], pendingFound.data() + (i + k) * words);
+            }
+            i += n;
+        }
+    }
+    pass->examined += examined;
+    pass->commentMatches += commentMatches;
+    if (pass->working.fetch_sub(1) == 1 && !pass->dropped)
+        QMetaObject::invokeMethod(
+            this, [this, pass] { deliver(pass); }, Qt::QueuedConnection);
+}
+
+void FilterRun::deliver(const std::shared_ptr<Pass> &pass)
+{
+    // A pass dropped by a later text, or already taken by finish().
+    if (pass != m_pass)
+        return;
+    m_pass.reset();
+    take(*pass);
+    emit resultReady();
+}
+
+void FilterRun::take(Pass &pass)
+{
+    m_result = std::move(pass.result);
+    m_resultFilter = pass.filter;
+    m_resultTexts = pass.texts;
+    m_commentMatches = pass.commentMatches;
+    m_examined = pass.examined;
 }
 
 void FilterRun::finish()
 {
-    m_collecting = false;
-    if (!complete()) {
-        m_slice.stop();
-        runSlice(true);
-    }
+    if (!m_pass)
+        return;
+    const std::shared_ptr<Pass> pass = m_pass;
+    // Dropped passes still running stop within a chunk.
+    m_pool.waitForDone();
+    deliver(pass);
 }
 
-void FilterRun::runSlice(bool toEnd)
+bool FilterRun::accepts(int32_t record, std::string_view index, std::string_view label) const
 {
-    QElapsedTimer clock;
-    clock.start();
-    const size_t words = size_t(m_filter.wordCount());
-    if (m_pendingAt == 0 && !m_pendingInFileOrder) {
-        // Records in the store's order: the comments are then read front to
-        // back instead of jumping about the file as the list's order would.
-        std::vector<uint32_t> order(m_pending.size());
-        for (size_t i = 0; i < order.size(); ++i)
-            order[i] = uint32_t(i);
-        std::sort(order.begin(), order.end(), [this](uint32_t a, uint32_t b) { return m_pending[a] < m_pending[b]; });
-        std::vector<int32_t> records(m_pending.size());
-        std::vector<char> found(m_pendingFound.size());
-        for (size_t i = 0; i < order.size(); ++i) {
-            records[i] = m_pending[order[i]];
-            std::copy_n(m_pendingFound.begin() + qsizetype(order[i] * words), words,
-                        found.begin() + qsizetype(i * words));
-        }
-        m_pending.swap(records);
-        m_pendingFound.swap(found);
-        m_pendingInFileOrder = true;
-    }
-    std::vector<char> have(words);
-    while (m_pendingAt < m_pending.size()) {
-        const int32_t record = m_pending[m_pendingAt];
-        const auto first = m_pendingFound.begin() + qsizetype(m_pendingAt * words);
-        std::copy(first, first + qsizetype(words), have.begin());
-        ++m_pendingAt;
-        std::string_view raw;
-        if (m_reader(record, raw)) {
-            m_buffer.clear();
-            QuickFilter::foldInto(m_buffer, raw.data(), paddedLength(raw.data(), raw.size()));
-            m_filter.markFound(m_buffer, have);
-            if (std::all_of(have.begin(), have.end(), [](char f) { return f != 0; })) {
-                if (size_t(record) >= m_commentMatched.size())
-                    m_commentMatched.resize(size_t(record) + 1 + m_commentMatched.size() / 2);
-                m_commentMatched[size_t(record)] = 1;
-                markPassed(record);
-                ++m_commentMatches;
-                m_grewUnreported = true;
-            }
-        }
-        if (!toEnd && (m_pendingAt & 31) == 0 && clock.elapsed() >= SliceMilliseconds)
-            break;
-    }
-    const bool done = complete();
-    if (done) {
-        m_pending.clear();
-        m_pending.shrink_to_fit();
-        m_pendingFound.clear();
-        m_pendingFound.shrink_to_fit();
-        m_pendingAt = 0;
-    }
-    // Showing the grown list costs a refilter: a few times a second at most.
-    if (m_grewUnreported && (done || m_sinceGrew.elapsed() >= 250)) {
-        m_grewUnreported = false;
-        m_sinceGrew.restart();
-        emit matchesGrew();
-    }
-    if (done)
-        emit finished();
-    else if (!toEnd)
-        m_slice.start();
+    if (m_filter.isEmpty())
+        return true;
+    if (m_resultFilter.unmatchable())
+        return false;
+    if (record > 0 && size_t(record) < m_result.size() && m_result[size_t(record)] != 0)
+        return m_result[size_t(record)] == 2;
+    std::string folded;
+    FoldedTexts::fold(folded, index, label);
+    std::vector<char> found(size_t(m_resultFilter.wordCount()), 0);
+    m_resultFilter.markFound(folded, found);
+    return std::all_of(found.begin(), found.end(), [](char c) { return c != 0; });
 }

@@ -1,100 +1,118 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// One run of the quick filter over a list. The list asks accepts() of every
-// row; Index# and Label are matched there at once. Rows that need their
-// comments for some word are noted on that first pass and read afterwards from
-// the store a slice at a time from the event loop, so the window stays
-// responsive while the matches grow; the list then asks again.
+// One run of the quick filter over a list. A keystroke's whole work (Index#,
+// Label and comments) is done on worker threads, in record order so that the
+// comments are read front to back; the list is then cut down in one step,
+// asking accepts() of every row. A new keystroke drops the pass still running.
 #include "filter/quickfilter.h"
 
-#include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
+#include <QThreadPool>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+// The Index# and Label of every listed tape, folded once for the filter: one
+// pool of bytes holding Index#, 0x01, Label per record.
+class FoldedTexts {
+public:
+    void reserve(size_t rows, int32_t highestRecord);
+    // A row without a record number is not kept: the filter folds it when asked.
+    void add(int32_t record, std::string_view index, std::string_view label);
+    // One past the highest record held.
+    int32_t recordLimit() const { return int32_t(m_of.size()); }
+    bool holds(int32_t record) const
+    {
+        return record > 0 && record < recordLimit() && m_of[size_t(record)].length != 0;
+    }
+    std::string_view text(int32_t record) const
+    {
+        const Span s = m_of[size_t(record)];
+        return std::string_view(m_bytes).substr(s.at, s.length);
+    }
+    size_t bytes() const { return m_bytes.capacity() + m_of.capacity() * sizeof(Span); }
+    // Index#, 0x01, Label folded onto the end of out.
+    static void fold(std::string &out, std::string_view index, std::string_view label);
+
+private:
+    struct Span {
+        uint32_t at = 0;
+        uint32_t length = 0; // 0: not held (a held text has at least the 0x01)
+    };
+    std::vector<Span> m_of; // by record number
+    std::string m_bytes;
+};
+
 class FilterRun : public QObject {
     Q_OBJECT
 public:
-    // The comments of a record (store bytes, padding allowed); false when they
-    // cannot be read, which counts as no match.
-    using CommentReader = std::function<bool(int32_t record, std::string_view &text)>;
+    // Reads the comment fields of records first .. first + count - 1 into
+    // buffer: record first + i's CommentsWidth bytes (padding allowed) start at
+    // i * stride. False when they cannot be read, which counts as no match.
+    using CommentReader = std::function<bool(int32_t first, int32_t count, std::string &buffer, size_t &stride)>;
+    // Makes the reader of one worker thread, on the window's thread; an empty
+    // reader reads nothing.
+    using CommentReaders = std::function<CommentReader()>;
 
     explicit FilterRun(QObject *parent = nullptr);
+    ~FilterRun() override;
 
-    void setCommentReader(CommentReader reader) { m_reader = std::move(reader); }
-    // Starts a run for the text; an empty one filters nothing. The next pass
-    // of accepts() over the rows notes which rows need their comments read.
+    void setCommentReaders(CommentReaders make) { m_readers = std::move(make); }
+    // The rows to filter, from the next text on.
+    void setTexts(FoldedTexts &&texts);
+    bool hasTexts() const { return bool(m_texts); }
+    // The rows' texts changed (a refill, an edit): the next text starts afresh.
+    void forgetTexts();
+
+    // Starts a pass for the text; an empty one filters nothing and lets go of
+    // everything the filter held. A text no tape can hold is complete at once
+    // (no resultReady).
     void setText(const QString &text);
     const QuickFilter &filter() const { return m_filter; }
     bool active() const { return !m_filter.isEmpty(); }
-
-    // Whether the row passes: every word in its Index# or Label (code-page
-    // bytes), or in its comments once they have been read.
-    bool accepts(int32_t record, std::string_view index, std::string_view label);
-    // The rows' texts changed (a refill, an edit): fold them afresh.
-    void forgetTexts();
-    // Folds a row's texts ahead of the first keystroke (rows about to be
-    // filtered, with room for the given number of rows and records).
-    void reserveTexts(size_t rows, int32_t highestRecord);
-    void foldAhead(int32_t record, std::string_view index, std::string_view label);
-    bool hasTexts() const { return !m_foldedTexts.empty(); }
-    // Ends the first pass: the comments of the rows it noted are read from the
-    // event loop from now on.
-    void startComments();
-    // Reads the rest of the comments now (tests, the benchmark).
+    // No pass is running: accepts() answers for the current text.
+    bool complete() const { return !m_pass; }
+    // Waits for the running pass and takes its result (tests, the benchmark).
     void finish();
-    bool complete() const { return m_pendingAt >= m_pending.size(); }
-    // Rows found through their comments so far.
+
+    // Whether the row passes the last finished pass. A row that pass did not
+    // see (no record number, added since) is matched by its Index# and Label.
+    bool accepts(int32_t record, std::string_view index, std::string_view label) const;
+    // Rows found through their comments by the last pass.
     int commentMatches() const { return m_commentMatches; }
-    // Time one slice of the comment pass may take before the event loop runs.
-    static constexpr int SliceMilliseconds = 8;
+    // Records the last pass looked at (a narrowing text looks only at what
+    // the wider one let through).
+    int examined() const { return m_examined; }
+
+    // Records one worker takes at a time; a dropped pass stops within one.
+    static constexpr int32_t ChunkRecords = 2048;
+    // Consecutive records whose comments are read at once.
+    static constexpr int32_t RunRecords = 8;
 
 signals:
-    // More rows match through their comments: the list should ask again.
-    void matchesGrew();
-    void finished();
+    // A pass finished; the list should ask again.
+    void resultReady();
 
 private:
-    void runSlice(bool toEnd);
-    std::string_view foldedText(int32_t record, std::string_view index, std::string_view label);
-    bool commentMatched(int32_t record) const
-    {
-        return record >= 0 && size_t(record) < m_commentMatched.size() && m_commentMatched[size_t(record)];
-    }
+    struct Pass;
+    void work(const std::shared_ptr<Pass> &pass, size_t worker);
+    void deliver(const std::shared_ptr<Pass> &pass);
+    void take(Pass &pass);
+    void cancel();
 
-    void markPassed(int32_t record);
-
-    CommentReader m_reader;
+    CommentReaders m_readers;
+    QThreadPool m_pool;
+    std::shared_ptr<const FoldedTexts> m_texts;
     QuickFilter m_filter;
-    // A text that narrows the last one only looks again at the records that
-    // passed it, once that run had read every comment it needed.
-    std::vector<uint8_t> m_passed;     // by record number, this run
-    std::vector<uint8_t> m_passedLast; // the run before, when this one narrows it
-    bool m_narrowing = false;
-    bool m_canNarrow = false; // not after the texts were forgotten
-    bool m_collecting = false;
-    // Index#, 0x01, Label of each record folded once and kept while the
-    // texts stay, so a keystroke only searches.
-    struct Folded {
-        uint32_t at = 0;
-        uint32_t length = 0; // 0: not folded yet (a folded text holds at least the 0x01)
-    };
-    std::vector<Folded> m_foldedOf; // by record number
-    std::string m_foldedTexts;
-    std::string m_folded;             // a row without a record number
-    std::vector<char> m_found;        // its words found so far
-    std::vector<int32_t> m_pending;   // records whose comments are still to be read
-    std::vector<char> m_pendingFound; // per pending record, one flag per word its Index#/Label hold
-    size_t m_pendingAt = 0;
-    bool m_pendingInFileOrder = false;
-    std::vector<uint8_t> m_commentMatched; // by record number
+    std::shared_ptr<Pass> m_pass; // the running one
+    // The last finished pass, by record: 0 not seen, 1 failed, 2 passed.
+    std::vector<uint8_t> m_result;
+    QuickFilter m_resultFilter;
+    std::shared_ptr<const FoldedTexts> m_resultTexts; // what it filtered
     int m_commentMatches = 0;
-    std::string m_buffer;
-    QTimer m_slice;
-    QElapsedTimer m_sinceGrew;
-    bool m_grewUnreported = false;
+    int m_examined = 0;
 };

@@ -85,8 +85,10 @@ void QuickFilter::setText(const QString &text)
 
 bool QuickFilter::narrows(const QuickFilter &previous) const
 {
+    // Nothing passed an unmatchable text, which says nothing of what passes
+    // ours (a typed "??" is the word a text outside the code page folds to).
     if (previous.m_unmatchable)
-        return true;
+        return m_unmatchable;
     for (const std::string &old : previous.m_words) {
         const bool inside = std::any_of(m_words.begin(), m_words.end(),
                                         [&old](const std::string &w) { return w.find(old) != std::string::npos; });

@@ -248,13 +248,35 @@ DbResult MainWindow::initializeAndOpenStore()
     return r;
 }
 
+bool MainWindow::claimInstance()
+{
+    if (!m_guard)
+        return true;
+    m_guard->setWindow(this);
+    switch (m_guard->claim()) {
+    case SingleInstance::Claim::Ours: return true;
+    case SingleInstance::Claim::Elsewhere:
+        // A plain second start just brings the first forward; a purge asked for
+        // here would not happen, and that must not pass for done.
+        if (!isPurgeSwitch(m_arguments))
+            return false;
+        m_refusal = tr("The catalogue is open in a window of Vondle, so it was not purged.\r\n"
+                       "Close that window, then purge again.");
+        break;
+    case SingleInstance::Claim::Unsafe:
+        m_refusal = tr("Vondle cannot make sure that it runs only once: %1").arg(m_guard->problem())
+            + QStringLiteral("\r\n\r\n") + tr("It ends, so that two copies never change the catalogue at once.");
+        break;
+    }
+    m_exitStatus = 1;
+    m_prompter.message(nullptr, tr("Vondle"), m_refusal, PromptIcon::Critical, PromptButtons::Ok);
+    return false;
+}
+
 bool MainWindow::startUp()
 {
-    if (m_guard) {
-        m_guard->setWindow(this);
-        if (m_guard->preventNewInstance())
-            return false;
-    }
+    if (!claimInstance())
+        return false;
     setWindowTitle(tr("Vondle - ") + VersionInfo::productName);
 
     // A folder that cannot be made is reported by the open that follows.

@@ -51,6 +51,10 @@ public:
     bool startUp();
     // True when start-up gave up on the store (the Add/Search/View... commands are off).
     bool startUpFailed() const { return m_startUpFailed; }
+    // After startUp() gave false: the program's exit status, and for a start
+    // that was refused, why (for standard error).
+    int exitStatus() const { return m_exitStatus; }
+    QString refusal() const { return m_refusal; }
 
     AppContext &context() { return m_context; }
     RecordStore &store() { return m_store; }
@@ -78,6 +82,8 @@ private:
     DbResult initializeAndOpenStore();
     void disableAfterFailedStartUp();
     bool confirmClose();
+    // Whether this copy may go on: false when another one runs or the guard cannot be kept.
+    bool claimInstance();
     // The column widths and the sort kept between runs.
     void restoreListLayout();
     void saveLayout();
@@ -98,6 +104,8 @@ private:
     std::unique_ptr<HtmlStylePresets> m_presets;
     SingleInstance *m_guard = nullptr;
     bool m_startUpFailed = false;
+    int m_exitStatus = 0;
+    QString m_refusal;
     LayoutStore *m_layout = nullptr;
     std::unique_ptr<WindowKeeper> m_keeper;
 

@@ -18,6 +18,7 @@
 #include <QShortcut>
 
 #include <functional>
+#include <memory>
 
 namespace {
 // The filter box's keys. Its editing keys (select all, copy, cut, paste,
@@ -125,19 +126,25 @@ QuickFilterController::QuickFilterController(Workspace &space, QWidget *parent)
     auto *clear = new QShortcut(QKeySequence(Qt::Key_Escape), window);
     clear->setObjectName(QStringLiteral("clearFilterShortcut"));
     connect(clear, &QShortcut::activated, m_edit, &QLineEdit::clear);
-    connect(m_edit, &QLineEdit::textChanged, this, [this](const QString &text) {
-        m_run.setText(text);
-        apply(true);
-    });
+    connect(m_edit, &QLineEdit::textChanged, this, &QuickFilterController::startPass);
     RecordStore &store = space.ctx.store;
-    m_run.setCommentReader([&store](int32_t record, std::string_view &text) {
-        const char *image = nullptr;
-        if (store.recordLength() < TapeRecordLength || !store.retrieveRecordView(image, record).ok())
-            return false;
-        text = std::string_view(image + TapeOffsets::comments, CommentsWidth);
-        return true;
+    // Each worker reads through descriptors of its own, opened here on the
+    // window's thread, and only the comment fields.
+    m_run.setCommentReaders([&store]() -> FilterRun::CommentReader {
+        if (store.recordLength() < TapeRecordLength)
+            return {};
+        auto files = std::make_shared<RecordStore::ScanFiles>();
+        store.openScanFiles(*files);
+        const size_t length = size_t(store.recordLength());
+        return [files, length](int32_t first, int32_t count, std::string &buffer, size_t &stride) {
+            const size_t bytes = size_t(count - 1) * length + CommentsWidth;
+            if (buffer.size() < bytes)
+                buffer.resize(bytes);
+            stride = length;
+            return files->readRecords(buffer.data(), bytes, first, TapeOffsets::comments) == 0;
+        };
     });
-    connect(&m_run, &FilterRun::matchesGrew, this, [this] { apply(false); });
+    connect(&m_run, &FilterRun::resultReady, this, &QuickFilterController::apply);
     // Texts the filter folded are made again once rows change.
     TapeListModel *model = list->tapeModel();
     connect(model, &QAbstractItemModel::dataChanged, this, [this] { m_run.forgetTexts(); });
@@ -156,8 +163,7 @@ QuickFilterController::QuickFilterController(Workspace &space, QWidget *parent)
         m_keptKey = 0; // a refill clears the current tape
         m_refilling = true;
         m_refilled = true;
-        m_run.setText(m_edit->text());
-        apply(true);
+        startPass(m_edit->text());
     });
 }
 
@@ -166,31 +172,38 @@ void QuickFilterController::setText(const QString &text)
     m_edit->setText(text);
 }
 
-void QuickFilterController::prepare()
+void QuickFilterController::startPass(const QString &text)
 {
-    const TapeListModel *model = m_space.list->tapeModel();
-    if (m_run.hasTexts() || model->filtered())
-        return;
-    const int n = model->count();
-    int32_t highest = 0;
-    for (int i = 0; i < n; ++i)
-        highest = qMax(highest, model->recordAt(i));
-    m_run.reserveTexts(size_t(n), highest);
-    for (int i = 0; i < n; ++i) {
-        const ListedTape &t = model->listedTape(i);
-        const QByteArrayView label = model->labelBytes(i);
-        m_run.foldAhead(t.recordNumber, std::string_view(t.index, t.indexLength),
-                        std::string_view(label.data(), size_t(label.size())));
-    }
+    if (!QuickFilter(text).isEmpty())
+        prepare();
+    m_run.setText(text);
+    // Cleared, or no tape can match: nothing to wait for.
+    if (m_run.complete())
+        apply();
 }
 
-void QuickFilterController::apply(bool firstPass)
+void QuickFilterController::prepare()
+{
+    if (m_run.hasTexts())
+        return;
+    const TapeListModel *model = m_space.list->tapeModel();
+    int32_t highest = 0;
+    model->forEachRow([&highest](const ListedTape &t, QByteArrayView) { highest = qMax(highest, t.recordNumber); });
+    FoldedTexts texts;
+    texts.reserve(size_t(model->allCount()), highest);
+    model->forEachRow([&texts](const ListedTape &t, QByteArrayView label) {
+        texts.add(t.recordNumber, std::string_view(t.index, t.indexLength),
+                  std::string_view(label.data(), size_t(label.size())));
+    });
+    m_run.setTexts(std::move(texts));
+}
+
+void QuickFilterController::apply()
 {
     TapeList *list = m_space.list;
     TapeListModel *model = list->tapeModel();
     QLabel *searchPanel = m_space.panels.search;
-    // Our own refilter resets the model too, and making a row current lets
-    // events run, among them the comment search's next slice.
+    // Our own refilter resets the model too.
     if (m_applying)
         return;
     const QScopedValueRollback<bool> applying(m_applying, true);
@@ -212,13 +225,11 @@ void QuickFilterController::apply(bool firstPass)
         list->clearRowFilter();
         searchPanel->setText(m_searchPanel.isEmpty() && !m_refilled ? QString() : searchPanelText(list->count()));
     } else {
-        FilterRun *run = &m_run;
+        const FilterRun *run = &m_run;
         list->setRowFilter([run](const ListedTape &tape, QByteArrayView label) {
             return run->accepts(tape.recordNumber, std::string_view(tape.index, tape.indexLength),
                                 std::string_view(label.data(), size_t(label.size())));
         });
-        if (firstPass)
-            m_run.startComments();
         searchPanel->setText(searchPanelText(list->count()));
     }
     // A tape the user made current stays so while it is shown, and is again

@@ -33,7 +33,9 @@ public:
     FilterRun &run() { return m_run; }
 
 private:
-    void apply(bool firstPass);
+    // A pass for the text, shown once it is over.
+    void startPass(const QString &text);
+    void apply();
     // The word over an empty list while the filter is on.
     void updateNoMatch();
     // Folds the listed texts ahead, so that the first keystroke only searches them.

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/singleinstance.h"
 
+#include "platform/instancefolder.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QStandardPaths>
 #include <QWidget>
 
 #include <cerrno>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -31,9 +31,7 @@ bool peerIsSameUser(qintptr fd)
 
 bool SingleInstance::isPrivateFolder(const QString &path)
 {
-    struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid()
-        && (st.st_mode & 077) == 0;
+    return ::isPrivateFolder(path);
 }
 
 SingleInstance::SingleInstance(const QString &serverName, QObject *parent) : QObject(parent), m_name(serverName) { }
@@ -44,20 +42,17 @@ SingleInstance::~SingleInstance()
         m_server->close();
 }
 
-QString SingleInstance::defaultServerName()
+QString SingleInstance::defaultServerName(QString *why)
 {
-    const QString uid = QString::number(::getuid());
-    // The socket lives in a folder that belongs to the user alone (mode 0700),
-    // so no one else can listen under our name first: the runtime folder, or
-    // else a folder of our own in the temporary folder.
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty() && isPrivateFolder(runtime))
-        return runtime + QStringLiteral("/vondle-") + uid + QStringLiteral(".sock");
-    const QString own = QDir::tempPath() + QStringLiteral("/vondle-") + uid;
-    ::mkdir(QFile::encodeName(own).constData(), 0700);
-    if (isPrivateFolder(own))
-        return own + QStringLiteral("/vondle.sock");
-    return QString(); // no safe place: run without the guard
+    // In a folder that belongs to the user alone (mode 0700), so no one else
+    // can listen under our name first.
+    QString problem;
+    const QString folder = privateInstanceFolder(problem);
+    if (why)
+        *why = problem;
+    if (folder.isEmpty())
+        return QString();
+    return folder + QStringLiteral("/vondle-") + QString::number(::getuid()) + QStringLiteral(".sock");
 }
 
 void SingleInstance::setWindow(QWidget *window)
@@ -70,7 +65,7 @@ bool SingleInstance::listening() const
     return m_server && m_server->isListening();
 }
 
-bool SingleInstance::askRunningInstance()
+bool SingleInstance::askRunningInstance(bool raise)
 {
     QLocalSocket socket;
     socket.connectToServer(m_name);
@@ -81,16 +76,25 @@ bool SingleInstance::askRunningInstance()
         socket.abort();
         return false;
     }
-    socket.write(raiseMessage);
-    socket.waitForBytesWritten(ConnectWaitMs);
+    if (raise) {
+        socket.write(raiseMessage);
+        socket.waitForBytesWritten(ConnectWaitMs);
+    }
     socket.disconnectFromServer();
     return true;
 }
 
-bool SingleInstance::preventNewInstance()
+SingleInstance::Claim SingleInstance::claim(bool raise)
 {
-    if (listening() || m_name.isEmpty())
-        return false;
+    if (listening())
+        return Claim::Ours;
+    if (m_name.isEmpty()) {
+        if (m_problem.isEmpty())
+            defaultServerName(&m_problem);
+        if (m_problem.isEmpty())
+            m_problem = tr("it was given no name to listen under");
+        return Claim::Unsafe;
+    }
     if (!m_server) {
         m_server = new QLocalServer(this);
         m_server->setSocketOptions(QLocalServer::UserAccessOption);
@@ -103,12 +107,15 @@ bool SingleInstance::preventNewInstance()
         = (QDir::isAbsolutePath(m_name) ? m_name : QDir::temp().filePath(m_name)) + QStringLiteral(".lock");
     QLockFile lock(lockPath);
     lock.tryLock(ConnectWaitMs * 2);
-    if (askRunningInstance())
-        return true;
+    if (askRunningInstance(raise))
+        return Claim::Elsewhere;
     // Nobody answers: any socket of that name was left by a crashed copy.
     QLocalServer::removeServer(m_name);
-    m_server->listen(m_name);
-    return false;
+    if (!m_server->listen(m_name)) {
+        m_problem = m_server->errorString();
+        return Claim::Unsafe;
+    }
+    return Claim::Ours;
 }
 
 void SingleInstance::onNewConnection()

@@ -17,17 +17,27 @@ public:
     explicit SingleInstance(const QString &serverName = defaultServerName(), QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // A per-user socket in a folder only the user can enter: the runtime
-    // folder, or a 0700 folder of the user's own in the temporary folder.
-    // Empty when neither is safe (the guard is then off).
-    static QString defaultServerName();
+    // A per-user socket in a folder only the user can enter (the runtime
+    // folder, or a private folder of the user's own in the temporary folder).
+    // Empty, with why, when there is no such folder.
+    static QString defaultServerName(QString *why);
+    static QString defaultServerName() { return defaultServerName(nullptr); }
     // A folder (not a link) owned by this user that no one else may enter.
     static bool isPrivateFolder(const QString &path);
 
-    // Start-up's guard. Returns true when another copy answered and was asked to
-    // come to the front: this copy must end. Otherwise this copy becomes the one
-    // that listens (a socket left behind by a crashed copy is cleared first).
-    bool preventNewInstance();
+    enum class Claim {
+        Ours,      // this copy now listens
+        Elsewhere, // another copy of this user answered
+        Unsafe,    // no safe place to listen: problem() says why
+    };
+    // Start-up's guard. Elsewhere when another copy answered (with raise, it
+    // was asked to come to the front): this copy must end. Ours when this copy
+    // became the one that listens (a socket left by a crashed copy is cleared
+    // first). Never silently off: a guard that cannot listen is Unsafe.
+    Claim claim(bool raise = true);
+    // True when this copy must end: claim() was not Ours.
+    bool preventNewInstance() { return claim() != Claim::Ours; }
+    QString problem() const { return m_problem; }
 
     // The window that a later start brings to the front.
     void setWindow(QWidget *window);
@@ -38,11 +48,12 @@ signals:
     void raiseRequested();
 
 private:
-    bool askRunningInstance();
+    bool askRunningInstance(bool raise);
     void onNewConnection();
     void raiseWindow();
 
     QString m_name;
+    QString m_problem;
     QLocalServer *m_server = nullptr;
     QPointer<QWidget> m_window;
 };

@@ -589,10 +589,35 @@ int reopen(int fd)
 
 void RecordStore::openScanFiles(ScanFiles &files) const
 {
+    // Failing a file of its own, a thread shares the store's (a duplicate,
+    // which stays valid should the store close).
+    const auto own = [](int fd) {
+        const int r = reopen(fd);
+        return r >= 0 || fd < 0 ? r : ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    };
     if (files.m_index < 0)
-        files.m_index = reopen(m_indexFd);
+        files.m_index = own(m_indexFd);
     if (files.m_data < 0)
-        files.m_data = reopen(m_dataFd);
+        files.m_data = own(m_dataFd);
+    files.m_records = m_opened ? m_totalRecords : 0;
+    files.m_recordLength = m_recordLength;
+}
+
+void RecordStore::ScanFiles::adviseRecords(int32_t first, int32_t count) const
+{
+    if (m_data < 0 || first < 1 || count <= 0 || m_recordLength <= 0)
+        return;
+    ::posix_fadvise(m_data, off_t(first - 1) * m_recordLength, off_t(count) * m_recordLength, POSIX_FADV_WILLNEED);
+}
+
+int RecordStore::ScanFiles::readRecords(char *buf, size_t bytes, int32_t n, size_t from) const
+{
+    if (m_data < 0 || n < 1 || n > m_records || m_recordLength <= 0)
+        return EBADF;
+    const off_t start = off_t(n - 1) * m_recordLength + off_t(from);
+    if (start + off_t(bytes) > off_t(m_records) * m_recordLength)
+        return ERANGE;
+    return fileio::preadAll(m_data, buf, bytes, start);
 }
 
 DbResult RecordStore::retrieveRecordPart(const ScanFiles &files, char *buf, size_t bytes, int32_t n) const

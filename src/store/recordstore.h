@@ -107,10 +107,21 @@ public:
         ScanFiles(const ScanFiles &) = delete;
         ScanFiles &operator=(const ScanFiles &) = delete;
         ~ScanFiles();
+        // bytes bytes from byte `from` of record n on, running on into the
+        // records after it, through this thread's own descriptor and the
+        // store's layout as it was when opened: nothing the store's thread
+        // changes is touched. 0 or an errno code.
+        int readRecords(char *buf, size_t bytes, int32_t n, size_t from) const;
+        // Records first .. first + count - 1 are read next, front to back: the
+        // kernel brings them in with large reads rather than a page per record
+        // (a cold start reads every head).
+        void adviseRecords(int32_t first, int32_t count) const;
 
     private:
         friend class RecordStore;
         int m_index = -1, m_data = -1;
+        int32_t m_records = 0;
+        int16_t m_recordLength = 0;
     };
     // Opens the store's index and data files again for one thread (the same
     // files, even if renamed meanwhile); where that fails, the reads below

@@ -4,56 +4,102 @@
 #include "filter/quickfilter.h"
 
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
+#include <atomic>
 #include <vector>
 
 namespace {
 struct Tape {
+    int32_t record = 0;
     QByteArray index, label, comments;
 };
 
 // Rows in memory as a list holds them (texts in the store's code page,
-// trimmed), record n in row n - 1; comments padded like the store's field.
-// Counts the comment reads.
+// trimmed), record n in row n - 1 unless told; comments padded like the
+// store's field. Reads give the comments as the store's file lays them out,
+// with bytes between them, and count the records read and the threads.
 class MemoryList {
 public:
     explicit MemoryList(const QList<QStringList> &rows)
     {
+        int32_t n = 0;
         for (const QStringList &r : rows)
-            m_tapes.push_back({toCp1252(r.value(0)), toCp1252(r.value(1)), padded(r.value(2), 8192)});
+            add(++n, r.value(0), r.value(1), r.value(2));
     }
-    void attach(FilterRun &run)
+    MemoryList() = default;
+    void add(int32_t record, const QString &index, const QString &label, const QString &comments)
     {
-        run.setCommentReader([this](int32_t record, std::string_view &text) {
-            ++commentReads;
-            if (record == failingRecord)
-                return false;
-            const Tape &t = m_tapes[size_t(record - 1)];
-            text = std::string_view(t.comments.constData(), size_t(t.comments.size()));
-            return true;
+        m_tapes.push_back({record, toCp1252(index), toCp1252(label), padded(comments, 8192)});
+    }
+    void attach(FilterRun &run, bool withComments = true)
+    {
+        FoldedTexts texts;
+        for (const Tape &t : m_tapes)
+            texts.add(t.record, view(t.index), view(t.label));
+        run.setTexts(std::move(texts));
+        if (!withComments) {
+            run.setCommentReaders({});
+            return;
+        }
+        run.setCommentReaders([this]() -> FilterRun::CommentReader {
+            return [this](int32_t first, int32_t count, std::string &buffer, size_t &stride) {
+                if (QThread::currentThread() == qApp->thread())
+                    onWindowThread = true;
+                if (hold) {
+                    ++waiting;
+                    while (hold)
+                        QThread::msleep(1);
+                }
+                commentReads += count;
+                // The heads between the comments hold words a misplaced read would find.
+                stride = 8192 + 170;
+                buffer.assign(size_t(count) * stride, 'x');
+                for (int32_t k = 0; k < count; ++k) {
+                    const int32_t record = first + k;
+                    if (record == failingRecord)
+                        return false;
+                    const Tape *t = find(record);
+                    if (!t)
+                        return false;
+                    std::copy(t->comments.begin(), t->comments.end(), buffer.begin() + qsizetype(size_t(k) * stride));
+                    buffer.replace(size_t(k) * stride + 8192, 6, "needle");
+                }
+                return true;
+            };
         });
     }
-    // One pass of the list over its rows: the rows shown.
-    QList<int> pass(FilterRun &run) const
+    // The list asking every row: the rows shown.
+    QList<int> pass(const FilterRun &run) const
     {
         QList<int> shown;
         for (size_t i = 0; i < m_tapes.size(); ++i) {
             const Tape &t = m_tapes[i];
-            if (run.accepts(int32_t(i + 1), std::string_view(t.index.constData(), size_t(t.index.size())),
-                            std::string_view(t.label.constData(), size_t(t.label.size()))))
+            if (run.accepts(t.record, view(t.index), view(t.label)))
                 shown << int(i);
         }
         return shown;
     }
-    int commentReads = 0;
+    std::atomic<int> commentReads{0};
+    std::atomic<bool> hold{false};
+    std::atomic<int> waiting{0};
+    std::atomic<bool> onWindowThread{false};
     int failingRecord = -1;
 
 private:
+    static std::string_view view(const QByteArray &b) { return std::string_view(b.constData(), size_t(b.size())); }
     static QByteArray padded(const QString &text, int width)
     {
         QByteArray b = toCp1252(text);
         return b + QByteArray(width - int(b.size()), ' ');
+    }
+    const Tape *find(int32_t record) const
+    {
+        for (const Tape &t : m_tapes)
+            if (t.record == record)
+                return &t;
+        return nullptr;
     }
     std::vector<Tape> m_tapes;
 };
@@ -61,8 +107,17 @@ private:
 const QList<QStringList> Catalogue{
     {"R1002", "Beethoven Symphonies", "Recorded from FM, 1974"}, {"R10", "Müller: Lieder", ""},
     {"r2", "BBC Proms", "Last night; encore by MULLER"},         {"X-1", "Chansons françaises", "Édith Piaf live"},
-    {"MIX 7", "Œuvres diverses", "dub of R1002 side B"},
+    {"MIX 7", "Œuvres diverses", "dub of R1002 side B"},         {"Q", "What??", ""},
 };
+
+QList<int> filtered(MemoryList &list, const QString &text)
+{
+    FilterRun run;
+    list.attach(run);
+    run.setText(text);
+    run.finish();
+    return list.pass(run);
+}
 } // namespace
 
 class TestQuickFilter : public QObject {
@@ -126,8 +181,9 @@ private slots:
         QTest::newRow("ligature") << "œuvres" << QList<int>{4} << QList<int>{4};
         QTest::newRow("no match") << "tchaikovsky" << QList<int>{} << QList<int>{};
         QTest::newRow("not in the code page") << "日本" << QList<int>{} << QList<int>{};
+        QTest::newRow("question marks typed") << "??" << QList<int>{5} << QList<int>{5};
         QTest::newRow("separator is not text") << "r1002beethoven" << QList<int>{} << QList<int>{};
-        QTest::newRow("empty filters nothing") << " " << QList<int>{0, 1, 2, 3, 4} << QList<int>{0, 1, 2, 3, 4};
+        QTest::newRow("empty filters nothing") << " " << QList<int>{0, 1, 2, 3, 4, 5} << QList<int>{0, 1, 2, 3, 4, 5};
     }
     void run()
     {
@@ -135,99 +191,132 @@ private slots:
         QFETCH(QList<int>, fromIndexAndLabel);
         QFETCH(QList<int>, all);
         MemoryList list(Catalogue);
-        FilterRun run;
-        list.attach(run);
-        run.setText(text);
-        QCOMPARE(run.active(), !text.trimmed().isEmpty());
-        QCOMPARE(list.pass(run), fromIndexAndLabel);
-        QCOMPARE(list.commentReads, 0); // comments wait for the event loop
-        run.startComments();
-        run.finish();
-        QVERIFY(run.complete());
-        QCOMPARE(list.pass(run), all);
+        for (const bool comments : {false, true}) {
+            FilterRun run;
+            list.attach(run, comments);
+            run.setText(text);
+            QCOMPARE(run.active(), !text.trimmed().isEmpty());
+            run.finish();
+            QVERIFY(run.complete());
+            QCOMPARE(list.pass(run), comments ? all : fromIndexAndLabel);
+        }
     }
 
-    void run_commentsFromEventLoop()
+    void run_commentsReadOnWorkers()
     {
         MemoryList list(Catalogue);
         FilterRun run;
         list.attach(run);
-        QSignalSpy grew(&run, &FilterRun::matchesGrew);
-        QSignalSpy finished(&run, &FilterRun::finished);
+        QSignalSpy ready(&run, &FilterRun::resultReady);
         run.setText(QStringLiteral("r1002"));
-        QCOMPARE(list.pass(run), (QList<int>{0}));
-        run.startComments();
-        QVERIFY(finished.wait(2000));
-        QCOMPARE(grew.count(), 1);
+        QVERIFY(!run.complete());
+        QVERIFY(ready.wait(5000));
+        QVERIFY(run.complete());
+        QCOMPARE(ready.count(), 1);
         QCOMPARE(run.commentMatches(), 1);
         QCOMPARE(list.pass(run), (QList<int>{0, 4}));
-        QCOMPARE(list.commentReads, 4); // the row matched by its Index# is not read
+        QCOMPARE(list.commentReads.load(), 5); // the row matched by its Index# is not read
+        QVERIFY(!list.onWindowThread);
         // Asking again reads nothing again.
         QCOMPARE(list.pass(run), (QList<int>{0, 4}));
-        QTest::qWait(20);
-        QCOMPARE(list.commentReads, 4);
+        QCOMPARE(list.commentReads.load(), 5);
     }
 
-    void run_narrowing_looksOnlyAtWhatPassed()
+    // Across chunks and runs of records read at once, with records missing.
+    void run_manyRecords()
+    {
+        MemoryList list;
+        QList<int> want;
+        int row = 0;
+        for (int32_t r = 1; r <= 3 * FilterRun::ChunkRecords + 77; ++r) {
+            if (r % 13 == 0)
+                continue; // deleted: not listed
+            const bool hit = r % 7 == 0;
+            list.add(r, QStringLiteral("T%1").arg(r), QStringLiteral("Label"),
+                     hit ? QStringLiteral("a splice and a dropout") : QStringLiteral("clean"));
+            if (hit)
+                want << row;
+            ++row;
+        }
+        QCOMPARE(filtered(list, QStringLiteral("dropout splice")), want);
+        // The bytes between the comments are never taken for them.
+        QCOMPARE(filtered(list, QStringLiteral("needle")), QList<int>{});
+        QCOMPARE(filtered(list, QStringLiteral("t%1 label").arg(3 * FilterRun::ChunkRecords + 77)),
+                 QList<int>{row - 1});
+    }
+
+    // A narrowing text looks only at the rows still shown, and shows what a
+    // fresh filter would.
+    void run_narrowing_data()
+    {
+        QTest::addColumn<QString>("wider");
+        QTest::addColumn<QString>("narrower");
+        QTest::addColumn<int>("examined");
+        QTest::newRow("longer word") << "r1"
+                                     << "r10" << 3;
+        QTest::newRow("word added") << "bbc"
+                                    << "bbc encore" << 1;
+        QTest::newRow("word inside another") << "m"
+                                             << "muller lieder" << 4;
+        QTest::newRow("after a text no tape holds") << "日本"
+                                                    << "??" << 6;
+        QTest::newRow("not narrowing") << "edith"
+                                       << "muller" << 6;
+    }
+    void run_narrowing()
+    {
+        QFETCH(QString, wider);
+        QFETCH(QString, narrower);
+        QFETCH(int, examined);
+        MemoryList list(Catalogue);
+        FilterRun run;
+        list.attach(run);
+        run.setText(wider);
+        run.finish();
+        run.setText(narrower);
+        run.finish();
+        QCOMPARE(run.examined(), examined);
+        QCOMPARE(list.pass(run), filtered(list, narrower));
+    }
+
+    void run_narrowing_notAfterTextsChanged()
     {
         MemoryList list(Catalogue);
         FilterRun run;
         list.attach(run);
-        run.setText(QStringLiteral("r1"));
-        QCOMPARE(list.pass(run), (QList<int>{0, 1}));
-        run.startComments();
-        run.finish();
-        QCOMPARE(list.pass(run), (QList<int>{0, 1, 4}));
-        list.commentReads = 0;
-        run.setText(QStringLiteral("r10"));
-        QCOMPARE(list.pass(run), (QList<int>{0, 1}));
-        run.startComments();
-        run.finish();
-        QCOMPARE(list.pass(run), (QList<int>{0, 1, 4}));
-        QCOMPARE(list.commentReads, 1); // only row 4 of those that passed "r1"
-        // A wider text looks at every row again.
-        run.setText(QStringLiteral("m"));
-        list.pass(run);
-        run.startComments();
-        run.finish();
-        QCOMPARE(list.pass(run), (QList<int>{0, 1, 2, 4}));
-        // Narrowing a run whose comments were not all read yet looks at every row.
         run.setText(QStringLiteral("bbc"));
-        list.pass(run);
-        run.startComments();
-        run.setText(QStringLiteral("bbc encore"));
-        list.pass(run);
-        run.startComments();
         run.finish();
-        QCOMPARE(list.pass(run), (QList<int>{2}));
-        // Nor one whose texts were forgotten (the rows changed), the same text included.
-        run.forgetTexts();
+        // A new set of texts (the rows changed) is looked at whole.
+        list.attach(run);
         run.setText(QStringLiteral("bbc encore"));
-        QCOMPARE(list.pass(run), (QList<int>{}));
-        run.startComments();
         run.finish();
+        QCOMPARE(run.examined(), 6);
         QCOMPARE(list.pass(run), (QList<int>{2}));
     }
 
-    void run_foldedTextsKeptUntilForgotten()
+    void run_textsKeptUntilForgotten()
     {
         FilterRun run;
+        FoldedTexts texts;
+        texts.add(7, "R7", "Bach Toccata");
+        run.setTexts(std::move(texts));
         run.setText(QStringLiteral("bach"));
-        QVERIFY(run.accepts(7, "R7", "Bach Toccata"));
-        run.setText(QStringLiteral("toccata"));
-        // The record's texts changed: until told, the run answers from what it folded.
+        run.finish();
+        // The record's texts changed: until told, the run answers from what it filtered.
         QVERIFY(run.accepts(7, "R7", "Mahler"));
         run.forgetTexts();
-        QVERIFY(!run.accepts(7, "R7", "Mahler"));
-        run.forgetTexts();
-        QVERIFY(run.accepts(7, "R7", "TOCCATA"));
-        // Rows without a record number are folded every time.
-        QVERIFY(run.accepts(0, "R0", "toccata"));
+        QVERIFY(!run.hasTexts());
+        QVERIFY(run.accepts(7, "R7", "Mahler"));
+        // Rows the pass did not see are matched by their Index# and Label.
+        QVERIFY(run.accepts(0, "R0", "bach"));
         QVERIFY(!run.accepts(0, "R0", "fugue"));
-        // Clearing the filter lets go of them; the next text folds afresh.
+        QVERIFY(run.accepts(8, "R8", "BACH"));
+        // Clearing the filter lets go of everything.
+        FoldedTexts again;
+        again.add(7, "R7", "Mahler");
+        run.setTexts(std::move(again));
         run.setText(QString());
         QVERIFY(!run.hasTexts());
-        run.setText(QStringLiteral("mahler"));
         QVERIFY(run.accepts(7, "R7", "Mahler"));
     }
 
@@ -238,33 +327,29 @@ private slots:
         FilterRun run;
         list.attach(run);
         run.setText(QStringLiteral("muller"));
-        list.pass(run);
-        run.startComments();
         run.finish();
         QCOMPARE(list.pass(run), (QList<int>{1}));
         run.setText(QStringLiteral("piaf"));
-        list.pass(run);
-        run.startComments();
         run.finish();
         QCOMPARE(list.pass(run), (QList<int>{3}));
     }
 
-    void run_newTextStopsTheCommentPass()
+    void run_stalePassNeverShows()
     {
         MemoryList list(Catalogue);
         FilterRun run;
         list.attach(run);
-        QSignalSpy finished(&run, &FilterRun::finished);
+        QSignalSpy ready(&run, &FilterRun::resultReady);
+        list.hold = true;
         run.setText(QStringLiteral("edith"));
-        list.pass(run);
-        run.startComments();
+        QTRY_VERIFY(list.waiting.load() > 0); // its worker waits in a read
         run.setText(QStringLiteral("bbc"));
+        list.hold = false;
+        QVERIFY(ready.wait(5000));
+        QTest::qWait(50);
+        QCOMPARE(ready.count(), 1);
         QCOMPARE(list.pass(run), (QList<int>{2}));
-        run.startComments();
-        QVERIFY(finished.wait(2000));
-        QCOMPARE(finished.count(), 1);
-        QCOMPARE(list.pass(run), (QList<int>{2}));
-        QCOMPARE(list.commentReads, 4); // the rows of the second text, once
+        QCOMPARE(run.commentMatches(), 0);
     }
 };
 

@@ -11,6 +11,7 @@
 
 #include <QDir>
 
+#include <cerrno>
 #include <grp.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -206,6 +207,81 @@ private slots:
         QVERIFY2(QDir::isAbsolutePath(name), qPrintable(name));
         QVERIFY(SingleInstance::isPrivateFolder(QFileInfo(name).path()));
         QVERIFY2(name.contains(QString::number(::getuid())), qPrintable(name));
+    }
+
+    // Folders another user made first under the names the guard would use:
+    // the guard goes to a private folder of its own, the next start finds the
+    // same one, and the guard still turns a second copy away.
+    void hostileFolders_data()
+    {
+        QTest::addColumn<QStringList>("hostile");
+        QTest::newRow("runtime folder") << QStringList{QStringLiteral("runtime")};
+        QTest::newRow("runtime and temporary folder")
+            << QStringList{QStringLiteral("runtime"), QStringLiteral("tmp/vondle-%1")};
+        QTest::newRow("and a look-alike of a made one") << QStringList{
+            QStringLiteral("runtime"), QStringLiteral("tmp/vondle-%1"), QStringLiteral("tmp/vondle-%1-AAAAAA")};
+    }
+    void hostileFolders()
+    {
+        QFETCH(QStringList, hostile);
+        if (::geteuid() != 0)
+            QSKIP("folders of another user need root to make them");
+        QTemporaryDir root;
+        const QString runtime = root.filePath(QStringLiteral("runtime")), tmp = root.filePath(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkpath(runtime) && QDir().mkpath(tmp));
+        QCOMPARE(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+        const auto place = [&root](const QString &name) {
+            return root.filePath(QString(name).replace(QStringLiteral("%1"), QString::number(::getuid())));
+        };
+        for (const QString &name : hostile) {
+            const QByteArray path = QFile::encodeName(place(name));
+            QVERIFY(::mkdir(path.constData(), 0700) == 0 || errno == EEXIST);
+            QCOMPARE(::chown(path.constData(), 65534, 65534), 0);
+        }
+        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR"), savedTmp = qgetenv("TMPDIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        qputenv("TMPDIR", QFile::encodeName(tmp));
+        QString why;
+        const QString name = SingleInstance::defaultServerName(&why);
+        const QString again = SingleInstance::defaultServerName();
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+        qputenv("TMPDIR", savedTmp);
+
+        QVERIFY2(!name.isEmpty(), qPrintable(why));
+        QCOMPARE(again, name);
+        const QString folder = QFileInfo(name).path();
+        QVERIFY2(folder.startsWith(tmp + QLatin1Char('/')), qPrintable(name));
+        QVERIFY(SingleInstance::isPrivateFolder(folder));
+        for (const QString &h : hostile)
+            QVERIFY2(folder != place(h), qPrintable(name));
+        SingleInstance first(name), second(again);
+        QCOMPARE(first.claim(false), SingleInstance::Claim::Ours);
+        QCOMPARE(second.claim(false), SingleInstance::Claim::Elsewhere);
+    }
+
+    // With nowhere private to listen the guard is not silently off.
+    void noPrivatePlace_isUnsafe()
+    {
+        QTemporaryDir root;
+        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR"), savedTmp = qgetenv("TMPDIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root.filePath(QStringLiteral("missing/runtime"))));
+        // A file where the temporary folder should be: nothing can be made in it.
+        const QString notAFolder = root.filePath(QStringLiteral("tmp"));
+        QFile file(notAFolder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        qputenv("TMPDIR", QFile::encodeName(notAFolder));
+        QString why;
+        const QString name = SingleInstance::defaultServerName(&why);
+        SingleInstance guard(name);
+        const SingleInstance::Claim claim = guard.claim();
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+        qputenv("TMPDIR", savedTmp);
+        QCOMPARE(name, QString());
+        QCOMPARE(claim, SingleInstance::Claim::Unsafe);
+        QVERIFY2(guard.problem().startsWith(QStringLiteral("no private folder can be made in ")),
+                 qPrintable(guard.problem()));
+        QVERIFY(!guard.listening());
     }
 
     void defaultName_namesTheUser()

@@ -542,11 +542,25 @@ private slots:
         QCOMPARE(countIn(env.data(), Deleted), 1);
     }
 
+    // A second start brings the first forward and ends; one that was asked to
+    // purge says that it did not and ends with a failure status.
+    void secondCopy_endsBeforeTouchingTheStore_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::newRow("plain start") << QStringList() << 0;
+        QTest::newRow("purge") << QStringList{QStringLiteral("/PURGE")} << 1;
+        QTest::newRow("purge, long switch") << QStringList{QStringLiteral("--purge")} << 1;
+    }
     void secondCopy_endsBeforeTouchingTheStore()
     {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
         QTemporaryDir sockets;
         const QString name = sockets.filePath(QStringLiteral("guard"));
         Env first, second;
+        QCOMPARE(buildTestStore(second.program.path(), {testTape("1"), testTape("2")}, {1}), QString());
+        const QByteArray before = second.storeBytes();
         SingleInstance guard1(name), guard2(name);
         QSignalSpy raised(&guard1, &SingleInstance::raiseRequested);
         auto w1 = first.window();
@@ -554,14 +568,44 @@ private slots:
         QVERIFY(w1->startUp());
         w1->showMinimized();
 
-        auto w2 = second.window({QStringLiteral("/PURGE")});
+        second.prompter.answer(PromptAnswer::Yes);
+        auto w2 = second.window(args);
         w2->setInstanceGuard(&guard2);
         QVERIFY(!w2->startUp());
-        QVERIFY(second.prompter.shown.isEmpty());
+        QCOMPARE(w2->exitStatus(), status);
         QVERIFY(!w2->store().initialized());
-        QVERIFY(!QFileInfo::exists(second.data()));
+        QCOMPARE(second.storeBytes(), before);
+        if (status == 0) {
+            QVERIFY(second.prompter.shown.isEmpty());
+            QCOMPARE(w2->refusal(), QString());
+        } else {
+            const QString said = QStringLiteral("The catalogue is open in a window of Vondle, so it was not purged.\r\n"
+                                                "Close that window, then purge again.");
+            QCOMPARE(w2->refusal(), said);
+            QCOMPARE(second.prompter.shown.size(), 1);
+            QCOMPARE(second.prompter.shown[0].text, said);
+            QCOMPARE(second.prompter.shown[0].icon, PromptIcon::Critical);
+        }
         QTRY_COMPARE(raised.count(), 1);
         QVERIFY(!w1->isMinimized());
+    }
+
+    // A guard with no safe place to listen stops the start instead of running unguarded.
+    void unsafeGuard_refusesStart()
+    {
+        Env env;
+        SingleInstance guard{QString()};
+        auto w = env.window();
+        w->setInstanceGuard(&guard);
+        QVERIFY(!w->startUp());
+        QCOMPARE(w->exitStatus(), 1);
+        QVERIFY(!w->store().initialized());
+        QCOMPARE(env.prompter.shown.size(), 1);
+        QVERIFY2(
+            env.prompter.shown[0].text.startsWith(QStringLiteral("Vondle cannot make sure that it runs only once: ")),
+            qPrintable(env.prompter.shown[0].text));
+        QVERIFY(env.prompter.shown[0].text.endsWith(
+            QStringLiteral("\r\n\r\nIt ends, so that two copies never change the catalogue at once.")));
     }
 
     void shutdown_closeFailure_data()
