@@ -61,6 +61,8 @@ SavedSearchesDialog::SavedSearchesDialog(SavedSearchList &searches, Prompter &pr
     searchList = new QListWidget(this);
     searchList->setObjectName(QStringLiteral("searchList"));
     caption->setBuddy(searchList);
+    // A list is not named by its buddy label.
+    searchList->setAccessibleName(plainCaption(caption->text()));
     renameButton = namedButton(this, QStringLiteral("renameButton"), tr("&Rename..."));
     deleteButton = namedButton(this, QStringLiteral("deleteButton"), tr("&Delete"));
     closeButton = namedButton(this, QStringLiteral("closeButton"), tr("Close"));

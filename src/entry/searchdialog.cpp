@@ -248,12 +248,15 @@ void SearchDialog::buildUi()
     bottom->addSpacing(charW * 2);
     bottom->addWidget(global);
     bottom->addStretch(1);
-    bottom->addWidget(saveSearchButton);
-    bottom->addWidget(loadSearchButton);
     bottom->addWidget(searchButton);
     bottom->addWidget(resetButton);
     bottom->addWidget(cancelButton);
     bottom->addWidget(helpButton);
+    // The saved searches' buttons on a line of their own, so the window keeps its width.
+    auto *saved = new QHBoxLayout;
+    saved->addStretch(1);
+    saved->addWidget(saveSearchButton);
+    saved->addWidget(loadSearchButton);
 
     // The criteria scroll where the screen is too small for them; the buttons stay in view.
     auto *body = new QWidget;
@@ -266,11 +269,13 @@ void SearchDialog::buildUi()
     auto *main = new QVBoxLayout(this);
     main->addWidget(formScroll, 1);
     main->addLayout(bottom);
+    main->addLayout(saved);
     // A fixed size: that of the whole form, as long as the screen has room for it.
     const QMargins m = main->contentsMargins();
     const QSize form = bodyLayout->sizeHint();
     m_wholeSize = QSize(qMax(form.width(), bottom->sizeHint().width()) + m.left() + m.right(),
                         form.height() + main->spacing() + bottom->sizeHint().height() + m.top() + m.bottom());
+    m_savedRowHeight = main->spacing() + saveSearchButton->sizeHint().height();
     setFixedSize(m_wholeSize);
 
     // Tab follows the window as it is read: each criterion, then what it governs.
@@ -491,6 +496,10 @@ SearchCriteria SearchDialog::captureCriteria() const
 
 void SearchDialog::setSavedSearches(SavedSearchList *searches)
 {
+    if ((m_saved != nullptr) != (searches != nullptr)) {
+        m_wholeSize.rheight() += searches ? m_savedRowHeight : -m_savedRowHeight;
+        setFixedSize(m_wholeSize);
+    }
     m_saved = searches;
     saveSearchButton->setVisible(searches != nullptr);
     loadSearchButton->setVisible(searches != nullptr);

@@ -87,6 +87,7 @@ private:
 
     AppContext &m_ctx;
     QSize m_wholeSize; // the window with every criterion in view
+    int m_savedRowHeight = 0; // the line of the saved searches' buttons
     TapeList *m_mainList;
     bool m_unloading = false;
     SavedSearchList *m_saved = nullptr;

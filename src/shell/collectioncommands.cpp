@@ -107,6 +107,11 @@ CollectionCommands::CollectionCommands(Workspace &space, TapeCommands &tapes, QM
     connect(m_exportSelectedAction, &QAction::triggered, this, &CollectionCommands::exportSelected);
     connect(m_printSelectedAction, &QAction::triggered, this, &CollectionCommands::printSelected);
     connect(space.list, &TapeList::selectedRowsChanged, this, &CollectionCommands::updateSelectedEnabled);
+    // A refill or a filter drops the selection without a word from the selection model.
+    const TapeListModel *rows = space.list->tapeModel();
+    connect(rows, &QAbstractItemModel::modelReset, this, &CollectionCommands::updateSelectedEnabled);
+    connect(rows, &QAbstractItemModel::layoutChanged, this, &CollectionCommands::updateSelectedEnabled);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, &CollectionCommands::updateSelectedEnabled);
     updateSelectedEnabled();
     tapes.addPopupActions({m_exportSelectedAction, m_printSelectedAction});
     connect(m_importAction, &QAction::triggered, this, &CollectionCommands::import);

@@ -8,6 +8,7 @@
 #include "platform/settings.h"
 #include "shell/collectioncommands.h"
 #include "shell/mainwindow.h"
+#include "shell/tapecommands.h"
 #include "shellcontrols.h"
 #include "support/scriptedprompter.h"
 #include "testutil.h"
@@ -79,6 +80,10 @@ private slots:
         QVERIFY(exportSelected->isEnabled() && printSelected->isEnabled());
         env.select({QStringLiteral("R5"), QStringLiteral("R6")});
         QVERIFY(exportSelected->isEnabled() && printSelected->isEnabled());
+        // A refill drops the selection; the entries follow it there too.
+        env.main->tapeCommands().loadAll();
+        QCOMPARE(exportSelected->isEnabled(), env.list()->selectedCount() > 0);
+        QCOMPARE(printSelected->isEnabled(), env.list()->selectedCount() > 0);
         // The whole list's export stays as it was.
         QVERIFY(mainAction(*env.main, "exportAction")->isEnabled());
     }
