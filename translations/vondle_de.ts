@@ -449,25 +449,6 @@ weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.
     </message>
 </context>
 <context>
-    <name>CsvSink</name>
-    <message>
-        <source>Row %1 has a cell longer than %2 characters.</source>
-        <translation>Zeile %1 hat eine Zelle mit mehr als %2 Zeichen.</translation>
-    </message>
-    <message>
-        <source>Row %1 has more than %2 columns.</source>
-        <translation>Zeile %1 hat mehr als %2 Spalten.</translation>
-    </message>
-    <message>
-        <source>The sheet holds more than %1 MB of text.</source>
-        <translation>Das Blatt enthält mehr als %1 MB Text.</translation>
-    </message>
-    <message>
-        <source>The sheet cannot be read out: %1</source>
-        <translation>Das Blatt lässt sich nicht auslesen: %1</translation>
-    </message>
-</context>
-<context>
     <name>DbErrorBox</name>
     <message>
         <source><byte value="xd"/>
@@ -1003,25 +984,6 @@ Fehler Nr. </translation>
     </message>
 </context>
 <context>
-    <name>ImportPlanner</name>
-    <message>
-        <source>a quoted field is not closed</source>
-        <translation>ein Feld in Anführungszeichen ist nicht geschlossen</translation>
-    </message>
-    <message>
-        <source>characters the catalogue cannot store (&quot;%1&quot;, U+%2)</source>
-        <translation>Zeichen, die der Katalog nicht speichern kann („%1“, U+%2)</translation>
-    </message>
-    <message>
-        <source>too long for the field (%1 characters at most)</source>
-        <translation>zu lang für das Feld (höchstens %1 Zeichen)</translation>
-    </message>
-    <message>
-        <source>not a value of %1</source>
-        <translation>kein Wert von %1</translation>
-    </message>
-</context>
-<context>
     <name>ImportSession</name>
     <message>
         <source>The sheet cannot be read out: %1</source>
@@ -1038,6 +1000,25 @@ Fehler Nr. </translation>
     <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSource</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a file that can be imported (a folder, pipe or device).</source>
+        <translation>%1 ist keine Datei, die sich importieren lässt (ein Ordner, eine Pipe oder ein Gerät).</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Die Datei lässt sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>Die Datei ist größer als %1 MB.</translation>
     </message>
 </context>
 <context>
@@ -2965,6 +2946,34 @@ Die Datei behält ihren bisherigen Inhalt; bei der nächsten Änderung werden si
         <source>The spreadsheet is damaged: a cell names a text it does not hold.</source>
         <translation>Die Tabellenkalkulation ist beschädigt: eine Zelle nennt einen Text, den sie nicht enthält.</translation>
     </message>
+    <message>
+        <source>The spreadsheet cannot be read: it is not a zip file.</source>
+        <translation>Die Tabellenkalkulation lässt sich nicht lesen: sie ist keine ZIP-Datei.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet is damaged: %1</source>
+        <translation>Die Tabellenkalkulation ist beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>The spreadsheet unpacks to more than %1 MB.</source>
+        <translation>Die Tabellenkalkulation ist entpackt größer als %1 MB.</translation>
+    </message>
+    <message>
+        <source>Row %1 has a cell longer than %2 characters.</source>
+        <translation>Zeile %1 hat eine Zelle mit mehr als %2 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Row %1 has more than %2 columns.</source>
+        <translation>Zeile %1 hat mehr als %2 Spalten.</translation>
+    </message>
+    <message>
+        <source>The sheet holds more than %1 MB of text.</source>
+        <translation>Das Blatt enthält mehr als %1 MB Text.</translation>
+    </message>
+    <message>
+        <source>The sheet cannot be read out: %1</source>
+        <translation>Das Blatt lässt sich nicht auslesen: %1</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
@@ -3511,6 +3520,22 @@ Die Datei behält ihren bisherigen Inhalt; bei der nächsten Änderung werden si
     <message>
         <source>Blank</source>
         <translation>Leer</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>ein Feld in Anführungszeichen ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>characters the catalogue cannot store (&quot;%1&quot;, U+%2)</source>
+        <translation>Zeichen, die der Katalog nicht speichern kann („%1“, U+%2)</translation>
+    </message>
+    <message>
+        <source>too long for the field (%1 characters at most)</source>
+        <translation>zu lang für das Feld (höchstens %1 Zeichen)</translation>
+    </message>
+    <message>
+        <source>not a value of %1</source>
+        <translation>kein Wert von %1</translation>
     </message>
 </context>
 <context>

@@ -449,25 +449,6 @@ no está definida ni DISPLAY ni WAYLAND_DISPLAY.
     </message>
 </context>
 <context>
-    <name>CsvSink</name>
-    <message>
-        <source>Row %1 has a cell longer than %2 characters.</source>
-        <translation>La fila %1 tiene una celda de más de %2 caracteres.</translation>
-    </message>
-    <message>
-        <source>Row %1 has more than %2 columns.</source>
-        <translation>La fila %1 tiene más de %2 columnas.</translation>
-    </message>
-    <message>
-        <source>The sheet holds more than %1 MB of text.</source>
-        <translation>La hoja contiene más de %1 MB de texto.</translation>
-    </message>
-    <message>
-        <source>The sheet cannot be read out: %1</source>
-        <translation>No se puede leer la hoja: %1</translation>
-    </message>
-</context>
-<context>
     <name>DbErrorBox</name>
     <message>
         <source><byte value="xd"/>
@@ -1003,25 +984,6 @@ Error n.º </translation>
     </message>
 </context>
 <context>
-    <name>ImportPlanner</name>
-    <message>
-        <source>a quoted field is not closed</source>
-        <translation>un campo entre comillas no está cerrado</translation>
-    </message>
-    <message>
-        <source>characters the catalogue cannot store (&quot;%1&quot;, U+%2)</source>
-        <translation>caracteres que el catálogo no puede guardar («%1», U+%2)</translation>
-    </message>
-    <message>
-        <source>too long for the field (%1 characters at most)</source>
-        <translation>demasiado largo para el campo (%1 caracteres como máximo)</translation>
-    </message>
-    <message>
-        <source>not a value of %1</source>
-        <translation>no es un valor de %1</translation>
-    </message>
-</context>
-<context>
     <name>ImportSession</name>
     <message>
         <source>The sheet cannot be read out: %1</source>
@@ -1038,6 +1000,25 @@ Error n.º </translation>
     <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 no se puede escribir: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSource</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a file that can be imported (a folder, pipe or device).</source>
+        <translation>%1 no es un archivo que se pueda importar (una carpeta, una tubería o un dispositivo).</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>No se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>El archivo ocupa más de %1 MB.</translation>
     </message>
 </context>
 <context>
@@ -2965,6 +2946,34 @@ El archivo conserva lo que tenía; se guardarán de nuevo con el próximo cambio
         <source>The spreadsheet is damaged: a cell names a text it does not hold.</source>
         <translation>La hoja de cálculo está dañada: una celda remite a un texto que no contiene.</translation>
     </message>
+    <message>
+        <source>The spreadsheet cannot be read: it is not a zip file.</source>
+        <translation>No se puede leer la hoja de cálculo: no es un archivo zip.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet is damaged: %1</source>
+        <translation>La hoja de cálculo está dañada: %1</translation>
+    </message>
+    <message>
+        <source>The spreadsheet unpacks to more than %1 MB.</source>
+        <translation>La hoja de cálculo descomprimida ocupa más de %1 MB.</translation>
+    </message>
+    <message>
+        <source>Row %1 has a cell longer than %2 characters.</source>
+        <translation>La fila %1 tiene una celda de más de %2 caracteres.</translation>
+    </message>
+    <message>
+        <source>Row %1 has more than %2 columns.</source>
+        <translation>La fila %1 tiene más de %2 columnas.</translation>
+    </message>
+    <message>
+        <source>The sheet holds more than %1 MB of text.</source>
+        <translation>La hoja contiene más de %1 MB de texto.</translation>
+    </message>
+    <message>
+        <source>The sheet cannot be read out: %1</source>
+        <translation>No se puede leer la hoja: %1</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
@@ -3511,6 +3520,22 @@ El archivo conserva lo que tenía; se guardarán de nuevo con el próximo cambio
     <message>
         <source>Blank</source>
         <translation>Virgen</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>un campo entre comillas no está cerrado</translation>
+    </message>
+    <message>
+        <source>characters the catalogue cannot store (&quot;%1&quot;, U+%2)</source>
+        <translation>caracteres que el catálogo no puede guardar («%1», U+%2)</translation>
+    </message>
+    <message>
+        <source>too long for the field (%1 characters at most)</source>
+        <translation>demasiado largo para el campo (%1 caracteres como máximo)</translation>
+    </message>
+    <message>
+        <source>not a value of %1</source>
+        <translation>no es un valor de %1</translation>
     </message>
 </context>
 <context>

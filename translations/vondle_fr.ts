@@ -449,25 +449,6 @@ ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini.
     </message>
 </context>
 <context>
-    <name>CsvSink</name>
-    <message>
-        <source>Row %1 has a cell longer than %2 characters.</source>
-        <translation>La ligne %1 a une cellule de plus de %2 caractères.</translation>
-    </message>
-    <message>
-        <source>Row %1 has more than %2 columns.</source>
-        <translation>La ligne %1 a plus de %2 colonnes.</translation>
-    </message>
-    <message>
-        <source>The sheet holds more than %1 MB of text.</source>
-        <translation>La feuille contient plus de %1 Mo de texte.</translation>
-    </message>
-    <message>
-        <source>The sheet cannot be read out: %1</source>
-        <translation>La feuille ne peut pas être lue : %1</translation>
-    </message>
-</context>
-<context>
     <name>DbErrorBox</name>
     <message>
         <source><byte value="xd"/>
@@ -1003,25 +984,6 @@ Erreur n° </translation>
     </message>
 </context>
 <context>
-    <name>ImportPlanner</name>
-    <message>
-        <source>a quoted field is not closed</source>
-        <translation>un champ entre guillemets n&apos;est pas fermé</translation>
-    </message>
-    <message>
-        <source>characters the catalogue cannot store (&quot;%1&quot;, U+%2)</source>
-        <translation>caractères que le catalogue ne peut pas enregistrer (« %1 », U+%2)</translation>
-    </message>
-    <message>
-        <source>too long for the field (%1 characters at most)</source>
-        <translation>trop long pour le champ (%1 caractères au plus)</translation>
-    </message>
-    <message>
-        <source>not a value of %1</source>
-        <translation>pas une valeur de %1</translation>
-    </message>
-</context>
-<context>
     <name>ImportSession</name>
     <message>
         <source>The sheet cannot be read out: %1</source>
@@ -1038,6 +1000,25 @@ Erreur n° </translation>
     <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 ne peut pas être écrit : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSource</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a file that can be imported (a folder, pipe or device).</source>
+        <translation>%1 n&apos;est pas un fichier qui peut être importé (un dossier, un tube ou un périphérique).</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Le fichier ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB.</source>
+        <translation>Le fichier dépasse %1 Mo.</translation>
     </message>
 </context>
 <context>
@@ -2965,6 +2946,34 @@ Le fichier garde son contenu ; elles seront enregistrées à nouveau à la proch
         <source>The spreadsheet is damaged: a cell names a text it does not hold.</source>
         <translation>Le classeur est endommagé : une cellule désigne un texte qu&apos;il ne contient pas.</translation>
     </message>
+    <message>
+        <source>The spreadsheet cannot be read: it is not a zip file.</source>
+        <translation>Le classeur ne peut pas être lu : ce n&apos;est pas un fichier zip.</translation>
+    </message>
+    <message>
+        <source>The spreadsheet is damaged: %1</source>
+        <translation>Le classeur est endommagé : %1</translation>
+    </message>
+    <message>
+        <source>The spreadsheet unpacks to more than %1 MB.</source>
+        <translation>Le classeur décompressé dépasse %1 Mo.</translation>
+    </message>
+    <message>
+        <source>Row %1 has a cell longer than %2 characters.</source>
+        <translation>La ligne %1 a une cellule de plus de %2 caractères.</translation>
+    </message>
+    <message>
+        <source>Row %1 has more than %2 columns.</source>
+        <translation>La ligne %1 a plus de %2 colonnes.</translation>
+    </message>
+    <message>
+        <source>The sheet holds more than %1 MB of text.</source>
+        <translation>La feuille contient plus de %1 Mo de texte.</translation>
+    </message>
+    <message>
+        <source>The sheet cannot be read out: %1</source>
+        <translation>La feuille ne peut pas être lue : %1</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
@@ -3511,6 +3520,22 @@ Le fichier garde son contenu ; elles seront enregistrées à nouveau à la proch
     <message>
         <source>Blank</source>
         <translation>Vierge</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>un champ entre guillemets n&apos;est pas fermé</translation>
+    </message>
+    <message>
+        <source>characters the catalogue cannot store (&quot;%1&quot;, U+%2)</source>
+        <translation>caractères que le catalogue ne peut pas enregistrer (« %1 », U+%2)</translation>
+    </message>
+    <message>
+        <source>too long for the field (%1 characters at most)</source>
+        <translation>trop long pour le champ (%1 caractères au plus)</translation>
+    </message>
+    <message>
+        <source>not a value of %1</source>
+        <translation>pas une valeur de %1</translation>
     </message>
 </context>
 <context>

@@ -6,11 +6,44 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
+namespace {
+
+// Cells as a tree view's row draws them: the focus frame is the row's, not
+// the cell's, and each cell knows where it sits in the row.
+class RowCellDelegate : public QStyledItemDelegate {
+public:
+    RowCellDelegate(QHeaderView *header, QObject *parent) : QStyledItemDelegate(parent), m_header(header) { }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
+        const int visual = m_header->visualIndex(index.column()), last = m_header->count() - 1;
+        if (last == 0)
+            option->viewItemPosition = QStyleOptionViewItem::OnlyOne;
+        else if (visual == 0)
+            option->viewItemPosition = QStyleOptionViewItem::Beginning;
+        else if (visual == last)
+            option->viewItemPosition = QStyleOptionViewItem::End;
+        else
+            option->viewItemPosition = QStyleOptionViewItem::Middle;
+    }
+
+private:
+    QHeaderView *m_header;
+};
+
+} // namespace
+
 TapeList::TapeList(const QStringList &headers, QWidget *parent)
-    : QTreeView(parent),
+    : QTableView(parent),
       m_model(new TapeListModel(headers, this))
 {
     // These run ahead of the selection model's own handlers (connected in
@@ -50,9 +83,20 @@ TapeList::TapeList(const QStringList &headers, QWidget *parent)
         endRowChange();
     });
 
-    setRootIsDecorated(false);
-    setUniformRowHeights(true);
-    setAllColumnsShowFocus(true);
+    setShowGrid(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setTabKeyNavigation(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    updateRowHeight();
+    setItemDelegate(new RowCellDelegate(header(), this));
+    header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header()->setHighlightSections(false);
+    header()->setSectionsMovable(true);
+    header()->setFirstSectionMovable(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -171,7 +215,65 @@ bool TapeList::event(QEvent *event)
         event->accept();
         return true;
     }
-    return QTreeView::event(event);
+    return QTableView::event(event);
+}
+
+void TapeList::changeEvent(QEvent *event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        updateRowHeight();
+}
+
+void TapeList::updateRowHeight()
+{
+    QStyleOptionViewItem opt;
+    initViewItemOption(&opt);
+    opt.features |= QStyleOptionViewItem::HasDisplay;
+    opt.text = QStringLiteral("0");
+    const int h = style()->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), this).height();
+    verticalHeader()->setDefaultSectionSize(qMax(1, h));
+}
+
+void TapeList::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    const QModelIndex cur = currentIndex();
+    if (!hasFocus() || !cur.isValid())
+        return;
+    const int y = rowViewportPosition(cur.row()), h = rowHeight(cur.row());
+    if (y + h < 0 || y > viewport()->height())
+        return;
+    QStyleOptionViewItem view;
+    initViewItemOption(&view);
+    QStyleOptionFocusRect o;
+    o.QStyleOption::operator=(view);
+    o.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+    const QPalette::ColorGroup cg = isEnabled() ? QPalette::Normal : QPalette::Disabled;
+    const bool selected = selectionModel()->isSelected(cur.siblingAtColumn(0));
+    o.backgroundColor = palette().color(cg, selected ? QPalette::Highlight : QPalette::Window);
+    const QRect row(-header()->offset(), y, header()->length(), h);
+    o.rect = style()->visualRect(layoutDirection(), viewport()->rect(), row);
+    QPainter painter(viewport());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &painter, this);
+}
+
+QModelIndex TapeList::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex cur = currentIndex();
+    const int column = cur.isValid() ? cur.column() : 0;
+    switch (cursorAction) {
+    // Whole rows are selected: Left and Right scroll, Home and End go to
+    // the first and last row, as in a list.
+    case MoveLeft:
+    case MoveRight:
+        horizontalScrollBar()->triggerAction(cursorAction == MoveLeft ? QAbstractSlider::SliderSingleStepSub
+                                                                      : QAbstractSlider::SliderSingleStepAdd);
+        return cur;
+    case MoveHome: return count() > 0 ? m_model->index(0, column) : cur;
+    case MoveEnd: return count() > 0 ? m_model->index(count() - 1, column) : cur;
+    default: return QTableView::moveCursor(cursorAction, modifiers);
+    }
 }
 
 QString TapeList::itemKeyAt(int pos) const
@@ -181,7 +283,7 @@ QString TapeList::itemKeyAt(int pos) const
 
 void TapeList::mouseReleaseEvent(QMouseEvent *event)
 {
-    QTreeView::mouseReleaseEvent(event);
+    QTableView::mouseReleaseEvent(event);
     const QModelIndex idx = indexAt(event->position().toPoint());
     // Shift and Ctrl clicks only change which rows are selected.
     const bool extends = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
@@ -193,7 +295,7 @@ void TapeList::mouseReleaseEvent(QMouseEvent *event)
 
 void TapeList::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    QTreeView::mouseDoubleClickEvent(event);
+    QTableView::mouseDoubleClickEvent(event);
     const QModelIndex idx = indexAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && idx.isValid())
         emit itemDoubleClicked(idx.row());

@@ -3,19 +3,24 @@
 // The view of the tape list: the highlighted row (the focused one, which the
 // windows call current), the other selected rows where many may be selected,
 // and the clicks the windows answer.
+//
+// A table view drawn as a flat tree list (one focus frame over the whole row,
+// left-aligned header, no grid): a tree view keeps an item for every row,
+// megabytes for a long list, where a table keeps only its fixed row height.
 #include "catalogue/tapelistmodel.h"
 #include "catalogue/taperecord.h"
 
-#include <QTreeView>
+#include <QTableView>
 
 #include <vector>
 
-class TapeList : public QTreeView {
+class TapeList : public QTableView {
     Q_OBJECT
 public:
     explicit TapeList(const QStringList &headers, QWidget *parent = nullptr);
 
     TapeListModel *tapeModel() const { return m_model; }
+    QHeaderView *header() const { return horizontalHeader(); }
     int count() const { return m_model->count(); }
     // Shift, Ctrl and Ctrl+A select many rows; the focused one stays the highlighted row.
     void allowManySelected();
@@ -47,11 +52,16 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     void updateSortIndicator();
+    // Every row is as high as one line of text in a cell.
+    void updateRowHeight();
     void reselectRecord(int32_t recordNumber);
     // Sends highlightChanged() when the highlighted row or its record moved.
     void noteHighlight();

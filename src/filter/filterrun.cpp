@@ -36,11 +36,20 @@ void FoldedTexts::add(int32_t record, std::string_view index, std::string_view l
     m_of[size_t(record)] = Span{uint32_t(at), uint32_t(m_bytes.size() - at)};
 }
 
+// 0: not known yet, else the length + 1. Passes that overlap (a dropped one
+// still finishing its chunk) may both write a record's length: the same one.
+struct FilterRun::CommentLengths {
+    explicit CommentLengths(size_t records) : of(new std::atomic<uint16_t>[records]()), size(records) { }
+    std::unique_ptr<std::atomic<uint16_t>[]> of;
+    size_t size;
+};
+
 // What the workers of one pass share. Each record's result byte is written
 // by the one worker whose chunk holds it.
 struct FilterRun::Pass {
     QuickFilter filter;
     std::shared_ptr<const FoldedTexts> texts;
+    std::shared_ptr<CommentLengths> lengths;
     std::vector<uint8_t> wider; // a narrowing pass: the result of the text it narrows
     std::vector<uint8_t> result;
     std::vector<FilterRun::CommentReader> readers;
@@ -50,6 +59,7 @@ struct FilterRun::Pass {
     std::atomic<int> working{0};
     std::atomic<int> commentMatches{0};
     std::atomic<int> examined{0};
+    std::atomic<qint64> commentBytes{0};
 };
 
 FilterRun::FilterRun(QObject *parent) : QObject(parent)
@@ -66,11 +76,14 @@ FilterRun::~FilterRun()
 void FilterRun::setTexts(FoldedTexts &&texts)
 {
     m_texts = std::make_shared<const FoldedTexts>(std::move(texts));
+    if (!m_lengths || m_lengths->size < size_t(m_texts->recordLimit()))
+        m_lengths = std::make_shared<CommentLengths>(size_t(m_texts->recordLimit()));
 }
 
 void FilterRun::forgetTexts()
 {
     m_texts.reset();
+    m_lengths.reset();
 }
 
 void FilterRun::cancel()
@@ -87,17 +100,23 @@ void FilterRun::setText(const QString &text)
     if (m_filter.isEmpty()) {
         // A cleared filter holds nothing: at hundreds of thousands of rows
         // its folded texts and per-record flags are megabytes.
+        // The comment lengths (two bytes a record) stay until the rows change:
+        // the next filter then reads only the comments' bytes.
         m_texts.reset();
         m_resultTexts.reset();
         std::vector<uint8_t>().swap(m_result);
         m_resultFilter = QuickFilter();
         m_commentMatches = 0;
         m_examined = 0;
+        m_commentBytes = 0;
         return;
     }
     auto pass = std::make_shared<Pass>();
     pass->filter = m_filter;
-    pass->texts = m_texts ? m_texts : std::make_shared<const FoldedTexts>();
+    if (!m_texts)
+        setTexts(FoldedTexts());
+    pass->texts = m_texts;
+    pass->lengths = m_lengths;
     const int32_t limit = pass->texts->recordLimit();
     // A text that narrows the last one looks only at what that let through,
     // when both saw the same texts.
@@ -137,9 +156,11 @@ void FilterRun::work(const std::shared_ptr<Pass> &pass, size_t worker)
     std::vector<char> pendingFound;
     std::string buffer, folded;
     int examined = 0, commentMatches = 0;
-    const auto matchComments = [&](const char *field, int32_t record, char *have) {
+    const CommentLengths &lengths = *pass->lengths;
+    qint64 commentBytes = 0;
+    const auto matchComments = [&](const char *text, size_t length, int32_t record, char *have) {
         folded.clear();
-        QuickFilter::foldInto(folded, field, paddedLength(field, CommentsWidth));
+        QuickFilter::foldInto(folded, text, length);
         std::vector<char> &f = found;
         std::copy(have, have + words, f.begin());
         filter.markFound(folded, f);
@@ -176,26 +197,48 @@ void FilterRun::work(const std::shared_ptr<Pass> &pass, size_t worker)
                 pendingFound.insert(pendingFound.end(), found.begin(), found.end());
             }
         }
-        // Runs of consecutive records are read at once: fewer reads, and the
-        // few bytes between their comments cost less than a read each.
+        // A record whose comment length is known is read alone, only that
+        // far; runs of consecutive others at once, whole fields (fewer reads,
+        // and the few bytes between the fields cost less than a read each).
         for (size_t i = 0; i < pending.size() && !pass->dropped;) {
-            size_t n = 1;
-            while (i + n < pending.size() && n < size_t(RunRecords) && pending[i + n] == pending[i] + int32_t(n))
-                ++n;
+            const int32_t r = pending[i];
+            const uint16_t known = lengths.of[size_t(r)].load(std::memory_order_relaxed);
             size_t stride = 0;
-            if (reader(pending[i], int32_t(n), buffer, stride)) {
+            if (known != 0) {
+                const size_t length = known - 1u;
+                if (length > 0 && reader(r, 1, length, buffer, stride)) {
+                    commentBytes += qint64(length);
+                    matchComments(buffer.data(), length, r, pendingFound.data() + i * words);
+                }
+                ++i;
+                continue;
+            }
+            size_t n = 1;
+            while (i + n < pending.size() && n < size_t(RunRecords) && pending[i + n] == r + int32_t(n)
+                   && lengths.of[size_t(r) + n].load(std::memory_order_relaxed) == 0)
+                ++n;
+            const auto learn = [&](const char *field, size_t k) {
+                const size_t length = paddedLength(field, CommentsWidth);
+                lengths.of[size_t(pending[i + k])].store(uint16_t(length + 1), std::memory_order_relaxed);
+                matchComments(field, length, pending[i + k], pendingFound.data() + (i + k) * words);
+            };
+            if (reader(r, int32_t(n), CommentsWidth, buffer, stride)) {
+                commentBytes += qint64(n) * CommentsWidth;
                 for (size_t k = 0; k < n; ++k)
-                    matchComments(buffer.data() + k * stride, pending[i + k], pendingFound.data() + (i + k) * words);
+                    learn(buffer.data() + k * stride, k);
             } else {
                 // One unreadable record costs only itself.
                 for (size_t k = 0; n > 1 && k < n; ++k)
-                    if (reader(pending[i + k], 1, buffer, stride))
-                        matchComments(buffer.data(), pending[i + k], pendingFound.data() + (i + k) * words);
+                    if (reader(pending[i + k], 1, CommentsWidth, buffer, stride)) {
+                        commentBytes += CommentsWidth;
+                        learn(buffer.data(), k);
+                    }
             }
             i += n;
         }
     }
     pass->examined += examined;
+    pass->commentBytes += commentBytes;
     pass->commentMatches += commentMatches;
     if (pass->working.fetch_sub(1) == 1 && !pass->dropped)
         QMetaObject::invokeMethod(
@@ -219,6 +262,7 @@ void FilterRun::take(Pass &pass)
     m_resultTexts = pass.texts;
     m_commentMatches = pass.commentMatches;
     m_examined = pass.examined;
+    m_commentBytes = pass.commentBytes;
 }
 
 void FilterRun::finish()

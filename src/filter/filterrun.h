@@ -51,9 +51,11 @@ class FilterRun : public QObject {
     Q_OBJECT
 public:
     // Reads the comment fields of records first .. first + count - 1 into
-    // buffer: record first + i's CommentsWidth bytes (padding allowed) start at
-    // i * stride. False when they cannot be read, which counts as no match.
-    using CommentReader = std::function<bool(int32_t first, int32_t count, std::string &buffer, size_t &stride)>;
+    // buffer: record first + i's field starts at i * stride, whole but for the
+    // last one's, of which only its first lastBytes are needed. False when
+    // they cannot be read, which counts as no match.
+    using CommentReader
+        = std::function<bool(int32_t first, int32_t count, size_t lastBytes, std::string &buffer, size_t &stride)>;
     // Makes the reader of one worker thread, on the window's thread; an empty
     // reader reads nothing.
     using CommentReaders = std::function<CommentReader()>;
@@ -69,7 +71,7 @@ public:
     void forgetTexts();
 
     // Starts a pass for the text; an empty one filters nothing and lets go of
-    // everything the filter held. A text no tape can hold is complete at once
+    // the texts and results. A text no tape can hold is complete at once
     // (no resultReady).
     void setText(const QString &text);
     const QuickFilter &filter() const { return m_filter; }
@@ -87,6 +89,8 @@ public:
     // Records the last pass looked at (a narrowing text looks only at what
     // the wider one let through).
     int examined() const { return m_examined; }
+    // Comment bytes it read.
+    qint64 commentBytes() const { return m_commentBytes; }
 
     // Records one worker takes at a time; a dropped pass stops within one.
     static constexpr int32_t ChunkRecords = 2048;
@@ -107,6 +111,11 @@ private:
     CommentReaders m_readers;
     QThreadPool m_pool;
     std::shared_ptr<const FoldedTexts> m_texts;
+    // Each record's comment length, learnt on its first read and kept until
+    // the rows change: later passes read only those bytes, and nothing of an
+    // empty field.
+    struct CommentLengths;
+    std::shared_ptr<CommentLengths> m_lengths;
     QuickFilter m_filter;
     std::shared_ptr<Pass> m_pass; // the running one
     // The last finished pass, by record: 0 not seen, 1 failed, 2 passed.
@@ -115,4 +124,5 @@ private:
     std::shared_ptr<const FoldedTexts> m_resultTexts; // what it filtered
     int m_commentMatches = 0;
     int m_examined = 0;
+    qint64 m_commentBytes = 0;
 };

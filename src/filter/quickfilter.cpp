@@ -48,13 +48,53 @@ const unsigned char *QuickFilter::foldTable()
     return table.data();
 }
 
+namespace {
+constexpr uint64_t EveryByte = 0x0101010101010101ull;
+constexpr uint64_t HighBits = 0x8080808080808080ull;
+
+// Eight ASCII bytes in lower case at once (the bytes are below 0x80).
+uint64_t lowerAscii(uint64_t x)
+{
+    const uint64_t aboveZ = x + (0x7f - 'Z') * EveryByte; // high bit set where x > 'Z'
+    const uint64_t fromA = x + (0x80 - 'A') * EveryByte;  // high bit set where x >= 'A'
+    return x | (((fromA ^ aboveZ) & HighBits) >> 2);
+}
+
+// Whether the table folds ASCII as lowerAscii does, so the fast path gives
+// the same bytes.
+bool asciiFoldsToLower(const unsigned char *table)
+{
+    for (unsigned b = 0; b < 0x80; ++b)
+        if (table[b] != (lowerAscii(b) & 0xff))
+            return false;
+    return true;
+}
+} // namespace
+
 void QuickFilter::foldInto(std::string &out, const char *text, size_t length)
 {
     const unsigned char *t = foldTable();
+    static const bool fast = asciiFoldsToLower(t);
     const size_t at = out.size();
     out.resize(at + length);
-    for (size_t i = 0; i < length; ++i)
-        out[at + i] = char(t[static_cast<unsigned char>(text[i])]);
+    char *to = out.data() + at;
+    size_t i = 0;
+    // Comments are mostly ASCII: eight bytes at a time where they are.
+    if (fast) {
+        for (; i + 8 <= length; i += 8) {
+            uint64_t x;
+            std::memcpy(&x, text + i, 8);
+            if ((x & HighBits) != 0) {
+                for (size_t k = 0; k < 8; ++k)
+                    to[i + k] = char(t[static_cast<unsigned char>(text[i + k])]);
+                continue;
+            }
+            x = lowerAscii(x);
+            std::memcpy(to + i, &x, 8);
+        }
+    }
+    for (; i < length; ++i)
+        to[i] = char(t[static_cast<unsigned char>(text[i])]);
 }
 
 void QuickFilter::setText(const QString &text)
@@ -108,7 +148,15 @@ void QuickFilter::markFound(std::string_view foldedText, std::vector<char> &foun
 size_t paddedLength(const char *field, size_t width)
 {
     size_t n = width;
-    // Long fields are mostly padding: step over it eight bytes at a time.
+    // Long fields are mostly padding: step over it 32 bytes at a time.
+    constexpr uint64_t Spaces = 0x2020202020202020ull;
+    while (n >= 32) {
+        uint64_t w[4];
+        std::memcpy(w, field + n - 32, 32);
+        if (((w[0] ^ Spaces) | (w[1] ^ Spaces) | (w[2] ^ Spaces) | (w[3] ^ Spaces)) != 0)
+            break;
+        n -= 32;
+    }
     static const char spaces[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
     while (n >= 8 && std::memcmp(field + n - 8, spaces, 8) == 0)
         n -= 8;

@@ -17,10 +17,10 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ImportSession", text);
-}
+// A class for lupdate to find the context of the texts below.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ImportSession)
+};
 
 } // namespace
 
@@ -57,7 +57,7 @@ bool ImportSession::open(const QString &path, int sheet)
         const QString sheetText = m_sheetFolder->filePath(QStringLiteral("sheet.csv"));
         StreamFile text;
         if (!m_sheetFolder->isValid() || !text.openTruncated(sheetText)) {
-            m_error = tr("The sheet cannot be read out: %1").arg(fileErrorText(text.lastErrno()));
+            m_error = Texts::tr("The sheet cannot be read out: %1").arg(fileErrorText(text.lastErrno()));
             return false;
         }
         if (!book.writeCsv(m_sheet, text)) {
@@ -66,7 +66,7 @@ bool ImportSession::open(const QString &path, int sheet)
             return false;
         }
         if (!text.commit()) {
-            m_error = tr("The sheet cannot be read out: %1").arg(fileErrorText(text.lastErrno()));
+            m_error = Texts::tr("The sheet cannot be read out: %1").arg(fileErrorText(text.lastErrno()));
             return false;
         }
         m_source = sheetText;
@@ -74,7 +74,7 @@ bool ImportSession::open(const QString &path, int sheet)
             return false;
     }
     if (file.size() > m_limits.maxBytes) {
-        m_error = tr("The file is larger than %1 MB.").arg(m_limits.maxBytes >> 20);
+        m_error = Texts::tr("The file is larger than %1 MB.").arg(m_limits.maxBytes >> 20);
         return false;
     }
     const SourceSample sample = sampleSource(file, m_limits.maxBytes);
@@ -160,7 +160,7 @@ QString ImportSession::mappingRefusal() const
 {
     if (mappingNamesTapes(m_mapping))
         return QString();
-    return tr("Choose a column for Index# or for Label: a tape needs at least one of them.");
+    return Texts::tr("Choose a column for Index# or for Label: a tape needs at least one of them.");
 }
 
 bool ImportSession::read(bool guess)
@@ -241,7 +241,8 @@ bool ImportSession::saveNotImported(const QString &path, const ImportPlan::Choic
     reader.setCountQuotedLineBreaks(m_sheets.isEmpty());
     StreamFile out;
     if (!out.openReplacing(path)) {
-        error = tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), fileErrorText(out.lastErrno()));
+        error
+            = Texts::tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), fileErrorText(out.lastErrno()));
         return false;
     }
     // UTF-8 with its mark: the lines may hold what the catalogue cannot.
@@ -272,7 +273,8 @@ bool ImportSession::saveNotImported(const QString &path, const ImportPlan::Choic
             bytes.clear();
     }
     if (out.write(bytes) != bytes.size() || !out.commit()) {
-        error = tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), fileErrorText(out.lastErrno()));
+        error
+            = Texts::tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), fileErrorText(out.lastErrno()));
         out.close();
         return false;
     }

@@ -14,10 +14,10 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ImportSource", text);
-}
+// A class for lupdate to find the context of the texts below.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ImportSource)
+};
 
 } // namespace
 
@@ -27,28 +27,28 @@ bool openImportFile(QFile &file, const QString &path, QString &error)
     const QByteArray native = QFile::encodeName(path);
     struct stat st { };
     if (::stat(native.constData(), &st) != 0) {
-        error = tr("%1 cannot be read: %2").arg(shown, QString::fromLocal8Bit(std::strerror(errno)));
+        error = Texts::tr("%1 cannot be read: %2").arg(shown, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
-        error = tr("%1 is not a file that can be imported (a folder, pipe or device).").arg(shown);
+        error = Texts::tr("%1 is not a file that can be imported (a folder, pipe or device).").arg(shown);
         return false;
     }
     // Non-blocking, so a pipe swapped in since the look above cannot hold us.
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        error = tr("%1 cannot be read: %2").arg(shown, QString::fromLocal8Bit(std::strerror(errno)));
+        error = Texts::tr("%1 cannot be read: %2").arg(shown, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        error = tr("%1 is not a file that can be imported (a folder, pipe or device).").arg(shown);
+        error = Texts::tr("%1 is not a file that can be imported (a folder, pipe or device).").arg(shown);
         return false;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        error = tr("%1 cannot be read: %2").arg(shown, file.errorString());
+        error = Texts::tr("%1 cannot be read: %2").arg(shown, file.errorString());
         return false;
     }
     return true;
@@ -125,14 +125,14 @@ SourceSample sampleSource(QIODevice &device, qint64 maxBytes)
     for (;;) {
         const qint64 got = device.read(chunk.data(), chunk.size());
         if (got < 0) {
-            sample.error = tr("The file cannot be read: %1").arg(device.errorString());
+            sample.error = Texts::tr("The file cannot be read: %1").arg(device.errorString());
             return sample;
         }
         if (got == 0)
             break;
         total += got;
         if (total > maxBytes) {
-            sample.error = tr("The file is larger than %1 MB.").arg(maxBytes >> 20);
+            sample.error = Texts::tr("The file is larger than %1 MB.").arg(maxBytes >> 20);
             return sample;
         }
         sample.evidence.feed(chunk.constData(), qsizetype(got));

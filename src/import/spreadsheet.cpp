@@ -17,10 +17,10 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Spreadsheet", text);
-}
+// A class for lupdate to find the context of the texts below.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Spreadsheet)
+};
 
 struct ArchiveFree {
     void operator()(archive *a) const { archive_read_free(a); }
@@ -43,18 +43,19 @@ bool feedEntry(const QString &path, const QString &entry, qint64 limit, QXmlStre
 {
     ArchivePtr a = openZip(path);
     if (!a) {
-        error = tr("The spreadsheet cannot be read: it is not a zip file.");
+        error = Texts::tr("The spreadsheet cannot be read: it is not a zip file.");
         return false;
     }
     archive_entry *e = nullptr;
     for (;;) {
         const int r = archive_read_next_header(a.get(), &e);
         if (r == ARCHIVE_EOF) {
-            error = tr("The spreadsheet has no %1.").arg(entry);
+            error = Texts::tr("The spreadsheet has no %1.").arg(entry);
             return false;
         }
         if (r != ARCHIVE_OK && r != ARCHIVE_WARN) {
-            error = tr("The spreadsheet is damaged: %1").arg(QString::fromLocal8Bit(archive_error_string(a.get())));
+            error = Texts::tr("The spreadsheet is damaged: %1")
+                        .arg(QString::fromLocal8Bit(archive_error_string(a.get())));
             return false;
         }
         if (QString::fromUtf8(archive_entry_pathname(e)) == entry)
@@ -65,14 +66,15 @@ bool feedEntry(const QString &path, const QString &entry, qint64 limit, QXmlStre
     for (;;) {
         const la_ssize_t got = archive_read_data(a.get(), buf.data(), size_t(buf.size()));
         if (got < 0) {
-            error = tr("The spreadsheet is damaged: %1").arg(QString::fromLocal8Bit(archive_error_string(a.get())));
+            error = Texts::tr("The spreadsheet is damaged: %1")
+                        .arg(QString::fromLocal8Bit(archive_error_string(a.get())));
             return false;
         }
         if (got == 0)
             break;
         total += got;
         if (total > limit) {
-            error = tr("The spreadsheet unpacks to more than %1 MB.").arg(limit >> 20);
+            error = Texts::tr("The spreadsheet unpacks to more than %1 MB.").arg(limit >> 20);
             return false;
         }
         xml.addData(QByteArray(buf.constData(), qsizetype(got)));
@@ -82,7 +84,7 @@ bool feedEntry(const QString &path, const QString &entry, qint64 limit, QXmlStre
     if (!consume())
         return false;
     if (xml.hasError() && xml.error() != QXmlStreamReader::PrematureEndOfDocumentError) {
-        error = tr("The spreadsheet is damaged: %1").arg(xml.errorString());
+        error = Texts::tr("The spreadsheet is damaged: %1").arg(xml.errorString());
         return false;
     }
     return true;
@@ -136,11 +138,12 @@ public:
         if (text.isEmpty())
             return true;
         if (text.size() > m_limits.maxCellChars) {
-            m_error = tr("Row %1 has a cell longer than %2 characters.").arg(m_rowNumber).arg(m_limits.maxCellChars);
+            m_error
+                = Texts::tr("Row %1 has a cell longer than %2 characters.").arg(m_rowNumber).arg(m_limits.maxCellChars);
             return false;
         }
         if (qint64(column) + repeat > m_limits.maxColumns) {
-            m_error = tr("Row %1 has more than %2 columns.").arg(m_rowNumber).arg(m_limits.maxColumns);
+            m_error = Texts::tr("Row %1 has more than %2 columns.").arg(m_rowNumber).arg(m_limits.maxColumns);
             return false;
         }
         if (m_row.size() < column + repeat)
@@ -188,7 +191,7 @@ private:
     {
         m_written += bytes.size();
         if (m_written > m_limits.maxOutputBytes) {
-            m_error = tr("The sheet holds more than %1 MB of text.").arg(m_limits.maxOutputBytes >> 20);
+            m_error = Texts::tr("The sheet holds more than %1 MB of text.").arg(m_limits.maxOutputBytes >> 20);
             return false;
         }
         m_buffer += bytes;
@@ -197,7 +200,7 @@ private:
     bool flush()
     {
         if (m_out.write(m_buffer) != m_buffer.size()) {
-            m_error = tr("The sheet cannot be read out: %1").arg(m_out.errorString());
+            m_error = Texts::tr("The sheet cannot be read out: %1").arg(m_out.errorString());
             return false;
         }
         m_buffer.clear();
@@ -261,7 +264,7 @@ bool Spreadsheet::open(const QString &path)
     m_sharedStrings.clear();
     m_kind = kindOf(path);
     if (m_kind == Kind::None) {
-        m_error = tr("The file is not a spreadsheet that can be read (.ods or .xlsx).");
+        m_error = Texts::tr("The file is not a spreadsheet that can be read (.ods or .xlsx).");
         return false;
     }
     if (m_kind == Kind::Xlsx)
@@ -280,7 +283,7 @@ bool Spreadsheet::open(const QString &path)
                                           QLatin1String("name"))
                                    .toString();
                     if (m_names.size() > 1000) {
-                        m_error = tr("The spreadsheet has more than 1000 sheets.");
+                        m_error = Texts::tr("The spreadsheet has more than 1000 sheets.");
                         return false;
                     }
                 }
@@ -289,7 +292,7 @@ bool Spreadsheet::open(const QString &path)
         },
         m_error);
     if (ok && m_names.isEmpty())
-        m_error = tr("The spreadsheet has no sheets.");
+        m_error = Texts::tr("The spreadsheet has no sheets.");
     return ok && !m_names.isEmpty();
 }
 
@@ -311,7 +314,7 @@ bool Spreadsheet::readXlsxSheets()
                                 id = a.value().toString();
                         ids << id;
                         if (m_names.size() > 1000) {
-                            m_error = tr("The spreadsheet has more than 1000 sheets.");
+                            m_error = Texts::tr("The spreadsheet has more than 1000 sheets.");
                             return false;
                         }
                     }
@@ -341,7 +344,7 @@ bool Spreadsheet::readXlsxSheets()
         m_entries << target;
     }
     if (m_names.isEmpty()) {
-        m_error = tr("The spreadsheet has no sheets.");
+        m_error = Texts::tr("The spreadsheet has no sheets.");
         return false;
     }
     return true;
@@ -372,7 +375,7 @@ bool Spreadsheet::readSharedStrings()
                     if (xml.name() == QLatin1String("si")) {
                         inString = false;
                         if (m_sharedStrings.size() >= m_limits.maxSharedStrings) {
-                            m_error = tr("The spreadsheet has too many texts.");
+                            m_error = Texts::tr("The spreadsheet has too many texts.");
                             return false;
                         }
                         m_sharedStrings << current.left(m_limits.maxCellChars + 1);
@@ -389,7 +392,7 @@ bool Spreadsheet::readSharedStrings()
             return true;
         },
         error);
-    if (!ok && error.startsWith(tr("The spreadsheet has no %1.").arg(QStringLiteral("xl/sharedStrings.xml"))))
+    if (!ok && error.startsWith(Texts::tr("The spreadsheet has no %1.").arg(QStringLiteral("xl/sharedStrings.xml"))))
         return true;
     if (!ok && m_error.isEmpty())
         m_error = error;
@@ -400,7 +403,7 @@ bool Spreadsheet::writeCsv(int sheet, QIODevice &out)
 {
     m_error.clear();
     if (sheet < 0 || sheet >= m_names.size()) {
-        m_error = tr("The spreadsheet has no sheet %1.").arg(sheet + 1);
+        m_error = Texts::tr("The spreadsheet has no sheet %1.").arg(sheet + 1);
         return false;
     }
     CsvSink sink(out, m_limits, m_error);
@@ -449,7 +452,8 @@ bool Spreadsheet::writeCsv(int sheet, QIODevice &out)
                                 bool isNumber = false;
                                 const int i = value.trimmed().toInt(&isNumber);
                                 if (!isNumber || i < 0 || i >= m_sharedStrings.size()) {
-                                    m_error = tr("The spreadsheet is damaged: a cell names a text it does not hold.");
+                                    m_error = Texts::tr(
+                                        "The spreadsheet is damaged: a cell names a text it does not hold.");
                                     return false;
                                 }
                                 text = m_sharedStrings[i];

@@ -14,10 +14,10 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TapeImport", text);
-}
+// A class for lupdate to find the context of the texts below.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TapeImport)
+};
 
 uint16_t bit(ImportField f)
 {
@@ -285,7 +285,7 @@ void ImportPlanner::add(const DelimitedRecord &record)
     TapeRecord tape;
     const int before = m_plan.problemCount;
     if (record.unterminated)
-        problem(record.line, 0, QString(), tr("a quoted field is not closed"));
+        problem(record.line, 0, QString(), Texts::tr("a quoted field is not closed"));
     bool blank = false;
     for (qsizetype c = 0; c < record.fields.size() && c < m_mapping.size(); ++c) {
         const ImportField field = m_mapping[c];
@@ -305,7 +305,7 @@ void ImportPlanner::add(const DelimitedRecord &record)
                     reported = true;
                     const char32_t bad = firstOutsideCp1252(near);
                     problem(record.line, column, cell,
-                            tr("characters the catalogue cannot store (\"%1\", U+%2)")
+                            Texts::tr("characters the catalogue cannot store (\"%1\", U+%2)")
                                 .arg(QString::fromUcs4(&bad, 1),
                                      QString::number(uint(bad), 16).toUpper().rightJustified(4, QLatin1Char('0'))));
                     return false;
@@ -319,7 +319,8 @@ void ImportPlanner::add(const DelimitedRecord &record)
             }
             if (t.size() > width) {
                 reported = true;
-                problem(record.line, column, cell, tr("too long for the field (%1 characters at most)").arg(width));
+                problem(record.line, column, cell,
+                        Texts::tr("too long for the field (%1 characters at most)").arg(width));
                 return false;
             }
             into = t;
@@ -359,7 +360,7 @@ void ImportPlanner::add(const DelimitedRecord &record)
         if (ok)
             p.fields |= bit(field);
         else if (!reported)
-            problem(record.line, column, cell, tr("not a value of %1").arg(importFieldName(field)));
+            problem(record.line, column, cell, Texts::tr("not a value of %1").arg(importFieldName(field)));
     }
     tape.blank = blank;
     if (blank) {

@@ -17,6 +17,7 @@
 #include <QScopedValueRollback>
 #include <QShortcut>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -136,8 +137,8 @@ QuickFilterController::QuickFilterController(Workspace &space, QWidget *parent)
         auto files = std::make_shared<RecordStore::ScanFiles>();
         store.openScanFiles(*files);
         const size_t length = size_t(store.recordLength());
-        return [files, length](int32_t first, int32_t count, std::string &buffer, size_t &stride) {
-            const size_t bytes = size_t(count - 1) * length + CommentsWidth;
+        return [files, length](int32_t first, int32_t count, size_t lastBytes, std::string &buffer, size_t &stride) {
+            const size_t bytes = size_t(count - 1) * length + std::min(lastBytes, size_t(CommentsWidth));
             if (buffer.size() < bytes)
                 buffer.resize(bytes);
             stride = length;

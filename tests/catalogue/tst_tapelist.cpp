@@ -68,6 +68,8 @@ private slots:
     void rowFilter_positionsCountShownRows();
     void rowFilter_keepsSelectedTapeWhereShown();
     void removeRecords_takesShownAndHiddenRows();
+    void keys_moveByRows_data();
+    void keys_moveByRows();
 };
 
 void TestTapeList::sortOrder_data()
@@ -390,6 +392,43 @@ void TestTapeList::removeRecords_takesShownAndHiddenRows()
     QCOMPARE(m.labelBytes(1), QByteArrayView("jazz three"));
     m.clearRowFilter();
     QCOMPARE(records(m), (QList<int>{1, 4, 5, 6}));
+}
+
+void TestTapeList::keys_moveByRows_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("row");           // highlighted afterwards, starting on row 2 of 5
+    QTest::addColumn<QList<int>>("records"); // selected afterwards
+    QTest::newRow("Down") << int(Qt::Key_Down) << 0 << 3 << QList<int>{4};
+    QTest::newRow("Home") << int(Qt::Key_Home) << 0 << 0 << QList<int>{1};
+    QTest::newRow("End") << int(Qt::Key_End) << 0 << 4 << QList<int>{5};
+    // The whole row is selected: Left and Right never move to another cell or row.
+    QTest::newRow("Left") << int(Qt::Key_Left) << 0 << 2 << QList<int>{3};
+    QTest::newRow("Right") << int(Qt::Key_Right) << 0 << 2 << QList<int>{3};
+    QTest::newRow("Shift+End") << int(Qt::Key_End) << int(Qt::ShiftModifier) << 4 << QList<int>{3, 4, 5};
+    QTest::newRow("Shift+Home") << int(Qt::Key_Home) << int(Qt::ShiftModifier) << 0 << QList<int>{1, 2, 3};
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << int(Qt::ControlModifier) << 2 << QList<int>{1, 2, 3, 4, 5};
+}
+
+void TestTapeList::keys_moveByRows()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, row);
+    QFETCH(QList<int>, records);
+    TapeList list(mainListHeaders());
+    list.allowManySelected();
+    for (int n = 1; n <= 5; ++n)
+        list.tapeModel()->addRow(tape(u"T%1"_s.arg(n)), n, RowForm::Added);
+    list.resize(400, 300);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    list.selectRow(2);
+    QTest::keyClick(&list, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(list.selectedRow(), row);
+    const std::vector<int32_t> selected = list.selectedRecords();
+    QCOMPARE(QList<int>(selected.begin(), selected.end()), records);
 }
 
 QTEST_MAIN(TestTapeList)

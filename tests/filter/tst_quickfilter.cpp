@@ -44,7 +44,7 @@ public:
             return;
         }
         run.setCommentReaders([this]() -> FilterRun::CommentReader {
-            return [this](int32_t first, int32_t count, std::string &buffer, size_t &stride) {
+            return [this](int32_t first, int32_t count, size_t lastBytes, std::string &buffer, size_t &stride) {
                 if (QThread::currentThread() == qApp->thread())
                     onWindowThread = true;
                 if (hold) {
@@ -63,9 +63,13 @@ public:
                     const Tape *t = find(record);
                     if (!t)
                         return false;
-                    std::copy(t->comments.begin(), t->comments.end(), buffer.begin() + qsizetype(size_t(k) * stride));
+                    // Of the last field, only what was asked for; the rest is what a read would not give.
+                    const qsizetype bytes = k + 1 < count ? 8192 : qsizetype(lastBytes);
+                    std::copy(t->comments.begin(), t->comments.begin() + bytes,
+                              buffer.begin() + qsizetype(size_t(k) * stride));
                     buffer.replace(size_t(k) * stride + 8192, 6, "needle");
                 }
+                bytesRead += qint64(count - 1) * 8192 + qint64(lastBytes);
                 return true;
             };
         });
@@ -82,6 +86,7 @@ public:
         return shown;
     }
     std::atomic<int> commentReads{0};
+    std::atomic<qint64> bytesRead{0};
     std::atomic<bool> hold{false};
     std::atomic<int> waiting{0};
     std::atomic<bool> onWindowThread{false};
@@ -133,6 +138,9 @@ private slots:
         QTest::newRow("sharp s stays") << "ß" << QByteArray("\xdf");
         QTest::newRow("digits and signs") << "R-10/2?" << QByteArray("r-10/2?");
         QTest::newRow("Y with diaeresis") << "Ÿÿ" << QByteArray("yy");
+        QTest::newRow("long, ASCII and accents mixed")
+            << "The QUICK Brown FOX, ÉÀÇ jumps OVER @[`{ 0-9 AZaz"
+            << QByteArray("the quick brown fox, eac jumps over @[`{ 0-9 azaz");
     }
     void fold()
     {
@@ -239,6 +247,27 @@ private slots:
             ++row;
         }
         QCOMPARE(filtered(list, QStringLiteral("dropout splice")), want);
+        // Once read, a comment is read again only as far as it goes, after
+        // the filter was cleared too, until the rows change.
+        FilterRun run;
+        list.attach(run);
+        run.setText(QStringLiteral("dropout splice"));
+        run.finish();
+        QCOMPARE(run.commentBytes(), qint64(row) * 8192);
+        for (const QString &text : {QStringLiteral("xxxx"), QStringLiteral("dropout splice")}) {
+            run.setText(QString());
+            list.attach(run);
+            run.setText(text);
+            run.finish();
+            QCOMPARE(run.examined(), row);
+            QCOMPARE(run.commentBytes(), qint64(want.size()) * 22 + qint64(row - want.size()) * 5);
+            QCOMPARE(list.pass(run), text == QLatin1String("xxxx") ? QList<int>{} : want);
+        }
+        run.forgetTexts();
+        list.attach(run);
+        run.setText(QStringLiteral("splice"));
+        run.finish();
+        QCOMPARE(run.commentBytes(), qint64(row) * 8192);
         // The bytes between the comments are never taken for them.
         QCOMPARE(filtered(list, QStringLiteral("needle")), QList<int>{});
         QCOMPARE(filtered(list, QStringLiteral("t%1 label").arg(3 * FilterRun::ChunkRecords + 77)),

@@ -3,7 +3,11 @@
 // comes through the translator and is in the build's translation template.
 #include "cataloguewidgets/tapelist.h"
 #include "i18n/translations.h"
+#include "import/importsession.h"
+#include "prefs/options.h"
 #include "shellcontrols.h"
+#include "store/recordstore.h"
+#include "testutil.h"
 #include "windowset.h"
 #include "windowtexts.h"
 
@@ -16,7 +20,32 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <archive.h>
+#include <archive_entry.h>
+
 namespace {
+
+// A workbook that names a sheet but holds nothing else.
+bool writeBareWorkbook(const QString &path)
+{
+    archive *a = archive_write_new();
+    const QByteArray book = "<workbook><sheets><sheet name=\"S\" id=\"rId1\"/></sheets></workbook>";
+    bool ok = archive_write_set_format_zip(a) == ARCHIVE_OK
+        && archive_write_open_filename(a, QFile::encodeName(path).constData()) == ARCHIVE_OK;
+    if (ok) {
+        archive_entry *e = archive_entry_new();
+        archive_entry_set_pathname(e, "xl/workbook.xml");
+        archive_entry_set_filetype(e, AE_IFREG);
+        archive_entry_set_perm(e, 0644);
+        archive_entry_set_size(e, book.size());
+        ok = archive_write_header(a, e) == ARCHIVE_OK
+            && archive_write_data(a, book.constData(), size_t(book.size())) == book.size();
+        archive_entry_free(e);
+    }
+    ok = archive_write_close(a) == ARCHIVE_OK && ok;
+    archive_write_free(a);
+    return ok;
+}
 
 // Answers every lookup with the text between marks and remembers what was asked.
 class MarkingTranslator : public QTranslator {
@@ -207,6 +236,7 @@ private slots:
     void everyShownTextIsTranslated();
     void textsShownAfterAnActionAreTranslated_data();
     void textsShownAfterAnActionAreTranslated();
+    void importMessagesAreInTheTemplate();
     void shippedTranslationsAreComplete_data();
     void shippedTranslationsAreComplete();
     void accessKeysDoNotClash_data();
@@ -410,6 +440,68 @@ void TestTranslations::textsShownAfterAnActionAreTranslated()
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1String("; "))));
     // The action did ask for texts anew.
     QVERIFY(!marking->asked.isEmpty());
+}
+
+void TestTranslations::importMessagesAreInTheTemplate()
+{
+    // The import's refusals and problems are told after the window opened, so
+    // the window tests never ask for them: each comes through the translator
+    // and is in the template.
+    auto *marking = new MarkingTranslator;
+    marking->setParent(qApp);
+    QCoreApplication::installTranslator(marking);
+    QTemporaryDir dir;
+    QCOMPARE(buildTestStore(dir.path(), {}), QString());
+    RecordStore store;
+    QVERIFY(store.initialize(TapeRecordLength, dir.filePath(QStringLiteral("data")), QStringLiteral("ReelData")).ok());
+    QVERIFY(store.open().ok());
+    const auto write = [&dir](const char *name, const QByteArray &bytes) {
+        QFile f(dir.filePath(QLatin1String(name)));
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() ? f.fileName() : QString();
+    };
+    const ShippedLanguages languages{QStringList()};
+    const Options options;
+    QStringList told;
+    {
+        ImportSession session(store, options, nullptr, languages);
+        QVERIFY(!session.open(dir.filePath(QStringLiteral("data")))); // a folder
+        told << session.errorString();
+        QVERIFY(!session.open(dir.filePath(QStringLiteral("none.csv"))));
+        told << session.errorString();
+        QVERIFY(!session.open(write("text.xlsx", "Index#,Label\r\n")));
+        told << session.errorString();
+        const QString bare = dir.filePath(QStringLiteral("bare.xlsx"));
+        QVERIFY(writeBareWorkbook(bare));
+        QVERIFY(!session.open(bare));
+        told << session.errorString();
+        // The workbook, then a broken entry where the next one should start.
+        QFile zip(bare);
+        QVERIFY(zip.open(QIODevice::ReadOnly));
+        QByteArray bytes = zip.readAll();
+        zip.close();
+        bytes.truncate(bytes.indexOf(QByteArray("PK\x01\x02", 4)));
+        QVERIFY(!session.open(write("damaged.xlsx", bytes + QByteArray("PK\x03\x04\xFF\xFF", 6))));
+        told << session.errorString();
+    }
+    {
+        ImportSession session(store, options, nullptr, languages);
+        QVERIFY(session.open(write("bad.csv", "Index#,Label,Speed\r\nA,x,fast\r\nB,\"open")));
+        for (const ImportProblem &p : session.plan().problems)
+            told << p.reason;
+        QVERIFY(session.setField(0, ImportField::Ignore) && session.setField(1, ImportField::Ignore));
+        told << session.mappingRefusal();
+    }
+    QCOMPARE(told.size(), 8);
+    for (const QString &text : std::as_const(told))
+        QVERIFY2(text.contains(u'\u27E6'), qPrintable(text));
+    const auto inTemplate = messagesOf(QStringLiteral(VONDLE_TRANSLATION_TEMPLATE));
+    QStringList missing;
+    for (const auto &m : std::as_const(marking->asked)) {
+        const bool qtsOwn = m.first.size() > 1 && m.first.at(0) == u'Q' && m.first.at(1).isUpper();
+        if (!qtsOwn && !inTemplate.contains(m))
+            missing << m.first + QLatin1String(": ") + m.second;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String("; "))));
 }
 
 void TestTranslations::shippedTranslationsAreComplete_data()
