@@ -733,6 +733,18 @@ Fehler Nr. </translation>
         <source>it is not a regular file</source>
         <translation>es ist keine gewöhnliche Datei</translation>
     </message>
+    <message>
+        <source>%1 is not a regular file (a folder, a pipe or a device)</source>
+        <translation>%1 ist keine gewöhnliche Datei (ein Ordner, eine Pipe oder ein Gerät)</translation>
+    </message>
+    <message>
+        <source>%1 is larger than a file of its kind can be</source>
+        <translation>%1 ist größer, als eine Datei dieser Art sein kann</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 lässt sich nicht lesen: %2</translation>
+    </message>
 </context>
 <context>
     <name>GradeDescriptionsDialog</name>
@@ -2077,8 +2089,14 @@ Es werden die eingebauten Layouts verwendet; die Datei wird beim nächsten Speic
         <translation>&amp;Gespeicherte Suchen</translation>
     </message>
     <message>
-        <source>&amp;Manage Saved Searches...</source>
-        <translation>Gespeicherte Suchen &amp;verwalten...</translation>
+        <source>These files could not be read:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+The defaults are used in their place, and the files are left as they are.</source>
+        <translation>Diese Dateien ließen sich nicht lesen:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+An ihrer Stelle gelten die Standardwerte; die Dateien bleiben, wie sie sind.</translation>
     </message>
     <message>
         <source>The catalogue is open in a window of Vondle, so it was not purged.<byte value="xd"/>
@@ -2101,6 +2119,10 @@ Schließen Sie dieses Fenster und bereinigen Sie dann erneut.</translation>
     <message>
         <source>No tapes match the saved search &quot;%1&quot;.</source>
         <translation>Kein Band passt zur gespeicherten Suche „%1“.</translation>
+    </message>
+    <message>
+        <source>&amp;Manage Saved Searches...</source>
+        <translation>Gespeicherte Suchen &amp;verwalten...</translation>
     </message>
 </context>
 <context>

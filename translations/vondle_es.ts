@@ -733,6 +733,18 @@ Error n.º </translation>
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
+    <message>
+        <source>%1 is not a regular file (a folder, a pipe or a device)</source>
+        <translation>%1 no es un archivo normal (una carpeta, una tubería o un dispositivo)</translation>
+    </message>
+    <message>
+        <source>%1 is larger than a file of its kind can be</source>
+        <translation>%1 es más grande de lo que puede ser un archivo de su tipo</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 no se puede leer: %2</translation>
+    </message>
 </context>
 <context>
     <name>GradeDescriptionsDialog</name>
@@ -2077,8 +2089,14 @@ Se usan los diseños incorporados; el archivo se conservará como «%3» la pró
         <translation>Búsquedas guar&amp;dadas</translation>
     </message>
     <message>
-        <source>&amp;Manage Saved Searches...</source>
-        <translation>&amp;Administrar búsquedas guardadas...</translation>
+        <source>These files could not be read:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+The defaults are used in their place, and the files are left as they are.</source>
+        <translation>No se pudieron leer estos archivos:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Se usan los valores predeterminados en su lugar y los archivos se dejan como están.</translation>
     </message>
     <message>
         <source>The catalogue is open in a window of Vondle, so it was not purged.<byte value="xd"/>
@@ -2101,6 +2119,10 @@ Cierre esa ventana y vuelva a depurar.</translation>
     <message>
         <source>No tapes match the saved search &quot;%1&quot;.</source>
         <translation>Ninguna cinta coincide con la búsqueda guardada «%1».</translation>
+    </message>
+    <message>
+        <source>&amp;Manage Saved Searches...</source>
+        <translation>&amp;Administrar búsquedas guardadas...</translation>
     </message>
 </context>
 <context>

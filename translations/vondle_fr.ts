@@ -733,6 +733,18 @@ Erreur n° </translation>
         <source>it is not a regular file</source>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
+    <message>
+        <source>%1 is not a regular file (a folder, a pipe or a device)</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire (un dossier, un tube ou un périphérique)</translation>
+    </message>
+    <message>
+        <source>%1 is larger than a file of its kind can be</source>
+        <translation>%1 est plus grand qu&apos;un fichier de ce type ne peut l&apos;être</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ne peut pas être lu : %2</translation>
+    </message>
 </context>
 <context>
     <name>GradeDescriptionsDialog</name>
@@ -2077,8 +2089,14 @@ Les mises en page intégrées sont utilisées ; le fichier sera conservé sous l
         <translation>Recherches &amp;enregistrées</translation>
     </message>
     <message>
-        <source>&amp;Manage Saved Searches...</source>
-        <translation>&amp;Gérer les recherches enregistrées...</translation>
+        <source>These files could not be read:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+The defaults are used in their place, and the files are left as they are.</source>
+        <translation>Ces fichiers n&apos;ont pas pu être lus :<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Les valeurs par défaut sont utilisées à leur place, et les fichiers sont laissés tels quels.</translation>
     </message>
     <message>
         <source>The catalogue is open in a window of Vondle, so it was not purged.<byte value="xd"/>
@@ -2101,6 +2119,10 @@ Fermez cette fenêtre, puis purgez à nouveau.</translation>
     <message>
         <source>No tapes match the saved search &quot;%1&quot;.</source>
         <translation>Aucune bande ne correspond à la recherche enregistrée « %1 ».</translation>
+    </message>
+    <message>
+        <source>&amp;Manage Saved Searches...</source>
+        <translation>&amp;Gérer les recherches enregistrées...</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "files/fileio.h"
 #include "files/safefile.h"
 #include "platform/appfolder.h"
+#include "platform/settings.h"
 #include "store/recordstore.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,9 @@ const QString kManifestName = QStringLiteral("manifest.txt");
 const QByteArray kManifestTitle = "Vondle catalogue backup";
 constexpr qsizetype ManifestLimit = 64 * 1024;
 constexpr qint64 Chunk = 1 << 20;
+// The store's files grow with the catalogue; no other file of a catalogue
+// (presets, auto-fill, settings, label layouts, a picture) comes near this.
+constexpr qint64 OtherMemberLimit = qint64(256) << 20;
 
 struct ArchiveDeleter {
     void operator()(archive *a) const { archive_free(a); }
@@ -226,9 +230,9 @@ QString CatalogueFiles::picturePath(const QString &name) const
     return picturesFolder + QLatin1Char('/') + parts.join(QLatin1Char('/'));
 }
 
-CatalogueFiles catalogueFiles(const AppFolder &folder, const QString &settingsPath)
+CatalogueFiles catalogueFiles(const AppFolder &folder, const Settings &settings)
 {
-    return {folder.dataDir(),          folder.presetsPath(), folder.autoFillPath(),     settingsPath,
+    return {folder.dataDir(),          folder.presetsPath(), folder.autoFillPath(),     settings.filePath(),
             folder.labelLayoutsPath(), folder.picturesDir(), folder.savedSearchesPath()};
 }
 
@@ -390,6 +394,8 @@ bool CatalogueBackup::writeArchive(const CatalogueFiles &from, const QString &pr
             return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be read: %2")
                             .arg(QDir::toNativeSeparators(e.path), error));
         const qint64 size = device->size();
+        if (!e.name.startsWith(QLatin1String("data/")) && size > OtherMemberLimit)
+            return fail(readProblemText(e.path, ReadResult::TooLarge, 0));
         total += size;
         sources.push_back({e, std::move(device), size});
     }

@@ -17,6 +17,7 @@
 #include <vector>
 
 class AppFolder;
+class Settings;
 
 // The files of one catalogue, by their names inside the archive.
 struct CatalogueFiles {
@@ -38,7 +39,9 @@ struct CatalogueFiles {
     // Where a name under "pictures/" goes; empty for a name that may not be there.
     QString picturePath(const QString &name) const;
 };
-CatalogueFiles catalogueFiles(const AppFolder &folder, const QString &settingsPath);
+// The settings are taken from the user's own file, never from the copy the
+// program works on: a restore puts the file itself in place.
+CatalogueFiles catalogueFiles(const AppFolder &folder, const Settings &settings);
 // The folder beside the data that keeps the automatic backups.
 QString backupsFolder(const AppFolder &folder);
 

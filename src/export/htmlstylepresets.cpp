@@ -4,6 +4,7 @@
 #include "catalogue/paddedfield.h"
 
 #include "catalogue/cp1252.h"
+#include "files/filelayer.h"
 #include "files/safefile.h"
 #include "platformwidgets/prompter.h"
 
@@ -11,6 +12,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 
 namespace {
@@ -116,15 +118,23 @@ HtmlTableStyle HtmlStylePresets::decodeStyle(const char *p)
     return s;
 }
 
+namespace {
+// Never more than the largest count (a signed 16-bit number) of styles plus
+// the current one can fill.
+constexpr qint64 MaxFileBytes = CountBytes + qint64(INT16_MAX + 1) * StyleRecordLength;
+} // namespace
+
 void HtmlStylePresets::loadPresets()
 {
     presets.clear();
     currentStyle = defaultStyle();
 
-    // Only a regular file is read, and never more than the largest count
-    // (a signed 16-bit number) of styles plus the current one can fill.
+    // Only a regular file is read, and never more than MaxFileBytes.
+    m_readProblem.clear();
     QByteArray bytes;
-    const ReadResult read = readRegularFile(m_filePath, CountBytes + qint64(INT16_MAX + 1) * StyleRecordLength, bytes);
+    const ReadResult read = readRegularFile(m_filePath, MaxFileBytes, bytes);
+    if (read != ReadResult::Ok && read != ReadResult::Missing)
+        m_readProblem = readProblemText(m_filePath, read, errno);
     if (read == ReadResult::Missing) {
         // Creating the file when missing needs write access; a read-only folder still loads.
         createEmptyFile(m_filePath);
@@ -156,6 +166,10 @@ void HtmlStylePresets::loadPresets()
 
 bool HtmlStylePresets::savePresets()
 {
+    // Presets that were never read are not replaced by the few held now.
+    const ReadResult there = checkRegularFile(m_filePath, MaxFileBytes);
+    if (!m_readProblem.isEmpty() || (there != ReadResult::Ok && there != ReadResult::Missing))
+        return false;
     const int n = std::min<int>(int(presets.size()), MaxPresets);
     QByteArray out;
     out.reserve(CountBytes + (n + 1) * StyleRecordLength);

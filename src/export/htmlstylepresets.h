@@ -42,7 +42,11 @@ public:
     static HtmlTableStyle decodeStyle(const char *record); // StyleRecordLength bytes
 
     void loadPresets();
-    // Returns false when the file could not be written (the old file then stays whole).
+    // Why the last load read nothing (not a regular file, too large,
+    // unreadable); empty when it read the file or there was none.
+    QString readProblem() const { return m_readProblem; }
+    // Returns false when the file could not be written (the old file then
+    // stays whole), and without writing when what is there could not be read.
     bool savePresets();
     int16_t presetCount() const;
     void storePreset(const HtmlTableStyle &style);
@@ -55,4 +59,5 @@ public:
 
 private:
     QString m_filePath;
+    QString m_readProblem;
 };

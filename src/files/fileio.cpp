@@ -36,6 +36,15 @@ int keepRegular(int &fd)
     return 0;
 }
 
+// A device, pipe or socket there is refused before it is opened: opening a
+// device can itself act (a tape drive rewinds). A folder is left to the
+// open, which refuses it in its own way.
+int refuseSpecial(const char *path)
+{
+    struct stat st;
+    return ::stat(path, &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode) ? NotRegularFile : 0;
+}
+
 } // namespace
 
 void setHook(Hook *hook)
@@ -106,6 +115,8 @@ int openRw(const char *path, bool create, int &fd)
     fd = -1;
     if (const int h = before({create && !exists(path) ? Step::Create : Step::Open, -1, path}))
         return h;
+    if (const int r = refuseSpecial(path))
+        return r;
     do {
         fd = ::open(path, O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (create ? O_CREAT : 0), 0644);
     } while (fd < 0 && errno == EINTR);
@@ -119,6 +130,8 @@ int openRead(const char *path, int &fd)
     fd = -1;
     if (const int h = before({Step::Open, -1, path}))
         return h;
+    if (const int r = refuseSpecial(path))
+        return r;
     do {
         fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     } while (fd < 0 && errno == EINTR);
@@ -132,6 +145,8 @@ int openWrite(const char *path, int &fd)
     fd = -1;
     if (const int h = before({exists(path) ? Step::Open : Step::Create, -1, path}))
         return h;
+    if (const int r = refuseSpecial(path))
+        return r;
     do {
         fd = ::open(path, O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
     } while (fd < 0 && errno == EINTR);

@@ -2,10 +2,13 @@
 #include "files/filelayer.h"
 
 #include "files/fileio.h"
+#include "files/safefile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
+#include <cerrno>
 #include <cstring>
 
 QString fileErrorText(int code)
@@ -13,6 +16,22 @@ QString fileErrorText(int code)
     if (code == fileio::NotRegularFile)
         return QCoreApplication::translate("FileLayer", "it is not a regular file");
     return QString::fromLocal8Bit(std::strerror(code));
+}
+
+QString readProblemText(const QString &path, ReadResult result, int error)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    switch (result) {
+    case ReadResult::Ok: break;
+    case ReadResult::Missing: error = ENOENT; break;
+    case ReadResult::NotRegular:
+        return QCoreApplication::translate("FileLayer", "%1 is not a regular file (a folder, a pipe or a device)")
+            .arg(shown);
+    case ReadResult::TooLarge:
+        return QCoreApplication::translate("FileLayer", "%1 is larger than a file of its kind can be").arg(shown);
+    case ReadResult::Failed: break;
+    }
+    return QCoreApplication::translate("FileLayer", "%1 cannot be read: %2").arg(shown, fileErrorText(error));
 }
 
 std::unique_ptr<QIODevice> FileLayer::openForReading(const QString &path, QString &error)

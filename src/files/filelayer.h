@@ -26,3 +26,8 @@ public:
 
 // The text for an errno code from fileio (its own codes included).
 QString fileErrorText(int code);
+
+enum class ReadResult;
+// Why the file at path was not read, for a message: the path, then the
+// reason (error is the errno code of a failed read).
+QString readProblemText(const QString &path, ReadResult result, int error);

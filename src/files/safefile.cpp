@@ -68,14 +68,25 @@ ReadResult readRegularFile(const QString &path, qint64 maxBytes, QByteArray &byt
     bytes.clear();
     int fd = -1;
     const int r = fileio::openRead(QFile::encodeName(path).constData(), fd);
-    if (r != 0)
+    if (r != 0) {
+        errno = r;
         return r == ENOENT                                             ? ReadResult::Missing
             : r == fileio::NotRegularFile || r == ENXIO || r == ENODEV ? ReadResult::NotRegular
                                                                        : ReadResult::Failed;
-    struct stat st;
-    if (::fstat(fd, &st) != 0) {
+    }
+    const auto failed = [fd] {
+        const int code = errno;
         ::close(fd);
+        errno = code;
         return ReadResult::Failed;
+    };
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return failed();
+    // A size past the cap is refused unread (a sparse file costs no disk).
+    if (st.st_size > maxBytes) {
+        ::close(fd);
+        return ReadResult::TooLarge;
     }
     // One byte past the cap tells a file that is too large, even one whose
     // size changes while it is read.
@@ -91,10 +102,8 @@ ReadResult readRegularFile(const QString &path, qint64 maxBytes, QByteArray &byt
         const ssize_t r = ::read(fd, buf.data() + got, size_t(buf.size() - got));
         if (r < 0 && errno == EINTR)
             continue;
-        if (r < 0) {
-            ::close(fd);
-            return ReadResult::Failed;
-        }
+        if (r < 0)
+            return failed();
         if (r == 0)
             break;
         got += r;
@@ -105,4 +114,19 @@ ReadResult readRegularFile(const QString &path, qint64 maxBytes, QByteArray &byt
     buf.resize(got);
     bytes = buf;
     return ReadResult::Ok;
+}
+
+ReadResult checkRegularFile(const QString &path, qint64 maxBytes)
+{
+    int fd = -1;
+    const int r = fileio::openRead(QFile::encodeName(path).constData(), fd);
+    if (r != 0) {
+        errno = r;
+        return r == ENOENT                                             ? ReadResult::Missing
+            : r == fileio::NotRegularFile || r == ENXIO || r == ENODEV ? ReadResult::NotRegular
+                                                                       : ReadResult::Failed;
+    }
+    const off_t size = fileio::fileLength(fd);
+    ::close(fd);
+    return size > maxBytes ? ReadResult::TooLarge : ReadResult::Ok;
 }

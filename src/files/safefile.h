@@ -34,4 +34,9 @@ int createEmptyFile(const QString &path);
 enum class ReadResult { Ok, Missing, NotRegular, TooLarge, Failed };
 // Reads a regular file of at most maxBytes (counted as read, whatever the
 // size says). A pipe, device or folder is refused without a blocking read.
+// A failure leaves its errno code in errno.
 ReadResult readRegularFile(const QString &path, qint64 maxBytes, QByteArray &bytes);
+// The same look without reading: whether what is at path is a regular file
+// that can be opened and is no larger than maxBytes. A save checks with it
+// that it replaces nothing it could not have read.
+ReadResult checkRegularFile(const QString &path, qint64 maxBytes);

@@ -2,15 +2,11 @@
 #include "import/importsource.h"
 
 #include "catalogue/cp1252.h"
+#include "files/fileio.h"
+#include "files/filelayer.h"
 
 #include <QCoreApplication>
 #include <QDir>
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -24,30 +20,19 @@ struct Texts {
 bool openImportFile(QFile &file, const QString &path, QString &error)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    const QByteArray native = QFile::encodeName(path);
-    struct stat st { };
-    if (::stat(native.constData(), &st) != 0) {
-        error = Texts::tr("%1 cannot be read: %2").arg(shown, QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
-    }
-    if (!S_ISREG(st.st_mode)) {
+    // The file layer's one checked open: never blocks on a pipe, never opens a device.
+    int fd = -1;
+    const int r = fileio::openRead(QFile::encodeName(path).constData(), fd);
+    if (r == fileio::NotRegularFile) {
         error = Texts::tr("%1 is not a file that can be imported (a folder, pipe or device).").arg(shown);
         return false;
     }
-    // Non-blocking, so a pipe swapped in since the look above cannot hold us.
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        error = Texts::tr("%1 cannot be read: %2").arg(shown, QString::fromLocal8Bit(std::strerror(errno)));
+    if (r != 0) {
+        error = Texts::tr("%1 cannot be read: %2").arg(shown, fileErrorText(r));
         return false;
     }
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        error = Texts::tr("%1 is not a file that can be imported (a folder, pipe or device).").arg(shown);
-        return false;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+        fileio::closeFile(fd);
         error = Texts::tr("%1 cannot be read: %2").arg(shown, file.errorString());
         return false;
     }

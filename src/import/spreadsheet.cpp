@@ -2,6 +2,8 @@
 #include "import/spreadsheet.h"
 
 #include "export/exportformat.h"
+#include "files/fileio.h"
+#include "import/importsource.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -22,16 +24,26 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(Spreadsheet)
 };
 
+// The archive and the checked descriptor it reads from, closed together.
 struct ArchiveFree {
-    void operator()(archive *a) const { archive_read_free(a); }
+    int fd = -1;
+    void operator()(archive *a) const
+    {
+        archive_read_free(a);
+        if (fd >= 0)
+            fileio::closeFile(fd);
+    }
 };
 using ArchivePtr = std::unique_ptr<archive, ArchiveFree>;
 
 ArchivePtr openZip(const QString &path)
 {
-    ArchivePtr a(archive_read_new());
+    int fd = -1;
+    if (fileio::openRead(QFile::encodeName(path).constData(), fd) != 0)
+        return nullptr;
+    ArchivePtr a(archive_read_new(), ArchiveFree{fd});
     archive_read_support_format_zip(a.get());
-    if (archive_read_open_filename(a.get(), QFile::encodeName(path).constData(), 64 * 1024) != ARCHIVE_OK)
+    if (archive_read_open_fd(a.get(), fd, 64 * 1024) != ARCHIVE_OK)
         return nullptr;
     return a;
 }
@@ -230,8 +242,9 @@ Spreadsheet::Spreadsheet(const SheetLimits &limits) : m_limits(limits) { }
 
 bool Spreadsheet::isZip(const QString &path)
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) && f.read(4) == QByteArray("PK\x03\x04", 4);
+    QFile f;
+    QString error;
+    return openImportFile(f, path, error) && f.read(4) == QByteArray("PK\x03\x04", 4);
 }
 
 Spreadsheet::Kind Spreadsheet::kindOf(const QString &path)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "labels/labelfile.h"
 
+#include "files/filelayer.h"
 #include "files/safefile.h"
 
 #include <QCoreApplication>
@@ -326,6 +327,14 @@ bool LabelFile::load(LabelSettings &settings, QString &error)
 bool LabelFile::save(const LabelSettings &settings, QString &error)
 {
     error.clear();
+    // What is there and could not be read (not a regular file, too large) is
+    // neither copied nor replaced.
+    if (const ReadResult there = checkRegularFile(m_path, MaximumLabelFileBytes);
+        there != ReadResult::Ok && there != ReadResult::Missing) {
+        error = QCoreApplication::translate("LabelFile", "The label layouts could not be saved to \"%1\":\r\n%2")
+                    .arg(m_path, readProblemText(m_path, there, errno));
+        return false;
+    }
     if (m_damaged) {
         QByteArray old;
         if (readRegularFile(m_path, MaximumLabelFileBytes, old) == ReadResult::Ok) {

@@ -26,6 +26,11 @@ QString LayoutStore::fileName() const
     return m_file->filePath();
 }
 
+QString LayoutStore::readProblem() const
+{
+    return m_file->readProblem();
+}
+
 std::optional<WindowPlace> LayoutStore::windowPlace(const QString &window) const
 {
     using namespace Setting;

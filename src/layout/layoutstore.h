@@ -35,6 +35,8 @@ public:
     // unset or not an absolute path.
     static QString defaultFileName();
     QString fileName() const;
+    // Why the file was not read (it is then never replaced); empty when it was.
+    QString readProblem() const;
 
     std::optional<WindowPlace> windowPlace(const QString &window) const;
     void setWindowPlace(const QString &window, const WindowPlace &place);

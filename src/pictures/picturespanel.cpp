@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures/picturespanel.h"
 
+#include "files/filelayer.h"
 #include "pictures/picturestore.h"
 #include "platformwidgets/controls.h"
 #include "platformwidgets/prompter.h"
@@ -156,9 +157,13 @@ void PicturesPanel::addFiles(const QStringList &paths)
     for (const QString &path : paths) {
         QString error;
         if (m_record == 0) {
-            // Checked now, so the user hears of a wrong file while choosing it.
-            QImageReader reader(path);
-            if (!QFileInfo(path).isFile() || reader.format().isEmpty() || !reader.size().isValid()) {
+            // Checked now, so the user hears of a wrong file while choosing it
+            // (through the checked open: a pipe or device is never read).
+            FileLayer files;
+            QString why;
+            const std::unique_ptr<QIODevice> file = files.openForReading(path, why);
+            QImageReader reader(file.get(), QFileInfo(path).suffix().toLatin1());
+            if (!file || reader.format().isEmpty() || !reader.size().isValid()) {
                 report(tr("\"%1\" is not a picture Vondle can read (PNG, JPEG, WebP and the other kinds Qt reads).")
                            .arg(QFileInfo(path).fileName()));
                 continue;

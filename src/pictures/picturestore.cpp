@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures/picturestore.h"
 
+#include "files/filelayer.h"
 #include "files/safefile.h"
 
 #include <QBuffer>
@@ -75,11 +76,23 @@ bool tooManyPixels(QSize s)
 QImage readPicture(const QString &path, QSize fit, QString &error)
 {
     const QString name = QFileInfo(path).fileName();
-    if (!QFileInfo(path).isFile()) {
-        error = QCoreApplication::translate("PictureStore", "The picture \"%1\" is missing.").arg(name);
+    // The one checked open: a pipe, device or folder here is never opened as a picture.
+    FileLayer files;
+    QString why;
+    const std::unique_ptr<QIODevice> file = files.openForReading(path, why);
+    if (!file) {
+        error = !QFileInfo::exists(path)
+            ? QCoreApplication::translate("PictureStore", "The picture \"%1\" is missing.").arg(name)
+            : QCoreApplication::translate("PictureStore", "\"%1\" cannot be read as a picture: %2").arg(name, why);
         return {};
     }
-    QImageReader reader(path);
+    if (file->size() > MaximumPictureBytes) {
+        error = QCoreApplication::translate("PictureStore", "\"%1\" is larger than %2 MB, too large for a picture.")
+                    .arg(name)
+                    .arg(MaximumPictureBytes >> 20);
+        return {};
+    }
+    QImageReader reader(file.get(), QFileInfo(path).suffix().toLatin1());
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (!size.isValid()) {
@@ -402,8 +415,9 @@ QImage PictureStore::thumbnail(int32_t record, const TapePicture &picture, QStri
     const QString cached = cacheFolder + QLatin1Char('/') + picture.file + QStringLiteral(".png");
     const QFileInfo sourceInfo(source), cacheInfo(cached);
     if (cacheInfo.isFile() && sourceInfo.isFile() && cacheInfo.lastModified() >= sourceInfo.lastModified()) {
-        QImage image;
-        if (image.load(cached, "PNG"))
+        QString ignored; // a cache that does not read is made again
+        const QImage image = readPicture(cached, QSize(), ignored);
+        if (!image.isNull())
             return image;
     }
     const QImage image = readPicture(source, QSize(ThumbnailSize, ThumbnailSize), error);

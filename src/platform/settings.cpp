@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/settings.h"
 
+#include "files/filelayer.h"
 #include "files/safefile.h"
 #include "files/streamfile.h"
 
@@ -9,6 +10,8 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryFile>
+
+#include <cerrno>
 
 namespace {
 
@@ -71,12 +74,19 @@ Settings::Settings(const QString &iniFile)
 void Settings::openShadow(const QString &file)
 {
     m_path = file;
+    m_readProblem.clear();
+    m_written.clear();
+    m_settings.reset();
+    m_shadow.reset();
     QDir().mkpath(QFileInfo(file).absolutePath());
-    // Not a regular file (a device, a pipe) or too large to be settings:
-    // nothing is read, and a save will not replace it.
+    // Not a regular file (a device, a pipe), too large to be settings or
+    // unreadable: nothing is read, and no save will replace it.
     QByteArray bytes;
-    if (readRegularFile(file, MaxSettingsFile, bytes) != ReadResult::Ok)
+    const ReadResult read = readRegularFile(file, MaxSettingsFile, bytes);
+    if (read != ReadResult::Ok && read != ReadResult::Missing) {
+        m_readProblem = readProblemText(file, read, errno);
         bytes.clear();
+    }
     auto shadow = makeScratch(file);
     if (shadow && writeScratch(shadow->fileName(), bytes)) {
         m_written = bytes;
@@ -84,8 +94,22 @@ void Settings::openShadow(const QString &file)
         m_settings = std::make_unique<QSettings>(m_shadow->fileName(), QSettings::IniFormat);
         return;
     }
-    // No scratch file anywhere: work on the file itself, only to read it.
-    m_settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
+    // No scratch file anywhere: what the file holds is kept in memory only,
+    // and a save first makes a scratch file. QSettings never gets the file
+    // itself to write (nor one that could not be read: it would block on a pipe).
+    m_settings = std::make_unique<QSettings>(QString(), QSettings::IniFormat);
+    if (m_readProblem.isEmpty()) {
+        const QSettings original(file, QSettings::IniFormat);
+        for (const QString &k : original.allKeys())
+            m_settings->setValue(k, original.value(k));
+    }
+}
+
+bool Settings::reload()
+{
+    openShadow(m_path);
+    m_failureTold = false;
+    return m_readProblem.isEmpty();
 }
 
 // The copy was cut by a write that failed unseen, while QSettings holds all
@@ -161,6 +185,13 @@ bool Settings::sync()
 
 bool Settings::save()
 {
+    if (!m_readProblem.isEmpty())
+        return false;
+    if (!m_shadow) {
+        rebuildShadow();
+        if (!m_shadow)
+            return false;
+    }
     m_settings->sync();
     if (m_settings->status() != QSettings::NoError) {
         // QSettings keeps an error for good: carry on with a new one.
@@ -168,8 +199,6 @@ bool Settings::save()
             rebuildShadow();
         return false;
     }
-    if (!m_shadow)
-        return true;
     QByteArray bytes;
     if (readRegularFile(m_shadow->fileName(), MaxSettingsFile, bytes) != ReadResult::Ok)
         return false;

@@ -39,9 +39,16 @@ public:
     void writeInt(const QString &section, const QString &key, int value);
 
     QString fileName() const;
-    // The file the store is kept in (fileName() names the copy QSettings
-    // works on, which a restore replaces and sync() reads back).
+    // The file the store is kept in (fileName() names the private copy
+    // QSettings works on); backups and restores take this one.
     QString filePath() const { return m_path; }
+    // Why the file was not read when the store was opened (not a regular
+    // file, too large, unreadable), empty when it was or there was none. Such
+    // a file is never replaced: every save then fails.
+    QString readProblem() const { return m_readProblem; }
+    // Reads the file again, dropping what is held (after a restore put a new
+    // file there). False, with readProblem() saying why, when it cannot be read.
+    bool reload();
 
 private:
     void openShadow(const QString &file);
@@ -53,6 +60,7 @@ private:
     std::unique_ptr<QTemporaryFile> m_shadow;
     std::unique_ptr<QSettings> m_settings;
     QString m_path;
+    QString m_readProblem;
     QByteArray m_written;
     std::function<void(const QString &)> m_saveFailed;
     bool m_failureTold = false;

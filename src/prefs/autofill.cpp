@@ -2,12 +2,14 @@
 #include "prefs/autofill.h"
 
 #include "catalogue/cp1252.h"
+#include "files/filelayer.h"
 #include "files/safefile.h"
 #include "platform/appfolder.h"
 #include "platformwidgets/prompter.h"
 
 #include <QCoreApplication>
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -16,23 +18,35 @@ namespace {
 constexpr qint64 MaxAutoFillFile = 64 * 1024 * 1024;
 } // namespace
 
-QString readAutoFillText(const AppFolder &folder)
+QString readAutoFillText(const AppFolder &folder, QString *problem)
 {
     QByteArray bytes;
-    if (readRegularFile(folder.autoFillPath(), MaxAutoFillFile, bytes) != ReadResult::Ok)
+    const ReadResult read = readRegularFile(folder.autoFillPath(), MaxAutoFillFile, bytes);
+    if (read != ReadResult::Ok) {
+        if (problem && read != ReadResult::Missing)
+            *problem = readProblemText(folder.autoFillPath(), read, errno);
         return QString();
+    }
     return fromCp1252(bytes);
 }
 
 // The old text stays whole until the new one is complete on disk.
 bool writeAutoFillText(const AppFolder &folder, const QString &text, Prompter &prompter, QWidget *parent)
 {
+    const QString opening = QCoreApplication::translate(
+        "AutoFill", "Can't open file to save auto fill text for Comments field.\r\nError: ");
+    const ReadResult there = checkRegularFile(folder.autoFillPath(), MaxAutoFillFile);
+    if (there != ReadResult::Ok && there != ReadResult::Missing) {
+        prompter.message(parent, QStringLiteral("Vondle"),
+                         opening + readProblemText(folder.autoFillPath(), there, errno), PromptIcon::None,
+                         PromptButtons::Ok);
+        return false;
+    }
     const ReplaceResult r = replaceFileAtomically(folder.autoFillPath(), toCp1252(text) + QByteArray("\r\n"));
     if (r.ok())
         return true;
     prompter.message(parent, QStringLiteral("Vondle"),
-                     (r.opening ? QCoreApplication::translate(
-                          "AutoFill", "Can't open file to save auto fill text for Comments field.\r\nError: ")
+                     (r.opening ? opening
                                 : QCoreApplication::translate(
                                     "AutoFill", "Can't save auto fill text for Comments field.\r\nError: "))
                          + QString::fromLocal8Bit(std::strerror(r.error)),

@@ -76,7 +76,8 @@ void loadGeneralSettings(Options &o, const Settings &s, const AppFolder &folder)
     o.loadAllRecordsOnStartup = readSetting(s, LoadAllRecordsOnStartup);
     o.autoSortOnIndexAfterSearchOperation = readSetting(s, AutoSortAfterSearch);
     o.autoFillComments = readSetting(s, AutoFillComments);
-    o.autoFillText = readAutoFillText(folder);
+    o.autoFillReadProblem.clear();
+    o.autoFillText = readAutoFillText(folder, &o.autoFillReadProblem);
 }
 
 void saveGeneralSettings(Options &o, Settings &s, bool loadAll, bool autoSort, bool autoFill)

@@ -23,6 +23,8 @@ struct Options {
     bool autoSortOnIndexAfterSearchOperation = Setting::AutoSortAfterSearch.fallback;
     bool autoFillComments = Setting::AutoFillComments.fallback;
     QString autoFillText;
+    // Why the auto-fill file was not read at the last load; empty when it was.
+    QString autoFillReadProblem;
     bool useCustomGrades = Setting::UseCustomGrades.fallback;
     CustomGradeTexts customGrades;
     bool useCustomTrackFormats = Setting::UseCustomTrackFormats.fallback;

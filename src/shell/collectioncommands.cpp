@@ -333,7 +333,7 @@ bool CollectionCommands::automaticBackup(const QString &prefix, QString &pathOrE
     AppContext &ctx = m_space.ctx;
     const QString folder = backupsFolder(ctx.folder);
     ctx.settings.sync();
-    return writeAutomaticBackup(fileLayer(), catalogueFiles(ctx.folder, ctx.settings.fileName()), programVersion(),
+    return writeAutomaticBackup(fileLayer(), catalogueFiles(ctx.folder, ctx.settings), programVersion(),
                                 ctx.store.recordCount(NonDeleted), ctx.store.recordCount(Total), folder, prefix,
                                 QDateTime::currentDateTime(), pathOrError);
 }
@@ -356,8 +356,8 @@ void CollectionCommands::backUp()
     bool ok;
     {
         CopyProgress progress(tr("Backing up the catalogue..."), m_space.window);
-        ok = backup.write(catalogueFiles(ctx.folder, ctx.settings.fileName()), programVersion(),
-                          ctx.store.recordCount(NonDeleted), ctx.store.recordCount(Total), path, progress.callback());
+        ok = backup.write(catalogueFiles(ctx.folder, ctx.settings), programVersion(), ctx.store.recordCount(NonDeleted),
+                          ctx.store.recordCount(Total), path, progress.callback());
     }
     if (ok)
         ctx.prompter.message(m_space.window, QString(),
@@ -379,7 +379,7 @@ void CollectionCommands::restore()
     const QString path = ctx.prompter.openFileName(m_space.window, request);
     if (path.isEmpty())
         return;
-    const CatalogueFiles targets = catalogueFiles(ctx.folder, ctx.settings.fileName());
+    const CatalogueFiles targets = catalogueFiles(ctx.folder, ctx.settings);
     CatalogueBackup backup(fileLayer());
     BackupManifest manifest;
     const QString unchanged = QStringLiteral("\r\n\r\n") + tr("The catalogue was not changed.");
@@ -427,7 +427,11 @@ void CollectionCommands::restore()
     ctx.store.close();
     const bool installed = backup.install(targets, manifest);
     const DbResult reopened = dbRetry(ctx.prompter, m_space.window, [&ctx] { return ctx.store.open(); });
-    ctx.settings.sync();
+    // The restored settings file is read afresh; one left as it was keeps what is held.
+    if (installed)
+        ctx.settings.reload();
+    else
+        ctx.settings.sync();
     loadTools(ctx.options, ctx.settings);
     if (settingsReloaded)
         settingsReloaded();

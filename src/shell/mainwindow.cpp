@@ -12,6 +12,7 @@
 #include "layout/layoutstore.h"
 #include "layout/windowkeeper.h"
 #include "pictures/picturestore.h"
+#include "platform/settings.h"
 #include "platformwidgets/prompter.h"
 #include "shell/aboutbox.h"
 #include "shell/collectioncommands.h"
@@ -294,6 +295,8 @@ bool MainWindow::startUp()
     switch (recoverRestore(files, data, recoveryError)) {
     case RestoreRecovery::None: break;
     case RestoreRecovery::Finished:
+        // The settings file was read before the restore was finished.
+        m_settings.reload();
         m_prompter.message(this, QString(), tr("A restore of the catalogue was interrupted; it has now been finished."),
                            PromptIcon::Information, PromptButtons::Ok);
         break;
@@ -343,6 +346,7 @@ bool MainWindow::startUp()
     loadReportViewSettings(m_options, m_settings);
     loadGeneralSettings(m_options, m_settings, m_folder);
     presets().loadPresets();
+    reportUnreadFiles();
 
     DeletedTapesWindow *deleted = m_tapes->deletedWindow();
     if (m_options.loadAllRecordsOnStartup) {
@@ -370,8 +374,25 @@ void MainWindow::disableAfterFailedStartUp()
     m_tools->setSettingsUsable(false);
 }
 
+void MainWindow::reportUnreadFiles()
+{
+    QStringList problems;
+    for (const QString &p : {m_settings.readProblem(), m_layout ? m_layout->readProblem() : QString(),
+                             presets().readProblem(), m_options.autoFillReadProblem})
+        if (!p.isEmpty())
+            problems << p;
+    if (problems.isEmpty())
+        return;
+    m_prompter.message(this, QString(),
+                       tr("These files could not be read:\r\n%1\r\n\r\nThe defaults are used in their place, and "
+                          "the files are left as they are.")
+                           .arg(problems.join(QStringLiteral("\r\n"))),
+                       PromptIcon::Warning, PromptButtons::Ok);
+}
+
 void MainWindow::restoreListLayout()
 {
+    m_listLayoutRestored = true;
     TapeListModel *model = m_list->tapeModel();
     QHeaderView *header = m_list->header();
     const QList<int> widths = m_layout ? m_layout->columnWidths(MainListName, model->columnCount()) : QList<int>();
@@ -404,12 +425,15 @@ void MainWindow::saveLayout()
 {
     if (!m_layout)
         return;
-    QList<int> widths;
-    for (int c = 0; c < m_list->tapeModel()->columnCount(); ++c)
-        widths << m_list->columnWidth(c);
-    m_layout->setColumnWidths(MainListName, widths);
-    const TapeListModel *model = m_list->tapeModel();
-    m_layout->setListSort(MainListName, ListSort{model->sortColumn(), model->sortOrder(), model->sorted()});
+    // After a failed start-up the list never had its kept layout: keep it as it is.
+    if (m_listLayoutRestored) {
+        QList<int> widths;
+        for (int c = 0; c < m_list->tapeModel()->columnCount(); ++c)
+            widths << m_list->columnWidth(c);
+        m_layout->setColumnWidths(MainListName, widths);
+        const TapeListModel *model = m_list->tapeModel();
+        m_layout->setListSort(MainListName, ListSort{model->sortColumn(), model->sortOrder(), model->sorted()});
+    }
     if (m_keeper)
         m_keeper->save(this);
     // Only the layout is lost, and the next start uses the one before: no box for that.

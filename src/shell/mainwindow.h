@@ -87,6 +87,8 @@ private:
     // The column widths and the sort kept between runs.
     void restoreListLayout();
     void saveLayout();
+    // Tells of the files of preferences that could not be read.
+    void reportUnreadFiles();
 
     // Opens file dialogs in the folder each was last left in.
     std::unique_ptr<FolderPrompter> m_folders;
@@ -104,6 +106,8 @@ private:
     std::unique_ptr<HtmlStylePresets> m_presets;
     SingleInstance *m_guard = nullptr;
     bool m_startUpFailed = false;
+    // The list's widths and sort were read from the layout: only then are they saved.
+    bool m_listLayoutRestored = false;
     int m_exitStatus = 0;
     QString m_refusal;
     LayoutStore *m_layout = nullptr;

@@ -17,6 +17,8 @@
 #include <QtTest>
 
 #include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -86,6 +88,48 @@ private slots:
         QCOMPARE(manifest.tapes, 3);
     }
 
+    // A restore puts the settings file itself in place, not the copy the
+    // program works on: stopped right after it, before any save, the file
+    // holds the restored settings.
+    void restore_installsTheSettingsFileItself()
+    {
+        QTemporaryDir program, conf, out;
+        const QString ini = conf.filePath(QStringLiteral("vondle.ini"));
+        QCOMPARE(buildTestStore(program.path(), {testTape("A")}), QString());
+        const QString archive = out.filePath(QStringLiteral("b.tar.gz"));
+        {
+            Settings settings(ini);
+            settings.write(QStringLiteral("Settings"), QStringLiteral("Kept"), QStringLiteral("old"));
+            QVERIFY(settings.sync());
+            RecordStore store;
+            QVERIFY(
+                store.initialize(TapeRecordLength, program.filePath(QStringLiteral("data")), QStringLiteral("ReelData"))
+                    .ok());
+            QVERIFY(store.open().ok());
+            FileLayer files;
+            QVERIFY(CatalogueBackup(files).write(catalogueFiles(AppFolder(program.path()), settings),
+                                                 QStringLiteral("Vondle"), 1, 1, archive));
+            settings.write(QStringLiteral("Settings"), QStringLiteral("Kept"), QStringLiteral("new"));
+            QVERIFY(settings.sync());
+        }
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            Settings settings(ini);
+            FileLayer files;
+            CatalogueBackup backup(files);
+            BackupManifest manifest;
+            const CatalogueFiles to = catalogueFiles(AppFolder(program.path()), settings);
+            ::_exit(backup.stage(archive, to, manifest) && backup.install(to, manifest) ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("[Settings]\nKept=old\n"));
+    }
+
     void damagedBackup_saysSo_catalogueStaysOpenAndUnchanged()
     {
         QTemporaryDir program, conf, out;
@@ -121,7 +165,7 @@ private slots:
         QCOMPARE(buildTestStore(program.path(), {testTape("A"), testTape("B")}), QString());
         const QString archive = out.filePath(QStringLiteral("good.tar.gz"));
         FileLayer files;
-        QVERIFY(CatalogueBackup(files).write(catalogueFiles(AppFolder(program.path()), settings.fileName()),
+        QVERIFY(CatalogueBackup(files).write(catalogueFiles(AppFolder(program.path()), settings),
                                              QStringLiteral("Vondle"), 2, 2, archive));
         // Another holder keeps the store: the start-up gives up on it.
         auto holder = std::make_unique<RecordStore>();

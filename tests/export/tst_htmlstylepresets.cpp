@@ -350,20 +350,31 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::newRow("FIFO") << QStringLiteral("fifo");
-        QTest::newRow("link to /dev/zero") << QStringLiteral("/dev/zero");
+        QTest::newRow("link to a zero device") << QStringLiteral("zero");
     }
     void specialFile_loadsNothing()
     {
         QFETCH(QString, kind);
         QFile::remove(m_path);
-        if (kind == QLatin1String("fifo"))
+        const QString zero = m_dir.filePath(QStringLiteral("zero"));
+        if (kind == QLatin1String("fifo")) {
             QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
-        else
-            QVERIFY(QFile::link(kind, m_path));
+        } else {
+            QVERIFY(makeDeviceNode(zero, true));
+            QVERIFY(QFile::link(zero, m_path));
+        }
         HtmlStylePresets p(m_path);
         p.loadPresets();
         QCOMPARE(names(p), QStringList());
+        QCOMPARE(p.readProblem(), m_path + QStringLiteral(" is not a regular file (a folder, a pipe or a device)"));
+        // Nothing it could not read is replaced by what it holds.
+        p.storePreset(styleNamed(QStringLiteral("One"), 1));
+        QVERIFY(!p.savePresets());
+        struct stat st;
+        QVERIFY(::stat(QFile::encodeName(m_path).constData(), &st) == 0);
+        QVERIFY(kind == QLatin1String("fifo") ? S_ISFIFO(st.st_mode) : S_ISCHR(st.st_mode));
         QFile::remove(m_path);
+        QFile::remove(zero);
     }
 
     void saveIntoMissingFolder_reportsFailure()

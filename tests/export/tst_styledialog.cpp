@@ -5,6 +5,7 @@
 #include "export/htmlstylepresets.h"
 #include "export/reportwriter.h"
 #include "export/styledialog.h"
+#include "filesteps.h"
 #include "prefs/options.h"
 #include "store/recordstore.h"
 #include "support/scriptedprompter.h"
@@ -23,6 +24,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -121,6 +123,7 @@ private slots:
     void spinner_setsEveryCellAndClamps();
     void delete_returnsToDefault();
     void ok_withoutChanges_savesFile();
+    void ok_saveFails_toldAndOldFileKept();
     void ok_changesAnsweredNo_restoresButStillSaves();
     void ok_changesAnsweredYes_storesPreset();
     void cancel_restoresStyleFromCreation_data();
@@ -636,6 +639,28 @@ void TestStyleDialog::ok_withoutChanges_savesFile()
     reread.loadPresets();
     QCOMPARE(presetNames(reread), (QStringList{"Blue", "Warm"}));
     QVERIFY(reread.currentStyle == makeStyle("Warm", 5));
+}
+
+// A full disk at the OK: the user hears of it, and the presets file keeps what it held.
+void TestStyleDialog::ok_saveFails_toldAndOldFileKept()
+{
+    QVERIFY(m_presets->savePresets());
+    QFile file(m_file);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    auto d = open();
+    d->presetCombo->setCurrentIndex(2);
+    {
+        FileSteps disk;
+        disk.fail(QStringLiteral("write tmp"), ENOSPC);
+        QTest::mouseClick(d->okButton, Qt::LeftButton);
+    }
+    QCOMPARE(m_prompter.count(ShownPrompt::Message), 1);
+    QCOMPARE(m_prompter.last().text, QStringLiteral("The style presets could not be saved to %1.").arg(m_file));
+    QCOMPARE(m_prompter.last().icon, PromptIcon::Warning);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
 }
 
 void TestStyleDialog::ok_changesAnsweredNo_restoresButStillSaves()

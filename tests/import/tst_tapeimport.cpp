@@ -5,6 +5,7 @@
 #include "export/htmlstylepresets.h"
 #include "export/reportwriter.h"
 #include "files/fileio.h"
+#include "filesteps.h"
 #include "import/delimitedreader.h"
 #include "import/importcommit.h"
 #include "import/importsession.h"
@@ -23,6 +24,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(ImportField)
 
@@ -240,9 +242,11 @@ private slots:
         QTemporaryDir dir;
         const QString fifo = dir.filePath(QStringLiteral("pipe.csv"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        QElapsedTimer t;
-        t.start();
-        for (const QString &path : {fifo, QStringLiteral("/dev/zero"), dir.path()}) {
+        const QString zero = dir.filePath(QStringLiteral("zero"));
+        QVERIFY(makeDeviceNode(zero, true));
+        // A pipe without a writer must not hold the open: the alarm ends a hang.
+        ::alarm(20);
+        for (const QString &path : {fifo, zero, dir.path()}) {
             QFile f;
             QString error;
             QVERIFY2(!openImportFile(f, path, error), qPrintable(path));
@@ -252,7 +256,7 @@ private slots:
         QString error;
         QVERIFY(!openImportFile(f, dir.filePath(QStringLiteral("missing.csv")), error));
         QVERIFY(error.contains(QStringLiteral("cannot be read")));
-        QVERIFY(t.elapsed() < 5000); // a pipe without a writer must not hold the open
+        ::alarm(0);
     }
 
     void delimiter_data()

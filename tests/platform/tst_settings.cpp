@@ -5,10 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -140,6 +143,101 @@ private slots:
                  kind == QLatin1String("fifo")         ? QStringList({"pipe", "vondle.ini"})
                      : kind == QLatin1String("folder") ? QStringList()
                                                        : QStringList({"dev", "vondle.ini"}));
+    }
+
+    // A file that is there but could not be read (too large to be settings,
+    // a read that fails) is named, and no save replaces it with the little
+    // held now.
+    void unreadableFile_isNeverReplaced_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("larger than settings can be") << "large";
+        QTest::newRow("the read fails") << "eio";
+    }
+    void unreadableFile_isNeverReplaced()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("vondle.ini"));
+        QByteArray before = "[Settings]\nOld=kept\n";
+        if (kind == QLatin1String("large"))
+            before += QByteArray(16 * 1024 * 1024, '#');
+        {
+            QFile f(ini);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(before), before.size());
+        }
+        QStringList told;
+        {
+            FileSteps steps;
+            if (kind == QLatin1String("eio"))
+                steps.failOnce(QStringLiteral("open vondle.ini"), EIO);
+            Settings s(ini);
+            QCOMPARE(s.read(QStringLiteral("Settings"), QStringLiteral("Old"), QStringLiteral("default")),
+                     QStringLiteral("default"));
+            QCOMPARE(s.readProblem(),
+                     kind == QLatin1String("large")
+                         ? ini + QStringLiteral(" is larger than a file of its kind can be")
+                         : ini + QStringLiteral(" cannot be read: ") + QString::fromLocal8Bit(strerror(EIO)));
+            s.setSaveFailedHandler([&told](const QString &file) { told << file; });
+            s.write(QStringLiteral("Settings"), QStringLiteral("New"), QStringLiteral("value"));
+            QVERIFY(!s.sync());
+        }
+        QCOMPARE(told, QStringList{ini});
+        QCOMPARE(readFile(ini), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("vondle.ini")});
+    }
+
+    // With no scratch file to be had when the store opened, the values are
+    // still read, and the save goes through the file layer's replace (never
+    // QSettings writing the file itself, which would put a file in place of
+    // a link).
+    void noScratchAtOpen_savesThroughTheLayer()
+    {
+        QTemporaryDir dir;
+        const QString real = dir.filePath(QStringLiteral("dotfiles/vondle.ini"));
+        QVERIFY(QDir().mkpath(QFileInfo(real).absolutePath()));
+        {
+            QFile f(real);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[Settings]\nOld=kept\n");
+        }
+        const QString ini = dir.filePath(QStringLiteral("vondle.ini"));
+        QVERIFY(QFile::link(real, ini));
+        FileSteps steps;
+        steps.fail(QStringLiteral("write .vondle.ini*"), ENOSPC);
+        Settings s(ini);
+        steps.fail(QString(), 0);
+        QCOMPARE(s.read(QStringLiteral("Settings"), QStringLiteral("Old"), {}), QStringLiteral("kept"));
+        s.write(QStringLiteral("Settings"), QStringLiteral("New"), QStringLiteral("value"));
+        steps.clear();
+        QVERIFY(s.sync());
+        QVERIFY(steps.steps.contains(QStringLiteral("rename tmp vondle.ini")));
+        QVERIFY(QFileInfo(ini).isSymLink());
+        QCOMPARE(readFile(real), QByteArray("[Settings]\nNew=value\nOld=kept\n"));
+    }
+
+    // A file put in place behind the store's back (a restore) is read again
+    // whole; what was held goes, and the next save starts from the new file.
+    void reload_readsTheNewFile()
+    {
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("vondle.ini"));
+        Settings s(ini);
+        s.write(QStringLiteral("Settings"), QStringLiteral("Old"), QStringLiteral("held"));
+        QVERIFY(s.sync());
+        {
+            QFile f(ini);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[Settings]\nRestored=yes\n");
+        }
+        QVERIFY(s.reload());
+        QCOMPARE(s.read(QStringLiteral("Settings"), QStringLiteral("Old"), QStringLiteral("none")),
+                 QStringLiteral("none"));
+        QCOMPARE(s.read(QStringLiteral("Settings"), QStringLiteral("Restored"), {}), QStringLiteral("yes"));
+        s.write(QStringLiteral("Settings"), QStringLiteral("Later"), QStringLiteral("1"));
+        QVERIFY(s.sync());
+        QCOMPARE(readFile(ini), QByteArray("[Settings]\nLater=1\nRestored=yes\n"));
     }
 
     // A folder the user may not write to (as nobody when the suite runs as root).

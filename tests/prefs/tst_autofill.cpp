@@ -82,12 +82,12 @@ private slots:
     {
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("sentence");
-        QTest::addColumn<int>("err");
+        QTest::addColumn<int>("err"); // 0: the file is named as one that cannot be read
         const char *opening = "Can't open file to save auto fill text for Comments field.";
         const char *saving = "Can't save auto fill text for Comments field.";
         QTest::newRow("read-only folder") << "readonly" << opening << EACCES;
-        QTest::newRow("name taken by a folder") << "folder" << opening << EISDIR;
-        QTest::newRow("name taken by a device") << "device" << opening << EINVAL;
+        QTest::newRow("name taken by a folder") << "folder" << opening << 0;
+        QTest::newRow("name taken by a device") << "device" << opening << 0;
         QTest::newRow("disk full") << "write tmp" << saving << ENOSPC;
         QTest::newRow("sync fails") << "sync tmp" << saving << EIO;
         QTest::newRow("rename fails") << "rename tmp AutoFillText.txt" << saving << EXDEV;
@@ -135,8 +135,10 @@ private slots:
             disk.fail(setup, err);
             box = save();
         }
-        QCOMPARE(QString::fromUtf8(box),
-                 sentence + QStringLiteral("\r\nError: ") + QString::fromLocal8Bit(std::strerror(err)));
+        const QString reason = err != 0
+            ? QString::fromLocal8Bit(std::strerror(err))
+            : folder.autoFillPath() + QStringLiteral(" is not a regular file (a folder, a pipe or a device)");
+        QCOMPARE(QString::fromUtf8(box), sentence + QStringLiteral("\r\nError: ") + reason);
         if (setup == QLatin1String("readonly") || setup.contains(QLatin1Char(' ')))
             QCOMPARE(fileBytes(folder.autoFillPath()), old);
         QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.tmp")}), QStringList());
@@ -148,7 +150,7 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::newRow("FIFO") << QStringLiteral("fifo");
-        QTest::newRow("link to /dev/zero") << QStringLiteral("/dev/zero");
+        QTest::newRow("link to a zero device") << QStringLiteral("zero");
         QTest::newRow("folder") << QStringLiteral("folder");
     }
     void specialFiles_readEmpty()
@@ -160,9 +162,14 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(folder.autoFillPath()).constData(), 0600), 0);
         else if (kind == QLatin1String("folder"))
             QVERIFY(QDir().mkdir(folder.autoFillPath()));
-        else
-            QVERIFY(QFile::link(kind, folder.autoFillPath()));
-        QCOMPARE(readAutoFillText(folder), QString());
+        else {
+            QVERIFY(makeDeviceNode(dir.filePath(QStringLiteral("zero")), true));
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("zero")), folder.autoFillPath()));
+        }
+        QString problem;
+        QCOMPARE(readAutoFillText(folder, &problem), QString());
+        QCOMPARE(problem,
+                 folder.autoFillPath() + QStringLiteral(" is not a regular file (a folder, a pipe or a device)"));
     }
 };
 

@@ -2,6 +2,9 @@
 #include "backup/cataloguebackup.h"
 #include "catalogue/listrows.h"
 #include "cataloguewidgets/tapelist.h"
+#include "export/htmlstylepresets.h"
+#include "filesteps.h"
+#include "layout/layoutstore.h"
 #include "platform/appfolder.h"
 #include "platform/settings.h"
 #include "shell/aboutbox.h"
@@ -31,6 +34,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -143,6 +147,7 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::newRow("data folder is a file") << "file" << QStringList();
         QTest::newRow("counter file is a folder") << "inf" << QStringList();
+        QTest::newRow("store held by another copy (20004)") << "locked" << QStringList();
         QTest::newRow("purge switch does not run") << "file" << QStringList{QStringLiteral("/PURGE")};
     }
     void storeUnavailable_cancelDisablesCommands()
@@ -150,18 +155,34 @@ private slots:
         QFETCH(QString, damage);
         QFETCH(QStringList, args);
         Env env;
+        std::unique_ptr<RecordStore> holder;
         if (damage == QLatin1String("file")) {
             QFile f(env.data());
             QVERIFY(f.open(QIODevice::WriteOnly));
+        } else if (damage == QLatin1String("locked")) {
+            QCOMPARE(buildTestStore(env.program.path(), {testTape("A")}), QString());
+            holder = std::make_unique<RecordStore>();
+            QVERIFY(holder->initialize(TapeRecordLength, env.data(), QStringLiteral("ReelData")).ok());
+            QVERIFY(holder->open().ok());
         } else {
             QVERIFY(QDir().mkpath(env.data() + QStringLiteral("/ReelData.INF")));
         }
         // Tools stored for the user must not be loaded after giving up.
         env.settings.write(QStringLiteral("Settings"), QStringLiteral("ToolCount"), QStringLiteral("1"));
         env.settings.write(QStringLiteral("Tools"), QStringLiteral("Name1"), QStringLiteral("Deck"));
+        // The list's kept widths and sort were never shown: the close keeps them.
+        const QString layoutFile = env.conf.filePath(QStringLiteral("layout.ini"));
+        {
+            LayoutStore kept(layoutFile);
+            kept.setColumnWidths(QStringLiteral("mainList"), {11, 12, 13, 14, 15});
+            kept.setListSort(QStringLiteral("mainList"), {3, Qt::DescendingOrder, true});
+            QVERIFY(kept.sync());
+        }
+        LayoutStore layout(layoutFile);
         env.prompter.answer(PromptAnswer::Retry);
         env.prompter.answer(PromptAnswer::Cancel);
         auto w = env.window(args);
+        w->setLayoutStore(&layout);
 
         QVERIFY(w->startUp());
         QVERIFY(w->startUpFailed());
@@ -187,6 +208,46 @@ private slots:
         QVERIFY(mainButton(*w, "loadAllButton")->isEnabled());
         QCOMPARE(w->options().toolCount, 0);
         QVERIFY(!w->toolCommands().toolItems()[0]->isVisible());
+        w->close();
+        w.reset();
+        const LayoutStore after(layoutFile);
+        QCOMPARE(after.columnWidths(QStringLiteral("mainList"), 5), (QList<int>{11, 12, 13, 14, 15}));
+        const auto sort = after.listSort(QStringLiteral("mainList"));
+        QVERIFY(sort && sort->column == 3 && sort->order == Qt::DescendingOrder && sort->on);
+    }
+
+    // Preferences that cannot be read are named at start-up, the defaults
+    // used, and none of the files replaced by a later save.
+    void unreadablePreferences_toldAndKept()
+    {
+        Env env;
+        QCOMPARE(buildTestStore(env.program.path(), {testTape("1")}), QString());
+        const AppFolder folder(env.program.path());
+        const QString zero = env.program.filePath(QStringLiteral("zero"));
+        QVERIFY(makeDeviceNode(zero, true));
+        QVERIFY(QFile::link(zero, folder.presetsPath()));
+        QVERIFY(QDir().mkdir(folder.autoFillPath()));
+        const QString ini = env.conf.filePath(QStringLiteral("other.ini"));
+        QCOMPARE(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+        Settings settings(ini);
+        auto w = std::make_unique<MainWindow>(env.prompter, settings, folder, QStringList());
+        QVERIFY(w->startUp());
+        QVERIFY(!w->startUpFailed());
+        QCOMPARE(env.prompter.shown.size(), 1);
+        QCOMPARE(
+            env.prompter.shown.first().text,
+            QStringLiteral("These files could not be read:\r\n") + ini
+                + QStringLiteral(" is not a regular file (a folder, a pipe or a device)\r\n") + folder.presetsPath()
+                + QStringLiteral(" is not a regular file (a folder, a pipe or a device)\r\n") + folder.autoFillPath()
+                + QStringLiteral(" is not a regular file (a folder, a pipe or a device)\r\n\r\nThe defaults are "
+                                 "used in their place, and the files are left as they are."));
+        QVERIFY(!w->presets().savePresets());
+        QVERIFY(!settings.sync());
+        w.reset();
+        QVERIFY(QFileInfo(folder.presetsPath()).isSymLink() && QFileInfo(folder.autoFillPath()).isDir());
+        struct stat st;
+        QVERIFY(::lstat(QFile::encodeName(ini).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+        QVERIFY(::stat(QFile::encodeName(zero).constData(), &st) == 0 && S_ISCHR(st.st_mode));
     }
 
     void openRetry_afterRepair_startsNormally()
