@@ -59,15 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // scan) show the same texts.
         const int32_t n = i + 1;
         for (RowForm form : {RowForm::Added, RowForm::Updated}) {
-            QByteArrayView label;
-            const ListedTape listed = decodeListedTape(image, n, form, label);
+            char texts[MaxListedTextBytes];
+            const ListedTape listed = decodeListedTape(image, n, form, texts);
             const TapeRow row = form == RowForm::Added ? addedRow(record, n) : updatedRow(record, n);
             for (int column = 0; column < 6; ++column)
-                FUZZ_CHECK(listedText(listed, label, column) == row.texts[size_t(column)]);
+                FUZZ_CHECK(listedText(listed, texts, column) == row.texts[size_t(column)]);
             std::vector<uint8_t> key(2 * size_t(listed.indexLength) + 1);
-            const int keyLength = naturalSortKey(listed.indexBytes(), key.data());
+            const int keyLength = naturalSortKey(listed.indexBytes(texts), key.data());
             FUZZ_CHECK(keyLength >= 0 && keyLength <= 2 * listed.indexLength + 1);
-            FUZZ_CHECK(compareNatural(listed.indexBytes(), listed.indexBytes()) == 0);
+            FUZZ_CHECK(compareNatural(listed.indexBytes(texts), listed.indexBytes(texts)) == 0);
         }
         model.appendBulk(image, n, i % 2 ? RowForm::Updated : RowForm::Added);
     }

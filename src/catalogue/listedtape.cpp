@@ -56,34 +56,36 @@ const FoldRanks &foldRanks()
 
 } // namespace
 
-ListedTape decodeListedTape(const char *head, int32_t recordNumber, RowForm form, QByteArrayView &label)
+ListedTape decodeListedTape(const char *head, int32_t recordNumber, RowForm form, char *texts)
 {
     ListedTape t;
     static_cast<TapeFields &>(t) = decodeTapeFields(head);
     t.recordNumber = recordNumber;
-    t.form = form;
+    t.updatedForm = form == RowForm::Updated;
 
     const QByteArrayView index = trimmedField(head + TapeOffsets::indexNumber, IndexNumberWidth);
-    t.indexLength = uint8_t(index.size());
-    std::memcpy(t.index, index.data(), size_t(index.size()));
     const QByteArrayView length = trimmedField(head + TapeOffsets::length, LengthWidth);
+    const QByteArrayView label = trimmedField(head + TapeOffsets::label, LabelWidth);
+    t.indexLength = uint8_t(index.size());
     t.lengthTextLength = uint8_t(length.size());
-    std::memcpy(t.lengthText, length.data(), size_t(length.size()));
-    t.lengthFeet = roundToInt32(fieldValue(length));
-    label = trimmedField(head + TapeOffsets::label, LabelWidth);
     t.labelLength = uint8_t(label.size());
+    std::memcpy(texts, index.data(), size_t(index.size()));
+    std::memcpy(texts + index.size(), length.data(), size_t(length.size()));
+    std::memcpy(texts + index.size() + length.size(), label.data(), size_t(label.size()));
+    t.lengthFeet = roundToInt32(fieldValue(length));
     return t;
 }
 
 void ListedTapeBatch::add(const char *head, int32_t recordNumber, RowForm form)
 {
-    QByteArrayView label;
-    ListedTape &t = tapes.emplace_back(decodeListedTape(head, recordNumber, form, label));
-    t.labelAt = uint32_t(labels.size());
-    labels.insert(labels.end(), label.begin(), label.end());
+    const size_t at = texts.size();
+    texts.resize(at + MaxListedTextBytes);
+    ListedTape &t = tapes.emplace_back(decodeListedTape(head, recordNumber, form, texts.data() + at));
+    t.textAt = uint32_t(at);
+    texts.resize(at + size_t(t.textLength()));
 }
 
-uint32_t LabelStore::add(QByteArrayView bytes)
+uint32_t TextStore::add(QByteArrayView bytes)
 {
     if (bytes.isEmpty())
         return 0;
@@ -162,20 +164,21 @@ int naturalSortKey(QByteArrayView text, uint8_t *out)
     return k;
 }
 
-QString listedText(const ListedTape &t, QByteArrayView label, int column)
+QString listedText(const ListedTape &t, const char *texts, int column)
 {
     static const QString none = QStringLiteral("---");
-    const bool added = t.form == RowForm::Added;
+    const bool added = !t.updatedForm;
+    const auto text = [](QByteArrayView bytes) { return fromCp1252(bytes.data(), int(bytes.size())); };
     switch (column) {
-    case 0: return fromCp1252(t.index, t.indexLength);
+    case 0: return text(t.indexBytes(texts));
     case 1: return reelDiameterText(t.reelDiameter);
     case 2:
         if (added)
             return t.lengthFeet != 0 ? rightAlignedNumber(4, t.lengthFeet) : none;
-        return t.lengthTextLength == 0 ? none : fromCp1252(t.lengthText, t.lengthTextLength);
+        return t.lengthTextLength == 0 ? none : text(t.lengthBytes(texts));
     case 3: return speedText(t.speed);
     case 4: return listTimeText(t.runningTime, added ? 3 : 0);
-    case 5: return fromCp1252(label.data(), int(label.size()));
+    case 5: return text(t.labelBytes(texts));
     default: return {};
     }
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a list keeps of one tape: the record number, the fixed fields of the
-// record head decoded, and the Index#, Label and Length as the file's bytes.
-// A row's texts are made from these when they are shown.
+// record head decoded, and where its Index#, Length and Label (the file's
+// bytes, one after the other) sit in the list's text store. A row's texts
+// are made from these when they are shown.
 #include "catalogue/taperecord.h"
 
 #include <QByteArrayView>
@@ -20,37 +21,44 @@ enum class RowForm : uint8_t { Added, Updated };
 
 // One per row of a list of up to hundreds of thousands of tapes: kept small.
 struct ListedTape : TapeFields {
+    // First, so that they fill the fields' tail padding.
+    uint8_t labelLength = 0;
+    uint8_t indexLength : 5 = 0;
+    uint8_t updatedForm : 1 = 0; // RowForm::Updated
+    uint8_t lengthTextLength : 4 = 0;
     int32_t recordNumber = 0;
     int32_t lengthFeet = 0; // leading number of the length, rounded; 0 when none
-    RowForm form = RowForm::Added;
-    uint8_t indexLength = 0;
-    uint8_t lengthTextLength = 0;
-    uint8_t labelLength = 0;
-    char index[IndexNumberWidth]; // Windows-1252, spaces trimmed
-    char lengthText[LengthWidth]; // as typed, spaces trimmed
-    uint32_t labelAt = 0;         // where the label's bytes start in the list's label store
+    uint32_t textAt = 0;    // where the texts start in the list's text store
 
-    QByteArrayView indexBytes() const { return {index, indexLength}; }
-    QByteArrayView lengthBytes() const { return {lengthText, lengthTextLength}; }
+    RowForm form() const { return updatedForm ? RowForm::Updated : RowForm::Added; }
+    int textLength() const { return indexLength + lengthTextLength + labelLength; }
+    // The texts, from where textAt points (Windows-1252, spaces trimmed).
+    QByteArrayView indexBytes(const char *texts) const { return {texts, indexLength}; }
+    QByteArrayView lengthBytes(const char *texts) const { return {texts + indexLength, lengthTextLength}; }
+    QByteArrayView labelBytes(const char *texts) const
+    {
+        return {texts + indexLength + lengthTextLength, labelLength};
+    }
     // True when the Length column shows "---".
-    bool noLength() const { return form == RowForm::Added ? lengthFeet == 0 : lengthTextLength == 0; }
+    bool noLength() const { return updatedForm ? lengthTextLength == 0 : lengthFeet == 0; }
 };
 
-static_assert(sizeof(ListedTape) <= 60, "a listed tape grew");
+static_assert(sizeof(ListedTape) <= 40, "a listed tape grew");
+static_assert(IndexNumberWidth < 32 && LengthWidth < 16 && LabelWidth < 256, "a text length outgrew its bits");
 
-// A listed tape from a record head (at least TapeHeadBytes); label is set to
-// the label's bytes within the head.
-ListedTape decodeListedTape(const char *head, int32_t recordNumber, RowForm form, QByteArrayView &label);
+// A listed tape from a record head (at least TapeHeadBytes); texts gets its
+// Index#, Length and Label one after the other (textLength() bytes).
+ListedTape decodeListedTape(const char *head, int32_t recordNumber, RowForm form, char *texts);
+constexpr int MaxListedTextBytes = IndexNumberWidth + LengthWidth + LabelWidth;
 
-// Label bytes in blocks that never move, so that a growing list copies none.
-class LabelStore {
+// Row texts in blocks that never move, so that a growing list copies none.
+class TextStore {
 public:
     // Where the bytes now are, for at().
     uint32_t add(QByteArrayView bytes);
-    QByteArrayView at(uint32_t place, uint8_t length) const
+    const char *at(uint32_t place) const
     {
-        return length == 0 ? QByteArrayView()
-                           : QByteArrayView(m_blocks[place >> BlockBits].get() + (place & Mask), length);
+        return m_blocks.empty() ? nullptr : m_blocks[place >> BlockBits].get() + (place & Mask);
     }
     void clear()
     {
@@ -66,20 +74,20 @@ private:
     uint32_t m_used = BlockBytes;
 };
 
-// Tapes decoded from record heads, with their labels' bytes in one buffer.
+// Tapes decoded from record heads, with their texts in one buffer.
 // A scan fills one per thread; the list takes them over whole.
 struct ListedTapeBatch {
     std::vector<ListedTape> tapes;
-    std::vector<char> labels;
+    std::vector<char> texts;
 
     // head: at least TapeHeadBytes of a record image.
     void add(const char *head, int32_t recordNumber, RowForm form);
     void clear()
     {
         tapes.clear();
-        labels.clear();
+        texts.clear();
     }
-    QByteArrayView labelBytes(const ListedTape &t) const { return {labels.data() + t.labelAt, t.labelLength}; }
+    const char *textsOf(const ListedTape &t) const { return texts.data() + t.textAt; }
 };
 
 // Case-insensitive natural order of two Windows-1252 texts: runs of digits
@@ -91,5 +99,5 @@ int compareNatural(QByteArrayView a, QByteArrayView b);
 // out has room for 2 * text.size() + 1 bytes (a lone digit takes three); returns the key's length.
 int naturalSortKey(QByteArrayView text, uint8_t *out);
 
-// The texts of a listed tape's six columns.
-QString listedText(const ListedTape &tape, QByteArrayView label, int column);
+// The texts of a listed tape's six columns; texts as the tape's textAt finds them.
+QString listedText(const ListedTape &tape, const char *texts, int column);

@@ -41,7 +41,7 @@ QVariant TapeListModel::headerData(int section, Qt::Orientation orientation, int
 QString TapeListModel::text(int pos, int column) const
 {
     const ListedTape &t = m_rows[at(pos)];
-    return listedText(t, labelOf(t), column);
+    return listedText(t, textsOf(t), column);
 }
 
 TapeRow TapeListModel::row(int pos) const
@@ -58,11 +58,16 @@ ListedTape TapeListModel::makeTape(const TapeRecord &record, int32_t recordNumbe
     // The row shows what the store holds: the head as the record's file image.
     char image[TapeRecordLength];
     encodeTapeRecord(record, image);
-    QByteArrayView label;
-    ListedTape t = decodeListedTape(image, recordNumber, form, label);
-    t.labelAt = m_labels.add(label);
-    m_labelsInUse += t.labelLength;
+    char texts[MaxListedTextBytes];
+    ListedTape t = decodeListedTape(image, recordNumber, form, texts);
+    t.textAt = keepTexts(t, texts);
     return t;
+}
+
+uint32_t TapeListModel::keepTexts(const ListedTape &t, const char *texts)
+{
+    m_textsInUse += size_t(t.textLength());
+    return m_texts.add(QByteArrayView(texts, t.textLength()));
 }
 
 namespace {
@@ -98,7 +103,7 @@ int TapeListModel::compareRows(const ListedTape &a, const ListedTape &b) const
     const bool ascending = m_sortOrder == Qt::AscendingOrder;
     int c;
     if (textColumn(m_sortColumn)) {
-        c = m_sortColumn == 0 ? compareNatural(a.indexBytes(), b.indexBytes()) : compareNatural(labelOf(a), labelOf(b));
+        c = compareNatural(sortText(a), sortText(b));
     } else {
         double va = 0, vb = 0;
         const bool ha = sortValue(a, m_sortColumn, va), hb = sortValue(b, m_sortColumn, vb);
@@ -166,9 +171,9 @@ int TapeListModel::updateRow(const TapeRecord &record, int32_t recordNumber, Row
     if (pos < 0)
         return -1;
     const size_t place = at(pos);
-    m_labelsInUse -= m_rows[place].labelLength;
+    m_textsInUse -= size_t(m_rows[place].textLength());
     m_rows[place] = makeTape(record, recordNumber, form);
-    compactLabels();
+    compactTexts();
     if (m_bulk)
         return pos;
     emit dataChanged(index(pos, 0), index(pos, 5));
@@ -190,11 +195,11 @@ void TapeListModel::removeAt(int pos)
     const size_t place = at(pos);
     if (!m_bulk)
         beginRemoveRows({}, pos, pos);
-    m_labelsInUse -= m_rows[place].labelLength;
+    m_textsInUse -= size_t(m_rows[place].textLength());
     takeRow(pos, place);
     if (!m_bulk)
         endRemoveRows();
-    compactLabels();
+    compactTexts();
 }
 
 void TapeListModel::removeRecords(const std::function<bool(int32_t)> &pick)
@@ -204,7 +209,7 @@ void TapeListModel::removeRecords(const std::function<bool(int32_t)> &pick)
     size_t kept = 0;
     for (size_t i = 0; i < m_rows.size(); ++i) {
         if (pick(m_rows[i].recordNumber)) {
-            m_labelsInUse -= m_rows[i].labelLength;
+            m_textsInUse -= size_t(m_rows[i].textLength());
             continue;
         }
         if (m_filtered)
@@ -221,7 +226,7 @@ void TapeListModel::removeRecords(const std::function<bool(int32_t)> &pick)
     }
     if (!m_bulk)
         endResetModel();
-    compactLabels();
+    compactTexts();
 }
 
 int TapeListModel::findRecord(int32_t recordNumber) const
@@ -238,8 +243,8 @@ void TapeListModel::clear()
     if (!m_bulk)
         beginResetModel();
     m_rows.clear();
-    m_labels.clear();
-    m_labelsInUse = 0;
+    m_texts.clear();
+    m_textsInUse = 0;
     m_visible.clear();
     m_shown.clear();
     if (!m_bulk) {
@@ -248,16 +253,16 @@ void TapeListModel::clear()
     }
 }
 
-void TapeListModel::compactLabels()
+void TapeListModel::compactTexts()
 {
-    // Rewritten and removed rows leave their old label bytes behind; once
+    // Rewritten and removed rows leave their old text bytes behind; once
     // they are most of the store, it is rebuilt from the rows.
-    if (m_labels.bytes() < (size_t(1) << 20) || m_labels.bytes() < 4 * m_labelsInUse)
+    if (m_texts.bytes() < (size_t(1) << 20) || m_texts.bytes() < 4 * m_textsInUse)
         return;
-    LabelStore kept;
+    TextStore kept;
     for (ListedTape &t : m_rows)
-        t.labelAt = kept.add(labelOf(t));
-    m_labels = std::move(kept);
+        t.textAt = kept.add(QByteArrayView(textsOf(t), t.textLength()));
+    m_texts = std::move(kept);
 }
 
 void TapeListModel::beginBulk()
@@ -273,9 +278,7 @@ void TapeListModel::appendBulk(ListedTapeBatch &&batch)
 {
     Q_ASSERT(m_bulk);
     for (ListedTape &t : batch.tapes) {
-        const QByteArrayView label = batch.labelBytes(t);
-        t.labelAt = m_labels.add(label);
-        m_labelsInUse += t.labelLength;
+        t.textAt = keepTexts(t, batch.textsOf(t));
         m_rows.push_back(t);
     }
     batch.clear();
@@ -284,10 +287,9 @@ void TapeListModel::appendBulk(ListedTapeBatch &&batch)
 void TapeListModel::appendBulk(const char *head, int32_t recordNumber, RowForm form)
 {
     Q_ASSERT(m_bulk);
-    QByteArrayView label;
-    ListedTape &t = m_rows.emplace_back(decodeListedTape(head, recordNumber, form, label));
-    t.labelAt = m_labels.add(label);
-    m_labelsInUse += t.labelLength;
+    char texts[MaxListedTextBytes];
+    ListedTape &t = m_rows.emplace_back(decodeListedTape(head, recordNumber, form, texts));
+    t.textAt = keepTexts(t, texts);
 }
 
 void TapeListModel::endBulk()
@@ -310,50 +312,14 @@ void TapeListModel::sortRows()
     const size_t n = m_rows.size();
     if (n < 2)
         return;
-    const bool ascending = m_sortOrder == Qt::AscendingOrder;
     std::vector<uint32_t> order(n);
-    if (m_sortColumn == 0) {
-        // Keys that compare as plain bytes; the sort moves only their first
-        // sixteen bytes and the row's place (an index number rarely needs
-        // more), and compares the rows' texts only on a tie. Equal keys keep
-        // the rows' order either way.
-        struct Key {
-            uint64_t head[2]; // the key's first bytes, most significant first
-            uint32_t pos;
-        };
-        std::vector<Key> keys(n);
-        uint8_t k[2 * IndexNumberWidth];
-        for (size_t i = 0; i < n; ++i) {
-            const int length = naturalSortKey(m_rows[i].indexBytes(), k);
-            Key &key = keys[i];
-            for (int half = 0; half < 2; ++half) {
-                uint64_t head = 0;
-                for (int b = half * 8; b < half * 8 + 8; ++b)
-                    head = (head << 8) | (b < length ? k[b] : 0);
-                key.head[half] = head;
-            }
-            key.pos = uint32_t(i);
-        }
-        auto compareKeys = [this](const Key &a, const Key &b) {
-            for (int half = 0; half < 2; ++half)
-                if (a.head[half] != b.head[half])
-                    return a.head[half] < b.head[half] ? -1 : 1;
-            return compareNatural(m_rows[a.pos].indexBytes(), m_rows[b.pos].indexBytes());
-        };
-        std::sort(keys.begin(), keys.end(), [&](const Key &a, const Key &b) {
-            const int c = compareKeys(a, b);
-            if (c != 0)
-                return ascending ? c < 0 : c > 0;
-            return a.pos < b.pos;
-        });
-        for (size_t i = 0; i < n; ++i)
-            order[i] = keys[i].pos;
-    } else {
-        for (size_t i = 0; i < n; ++i)
-            order[i] = uint32_t(i);
+    for (size_t i = 0; i < n; ++i)
+        order[i] = uint32_t(i);
+    if (textColumn(m_sortColumn))
+        sortByText(order);
+    else
         std::stable_sort(order.begin(), order.end(),
                          [this](uint32_t a, uint32_t b) { return compareRows(m_rows[a], m_rows[b]) < 0; });
-    }
     // After a bulk fill the flags are not made yet: the filter runs next.
     if (m_filtered && m_visible.size() == n) {
         std::vector<uint8_t> visible(n);
@@ -385,6 +351,72 @@ void TapeListModel::sortRows()
     }
 }
 
+void TapeListModel::sortByText(std::vector<uint32_t> &order) const
+{
+    // Sorted a chunk at a time by keys that compare as plain bytes, then the
+    // sorted chunks merged comparing the texts themselves: only one chunk's
+    // keys are held at a time. A key keeps the eight bytes from where the
+    // chunk's keys first differ, and the texts are compared only on a tie.
+    // Equal texts keep the rows' order either way.
+    const bool ascending = m_sortOrder == Qt::AscendingOrder;
+    const size_t n = order.size();
+    constexpr size_t ChunkRows = size_t(1) << 16;
+    struct Key {
+        uint64_t head;
+        uint32_t place;
+    };
+    std::vector<Key> keys;
+    keys.reserve(std::min(n, ChunkRows));
+    uint8_t first[2 * LabelWidth + 1], key[2 * LabelWidth + 1];
+    for (size_t from = 0; from < n; from += ChunkRows) {
+        const size_t to = std::min(n, from + ChunkRows);
+        const int firstLength = naturalSortKey(sortText(m_rows[from]), first);
+        int common = firstLength;
+        for (size_t i = from + 1; i < to && common > 0; ++i) {
+            const int length = std::min(naturalSortKey(sortText(m_rows[i]), key), common);
+            int same = 0;
+            while (same < length && key[same] == first[same])
+                ++same;
+            common = same;
+        }
+        keys.clear();
+        for (size_t i = from; i < to; ++i) {
+            const int length = naturalSortKey(sortText(m_rows[i]), key);
+            uint64_t head = 0;
+            for (int b = common; b < common + 8; ++b)
+                head = (head << 8) | (b < length ? key[b] : 0);
+            keys.push_back({head, uint32_t(i)});
+        }
+        std::sort(keys.begin(), keys.end(), [&](const Key &a, const Key &b) {
+            const int c = a.head != b.head ? (a.head < b.head ? -1 : 1)
+                                           : compareNatural(sortText(m_rows[a.place]), sortText(m_rows[b.place]));
+            if (c != 0)
+                return ascending ? c < 0 : c > 0;
+            return a.place < b.place;
+        });
+        for (size_t i = from; i < to; ++i)
+            order[i] = keys[i - from].place;
+    }
+    keys = {};
+    const auto before = [&](uint32_t a, uint32_t b) {
+        const int c = compareNatural(sortText(m_rows[a]), sortText(m_rows[b]));
+        return ascending ? c < 0 : c > 0;
+    };
+    for (size_t width = ChunkRows; width < n; width *= 2)
+        for (size_t lo = 0; lo + width < n; lo += 2 * width)
+            std::inplace_merge(order.begin() + qsizetype(lo), order.begin() + qsizetype(lo + width),
+                               order.begin() + qsizetype(std::min(n, lo + 2 * width)), before);
+}
+
+void TapeListModel::forEachRow(
+    const std::function<void(const ListedTape &tape, QByteArrayView index, QByteArrayView label)> &visit) const
+{
+    for (const ListedTape &t : m_rows) {
+        const char *texts = textsOf(t);
+        visit(t, t.indexBytes(texts), t.labelBytes(texts));
+    }
+}
+
 void TapeListModel::applyFilter()
 {
     m_shown.clear();
@@ -394,7 +426,9 @@ void TapeListModel::applyFilter()
     }
     m_visible.resize(m_rows.size());
     for (size_t i = 0; i < m_rows.size(); ++i) {
-        m_visible[i] = m_filter(m_rows[i], labelOf(m_rows[i])) ? 1 : 0;
+        const ListedTape &t = m_rows[i];
+        const char *texts = textsOf(t);
+        m_visible[i] = m_filter(t, t.indexBytes(texts), t.labelBytes(texts)) ? 1 : 0;
         if (m_visible[i])
             m_shown.push_back(uint32_t(i));
     }

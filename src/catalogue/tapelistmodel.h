@@ -4,8 +4,8 @@
 // window, as a model (the view is cataloguewidgets/tapelist.h).
 //
 // The model keeps per row only a ListedTape (record number, the decoded fixed
-// fields of the record head, Index# and Length bytes) and the label's bytes;
-// a row's texts are made when a view asks for them. Rows are kept in display
+// fields of the record head) and the Index#, Length and Label bytes in a
+// shared text store; a row's texts are made when a view asks for them. Rows are kept in display
 // order; sorting reorders them in place.
 //
 // Positions (0-based) always count the shown rows. A row filter
@@ -14,7 +14,7 @@
 // shown until the filter is next applied. Everything that works by position
 // (count, listedTape, text, findRecord, removeAt, the view's selection, the
 // viewer's stepping, the export order) works on the shown rows. Other code
-// reads a row through listedTape(pos) and labelBytes(pos).
+// reads a row through listedTape(pos), indexBytes(pos) and labelBytes(pos).
 #include "catalogue/listedtape.h"
 
 #include <QAbstractTableModel>
@@ -43,7 +43,16 @@ public:
     // Shown rows.
     int count() const { return int(m_filtered ? m_shown.size() : m_rows.size()); }
     const ListedTape &listedTape(int pos) const { return m_rows[at(pos)]; }
-    QByteArrayView labelBytes(int pos) const { return labelOf(m_rows[at(pos)]); }
+    QByteArrayView indexBytes(int pos) const
+    {
+        const ListedTape &t = m_rows[at(pos)];
+        return t.indexBytes(textsOf(t));
+    }
+    QByteArrayView labelBytes(int pos) const
+    {
+        const ListedTape &t = m_rows[at(pos)];
+        return t.labelBytes(textsOf(t));
+    }
     int32_t recordAt(int pos) const { return m_rows[at(pos)].recordNumber; }
     QString text(int pos, int column) const;
     // All six texts of a row, made now.
@@ -80,17 +89,14 @@ public:
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
     bool sorted() const { return m_sorted; }
 
-    using RowFilter = std::function<bool(const ListedTape &tape, QByteArrayView label)>;
+    using RowFilter = std::function<bool(const ListedTape &tape, QByteArrayView index, QByteArrayView label)>;
     void setRowFilter(RowFilter filter);
     void clearRowFilter();
     bool filtered() const { return m_filtered; }
     // Rows held, shown or not.
     int allCount() const { return int(m_rows.size()); }
-    void forEachRow(const std::function<void(const ListedTape &tape, QByteArrayView label)> &visit) const
-    {
-        for (const ListedTape &t : m_rows)
-            visit(t, labelOf(t));
-    }
+    // Every row held, shown or not, in list order.
+    void forEachRow(const std::function<void(const ListedTape &tape, QByteArrayView index, QByteArrayView label)> &visit) const;
 
 signals:
     void sortingChanged();
@@ -101,18 +107,24 @@ private:
     // Takes out the row shown at pos, which sits at place in m_rows.
     void takeRow(int pos, size_t place);
     size_t at(int pos) const { return m_filtered ? m_shown[size_t(pos)] : size_t(pos); }
-    QByteArrayView labelOf(const ListedTape &t) const { return m_labels.at(t.labelAt, t.labelLength); }
+    const char *textsOf(const ListedTape &t) const { return m_texts.at(t.textAt); }
+    QByteArrayView sortText(const ListedTape &t) const
+    {
+        return m_sortColumn == 0 ? t.indexBytes(textsOf(t)) : t.labelBytes(textsOf(t));
+    }
+    uint32_t keepTexts(const ListedTape &t, const char *texts);
     ListedTape makeTape(const TapeRecord &record, int32_t recordNumber, RowForm form);
     int compareRows(const ListedTape &a, const ListedTape &b) const;
     void sortRows();
+    void sortByText(std::vector<uint32_t> &order) const;
     void applyFilter();
-    void compactLabels();
+    void compactTexts();
     int insertSorted(const ListedTape &tape);
 
     QStringList m_headers;
     std::vector<ListedTape> m_rows;
-    LabelStore m_labels;
-    size_t m_labelsInUse = 0; // bytes of m_labels that rows still point at
+    TextStore m_texts;
+    size_t m_textsInUse = 0; // bytes of m_texts that rows still point at
     // With a filter on: each row's shown flag and the shown rows' places.
     std::vector<uint8_t> m_visible;
     std::vector<uint32_t> m_shown;

@@ -33,7 +33,8 @@ int32_t liveTapeWithIndex(RecordStore &store, const TapeList *mainList, const QS
             // Most rows differ in length already; only those that do not are decoded.
             if (t.indexLength != length || t.recordNumber == except)
                 continue;
-            if (sameIndex(fromCp1252(t.index, t.indexLength), wanted))
+            const QByteArrayView bytes = model.indexBytes(i);
+            if (sameIndex(fromCp1252(bytes.data(), int(bytes.size())), wanted))
                 return t.recordNumber;
         }
         return 0;

@@ -30,6 +30,8 @@ QString foundText(int32_t found)
 // record (or only its head). Smaller stores get smaller chunks, so that every
 // worker has some and the first is taken over soon.
 constexpr int32_t MaxChunkRecords = 2048;
+// Consecutive records read at once.
+constexpr int32_t RunRecords = 32;
 
 int32_t chunkRecords(int32_t total)
 {
@@ -98,7 +100,8 @@ private:
         auto image = std::make_shared<std::vector<char>>(size_t(TapeRecordLength), '\0');
         auto flags = std::make_shared<std::vector<int16_t>>(static_cast<size_t>(MaxChunkRecords));
         auto files = std::make_shared<RecordStore::ScanFiles>();
-        return [this, image, flags, files](size_t k, const std::atomic<bool> &stopping) {
+        auto run = std::make_shared<std::vector<char>>();
+        return [this, image, flags, files, run](size_t k, const std::atomic<bool> &stopping) {
             m_store.openScanFiles(*files);
             Chunk &c = *m_chunks[k];
             const int32_t count = c.end - c.first;
@@ -107,22 +110,51 @@ private:
                 return;
             }
             files->adviseRecords(c.first, count);
+            const auto wanted = [&](int32_t i) {
+                const int16_t f = (*flags)[size_t(i)];
+                return f == 0 || (f == -1 && m_wantDeleted);
+            };
+            const auto take = [&](const char *img, int32_t r, bool live) {
+                if (live && m_matcher.matchesImage(img))
+                    c.found.add(img, r, RowForm::Added);
+                else if (!live)
+                    c.deleted.add(img, r, RowForm::Updated);
+            };
+            const size_t length = size_t(m_store.recordLength());
+            const bool inRuns = length >= size_t(TapeRecordLength);
             for (int32_t i = 0; i < count && !stopping; ++i) {
-                const int32_t r = c.first + i;
-                const bool live = (*flags)[size_t(i)] == 0;
-                const bool deleted = (*flags)[size_t(i)] == -1 && m_wantDeleted;
-                if (!live && !deleted)
+                if (!wanted(i))
                     continue;
+                // A run of records read in one go and tested where they lie:
+                // a read each would cost more than the bytes between them.
+                int32_t n = 1;
+                while (inRuns && n < RunRecords && i + n < count)
+                    ++n;
+                while (n > 1 && !wanted(i + n - 1))
+                    --n;
+                const int32_t r = c.first + i;
+                if (n > 1) {
+                    const size_t bytes = size_t(n - 1) * length + m_readBytes;
+                    if (run->size() < bytes)
+                        run->resize(bytes);
+                    if (files->readRecords(run->data(), bytes, r, 0) == 0) {
+                        for (int32_t j = 0; j < n; ++j)
+                            if (wanted(i + j))
+                                take(run->data() + size_t(j) * length, r + j, (*flags)[size_t(i + j)] == 0);
+                        i += n - 1;
+                        continue;
+                    }
+                    // Failing the run, each record alone finds the one that fails.
+                    n = 1;
+                }
+                const bool live = (*flags)[size_t(i)] == 0;
                 // A deleted tape is listed from its head alone.
                 const size_t bytes = live ? m_readBytes : size_t(TapeHeadBytes);
                 if (!m_store.retrieveRecordPart(*files, image->data(), bytes, r).ok()) {
                     c.failedAt = c.end = r;
                     break;
                 }
-                if (live && m_matcher.matchesImage(image->data()))
-                    c.found.add(image->data(), r, RowForm::Added);
-                else if (deleted)
-                    c.deleted.add(image->data(), r, RowForm::Updated);
+                take(image->data(), r, live);
             }
         };
     }

@@ -83,8 +83,8 @@ DeletedTapesWindow::DeletedTapesWindow(AppContext &ctx, TapeList *mainList, QWid
             tapeList->clearRowFilter();
         } else {
             const QString folded = text.toCaseFolded();
-            tapeList->setRowFilter([folded](const ListedTape &tape, QByteArrayView label) {
-                return fromCp1252(tape.index, int(tape.indexLength)).toCaseFolded().contains(folded)
+            tapeList->setRowFilter([folded](const ListedTape &, QByteArrayView index, QByteArrayView label) {
+                return fromCp1252(index.data(), int(index.size())).toCaseFolded().contains(folded)
                     || fromCp1252(label.data(), int(label.size())).toCaseFolded().contains(folded);
             });
         }

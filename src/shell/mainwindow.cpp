@@ -295,12 +295,13 @@ bool MainWindow::startUp()
     switch (recoverRestore(files, data, recoveryError)) {
     case RestoreRecovery::None: break;
     case RestoreRecovery::Finished:
-        // The settings file was read before the restore was finished.
+        // The settings file was read before the restore was finished (or undone).
         m_settings.reload();
         m_prompter.message(this, QString(), tr("A restore of the catalogue was interrupted; it has now been finished."),
                            PromptIcon::Information, PromptButtons::Ok);
         break;
     case RestoreRecovery::Undone:
+        m_settings.reload();
         m_prompter.message(this, QString(),
                            tr("A restore of the catalogue was interrupted; the catalogue is as it was before it."),
                            PromptIcon::Information, PromptButtons::Ok);

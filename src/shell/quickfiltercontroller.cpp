@@ -189,11 +189,13 @@ void QuickFilterController::prepare()
         return;
     const TapeListModel *model = m_space.list->tapeModel();
     int32_t highest = 0;
-    model->forEachRow([&highest](const ListedTape &t, QByteArrayView) { highest = qMax(highest, t.recordNumber); });
+    model->forEachRow([&highest](const ListedTape &t, QByteArrayView, QByteArrayView) {
+        highest = qMax(highest, t.recordNumber);
+    });
     FoldedTexts texts;
     texts.reserve(size_t(model->allCount()), highest);
-    model->forEachRow([&texts](const ListedTape &t, QByteArrayView label) {
-        texts.add(t.recordNumber, std::string_view(t.index, t.indexLength),
+    model->forEachRow([&texts](const ListedTape &t, QByteArrayView index, QByteArrayView label) {
+        texts.add(t.recordNumber, std::string_view(index.data(), size_t(index.size())),
                   std::string_view(label.data(), size_t(label.size())));
     });
     m_run.setTexts(std::move(texts));
@@ -227,8 +229,8 @@ void QuickFilterController::apply()
         searchPanel->setText(m_searchPanel.isEmpty() && !m_refilled ? QString() : searchPanelText(list->count()));
     } else {
         const FilterRun *run = &m_run;
-        list->setRowFilter([run](const ListedTape &tape, QByteArrayView label) {
-            return run->accepts(tape.recordNumber, std::string_view(tape.index, tape.indexLength),
+        list->setRowFilter([run](const ListedTape &tape, QByteArrayView index, QByteArrayView label) {
+            return run->accepts(tape.recordNumber, std::string_view(index.data(), size_t(index.size())),
                                 std::string_view(label.data(), size_t(label.size())));
         });
         searchPanel->setText(searchPanelText(list->count()));

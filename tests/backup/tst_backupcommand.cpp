@@ -2,6 +2,7 @@
 #include "backup/cataloguebackup.h"
 #include "catalogue/tapestore.h"
 #include "cataloguewidgets/tapelist.h"
+#include "files/fileio.h"
 #include "platform/appfolder.h"
 #include "platform/settings.h"
 #include "shell/mainwindow.h"
@@ -32,6 +33,23 @@ QByteArray storeBytes(const QString &program)
     }
     return all;
 }
+
+} // namespace
+
+namespace {
+
+// Ends the process before the k-th file step, as a crash would.
+struct StopAt : fileio::Hook {
+    explicit StopAt(int k) : k(k) { fileio::setHook(this); }
+    ~StopAt() override { fileio::setHook(nullptr); }
+    int before(const fileio::StepInfo &) override
+    {
+        if (seen++ == k)
+            ::_exit(86);
+        return 0;
+    }
+    int k, seen = 0;
+};
 
 } // namespace
 
@@ -128,6 +146,73 @@ private slots:
         QFile f(ini);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("[Settings]\nKept=old\n"));
+    }
+
+    // A restore stopped at each step, then the program started: the settings
+    // it uses are the ones in the file once the restore is finished or undone.
+    void interruptedRestore_startUpUsesTheSettingsInPlace()
+    {
+        QTemporaryDir source, out;
+        const QString archive = out.filePath(QStringLiteral("b.tar.gz"));
+        QCOMPARE(buildTestStore(source.path(), {testTape("A")}), QString());
+        {
+            Settings settings(source.filePath(QStringLiteral("vondle.ini")));
+            settings.write(QStringLiteral("Settings"), QStringLiteral("Kept"), QStringLiteral("backed"));
+            QVERIFY(settings.sync());
+            RecordStore store;
+            QVERIFY(
+                store.initialize(TapeRecordLength, source.filePath(QStringLiteral("data")), QStringLiteral("ReelData"))
+                    .ok());
+            QVERIFY(store.open().ok());
+            FileLayer files;
+            QVERIFY(CatalogueBackup(files).write(catalogueFiles(AppFolder(source.path()), settings),
+                                                 QStringLiteral("Vondle"), 1, 1, archive));
+        }
+        int k = 0, backed = 0, current = 0;
+        for (; k < 300; ++k) {
+            QTemporaryDir program, conf;
+            const QString ini = conf.filePath(QStringLiteral("vondle.ini"));
+            QCOMPARE(buildTestStore(program.path(), {testTape("B"), testTape("C")}), QString());
+            {
+                Settings settings(ini);
+                settings.write(QStringLiteral("Settings"), QStringLiteral("Kept"), QStringLiteral("current"));
+                QVERIFY(settings.sync());
+            }
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                Settings settings(ini);
+                StopAt stop(k);
+                FileLayer files;
+                CatalogueBackup backup(files);
+                BackupManifest manifest;
+                const CatalogueFiles to = catalogueFiles(AppFolder(program.path()), settings);
+                ::_exit(backup.stage(archive, to, manifest) && backup.install(to, manifest) ? 0 : 1);
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status));
+            // Read before the start-up finishes the restore, as the program does.
+            Settings settings(ini);
+            ScriptedPrompter prompter;
+            {
+                MainWindow w(prompter, settings, AppFolder(program.path()), {});
+                QVERIFY(w.startUp());
+                QVERIFY(!w.startUpFailed());
+            }
+            const QString onDisk = Settings(ini).read(QStringLiteral("Settings"), QStringLiteral("Kept"), {});
+            const QString used = settings.read(QStringLiteral("Settings"), QStringLiteral("Kept"), {});
+            QVERIFY2(onDisk == QLatin1String("backed") || onDisk == QLatin1String("current"),
+                     qPrintable(QStringLiteral("step %1: %2").arg(k).arg(onDisk)));
+            QCOMPARE(used, onDisk);
+            (onDisk == QLatin1String("backed") ? backed : current)++;
+            if (WEXITSTATUS(status) != 86) {
+                QCOMPARE(WEXITSTATUS(status), 0);
+                break;
+            }
+        }
+        qInfo("restore stopped at each of %d steps: settings current %d, backed up %d", k, current, backed - 1);
+        QVERIFY(k < 300 && current > 0 && backed > 1);
     }
 
     void damagedBackup_saysSo_catalogueStaysOpenAndUnchanged()

@@ -68,6 +68,8 @@ private slots:
     void rowFilter_positionsCountShownRows();
     void rowFilter_keepsSelectedTapeWhereShown();
     void removeRecords_takesShownAndHiddenRows();
+    void longSort_keepsOrderOfEqualTexts_data();
+    void longSort_keepsOrderOfEqualTexts();
     void keys_moveByRows_data();
     void keys_moveByRows();
 };
@@ -189,7 +191,7 @@ void TestTapeList::rowTexts_areThoseOfTheRowForms()
     }
     QCOMPARE(m.listedTape(0).recordNumber, 12);
     QCOMPARE(m.listedTape(1).speed, int16_t(speed));
-    QCOMPARE(m.listedTape(0).indexBytes(), QByteArrayView("IDX-1"));
+    QCOMPARE(m.indexBytes(0), QByteArrayView("IDX-1"));
 }
 
 void TestTapeList::sortedInsertAndUpdate()
@@ -325,7 +327,7 @@ void TestTapeList::rowFilter_positionsCountShownRows()
     for (int i = 0; i < labels.size(); ++i)
         m.addRow(tape(QStringLiteral("T%1").arg(i + 1), labels[i]), i + 1, RowForm::Added);
     QSignalSpy resets(&m, &QAbstractItemModel::modelReset);
-    m.setRowFilter([](const ListedTape &, QByteArrayView label) {
+    m.setRowFilter([](const ListedTape &, QByteArrayView, QByteArrayView label) {
         return QByteArray(label.data(), label.size()).toLower().contains("jazz");
     });
     QCOMPARE(resets.count(), 1);
@@ -346,7 +348,7 @@ void TestTapeList::rowFilter_positionsCountShownRows()
     m.clearRowFilter();
     QCOMPARE(records(m), (QList<int>{9, 5, 4, 2, 1}));
     // A bulk fill applies the filter again.
-    m.setRowFilter([](const ListedTape &t, QByteArrayView) { return t.recordNumber % 2 == 0; });
+    m.setRowFilter([](const ListedTape &t, QByteArrayView, QByteArrayView) { return t.recordNumber % 2 == 0; });
     m.beginBulk();
     m.clear();
     for (int i = 1; i <= 6; ++i)
@@ -362,10 +364,10 @@ void TestTapeList::rowFilter_keepsSelectedTapeWhereShown()
     for (int i = 1; i <= 6; ++i)
         m.addRow(tape(QStringLiteral("T%1").arg(i)), i, RowForm::Added);
     list.selectRow(3); // record 4
-    list.setRowFilter([](const ListedTape &t, QByteArrayView) { return t.recordNumber >= 3; });
+    list.setRowFilter([](const ListedTape &t, QByteArrayView, QByteArrayView) { return t.recordNumber >= 3; });
     QCOMPARE(list.selectedRow(), 1);
     QCOMPARE(list.recordAt(list.selectedRow()), 4);
-    list.setRowFilter([](const ListedTape &t, QByteArrayView) { return t.recordNumber != 4; });
+    list.setRowFilter([](const ListedTape &t, QByteArrayView, QByteArrayView) { return t.recordNumber != 4; });
     QCOMPARE(list.selectedRow(), -1); // the tape is no longer shown
     list.selectRow(0);
     list.clearRowFilter();
@@ -380,7 +382,7 @@ void TestTapeList::removeRecords_takesShownAndHiddenRows()
     const QStringList labels{"jazz one", "bach", "jazz two", "organ", "jazz three"};
     for (int i = 0; i < labels.size(); ++i)
         m.addRow(tape(QStringLiteral("T%1").arg(i + 1), labels[i]), i + 1, RowForm::Added);
-    m.setRowFilter([](const ListedTape &, QByteArrayView label) { return label.startsWith("jazz"); });
+    m.setRowFilter([](const ListedTape &, QByteArrayView, QByteArrayView label) { return label.startsWith("jazz"); });
     // Added singly after the filter: shown although it does not pass.
     m.addRow(tape(QStringLiteral("T6"), QStringLiteral("organ two")), 6, RowForm::Added);
     QCOMPARE(records(m), (QList<int>{1, 3, 5, 6}));
@@ -392,6 +394,45 @@ void TestTapeList::removeRecords_takesShownAndHiddenRows()
     QCOMPARE(m.labelBytes(1), QByteArrayView("jazz three"));
     m.clearRowFilter();
     QCOMPARE(records(m), (QList<int>{1, 4, 5, 6}));
+}
+
+void TestTapeList::longSort_keepsOrderOfEqualTexts_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("ascending");
+    QTest::newRow("Index# ascending") << 0 << true;
+    QTest::newRow("Index# descending") << 0 << false;
+    QTest::newRow("Label ascending") << 5 << true;
+    QTest::newRow("Label descending") << 5 << false;
+}
+
+// More rows than a sort takes in one piece: every number appears twice, far
+// apart, once as "A…" and once as "a…" with other leading zeros, which the
+// natural order holds equal.
+void TestTapeList::longSort_keepsOrderOfEqualTexts()
+{
+    QFETCH(int, column);
+    QFETCH(bool, ascending);
+    constexpr int Half = 40000;
+    TapeListModel m(mainListHeaders());
+    m.beginBulk();
+    std::vector<char> image(static_cast<size_t>(TapeRecordLength));
+    std::vector<std::pair<int, int>> expected; // (number, record)
+    for (int i = 0; i < 2 * Half; ++i) {
+        const int number = int((int64_t(i) * 7919) % Half);
+        const QString text = (i < Half ? u"A"_s : u"a"_s) + QString(i % 3, u'0') + QString::number(number);
+        encodeTapeRecord(column == 0 ? tape(text) : tape(u"x"_s, text), image.data());
+        m.appendBulk(image.data(), i + 1, RowForm::Added);
+        expected.emplace_back(ascending ? number : -number, i + 1);
+    }
+    m.setSorting(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder, true);
+    m.endBulk();
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(m.count(), 2 * Half);
+    for (int pos = 0; pos < m.count(); ++pos)
+        if (m.recordAt(pos) != expected[size_t(pos)].second)
+            QFAIL(qPrintable(u"row %1 holds record %2, expected %3"_s.arg(pos).arg(m.recordAt(pos)).arg(
+                expected[size_t(pos)].second)));
 }
 
 void TestTapeList::keys_moveByRows_data()
