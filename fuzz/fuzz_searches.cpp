@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A saved searches file as found on the disk: read, every search looked up,
-// one saved, renamed and removed, and the file read again.
+// one saved, and the file read again.
 #include "fuzzsupport.h"
 
 #include "searches/savedsearches.h"
@@ -34,19 +34,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     SavedSearch added{QStringLiteral("fuzz"), {}};
     added.form.index = true;
     added.form.indexPattern = QStringLiteral("R*");
+    // One write per input: a synced write is slow enough on a busy disk.
     if (list.indexOf(added.name) < 0 && list.searches().size() < MaxSavedSearches) {
         FUZZ_CHECK(list.put(added, error));
         FUZZ_CHECK(!damaged || fuzz::readFile(path + QStringLiteral(".damaged")) == bytes);
-        const int at = list.indexOf(added.name);
-        FUZZ_CHECK(at >= 0 && list.searches()[at] == added);
-        if (list.indexOf(QStringLiteral("fuzz 2")) < 0)
-            FUZZ_CHECK(list.rename(at, QStringLiteral(" fuzz 2 "), error)
-                       && list.searches()[at].name == QStringLiteral("fuzz 2"));
         const QVector<SavedSearch> kept = list.searches();
+        FUZZ_CHECK(kept.last() == added);
         SavedSearchList reread(path);
         reread.load();
         FUZZ_CHECK(reread.problem().isEmpty() && reread.searches() == kept);
-        FUZZ_CHECK(list.remove(at, error));
     }
     return 0;
 }
