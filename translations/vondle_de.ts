@@ -208,22 +208,6 @@ Fehler: </translation>
         <translation>der entpackte Katalog lässt sich nicht lesen: %1</translation>
     </message>
     <message>
-        <source>the store&apos;s counter file is damaged</source>
-        <translation>die Zählerdatei des Katalogs ist beschädigt</translation>
-    </message>
-    <message>
-        <source>the store&apos;s files do not agree with its counters</source>
-        <translation>die Dateien des Katalogs passen nicht zu seinen Zählern</translation>
-    </message>
-    <message>
-        <source>the store&apos;s index cannot be read</source>
-        <translation>der Index des Katalogs lässt sich nicht lesen</translation>
-    </message>
-    <message>
-        <source>the store&apos;s deleted count does not agree with its index</source>
-        <translation>die Zahl der gelöschten Bänder passt nicht zum Index</translation>
-    </message>
-    <message>
         <source>the store&apos;s counts do not agree with the manifest</source>
         <translation>die Zahlen des Katalogs passen nicht zum Manifest</translation>
     </message>
@@ -278,6 +262,10 @@ Fehler: </translation>
     <message>
         <source>the files a restore left in %1 cannot be removed</source>
         <translation>die Dateien, die eine Wiederherstellung in %1 hinterlassen hat, lassen sich nicht entfernen</translation>
+    </message>
+    <message>
+        <source>the store&apos;s files are damaged: %1</source>
+        <translation>die Dateien des Katalogs sind beschädigt: %1</translation>
     </message>
 </context>
 <context>
@@ -2575,6 +2563,42 @@ Wollen Sie das wirklich?</translation>
         <source>() - The catalogue&apos;s files are damaged.  No action performed.</source>
         <translation>() - Die Dateien des Katalogs sind beschädigt.  Nichts wurde ausgeführt.</translation>
     </message>
+    <message>
+        <source>the tape counts cannot be read</source>
+        <translation>die Zahl der Bänder lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>the index is missing</source>
+        <translation>der Index fehlt</translation>
+    </message>
+    <message>
+        <source>the index holds %1 entries for %2 counted tapes</source>
+        <translation>der Index hat %1 Einträge für %2 gezählte Bänder</translation>
+    </message>
+    <message>
+        <source>the index ends part-way through an entry</source>
+        <translation>der Index endet mitten in einem Eintrag</translation>
+    </message>
+    <message>
+        <source>the data file is missing</source>
+        <translation>die Datendatei fehlt</translation>
+    </message>
+    <message>
+        <source>the data file holds %1 tapes for %2 counted tapes</source>
+        <translation>die Datendatei hat %1 Bänder für %2 gezählte Bänder</translation>
+    </message>
+    <message>
+        <source>the data file ends part-way through a tape</source>
+        <translation>die Datendatei endet mitten in einem Band</translation>
+    </message>
+    <message>
+        <source>%1 tapes are counted as deleted but %2 are marked</source>
+        <translation>%1 Bänder sind als gelöscht gezählt, aber %2 sind markiert</translation>
+    </message>
+    <message>
+        <source>%1 index entries hold flags no version writes</source>
+        <translation>%1 Indexeinträge haben Kennzeichen, die keine Version schreibt</translation>
+    </message>
 </context>
 <context>
     <name>SavedSearches</name>
@@ -3113,6 +3137,14 @@ Die Datei behält ihren bisherigen Inhalt; bei der nächsten Änderung werden si
     <message>
         <source>Damaged Catalogue</source>
         <translation>Beschädigter Katalog</translation>
+    </message>
+    <message>
+        <source>Tapes counted as deleted: %1, but marked deleted in the index: %2, which the repair counts</source>
+        <translation>Als gelöscht gezählte Bänder: %1, im Index als gelöscht markiert: %2, die die Reparatur zählt</translation>
+    </message>
+    <message>
+        <source>Index entries with flags no version writes, which the repair reads as deleted where the flag is not 0: %1</source>
+        <translation>Indexeinträge mit Kennzeichen, die keine Version schreibt, die die Reparatur als gelöscht liest, wo das Kennzeichen nicht 0 ist: %1</translation>
     </message>
 </context>
 <context>

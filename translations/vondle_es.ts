@@ -208,22 +208,6 @@ Error: </translation>
         <translation>el catálogo extraído no se puede leer: %1</translation>
     </message>
     <message>
-        <source>the store&apos;s counter file is damaged</source>
-        <translation>el archivo de contadores del catálogo está dañado</translation>
-    </message>
-    <message>
-        <source>the store&apos;s files do not agree with its counters</source>
-        <translation>los archivos del catálogo no concuerdan con sus contadores</translation>
-    </message>
-    <message>
-        <source>the store&apos;s index cannot be read</source>
-        <translation>el índice del catálogo no se puede leer</translation>
-    </message>
-    <message>
-        <source>the store&apos;s deleted count does not agree with its index</source>
-        <translation>el número de cintas eliminadas no concuerda con el índice</translation>
-    </message>
-    <message>
         <source>the store&apos;s counts do not agree with the manifest</source>
         <translation>los recuentos del catálogo no concuerdan con el manifiesto</translation>
     </message>
@@ -278,6 +262,10 @@ Error: </translation>
     <message>
         <source>the files a restore left in %1 cannot be removed</source>
         <translation>no se pueden eliminar los archivos que dejó una restauración en %1</translation>
+    </message>
+    <message>
+        <source>the store&apos;s files are damaged: %1</source>
+        <translation>los archivos del catálogo están dañados: %1</translation>
     </message>
 </context>
 <context>
@@ -2575,6 +2563,42 @@ las cintas marcadas como eliminadas.<byte value="xd"/>
         <source>() - The catalogue&apos;s files are damaged.  No action performed.</source>
         <translation>() - Los archivos del catálogo están dañados.  No se ha realizado ninguna acción.</translation>
     </message>
+    <message>
+        <source>the tape counts cannot be read</source>
+        <translation>no se puede leer el número de cintas</translation>
+    </message>
+    <message>
+        <source>the index is missing</source>
+        <translation>falta el índice</translation>
+    </message>
+    <message>
+        <source>the index holds %1 entries for %2 counted tapes</source>
+        <translation>el índice tiene %1 entradas para %2 cintas contadas</translation>
+    </message>
+    <message>
+        <source>the index ends part-way through an entry</source>
+        <translation>el índice termina a mitad de una entrada</translation>
+    </message>
+    <message>
+        <source>the data file is missing</source>
+        <translation>falta el archivo de datos</translation>
+    </message>
+    <message>
+        <source>the data file holds %1 tapes for %2 counted tapes</source>
+        <translation>el archivo de datos tiene %1 cintas para %2 cintas contadas</translation>
+    </message>
+    <message>
+        <source>the data file ends part-way through a tape</source>
+        <translation>el archivo de datos termina a mitad de una cinta</translation>
+    </message>
+    <message>
+        <source>%1 tapes are counted as deleted but %2 are marked</source>
+        <translation>%1 cintas figuran como eliminadas pero hay %2 marcadas</translation>
+    </message>
+    <message>
+        <source>%1 index entries hold flags no version writes</source>
+        <translation>%1 entradas del índice tienen indicadores que ninguna versión escribe</translation>
+    </message>
 </context>
 <context>
     <name>SavedSearches</name>
@@ -3113,6 +3137,14 @@ El archivo conserva lo que tenía; se guardarán de nuevo con el próximo cambio
     <message>
         <source>Damaged Catalogue</source>
         <translation>Catálogo dañado</translation>
+    </message>
+    <message>
+        <source>Tapes counted as deleted: %1, but marked deleted in the index: %2, which the repair counts</source>
+        <translation>Cintas contadas como eliminadas: %1, pero marcadas como eliminadas en el índice: %2, que la reparación cuenta</translation>
+    </message>
+    <message>
+        <source>Index entries with flags no version writes, which the repair reads as deleted where the flag is not 0: %1</source>
+        <translation>Entradas del índice con indicadores que ninguna versión escribe, que la reparación lee como eliminadas donde el indicador no es 0: %1</translation>
     </message>
 </context>
 <context>

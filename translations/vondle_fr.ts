@@ -208,22 +208,6 @@ Erreur : </translation>
         <translation>le catalogue extrait ne peut pas être lu : %1</translation>
     </message>
     <message>
-        <source>the store&apos;s counter file is damaged</source>
-        <translation>le fichier des compteurs du catalogue est endommagé</translation>
-    </message>
-    <message>
-        <source>the store&apos;s files do not agree with its counters</source>
-        <translation>les fichiers du catalogue ne concordent pas avec ses compteurs</translation>
-    </message>
-    <message>
-        <source>the store&apos;s index cannot be read</source>
-        <translation>l&apos;index du catalogue ne peut pas être lu</translation>
-    </message>
-    <message>
-        <source>the store&apos;s deleted count does not agree with its index</source>
-        <translation>le nombre de bandes supprimées ne concorde pas avec l&apos;index</translation>
-    </message>
-    <message>
         <source>the store&apos;s counts do not agree with the manifest</source>
         <translation>les nombres du catalogue ne concordent pas avec le manifeste</translation>
     </message>
@@ -278,6 +262,10 @@ Erreur : </translation>
     <message>
         <source>the files a restore left in %1 cannot be removed</source>
         <translation>les fichiers laissés par une restauration dans %1 ne peuvent pas être supprimés</translation>
+    </message>
+    <message>
+        <source>the store&apos;s files are damaged: %1</source>
+        <translation>les fichiers du catalogue sont endommagés : %1</translation>
     </message>
 </context>
 <context>
@@ -2575,6 +2563,42 @@ Voulez-vous vraiment le faire ?</translation>
         <source>() - The catalogue&apos;s files are damaged.  No action performed.</source>
         <translation>() - Les fichiers du catalogue sont endommagés.  Aucune action effectuée.</translation>
     </message>
+    <message>
+        <source>the tape counts cannot be read</source>
+        <translation>le nombre de bandes est illisible</translation>
+    </message>
+    <message>
+        <source>the index is missing</source>
+        <translation>l&apos;index est absent</translation>
+    </message>
+    <message>
+        <source>the index holds %1 entries for %2 counted tapes</source>
+        <translation>l&apos;index contient %1 entrées pour %2 bandes comptées</translation>
+    </message>
+    <message>
+        <source>the index ends part-way through an entry</source>
+        <translation>l&apos;index se termine au milieu d&apos;une entrée</translation>
+    </message>
+    <message>
+        <source>the data file is missing</source>
+        <translation>le fichier de données est absent</translation>
+    </message>
+    <message>
+        <source>the data file holds %1 tapes for %2 counted tapes</source>
+        <translation>le fichier de données contient %1 bandes pour %2 bandes comptées</translation>
+    </message>
+    <message>
+        <source>the data file ends part-way through a tape</source>
+        <translation>le fichier de données se termine au milieu d&apos;une bande</translation>
+    </message>
+    <message>
+        <source>%1 tapes are counted as deleted but %2 are marked</source>
+        <translation>%1 bandes sont comptées comme supprimées mais %2 sont marquées</translation>
+    </message>
+    <message>
+        <source>%1 index entries hold flags no version writes</source>
+        <translation>%1 entrées de l&apos;index portent des indicateurs qu&apos;aucune version n&apos;écrit</translation>
+    </message>
 </context>
 <context>
     <name>SavedSearches</name>
@@ -3113,6 +3137,14 @@ Le fichier garde son contenu ; elles seront enregistrées à nouveau à la proch
     <message>
         <source>Damaged Catalogue</source>
         <translation>Catalogue endommagé</translation>
+    </message>
+    <message>
+        <source>Tapes counted as deleted: %1, but marked deleted in the index: %2, which the repair counts</source>
+        <translation>Bandes comptées comme supprimées : %1, mais marquées supprimées dans l&apos;index : %2, que la réparation compte</translation>
+    </message>
+    <message>
+        <source>Index entries with flags no version writes, which the repair reads as deleted where the flag is not 0: %1</source>
+        <translation>Entrées de l&apos;index aux indicateurs qu&apos;aucune version n&apos;écrit, que la réparation lit comme supprimées là où l&apos;indicateur n&apos;est pas 0 : %1</translation>
     </message>
 </context>
 <context>

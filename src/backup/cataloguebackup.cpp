@@ -88,11 +88,6 @@ QString archiveError(archive *a)
                 : QCoreApplication::translate("CatalogueBackup", "unknown archive error");
 }
 
-int32_t le32(const QByteArray &b, qsizetype at)
-{
-    return qFromLittleEndian<qint32>(b.constData() + at);
-}
-
 // libarchive reads a gzip stream without checking its CRC, so damage outside
 // the files' own bytes (headers, padding) would pass unnoticed: the whole
 // stream is inflated once and zlib checks its CRC and length.
@@ -661,40 +656,18 @@ bool CatalogueBackup::checkStore(const CatalogueFiles &to, const BackupManifest 
             return fail(
                 QCoreApplication::translate("CatalogueBackup", "the archive holds no \"%1\"").arg(entries[i].name));
     const auto staged = [&](int i) { return entries[i].path + QLatin1String(StagedSuffix); };
-    QString error;
-    auto info = m_files.openForReading(staged(0), error);
-    auto index = m_files.openForReading(staged(1), error);
-    if (!info || !index)
-        return fail(QCoreApplication::translate("CatalogueBackup", "the unpacked store cannot be read: %1").arg(error));
-    const QByteArray counters = info->read(8);
-    int32_t total = 0, deleted = 0;
-    if (counters.size() == 8) {
-        total = le32(counters, 0);
-        deleted = le32(counters, 4);
-    } else if (!counters.isEmpty()) {
-        return fail(QCoreApplication::translate("CatalogueBackup", "the store's counter file is damaged"));
-    }
-    const qint64 dataSize = manifest.find(entries[2].name)->size;
-    // A backup is made of an open store, whose files hold exactly the entries
-    // and records it counts; a byte more or less would open as damage.
-    if (total < 0 || deleted < 0 || deleted > total || index->size() != qint64(total) * IndexEntryBytes
-        || dataSize != qint64(total) * TapeRecordLength)
-        return fail(QCoreApplication::translate("CatalogueBackup", "the store's files do not agree with its counters"));
-    // Count the deleted marks, a block at a time.
-    int32_t marked = 0;
-    qint64 left = qint64(total) * IndexEntryBytes;
-    while (left > 0) {
-        const QByteArray block = index->read(qMin<qint64>(left, 1 << 16));
-        if (block.isEmpty() || block.size() % IndexEntryBytes != 0)
-            return fail(QCoreApplication::translate("CatalogueBackup", "the store's index cannot be read"));
-        for (qsizetype i = 0; i < block.size(); i += IndexEntryBytes)
-            if (block[i] != 0 || block[i + 1] != 0)
-                ++marked;
-        left -= block.size();
-    }
-    if (marked != deleted)
+    // The same check as opening the store, and stricter: a backup is made of
+    // an open store, whose files hold exactly the entries and records it
+    // counts, so even what an interrupted add leaves is refused here.
+    StoreDamage d;
+    const DbResult r = assessStoreFiles("qDBOpen", TapeRecordLength, staged(0), staged(1), staged(2), QString(), d);
+    if (!r.ok())
         return fail(
-            QCoreApplication::translate("CatalogueBackup", "the store's deleted count does not agree with its index"));
+            QCoreApplication::translate("CatalogueBackup", "the unpacked store cannot be read: %1").arg(r.message));
+    if (d.found || d.indexEntries != d.counted || d.dataRecords != d.counted || d.indexCut || d.dataCut)
+        return fail(QCoreApplication::translate("CatalogueBackup", "the store's files are damaged: %1")
+                        .arg(storeDamageSummary(d)));
+    const int32_t total = d.counted, deleted = d.deletedCounted;
     if (manifest.records != total || manifest.tapes != total - deleted)
         return fail(
             QCoreApplication::translate("CatalogueBackup", "the store's counts do not agree with the manifest"));

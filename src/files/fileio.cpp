@@ -110,7 +110,7 @@ int pwriteAll(int fd, const void *buf, size_t n, off_t offset)
     return 0;
 }
 
-int openRw(const char *path, bool create, int &fd)
+int openRw(const char *path, bool create, int &fd, unsigned createMode)
 {
     fd = -1;
     if (const int h = before({create && !exists(path) ? Step::Create : Step::Open, -1, path}))
@@ -118,7 +118,7 @@ int openRw(const char *path, bool create, int &fd)
     if (const int r = refuseSpecial(path))
         return r;
     do {
-        fd = ::open(path, O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (create ? O_CREAT : 0), 0644);
+        fd = ::open(path, O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (create ? O_CREAT : 0), mode_t(createMode));
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return errno;

@@ -15,9 +15,10 @@ ssize_t preadSome(int fd, void *buf, size_t n, off_t offset);
 // Writes exactly n bytes at offset. Returns 0 or an errno code (ENOSPC when
 // the file system takes no more).
 int pwriteAll(int fd, const void *buf, size_t n, off_t offset);
-// Opens read-write (creating when asked) without blocking on a FIFO; only a
-// regular file is accepted, anything else gives NotRegularFile.
-int openRw(const char *path, bool create, int &fd);
+// Opens read-write (creating when asked, with createMode less the umask)
+// without blocking on a FIFO; only a regular file is accepted, anything else
+// gives NotRegularFile.
+int openRw(const char *path, bool create, int &fd, unsigned createMode = 0644);
 // Opens read-only on the same terms: never blocks on a FIFO, refuses anything
 // that is not a regular file.
 int openRead(const char *path, int &fd);

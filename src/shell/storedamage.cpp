@@ -33,6 +33,17 @@ QString storeDamageText(const RecordStore &store)
             store.dataPath(),
             QCoreApplication::translate("StoreDamage", "tapes: %1").arg(d.dataRecords)
                 + (d.dataCut ? QCoreApplication::translate("StoreDamage", ", then part of a tape") : QString()));
+    if (d.deletedMismatch())
+        lines << QCoreApplication::translate("StoreDamage",
+                                             "Tapes counted as deleted: %1, but marked deleted in the index: %2, "
+                                             "which the repair counts")
+                     .arg(d.deletedCounted)
+                     .arg(d.deletedMarked);
+    if (d.strangeFlags > 0)
+        lines << QCoreApplication::translate("StoreDamage",
+                                             "Index entries with flags no version writes, which the repair reads as "
+                                             "deleted where the flag is not 0: %1")
+                     .arg(d.strangeFlags);
     lines << QString();
     if (d.restored() > 0)
         lines << QCoreApplication::translate("StoreDamage",

@@ -101,7 +101,7 @@ DbResult RecordBatch::begin()
         return fail(op, r, m_store.editJournalPath());
     const QString path = journalPath(m_store);
     fileio::removeFile(nativePath(path).constData());
-    r = fileio::openRw(nativePath(path).constData(), true, m_fd);
+    r = fileio::openRw(nativePath(path).constData(), true, m_fd, m_store.newFileMode());
     if (r != 0)
         return fail(op, r, path);
     m_oldTotal = m_newTotal = m_store.m_totalRecords;
@@ -183,13 +183,16 @@ DbResult RecordBatch::add(const char *image, int32_t &newRecordNumber)
     return {};
 }
 
-DbResult RecordBatch::replace(int32_t n, const char *image)
+// Where record n stands as the batch has left it so far: whether it is
+// deleted, or why op refuses it.
+DbResult RecordBatch::flagSoFar(const char *op, int32_t n, bool &deleted)
 {
+    const QString name = QString::fromLatin1(op);
     if (!m_active)
-        return {DbErrRefused, QStringLiteral("qDBBatchReplace() - No batch is open.  No action performed.")};
+        return {DbErrRefused, name + QStringLiteral("() - No batch is open.  No action performed.")};
     if (n < 1 || n > m_newTotal)
-        return {DbErrOutOfRange, QStringLiteral("qDBBatchReplace() - The record number is out of range.")};
-    bool deleted = false;
+        return {DbErrOutOfRange, name + QStringLiteral("() - The record number is out of range.")};
+    deleted = false;
     if (const auto it = m_deleted.find(n); it != m_deleted.end()) {
         deleted = it->second;
     } else if (n <= m_oldTotal) {
@@ -198,58 +201,55 @@ DbResult RecordBatch::replace(int32_t n, const char *image)
         if (!s.ok())
             return s;
         deleted = d != 0;
-    }
-    if (deleted)
-        --m_newDeleted;
-    m_deleted[n] = false;
-    char head[8];
-    put32(head, ReplaceEntry);
-    put32(head + 4, n);
-    m_journal.insert(m_journal.end(), head, head + 8);
-    m_journal.insert(m_journal.end(), image, image + m_store.m_recordLength);
-    m_sum = fnv1a(head, 8, m_sum);
-    m_sum = fnv1a(image, size_t(m_store.m_recordLength), m_sum);
-    ++m_entries;
-    if (m_journal.size() >= FlushBytes) {
-        const int r = flushJournal();
-        if (r != 0)
-            return fail("qDBBatchReplace", r, journalPath(m_store));
     }
     return {};
 }
 
-DbResult RecordBatch::remove(int32_t n)
+DbResult RecordBatch::appendEntry(const char *op, int32_t kind, int32_t n, const char *image)
 {
-    if (!m_active)
-        return {DbErrRefused, QStringLiteral("qDBBatchDelete() - No batch is open.  No action performed.")};
-    if (n < 1 || n > m_newTotal)
-        return {DbErrOutOfRange, QStringLiteral("qDBBatchDelete() - The record number is out of range.")};
-    bool deleted = false;
-    if (const auto it = m_deleted.find(n); it != m_deleted.end()) {
-        deleted = it->second;
-    } else if (n <= m_oldTotal) {
-        int16_t d = 0, m = 0;
-        const DbResult s = m_store.retrieveStatus(d, m, n);
-        if (!s.ok())
-            return s;
-        deleted = d != 0;
+    char head[8];
+    put32(head, kind);
+    put32(head + 4, n);
+    m_journal.insert(m_journal.end(), head, head + 8);
+    m_sum = fnv1a(head, 8, m_sum);
+    if (image) {
+        m_journal.insert(m_journal.end(), image, image + m_store.m_recordLength);
+        m_sum = fnv1a(image, size_t(m_store.m_recordLength), m_sum);
     }
-    if (deleted)
-        return {DbErrRefused, QStringLiteral("qDBBatchDelete() - The record has already been deleted.")};
-    ++m_newDeleted;
-    m_deleted[n] = true;
-    char entry[8];
-    put32(entry, DeleteEntry);
-    put32(entry + 4, n);
-    m_journal.insert(m_journal.end(), entry, entry + 8);
-    m_sum = fnv1a(entry, 8, m_sum);
     ++m_entries;
     if (m_journal.size() >= FlushBytes) {
         const int r = flushJournal();
         if (r != 0)
-            return fail("qDBBatchDelete", r, journalPath(m_store));
+            return fail(op, r, journalPath(m_store));
     }
     return {};
+}
+
+DbResult RecordBatch::replace(int32_t n, const char *image)
+{
+    static const char op[] = "qDBBatchReplace";
+    bool deleted = false;
+    const DbResult s = flagSoFar(op, n, deleted);
+    if (!s.ok())
+        return s;
+    if (deleted)
+        --m_newDeleted;
+    m_deleted[n] = false;
+    return appendEntry(op, ReplaceEntry, n, image);
+}
+
+DbResult RecordBatch::remove(int32_t n)
+{
+    static const char op[] = "qDBBatchDelete";
+    bool deleted = false;
+    const DbResult s = flagSoFar(op, n, deleted);
+    if (!s.ok())
+        return s;
+    if (deleted)
+        return {DbErrRefused, QStringLiteral("qDBBatchDelete() - The record has already been deleted.")};
+    ++m_newDeleted;
+    m_deleted[n] = true;
+    return appendEntry(op, DeleteEntry, n, nullptr);
 }
 
 // The entries in the order they were made: a record both replaced and
@@ -449,9 +449,9 @@ DbResult RecordBatch::recover(RecordStore &store, const char *op)
     }
     // Data and index opened here by path: open has not opened them yet.
     int dataFd = -1, indexFd = -1;
-    r = fileio::openRw(nativePath(store.m_dataPath).constData(), true, dataFd);
+    r = fileio::openRw(nativePath(store.m_dataPath).constData(), true, dataFd, store.newFileMode());
     if (r == 0)
-        r = fileio::openRw(nativePath(store.m_indexPath).constData(), true, indexFd);
+        r = fileio::openRw(nativePath(store.m_indexPath).constData(), true, indexFd, store.newFileMode());
     const int savedData = store.m_dataFd, savedIndex = store.m_indexFd;
     store.m_dataFd = dataFd;
     store.m_indexFd = indexFd;

@@ -39,6 +39,8 @@ public:
 
 private:
     DbResult fail(const char *op, int code, const QString &path);
+    DbResult flagSoFar(const char *op, int32_t n, bool &deleted);
+    DbResult appendEntry(const char *op, int32_t kind, int32_t n, const char *image);
     int flushAdds();
     int flushJournal();
     int applyJournal();

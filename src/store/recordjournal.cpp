@@ -1,28 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/recordstore.h"
 #include "store/storehelpers.h"
+#include "store/storejournal.h"
 
 #include "files/fileio.h"
-#include "files/safefile.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
+
+namespace storejournal {
 
 namespace {
 
-constexpr char JournalMagic[4] = {'V', 'J', 'N', '1'};
-constexpr int JournalHeaderBytes = 12; // magic, record number, record length
-constexpr int JournalSumBytes = 8;
+// Version 1 (still read): magic, record number, record length, the new image,
+// checksum. Version 2 also holds the kind of change, the record's flags before
+// and after and, for an edit, its image before; with them open tells the
+// change still pending from a journal that belongs to another state.
+constexpr char MagicV1[4] = {'V', 'J', 'N', '1'};
+constexpr char MagicV2[4] = {'V', 'J', 'N', '2'};
+constexpr size_t HeadV1 = 12, HeadV2 = 24, SumBytes = 8;
 
 uint64_t fnv1a(const char *p, size_t n)
 {
@@ -32,31 +29,182 @@ uint64_t fnv1a(const char *p, size_t n)
     return h;
 }
 
+size_t sizeOf(int version, int16_t kind, size_t length)
+{
+    if (version == 1)
+        return HeadV1 + length + SumBytes;
+    return HeadV2 + (kind == Edit ? 2 * length : 0) + SumBytes;
+}
+
+bool sumHolds(const char *p, size_t total)
+{
+    uint64_t sum = 0;
+    for (size_t i = 0; i < SumBytes; ++i)
+        sum |= uint64_t(uint8_t(p[total - SumBytes + i])) << (8 * i);
+    return fnv1a(p, total - SumBytes) == sum;
+}
+
+int16_t le16(const char *p)
+{
+    return getLe16(reinterpret_cast<const unsigned char *>(p));
+}
+
+int32_t le32(const char *p)
+{
+    return getLe32(reinterpret_cast<const unsigned char *>(p));
+}
+
 } // namespace
 
-// The journal: magic, record number, record length, the new image and a
-// checksum over all of it, so a torn journal write is never taken for an edit.
-int RecordStore::writeEditJournal(int32_t n, const char *image)
+std::vector<char> encode(const Entry &e, int16_t recordLength)
+{
+    const size_t length = size_t(std::max<int16_t>(recordLength, 0));
+    const size_t total = sizeOf(2, e.kind, length);
+    std::vector<char> buf(total, 0);
+    auto *u = reinterpret_cast<unsigned char *>(buf.data());
+    std::memcpy(buf.data(), MagicV2, 4);
+    putLe32(u + 4, e.record);
+    putLe32(u + 8, recordLength);
+    putLe16(u + 12, e.kind);
+    putLe16(u + 14, e.oldDeleted);
+    putLe16(u + 16, e.oldModified);
+    putLe16(u + 18, e.newDeleted);
+    putLe16(u + 20, e.newModified);
+    if (e.kind == Edit) {
+        std::memcpy(buf.data() + HeadV2, e.oldImage.data(), length);
+        std::memcpy(buf.data() + HeadV2 + length, e.newImage.data(), length);
+    }
+    const uint64_t sum = fnv1a(buf.data(), total - SumBytes);
+    for (size_t i = 0; i < SumBytes; ++i)
+        buf[total - SumBytes + i] = char((sum >> (8 * i)) & 0xFF);
+    return buf;
+}
+
+int read(int fd, int16_t recordLength, Entry &e)
+{
+    e = Entry();
+    const size_t length = size_t(std::max<int16_t>(recordLength, 0));
+    std::vector<char> buf(sizeOf(2, Edit, length));
+    const ssize_t got = fileio::preadSome(fd, buf.data(), buf.size(), 0);
+    if (got < 0)
+        return int(-got);
+    const size_t have = size_t(got);
+    if (have < HeadV1 || le32(buf.data() + 8) != recordLength)
+        return 0;
+    if (std::memcmp(buf.data(), MagicV1, 4) == 0) {
+        const size_t total = sizeOf(1, Edit, length);
+        if (have < total || !sumHolds(buf.data(), total))
+            return 0;
+        e.version = 1;
+        e.record = le32(buf.data() + 4);
+        e.kind = Edit;
+        e.newDeleted = 0;
+        e.newModified = -1;
+        e.newImage.assign(buf.begin() + HeadV1, buf.begin() + ptrdiff_t(HeadV1 + length));
+        return 0;
+    }
+    if (std::memcmp(buf.data(), MagicV2, 4) != 0 || have < HeadV2)
+        return 0;
+    const int16_t kind = le16(buf.data() + 12);
+    if (kind != Edit && kind != Delete && kind != Undelete)
+        return 0;
+    const size_t total = sizeOf(2, kind, length);
+    if (have < total || !sumHolds(buf.data(), total))
+        return 0;
+    e.version = 2;
+    e.record = le32(buf.data() + 4);
+    e.kind = kind;
+    e.oldDeleted = le16(buf.data() + 14);
+    e.oldModified = le16(buf.data() + 16);
+    e.newDeleted = le16(buf.data() + 18);
+    e.newModified = le16(buf.data() + 20);
+    if (kind == Edit) {
+        e.oldImage.assign(buf.begin() + HeadV2, buf.begin() + ptrdiff_t(HeadV2 + length));
+        e.newImage.assign(buf.begin() + ptrdiff_t(HeadV2 + length), buf.begin() + ptrdiff_t(HeadV2 + 2 * length));
+    }
+    return 0;
+}
+
+int examine(const Entry &e, int16_t recordLength, int indexFd, int dataFd, int32_t counted, State &state)
+{
+    state = State::None;
+    if (e.version == 0)
+        return 0;
+    state = State::Stale;
+    const int32_t n = e.record;
+    if (n < 1 || n > counted || indexFd < 0)
+        return 0;
+    char flags[IndexEntryBytes];
+    int r = fileio::preadAll(indexFd, flags, sizeof flags, off_t(n - 1) * IndexEntryBytes);
+    if (r < 0)
+        return 0; // the entry is not in the file
+    if (r != 0)
+        return r;
+    const int16_t d = le16(flags), m = le16(flags + 2);
+    const bool isOld = e.version == 2 && d == e.oldDeleted && m == e.oldModified;
+    const bool isNew = d == e.newDeleted && m == e.newModified;
+    if (e.kind != Edit) {
+        state = isNew ? State::Done : isOld ? State::NotBegun : State::Stale;
+        return 0;
+    }
+    const size_t length = size_t(std::max<int16_t>(recordLength, 0));
+    std::vector<char> now(length);
+    r = dataFd < 0 ? -1 : fileio::preadAll(dataFd, now.data(), length, off_t(n - 1) * recordLength);
+    if (r < 0)
+        return 0;
+    if (r != 0)
+        return r;
+    const bool hasNew = std::equal(now.begin(), now.end(), e.newImage.begin());
+    if (e.version == 1) {
+        // Without the image before, any live record may be this edit's,
+        // torn; a deleted one never is (a delete emptied the journal).
+        state = d != 0 ? State::Stale : hasNew && isNew ? State::Done : State::Interrupted;
+        return 0;
+    }
+    const bool hasOld = std::equal(now.begin(), now.end(), e.oldImage.begin());
+    bool mixed = true; // every byte from one of the two images: a torn write
+    for (size_t i = 0; mixed && i < length; ++i)
+        mixed = now[i] == e.oldImage[i] || now[i] == e.newImage[i];
+    if (hasNew && isNew)
+        state = State::Done;
+    else if (hasOld && isOld)
+        state = State::NotBegun;
+    else if (mixed && (isOld || isNew))
+        state = State::Interrupted;
+    return 0;
+}
+
+} // namespace storejournal
+
+using namespace storejournal;
+
+// The journal goes to the disk, synced, before the record changes, and stays
+// until the next change replaces it; the files themselves are synced before
+// that, so a whole journal always names the last change.
+int RecordStore::writeJournal(int32_t n, int16_t kind, int16_t oldDeleted, int16_t oldModified, const char *oldImage,
+                              const char *newImage)
 {
     if (m_journalFd < 0) {
         const QByteArray path = nativePath(editJournalPath());
         const bool made = !fileio::exists(path.constData());
-        int r = fileio::openRw(path.constData(), true, m_journalFd);
+        int r = fileio::openRw(path.constData(), true, m_journalFd, newFileMode());
         if (r == 0 && made)
             r = fileio::syncFolder(nativePath(m_storeFolder).constData());
         if (r != 0)
             return r;
     }
-    // The record length is never negative; saying so once keeps every size below unsigned.
-    const size_t recordBytes = size_t(std::max<int32_t>(m_recordLength, 0));
-    std::vector<char> buf(size_t(JournalHeaderBytes) + recordBytes + size_t(JournalSumBytes));
-    std::memcpy(buf.data(), JournalMagic, 4);
-    putLe32(reinterpret_cast<unsigned char *>(buf.data()) + 4, n);
-    putLe32(reinterpret_cast<unsigned char *>(buf.data()) + 8, m_recordLength);
-    std::memcpy(buf.data() + JournalHeaderBytes, image, recordBytes);
-    const uint64_t sum = fnv1a(buf.data(), size_t(JournalHeaderBytes) + recordBytes);
-    for (int i = 0; i < JournalSumBytes; ++i)
-        buf[size_t(JournalHeaderBytes) + recordBytes + size_t(i)] = char((sum >> (8 * i)) & 0xFF);
+    Entry e;
+    e.record = n;
+    e.kind = kind;
+    e.oldDeleted = oldDeleted;
+    e.oldModified = oldModified;
+    e.newDeleted = kind == Delete ? -1 : 0;
+    e.newModified = kind == Edit ? -1 : 0;
+    if (kind == Edit) {
+        e.oldImage.assign(oldImage, oldImage + m_recordLength);
+        e.newImage.assign(newImage, newImage + m_recordLength);
+    }
+    const std::vector<char> buf = encode(e, m_recordLength);
     m_journalRecord = 0; // from here on the journal may be torn
     int r = fileio::pwriteAll(m_journalFd, buf.data(), buf.size(), 0);
     if (r == 0)
@@ -64,7 +212,7 @@ int RecordStore::writeEditJournal(int32_t n, const char *image)
     if (r == 0)
         m_journalRecord = n;
     else
-        fileio::truncateFile(m_journalFd, 0); // an edit reported as failed never comes back
+        fileio::truncateFile(m_journalFd, 0); // a change reported as failed never comes back
     return r;
 }
 
@@ -82,10 +230,12 @@ int RecordStore::clearEditJournal()
     return r;
 }
 
-// A whole journal entry is an edit that may not have reached the files:
-// its image and (0, -1) flags go in again (a no-op when they did), and the
-// journal is emptied. A torn or foreign journal names no edit.
-DbResult RecordStore::rollForwardEdit(const char *op)
+// A change the journal names and the files hold only in part is taken back:
+// the record gets its image and flags from before (a journal of the first
+// version holds only the new image, which goes in instead). A change done,
+// not begun, or not this journal's (stale) is left as the files hold it.
+// Either way the journal is emptied.
+DbResult RecordStore::resolveJournal(const char *op)
 {
     const QByteArray path = nativePath(editJournalPath());
     const int regular = fileio::pathIsRegular(path.constData());
@@ -96,45 +246,29 @@ DbResult RecordStore::rollForwardEdit(const char *op)
     int r = fileio::openRw(path.constData(), false, m_journalFd);
     if (r != 0)
         return fileError(op, r, QString(), editJournalPath());
-    const size_t want = size_t(JournalHeaderBytes + m_recordLength + JournalSumBytes);
-    std::vector<char> buf(want);
-    const ssize_t got = fileio::preadSome(m_journalFd, buf.data(), want, 0);
-    if (got < 0)
-        return fileError(op, int(-got), QString(), editJournalPath());
-    const auto *u = reinterpret_cast<const unsigned char *>(buf.data());
-    uint64_t sum = 0;
-    for (int i = 0; i < JournalSumBytes; ++i)
-        sum |= uint64_t(u[JournalHeaderBytes + m_recordLength + i]) << (8 * i);
-    const int32_t n = got == ssize_t(want) ? getLe32(u + 4) : 0;
-    const bool whole = got == ssize_t(want) && std::memcmp(buf.data(), JournalMagic, 4) == 0
-        && getLe32(u + 8) == m_recordLength && fnv1a(buf.data(), want - JournalSumBytes) == sum;
-    const off_t datLen = fileio::fileLength(m_dataFd);
-    const off_t idxLen = fileio::fileLength(m_indexFd);
-    if (whole && n >= 1 && qint64(n) * m_recordLength <= datLen) {
-        const char *image = buf.data() + JournalHeaderBytes;
-        std::vector<char> now(static_cast<size_t>(m_recordLength));
-        r = fileio::preadAll(m_dataFd, now.data(), now.size(), off_t(n - 1) * m_recordLength);
-        if (r != 0 || std::memcmp(now.data(), image, now.size()) != 0) {
-            r = fileio::pwriteAll(m_dataFd, image, size_t(m_recordLength), off_t(n - 1) * m_recordLength);
-            if (r == 0)
-                r = fileio::syncFile(m_dataFd);
-            if (r != 0)
-                return fileError(op, r, QString(), m_dataPath);
-        }
-        // An entry beyond the index is made (0, -1) by the reconcile that follows.
-        if (qint64(n) * IndexEntryBytes <= idxLen) {
-            int16_t d = 0, m = 0;
-            r = readIndexEntry(n, d, m);
-            if (r != 0 || d != 0 || m != -1) {
-                r = writeIndexEntry(n, 0, -1);
-                if (r == 0)
-                    r = fileio::syncFile(m_indexFd);
-                if (r != 0)
-                    return fileError(op, r, QString(), m_indexPath);
-            }
-        }
+    Entry e;
+    State state = State::None;
+    r = read(m_journalFd, m_recordLength, e);
+    if (r == 0)
+        r = examine(e, m_recordLength, m_indexFd, m_dataFd, m_totalRecords, state);
+    if (r != 0)
+        return fileError(op, r, QString(), editJournalPath());
+    if (state == State::Interrupted) {
+        const bool back = e.version == 2;
+        const std::vector<char> &image = back ? e.oldImage : e.newImage;
+        const int32_t n = e.record;
+        r = fileio::pwriteAll(m_dataFd, image.data(), image.size(), off_t(n - 1) * m_recordLength);
+        if (r == 0)
+            r = fileio::syncFile(m_dataFd);
+        if (r != 0)
+            return fileError(op, r, QString(), m_dataPath);
+        r = back ? writeIndexEntry(n, e.oldDeleted, e.oldModified) : writeIndexEntry(n, 0, -1);
+        if (r == 0)
+            r = fileio::syncFile(m_indexFd);
+        if (r != 0)
+            return fileError(op, r, QString(), m_indexPath);
     }
-    m_journalRecord = got > 0 ? -1 : 0; // anything there is emptied now
+    m_journalRecord = fileio::fileLength(m_journalFd) != 0 ? -1 : 0; // anything there is emptied now
     r = clearEditJournal();
     if (r != 0)
         return fileError(op, r, QString(), editJournalPath());

@@ -28,7 +28,7 @@ int RecordStore::writePurgeMarker(const QString &phase, const QString &newIndexP
         + QByteArrayLiteral("\ntotal=") + QByteArray::number(total) + '\n';
     const QByteArray staging = nativePath(purgeMarkerPath() + QStringLiteral(".new"));
     int fd = -1;
-    int r = fileio::openRw(staging.constData(), true, fd);
+    int r = fileio::openRw(staging.constData(), true, fd, newFileMode());
     if (r != 0)
         return r;
     r = fileio::pwriteAll(fd, text.constData(), size_t(text.size()), 0);
@@ -189,10 +189,10 @@ DbResult RecordStore::purge()
         newDataPath.clear();
         return failCopy(r, QString(), purgeMarkerPath());
     }
-    r = fileio::openRw(nativePath(newIndexPath).constData(), true, newIndexFd);
+    r = fileio::openRw(nativePath(newIndexPath).constData(), true, newIndexFd, newFileMode());
     if (r != 0)
         return failCopy(r, QString(), newIndexPath);
-    r = fileio::openRw(nativePath(newDataPath).constData(), true, newDataFd);
+    r = fileio::openRw(nativePath(newDataPath).constData(), true, newDataFd, newFileMode());
     if (r != 0)
         return failCopy(r, QString(), newDataPath);
 

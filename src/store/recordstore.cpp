@@ -6,6 +6,7 @@
 #include "files/fileio.h"
 #include "files/safefile.h"
 #include "store/recordbatch.h"
+#include "store/storejournal.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -180,7 +181,7 @@ DbResult RecordStore::open()
     };
     m_damage = StoreDamage();
     const bool infoExisted = fileio::exists(nativePath(m_infoPath).constData());
-    int r = fileio::openRw(nativePath(m_infoPath).constData(), true, m_infoFd);
+    int r = fileio::openRw(nativePath(m_infoPath).constData(), true, m_infoFd, newFileMode());
     if (r != 0)
         return fail(fileError("qDBOpen", r, QString(), m_infoPath));
     // The lock on the information file guards the whole store, purge included.
@@ -225,7 +226,7 @@ DbResult RecordStore::open()
         if (!k.ok())
             return fail(k);
     }
-    const DbResult j = rollForwardEdit("qDBOpen");
+    const DbResult j = resolveJournal("qDBOpen");
     if (!j.ok())
         return fail(j);
     const DbResult c = reconcileCounters("qDBOpen");
@@ -238,8 +239,9 @@ DbResult RecordStore::open()
 DbResult RecordStore::openIndexAndData(const char *op)
 {
     m_indexEntryLength = IndexEntryBytes;
+    const unsigned mode = newFileMode();
     for (auto [fd, path] : {std::pair<int *, const QString *>{&m_indexFd, &m_indexPath}, {&m_dataFd, &m_dataPath}}) {
-        int r = fileio::openRw(nativePath(*path).constData(), true, *fd);
+        int r = fileio::openRw(nativePath(*path).constData(), true, *fd, mode);
         if (r != 0)
             return fileError(op, r, QString(), *path);
         r = fileio::lockExclusive(*fd);
@@ -297,8 +299,28 @@ DbResult RecordStore::reconcileCounters(const char *op)
             = fileio::preadAll(m_indexFd, block.data(), size_t(count * IndexEntryBytes), off_t(done * IndexEntryBytes));
         if (r != 0)
             return fileError(op, readCode(r), QString(), m_indexPath);
-        for (qint64 i = 0; i < count; ++i)
-            deleted += getLe16(block.data() + i * IndexEntryBytes) != 0;
+        bool strange = false;
+        for (qint64 i = 0; i < count; ++i) {
+            unsigned char *e = block.data() + i * IndexEntryBytes;
+            const int16_t d = getLe16(e), m = getLe16(e + 2);
+            deleted += d != 0;
+            if ((d != 0 && d != -1) || (m != 0 && m != -1)) {
+                // Only a repair the user agreed to gets here with such flags.
+                putLe16(e, d != 0 ? -1 : 0);
+                putLe16(e + 2, m != 0 ? -1 : 0);
+                strange = true;
+            }
+        }
+        if (strange) {
+            int w = fileio::pwriteAll(m_indexFd, block.data(), size_t(count * IndexEntryBytes),
+                                      off_t(done * IndexEntryBytes));
+            if (w == 0)
+                w = fileio::syncFile(m_indexFd);
+            m_indexCache.clear();
+            if (w != 0)
+                return fileError(op, w, QString(), m_indexPath);
+            indexChanged = true;
+        }
         done += count;
     }
     if (!indexChanged && total == m_totalRecords && deleted == m_deletedRecords)
@@ -424,33 +446,49 @@ DbResult RecordStore::writeRecord(const char *op, const QByteArray &record, int3
 
 DbResult RecordStore::addRecord(const QByteArray &record, int32_t &newRecordNumber)
 {
-    DbResult c = check("qDBAddRecord", 0, false);
+    static const char op[] = "qDBAddRecord";
+    DbResult c = check(op, 0, false);
     if (!c.ok())
         return c;
     if (m_totalRecords == INT32_MAX)
-        return fileError("qDBAddRecord", EFBIG, QString(), m_dataPath);
+        return fileError(op, EFBIG, QString(), m_dataPath);
     const int32_t n = m_totalRecords + 1;
-    // Data, then its entry, then the counters, each synced before the next:
+    // Entry, then data, then the counters, each synced before the next:
     // whatever a power loss keeps, open finds at most one add's worth beyond
-    // the counters, and a data record without its entry comes back live.
-    c = writeRecord("qDBAddRecord", record, n);
-    if (!c.ok())
-        return c;
-    int r = m_bulkLoad ? 0 : fileio::syncFile(m_dataFd);
-    if (r != 0)
-        return fileError("qDBAddRecord", r, QString(), m_dataPath);
-    r = writeIndexEntry(n, 0, -1);
+    // the counters, and never a data record without its entry (that is
+    // damage). An add that fails is taken back, so it never returns later.
+    bool infoWritten = false;
+    auto undo = [&](const DbResult &failure) {
+        m_totalRecords = n - 1;
+        if (infoWritten && writeInfoFile() == 0 && !m_bulkLoad)
+            fileio::syncFile(m_infoFd);
+        m_dataCache.clear();
+        m_indexCache.clear();
+        if (fileio::truncateFile(m_dataFd, off_t(n - 1) * m_recordLength) == 0 && !m_bulkLoad)
+            fileio::syncFile(m_dataFd);
+        if (fileio::truncateFile(m_indexFd, off_t(n - 1) * IndexEntryBytes) == 0 && !m_bulkLoad)
+            fileio::syncFile(m_indexFd);
+        return failure;
+    };
+    int r = writeIndexEntry(n, 0, -1);
     if (r == 0 && !m_bulkLoad)
         r = fileio::syncFile(m_indexFd);
     if (r != 0)
-        return fileError("qDBAddRecord", r, QString(), m_indexPath);
+        return undo(fileError(op, r, QString(), m_indexPath));
+    c = writeRecord(op, record, n);
+    if (!c.ok())
+        return undo(c);
+    r = m_bulkLoad ? 0 : fileio::syncFile(m_dataFd);
+    if (r != 0)
+        return undo(fileError(op, r, QString(), m_dataPath));
     m_totalRecords = n;
-    newRecordNumber = n;
+    infoWritten = true;
     r = writeInfoFile();
     if (r == 0 && !m_bulkLoad)
         r = fileio::syncFile(m_infoFd);
     if (r != 0)
-        return fileError("qDBAddRecord", r, QStringLiteral(":WriteInfoFile()"), m_infoPath);
+        return undo(fileError(op, r, QStringLiteral(":WriteInfoFile()"), m_infoPath));
+    newRecordNumber = n;
     return {};
 }
 
@@ -458,38 +496,63 @@ DbResult RecordStore::addRecord(const QByteArray &record, int32_t &newRecordNumb
 // with it and keeps matching the index.
 DbResult RecordStore::storeRecord(const QByteArray &record, int32_t n)
 {
-    DbResult c = check("qDBStoreRecord", n, true);
+    static const char op[] = "qDBStoreRecord";
+    DbResult c = check(op, n, true);
     if (!c.ok())
         return c;
     int16_t deleted = 0, modified = 0;
     int r = readIndexEntry(n, deleted, modified);
     if (r != 0)
-        return fileError("qDBStoreRecord", r, QString(), m_indexPath);
-    // The new image is in the synced journal before the record is touched,
+        return fileError(op, r, QString(), m_indexPath);
+    std::vector<char> before(static_cast<size_t>(m_recordLength));
+    r = readAt(m_dataCache, m_dataFd, before.data(), before.size(), off_t(n - 1) * m_recordLength);
+    if (r != 0)
+        return fileError(op, readCode(r), QString(), m_dataPath);
+    // Both images are in the synced journal before the record is touched,
     // and the record is synced before the journal may be overwritten.
     QByteArray image = record.left(m_recordLength);
     if (image.size() < m_recordLength)
         image.append(QByteArray(m_recordLength - image.size(), '\0'));
-    r = writeEditJournal(n, image.constData());
+    r = writeJournal(n, storejournal::Edit, deleted, modified, before.data(), image.constData());
     if (r != 0)
-        return fileError("qDBStoreRecord", r, QString(), editJournalPath());
-    c = writeRecord("qDBStoreRecord", image, n);
+        return fileError(op, r, QString(), editJournalPath());
+    const bool revived = deleted != 0;
+    bool infoWritten = false;
+    // A failure puts the record back as it was (counters first, as open
+    // expects them), so the edit does not appear after a restart either.
+    auto undo = [&](const DbResult &failure) {
+        if (infoWritten) {
+            m_deletedRecords += 1;
+            if (writeInfoFile() == 0)
+                fileio::syncFile(m_infoFd);
+        }
+        if (writeAt(m_dataCache, m_dataFd, before.data(), before.size(), off_t(n - 1) * m_recordLength) == 0)
+            fileio::syncFile(m_dataFd);
+        if (writeIndexEntry(n, deleted, modified) == 0)
+            fileio::syncFile(m_indexFd);
+        return failure;
+    };
+    c = writeRecord(op, image, n);
     if (!c.ok())
-        return c;
+        return undo(c);
     r = writeIndexEntry(n, 0, -1);
     if (r != 0)
-        return fileError("qDBStoreRecord", r, QString(), m_indexPath);
+        return undo(fileError(op, r, QString(), m_indexPath));
     r = fileio::syncFile(m_dataFd);
     if (r != 0)
-        return fileError("qDBStoreRecord", r, QString(), m_dataPath);
+        return undo(fileError(op, r, QString(), m_dataPath));
     r = fileio::syncFile(m_indexFd);
     if (r != 0)
-        return fileError("qDBStoreRecord", r, QString(), m_indexPath);
-    if (deleted != 0)
+        return undo(fileError(op, r, QString(), m_indexPath));
+    if (revived) {
         m_deletedRecords -= 1;
-    r = writeInfoFile();
-    if (r != 0)
-        return fileError("qDBStoreRecord", r, QStringLiteral(":WriteInfoFile()"), m_infoPath);
+        infoWritten = true;
+        r = writeInfoFile();
+        if (r == 0)
+            r = fileio::syncFile(m_infoFd);
+        if (r != 0)
+            return undo(fileError(op, r, QStringLiteral(":WriteInfoFile()"), m_infoPath));
+    }
     return {};
 }
 
@@ -653,50 +716,72 @@ DbResult RecordStore::retrieveDeletedFlags(const ScanFiles &files, int16_t *dele
 // make DeletedRecords disagree with the index.
 DbResult RecordStore::deleteRecord(int32_t n)
 {
-    DbResult c = check("qDBDeleteRecord", n, true);
-    if (!c.ok())
-        return c;
-    int16_t deleted = 0, modified = 0;
-    int r = readIndexEntry(n, deleted, modified);
-    if (r != 0)
-        return fileError("qDBDeleteRecord", r, QString(), m_indexPath);
-    if (deleted != 0)
-        return {DbErrRefused, QStringLiteral("qDBDeleteRecord() - The record has already been deleted.")};
-    // A journal rolled forward later would bring the record back to life.
-    if (n == m_journalRecord && (r = clearEditJournal()) != 0)
-        return fileError("qDBDeleteRecord", r, QString(), editJournalPath());
-    r = writeIndexEntry(n, -1, 0);
-    if (r != 0)
-        return fileError("qDBDeleteRecord", r, QString(), m_indexPath);
-    m_deletedRecords += 1;
-    r = writeInfoFile();
-    if (r != 0)
-        return fileError("qDBDeleteRecord", r, QStringLiteral(":WriteInfoFile()"), m_infoPath);
-    return {};
+    return flagChange("qDBDeleteRecord", n, storejournal::Delete, -1, 0);
 }
 
 DbResult RecordStore::undeleteRecord(int32_t n)
 {
-    DbResult c = check("qDBUnDeleteRecord", n, true);
+    return flagChange("qDBUnDeleteRecord", n, storejournal::Undelete, 0, 0);
+}
+
+// The journal names the change, then the flag and then the counter are
+// synced before it is reported: open explains a counter one off only by the
+// journal's record. A failure puts both back, counter first.
+DbResult RecordStore::flagChange(const char *op, int32_t n, int16_t kind, int16_t deleted, int16_t modified)
+{
+    DbResult c = check(op, n, true);
     if (!c.ok())
         return c;
-    int16_t deleted = 0, modified = 0;
-    DbResult s = retrieveStatus(deleted, modified, n);
-    if (!s.ok())
-        return s;
-    if (deleted == 0)
+    int16_t wasDeleted = 0, wasModified = 0;
+    int r = readIndexEntry(n, wasDeleted, wasModified);
+    if (r != 0)
+        return kind == storejournal::Delete
+            ? fileError(op, r, QString(), m_indexPath)
+            : DbResult{int16_t(r), QStringLiteral("Error in qDBRetriveRecordStatus() with file: ") + m_indexPath};
+    if (kind == storejournal::Delete && wasDeleted != 0)
+        return {DbErrRefused, QStringLiteral("qDBDeleteRecord() - The record has already been deleted.")};
+    if (kind == storejournal::Undelete && wasDeleted == 0)
         return {DbErrRefused, QStringLiteral("qDBUnDeleteRecord() - The record has not been deleted.")};
-    int r = n == m_journalRecord ? clearEditJournal() : 0;
+    r = writeJournal(n, kind, wasDeleted, wasModified, nullptr, nullptr);
     if (r != 0)
-        return fileError("qDBUnDeleteRecord", r, QString(), editJournalPath());
-    r = writeIndexEntry(n, 0, 0);
+        return fileError(op, r, QString(), editJournalPath());
+    const int32_t counted = m_deletedRecords;
+    bool infoWritten = false;
+    auto undo = [&](const DbResult &failure) {
+        m_deletedRecords = counted;
+        if (infoWritten && writeInfoFile() == 0)
+            fileio::syncFile(m_infoFd);
+        if (writeIndexEntry(n, wasDeleted, wasModified) == 0)
+            fileio::syncFile(m_indexFd);
+        return failure;
+    };
+    r = writeIndexEntry(n, deleted, modified);
+    if (r == 0)
+        r = fileio::syncFile(m_indexFd);
     if (r != 0)
-        return fileError("qDBUnDeleteRecord", r, QString(), m_indexPath);
-    m_deletedRecords -= 1;
+        return undo(fileError(op, r, QString(), m_indexPath));
+    m_deletedRecords += deleted != 0 ? 1 : -1;
+    infoWritten = true;
     r = writeInfoFile();
+    if (r == 0)
+        r = fileio::syncFile(m_infoFd);
     if (r != 0)
-        return fileError("qDBUnDeleteRecord", r, QStringLiteral(":WriteInfoFile()"), m_infoPath);
+        return undo(fileError(op, r, QStringLiteral(":WriteInfoFile()"), m_infoPath));
     return {};
+}
+
+unsigned RecordStore::newFileMode() const
+{
+    unsigned mode = 0666;
+    bool any = false;
+    for (const QString *p : {&m_infoPath, &m_indexPath, &m_dataPath}) {
+        struct stat st;
+        if (::stat(nativePath(*p).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+            mode &= unsigned(st.st_mode) & 0666;
+            any = true;
+        }
+    }
+    return any ? mode : 0644;
 }
 
 int32_t RecordStore::fileSize() const

@@ -40,6 +40,14 @@ struct StoreDamage {
     int32_t dataRecords = 0;  // whole records in the data file
     bool infoMissing = false, indexMissing = false, dataMissing = false;
     bool indexCut = false, dataCut = false; // ends part-way through an entry/record
+    // The counter of deleted tapes against the deleted marks of the counted
+    // entries (compared only when the counters and those entries are there).
+    int32_t deletedCounted = 0, deletedMarked = 0;
+    bool deletedCompared = false; // both known
+    // Entries whose flags are neither 0 nor -1, which no version writes; the
+    // repair reads a deleted flag that is not 0 as deleted.
+    int32_t strangeFlags = 0;
+    bool deletedMismatch() const { return deletedCompared && deletedCounted != deletedMarked; }
     // The repair keeps every whole data record: those without an index entry
     // come back as live tapes; index entries without data are dropped.
     int32_t restored() const { return dataRecords > indexEntries ? dataRecords - indexEntries : 0; }
@@ -59,6 +67,16 @@ constexpr int IndexEntryBytes = 4;
 
 // The description shown after " = " in the database error box.
 QString dbErrorDescription(int number);
+
+// The check open makes before it writes anything, on three files anywhere (a
+// restore checks its unpacked copies with it): what they hold against the
+// counters, and whether that is what an interrupted change leaves behind.
+// journalPath may be empty. Fails (with op's name) only when a file cannot be
+// examined or is not a regular file.
+DbResult assessStoreFiles(const char *op, int16_t recordLength, const QString &infoPath, const QString &indexPath,
+                          const QString &dataPath, const QString &journalPath, StoreDamage &damage);
+// What is wrong, in a few words for a message ("" when nothing is).
+QString storeDamageSummary(const StoreDamage &damage);
 
 class RecordStore {
 public:
@@ -188,9 +206,14 @@ private:
     void abandonPurge(const QString &newIndexPath, const QString &newDataPath);
     DbResult assessDamage(const char *op, bool infoExisted);
     DbResult keepDamagedCopies(const char *op);
-    int writeEditJournal(int32_t n, const char *image);
-    DbResult rollForwardEdit(const char *op);
+    // Permissions for a file the store makes: never more open than the
+    // store's own files.
+    unsigned newFileMode() const;
+    int writeJournal(int32_t n, int16_t kind, int16_t oldDeleted, int16_t oldModified, const char *oldImage,
+                     const char *newImage);
+    DbResult resolveJournal(const char *op);
     int clearEditJournal();
+    DbResult flagChange(const char *op, int32_t n, int16_t kind, int16_t deleted, int16_t modified);
 
     bool m_initialized = false;
     bool m_opened = false;

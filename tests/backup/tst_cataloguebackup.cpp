@@ -321,8 +321,19 @@ private slots:
                                         << "\"HTMLPresets.dat\" does not match its checksum";
         QTest::newRow("file outside a catalogue") << "foreign"
                                                   << "which is not part of a catalogue";
-        QTest::newRow("counters disagree with the index") << "counters"
-                                                          << "the store's deleted count does not agree";
+        // The store is checked as opening it would, and must hold exactly what it counts.
+        QTest::newRow("counters disagree with the index")
+            << "counters"
+            << "the store's files are damaged: 2 tapes are counted as deleted but 1 are marked";
+        QTest::newRow("index longer than the counters")
+            << "longindex"
+            << "the store's files are damaged: the index holds 4 entries for 3 counted tapes";
+        QTest::newRow("ten records more than the index")
+            << "tenmore"
+            << "the store's files are damaged: the data file holds 13 tapes for 3 counted tapes";
+        QTest::newRow("index flags of garbage")
+            << "garbageflags"
+            << "the store's files are damaged: 1 index entries hold flags no version writes";
         QTest::newRow("manifest counts wrong") << "counts"
                                                << "the store's counts do not agree with the manifest";
     }
@@ -342,6 +353,18 @@ private slots:
             QByteArray counters = readAll(inf);
             counters[4] = 2;
             writeFile(inf, counters);
+        }
+        const QString idx = source.files.storeFolder + QStringLiteral("/ReelData.IDX");
+        const QString dat = source.files.storeFolder + QStringLiteral("/ReelData.DAT");
+        if (damage == QLatin1String("longindex")) {
+            writeFile(idx, readAll(idx) + QByteArray("\0\0\xff\xff", 4));
+        } else if (damage == QLatin1String("tenmore")) {
+            const QByteArray records = readAll(dat);
+            writeFile(dat, records + QByteArray(records.size() / 3 * 10, 'x'));
+        } else if (damage == QLatin1String("garbageflags")) {
+            QByteArray flags = readAll(idx);
+            flags[2] = 0x33; // a modified flag neither 0 nor -1
+            writeFile(idx, flags);
         }
         QVERIFY(backup.write(source.files, QStringLiteral("Vondle"), damage == QLatin1String("counts") ? 3 : 2, 3,
                              archive));

@@ -561,12 +561,27 @@ private slots:
                                    << 0;
         QTest::newRow("add not counted") << (le32(2) + le32(0)) << 3 << 0 << QByteArray("000") << 3 * L << false << 0
                                          << 0 << 0 << 3 << 0;
-        QTest::newRow("add without entry")
-            << (le32(2) + le32(0)) << 2 << 0 << QByteArray("00") << 3 * L << false << 0 << 0 << 0 << 3 << 0;
+        // An add writes its entry first: a record appended without one is no add.
+        QTest::newRow("record appended without entry")
+            << (le32(2) + le32(0)) << 2 << 0 << QByteArray("00") << 3 * L << true << 1 << 0 << 0 << 3 << 0;
+        QTest::newRow("add cut before its data")
+            << (le32(2) + le32(0)) << 3 << 0 << QByteArray("000") << 2 * L << false << 0 << 0 << 0 << 2 << 0;
+        QTest::newRow("entry beyond the counters marked deleted")
+            << (le32(2) + le32(0)) << 3 << 0 << QByteArray("001") << 3 * L << true << 0 << 0 << 0 << 3 << 1;
         QTest::newRow("add cut in its data")
             << (le32(2) + le32(0)) << 2 << 0 << QByteArray("00") << 2 * L + 3 << false << 0 << 0 << 0 << 2 << 0;
-        QTest::newRow("delete not counted")
-            << (le32(3) + le32(0)) << 3 << 0 << QByteArray("001") << 3 * L << false << 0 << 0 << 0 << 3 << 1;
+        // Without a journal naming the change, marks and counter must agree.
+        QTest::newRow("deleted mark not counted")
+            << (le32(3) + le32(0)) << 3 << 0 << QByteArray("001") << 3 * L << true << 0 << 0 << 0 << 3 << 1;
+        QTest::newRow("deleted counted but not marked")
+            << (le32(3) + le32(2)) << 3 << 0 << QByteArray("010") << 3 * L << true << 0 << 0 << 0 << 3 << 1;
+        QTest::newRow("deleted counter negative")
+            << (le32(3) + le32(-1)) << 3 << 0 << QByteArray("000") << 3 * L << true << 0 << 0 << 0 << 3 << 0;
+        // 'g' is an entry of garbage: flags no version writes.
+        QTest::newRow("garbage flags, same count")
+            << (le32(3) + le32(1)) << 3 << 0 << QByteArray("0g0") << 3 * L << true << 0 << 0 << 0 << 3 << 1;
+        QTest::newRow("garbage flags hide a tape")
+            << (le32(3) + le32(1)) << 3 << 0 << QByteArray("1g0") << 3 * L << true << 0 << 0 << 0 << 3 << 2;
         QTest::newRow("first add, no information file")
             << QByteArray("-") << 1 << 0 << QByteArray("0") << L << false << 0 << 0 << 0 << 1 << 0;
         QTest::newRow("data two past the counters")
@@ -616,8 +631,9 @@ private slots:
         QFETCH(int, total);
         QFETCH(int, deleted);
         QByteArray idx;
+        const QByteArray garbage("\x41\x42\x43\x44", 4);
         for (int i = 0; i < entries; ++i)
-            idx += deletedMask[i] == '1' ? entry(-1, 0) : entry(0, 0);
+            idx += deletedMask[i] == '1' ? entry(-1, 0) : deletedMask[i] == 'g' ? garbage : entry(0, 0);
         idx += QByteArray(indexTail, '\x7f');
         QByteArray dat;
         for (int i = 0; i < dataBytes; ++i)
@@ -666,7 +682,8 @@ private slots:
         // The data file is never cut or written; the index keeps its whole
         // entries up to the data's end, and restored tapes are live.
         QCOMPARE(readAll(path(".DAT")), dataBytes < 0 ? QByteArray() : dat);
-        QByteArray wantIdx = idx.left(qMin(entries, total) * 4);
+        // A repair reads garbage flags as what they count as: deleted when not 0.
+        QByteArray wantIdx = idx.left(qMin(entries, total) * 4).replace(garbage, entry(-1, -1));
         while (wantIdx.size() < total * 4)
             wantIdx += entry(0, -1);
         QCOMPARE(readAll(path(".IDX")), wantIdx);
@@ -729,22 +746,20 @@ private slots:
         QCOMPARE(readAll(path(".INF.damaged-2")), le32(8) + le32(0));
     }
 
-    // A file that takes no more bytes (a full disk) fails the write; never success.
+    // A file that takes no more bytes (a full disk) fails the write; never
+    // success, and the add is taken back from every file it reached.
     void fullDiskIsAnError_data()
     {
         QTest::addColumn<QString>("ext");
         QTest::addColumn<QString>("step");
-        QTest::addColumn<int>("totalAfter");
-        QTest::newRow("data") << QStringLiteral(".DAT") << QString() << 0;
-        QTest::newRow("index") << QStringLiteral(".IDX") << QString() << 0;
-        // The record is in both files and counted; only its counter write failed.
-        QTest::newRow("information") << QStringLiteral(".INF") << QStringLiteral(":WriteInfoFile()") << 1;
+        QTest::newRow("data") << QStringLiteral(".DAT") << QString();
+        QTest::newRow("index") << QStringLiteral(".IDX") << QString();
+        QTest::newRow("information") << QStringLiteral(".INF") << QStringLiteral(":WriteInfoFile()");
     }
     void fullDiskIsAnError()
     {
         QFETCH(QString, ext);
         QFETCH(QString, step);
-        QFETCH(int, totalAfter);
         const QString target = folder() + QStringLiteral("/ReelData") + ext;
         RecordStore s;
         open(s);
@@ -754,13 +769,15 @@ private slots:
         const DbResult r = s.addRecord(rec('a'), n);
         QCOMPARE(r.number, int16_t(ENOSPC));
         QCOMPARE(r.message, QStringLiteral("Error in qDBAddRecord()") + step + QStringLiteral(" with file: ") + target);
-        QCOMPARE(s.recordCount(Total), totalAfter);
-        QCOMPARE(n, totalAfter == 0 ? -5 : 1);
+        QCOMPARE(s.recordCount(Total), 0);
+        QCOMPARE(n, -5);
         QVERIFY(!dbErrorDescription(ENOSPC).isEmpty());
+        QCOMPARE(readAll(path(".DAT")), QByteArray());
+        QCOMPARE(readAll(path(".IDX")), QByteArray());
     }
 
-    // An edit that fails reports which file failed; before the journal is
-    // whole the record is untouched, after it the next open completes it.
+    // An edit that fails reports which file failed and leaves the record as
+    // it was, in this run and after a restart.
     void editFailure_data()
     {
         QTest::addColumn<QString>("step");
@@ -772,9 +789,11 @@ private slots:
         QTest::newRow("journal sync") << QStringLiteral("sync ReelData.JNL") << int(EIO) << QStringLiteral(".JNL")
                                       << 'b';
         QTest::newRow("record write") << QStringLiteral("write ReelData.DAT") << int(ENOSPC) << QStringLiteral(".DAT")
-                                      << 'x';
+                                      << 'b';
         QTest::newRow("record sync") << QStringLiteral("sync ReelData.DAT") << int(EIO) << QStringLiteral(".DAT")
-                                     << 'x';
+                                     << 'b';
+        QTest::newRow("counter write") << QStringLiteral("write ReelData.INF") << int(ENOSPC) << QStringLiteral(".INF")
+                                       << 'b';
     }
     void editFailure()
     {
@@ -790,17 +809,22 @@ private slots:
             disk.fail(step, code);
             const DbResult r = s.storeRecord(rec('x'), 2);
             QCOMPARE(int(r.number), code);
+            const QString step = file == QLatin1String(".INF") ? QStringLiteral(":WriteInfoFile()") : QString();
             QCOMPARE(r.message,
-                     QStringLiteral("Error in qDBStoreRecord() with file: ") + folder() + QStringLiteral("/ReelData")
-                         + file);
-            if (afterReopen == 'b')
-                QCOMPARE(readAll(path(".DAT")).mid(RecordLen, RecordLen), rec('b'));
+                     QStringLiteral("Error in qDBStoreRecord()") + step + QStringLiteral(" with file: ") + folder()
+                         + QStringLiteral("/ReelData") + file);
+            QCOMPARE(readAll(path(".DAT")).mid(RecordLen, RecordLen), rec('b'));
+            QCOMPARE(s.recordCount(Deleted), 2);
         } // the store ends unclosed, as when the program is stopped
         RecordStore again;
         open(again);
         QByteArray got;
         QVERIFY(again.retrieveRecord(got, 2).ok());
         QCOMPARE(got, rec(afterReopen));
+        int16_t d = 0, m = 0;
+        QVERIFY(again.retrieveStatus(d, m, 2).ok());
+        QCOMPARE(d, int16_t(-1));
+        QCOMPARE(again.recordCount(Deleted), 2);
     }
 
     void purgeRenumbersSurvivors()
@@ -970,13 +994,19 @@ private slots:
         QTest::addColumn<int>("n");
         QTest::addColumn<QStringList>("steps");
         QTest::newRow("add") << Op::Add << 0
-                             << QStringList{"write ReelData.DAT", "sync ReelData.DAT",  "write ReelData.IDX",
-                                            "sync ReelData.IDX",  "write ReelData.INF", "sync ReelData.INF"};
-        QTest::newRow("edit") << Op::Store << 2 << QStringList{"create ReelData.JNL", "syncdir",
-                                                               "write ReelData.JNL",  "sync ReelData.JNL",
-                                                               "write ReelData.DAT",  "write ReelData.IDX",
-                                                               "sync ReelData.DAT",   "sync ReelData.IDX",
-                                                               "write ReelData.INF"};
+                             << QStringList{"write ReelData.IDX", "sync ReelData.IDX",  "write ReelData.DAT",
+                                            "sync ReelData.DAT",  "write ReelData.INF", "sync ReelData.INF"};
+        const QStringList journal{"create ReelData.JNL", "syncdir", "write ReelData.JNL", "sync ReelData.JNL"};
+        // Record 2 is deleted: the edit makes it live, so the counter changes.
+        QTest::newRow("edit") << Op::Store << 2
+                              << journal + QStringList{"write ReelData.DAT", "write ReelData.IDX", "sync ReelData.DAT",
+                                                       "sync ReelData.IDX",  "write ReelData.INF", "sync ReelData.INF"};
+        QTest::newRow("edit of a live record") << Op::Store << 3
+                                               << journal
+                + QStringList{"write ReelData.DAT", "write ReelData.IDX", "sync ReelData.DAT", "sync ReelData.IDX"};
+        const QStringList flag{"write ReelData.IDX", "sync ReelData.IDX", "write ReelData.INF", "sync ReelData.INF"};
+        QTest::newRow("delete") << Op::Delete << 3 << journal + flag;
+        QTest::newRow("undelete") << Op::Undelete << 2 << journal + flag;
         QTest::newRow("purge") << Op::Purge << 0
                                << QStringList{"create ReelData.PURGE.new",
                                               "write ReelData.PURGE.new",
@@ -1032,29 +1062,41 @@ private slots:
         QVERIFY(s.addRecord(rec('b'), n).ok());
         QVERIFY(s.close().ok());
         QCOMPARE(files.steps,
-                 (QStringList{"write ReelData.DAT", "write ReelData.IDX", "write ReelData.INF", "write ReelData.DAT",
-                              "write ReelData.IDX", "write ReelData.INF", "sync ReelData.DAT", "sync ReelData.IDX",
+                 (QStringList{"write ReelData.IDX", "write ReelData.DAT", "write ReelData.INF", "write ReelData.IDX",
+                              "write ReelData.DAT", "write ReelData.INF", "sync ReelData.DAT", "sync ReelData.IDX",
                               "sync ReelData.INF"}));
     }
 
-    // The journal of an edit the disk did not keep whole is rolled forward
-    // on open; a torn journal is no edit; either way it is emptied.
-    void openRollsEditForward_data()
+    // What open makes of the journal an edit of record 2 (deleted, 'b', to
+    // 'Z') left beside the files a crash left. Part of the edit on disk is
+    // taken back; an edit done stays; a journal torn or not about the
+    // record as it is (stale) changes nothing. Either way it is emptied.
+    void openResolvesTheJournal_data()
     {
         QTest::addColumn<QByteArray>("dataAfterCrash");
+        QTest::addColumn<QByteArray>("flagsAfterCrash");
         QTest::addColumn<int>("journalBytes"); // how much of the journal reached the disk
         QTest::addColumn<QByteArray>("expected");
         QTest::addColumn<QByteArray>("flags");
-        const QByteArray oldRec = rec('b');
         const QByteArray mixed = QByteArray("ZZZ") + QByteArray(RecordLen - 3, 'b');
-        QTest::newRow("record torn") << mixed << 26 << rec('Z') << entry(0, -1);
-        QTest::newRow("record untouched") << oldRec << 26 << rec('Z') << entry(0, -1);
-        QTest::newRow("record written") << rec('Z') << 26 << rec('Z') << entry(0, -1);
-        QTest::newRow("journal torn") << oldRec << 20 << oldRec << entry(-1, 0);
+        const QByteArray was = entry(-1, 0), edited = entry(0, -1);
+        const int whole = 24 + 2 * RecordLen + 8;
+        QTest::newRow("record torn") << mixed << was << whole << rec('b') << was;
+        QTest::newRow("record torn, flags written") << mixed << edited << whole << rec('b') << was;
+        QTest::newRow("record written, flags not") << rec('Z') << was << whole << rec('b') << was;
+        QTest::newRow("record untouched") << rec('b') << was << whole << rec('b') << was;
+        // The counter of deleted tapes has not followed: it is put right.
+        QTest::newRow("edit done, counter not") << rec('Z') << edited << whole << rec('Z') << edited;
+        QTest::newRow("journal torn") << rec('b') << was << whole - 1 << rec('b') << was;
+        QTest::newRow("stale: record changed since") << rec('q') << was << whole << rec('q') << was;
+        QTest::newRow("stale: torn record changed since")
+            << (QByteArray("ZZZ") + QByteArray(RecordLen - 3, 'q')) << was << whole
+            << (QByteArray("ZZZ") + QByteArray(RecordLen - 3, 'q')) << was;
     }
-    void openRollsEditForward()
+    void openResolvesTheJournal()
     {
         QFETCH(QByteArray, dataAfterCrash);
+        QFETCH(QByteArray, flagsAfterCrash);
         QFETCH(int, journalBytes);
         QFETCH(QByteArray, expected);
         QFETCH(QByteArray, flags);
@@ -1066,13 +1108,19 @@ private slots:
             QVERIFY(s.storeRecord(rec('Z'), 2).ok());
             journal = readAll(s.editJournalPath());
         }
-        // 12 header bytes, the image, an 8-byte checksum.
-        QCOMPARE(journal.size(), 12 + RecordLen + 8);
-        QCOMPARE(journal.left(12), QByteArray("VJN1") + le32(2) + le32(RecordLen));
+        // A 24-byte head (record 2, its flags before and after), both images, a checksum.
+        QCOMPARE(journal.size(), 24 + 2 * RecordLen + 8);
+        QCOMPARE(journal.left(24),
+                 QByteArray("VJN2") + le32(2) + le32(RecordLen) + QByteArray("\x01\0", 2) + entry(-1, 0) + entry(0, -1)
+                     + QByteArray(2, '\0'));
+        QCOMPARE(journal.mid(24, 2 * RecordLen), rec('b') + rec('Z'));
         fiveWithTwoDeleted();
         QByteArray dat = readAll(path(".DAT"));
         dat.replace(RecordLen, RecordLen, dataAfterCrash);
         writeFile(path(".DAT"), dat);
+        QByteArray idx = readAll(path(".IDX"));
+        idx.replace(4, 4, flagsAfterCrash);
+        writeFile(path(".IDX"), idx);
         writeFile(folder() + QStringLiteral("/ReelData.JNL"), journal.left(journalBytes));
         RecordStore s;
         open(s);
@@ -1081,30 +1129,74 @@ private slots:
         QCOMPARE(got, expected);
         QCOMPARE(readAll(path(".IDX")).mid(4, 4), flags);
         QCOMPARE(s.recordCount(Deleted), flags == entry(0, -1) ? 1 : 2);
+        QCOMPARE(readAll(path(".INF")), le32(5) + le32(flags == entry(0, -1) ? 1 : 2));
         QCOMPARE(readAll(s.editJournalPath()), QByteArray());
         QCOMPARE(readAll(path(".DAT")).left(RecordLen), rec('a')); // no other record touched
     }
 
-    // A journal that may still name a record never outlives a change the
-    // journal does not know about.
-    void journalIsEmptiedBeforeItCouldUndoALaterChange_data()
+    // A journal of the first version (the new image only) is still read: a
+    // live record gets the image, a deleted one is never revived by it.
+    void firstVersionJournal_data()
     {
-        QTest::addColumn<Op>("op");
-        QTest::newRow("delete") << Op::Delete;
-        QTest::newRow("purge") << Op::Purge;
+        QTest::addColumn<int>("record");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<QByteArray>("flags");
+        QTest::newRow("live record, torn") << 1 << rec('Y') << entry(0, -1);
+        QTest::newRow("deleted record") << 2 << rec('b') << entry(-1, 0);
     }
-    void journalIsEmptiedBeforeItCouldUndoALaterChange()
+    void firstVersionJournal()
     {
-        QFETCH(Op, op);
+        QFETCH(int, record);
+        QFETCH(QByteArray, expected);
+        QFETCH(QByteArray, flags);
         fiveWithTwoDeleted();
+        QByteArray dat = readAll(path(".DAT"));
+        dat.replace(0, 2, "YY");
+        writeFile(path(".DAT"), dat);
+        // The checksum is FNV-1a (64 bits) over everything before it.
+        QByteArray journal = QByteArray("VJN1") + le32(record) + le32(RecordLen) + rec('Y');
+        quint64 h = 14695981039346656037ull;
+        for (const char c : journal)
+            h = (h ^ quint8(c)) * 1099511628211ull;
+        for (int i = 0; i < 8; ++i)
+            journal += char((h >> (8 * i)) & 0xFF);
+        writeFile(folder() + QStringLiteral("/ReelData.JNL"), journal);
         RecordStore s;
         open(s);
-        QVERIFY(s.storeRecord(rec('Z'), 1).ok());
-        QCOMPARE(readAll(s.editJournalPath()).size(), 12 + RecordLen + 8);
-        FileSteps files;
-        QVERIFY(run(s, op, 1).ok());
-        QCOMPARE(files.steps.mid(0, 2), (QStringList{"truncate ReelData.JNL", "sync ReelData.JNL"}));
+        QByteArray got;
+        QVERIFY(s.retrieveRecord(got, record).ok());
+        QCOMPARE(got, record == 1 ? expected : rec('b'));
+        QCOMPARE(readAll(path(".IDX")).mid((record - 1) * 4, 4), flags);
+        QCOMPARE(s.recordCount(Deleted), 2);
         QCOMPARE(readAll(s.editJournalPath()), QByteArray());
+    }
+
+    // A journal that still names a record never undoes a later change to it:
+    // the delete's own entry replaces the edit's, the purge empties it.
+    void laterChangeOutlivesTheJournal_data()
+    {
+        QTest::addColumn<Op>("op");
+        QTest::addColumn<QByteArray>("flags");
+        QTest::newRow("delete") << Op::Delete << entry(-1, 0);
+        QTest::newRow("purge") << Op::Purge << entry(0, 0);
+    }
+    void laterChangeOutlivesTheJournal()
+    {
+        QFETCH(Op, op);
+        QFETCH(QByteArray, flags);
+        fiveWithTwoDeleted();
+        {
+            RecordStore s;
+            open(s);
+            QVERIFY(s.storeRecord(rec('Z'), 1).ok());
+            QVERIFY(run(s, op, 1).ok());
+        } // not closed: the journal stays as a crash leaves it
+        RecordStore s;
+        open(s);
+        QByteArray got;
+        QVERIFY(s.retrieveRecord(got, 1).ok());
+        QCOMPARE(got, rec('Z'));
+        QCOMPARE(readAll(path(".IDX")).left(4), flags);
     }
 
     // The purge itself finished, but the store cannot be opened again.
