@@ -9,6 +9,7 @@
 int runLaunchChild(const QString &programDir, bool busy);
 
 #include "catalogue/taperecord.h"
+#include "platform/heapsettings.h"
 #include "store/recordstore.h"
 
 #include <QApplication>
@@ -72,6 +73,8 @@ QString format(double v)
 
 int main(int argc, char **argv)
 {
+    // As the program itself does.
+    keepLargeBlocksReturnable();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -169,8 +169,22 @@ void launchCase(BenchEnv &env, BenchReport &report)
     // a filter and the statistics; offscreen and on an X display.
     const Launch busy = launch(full, QStringLiteral("--busy-child"));
     if (report.check(QStringLiteral("busy launch"), busy.ok, busy.error)
-        && listedRight(busy, QStringLiteral("busy launch")))
+        && listedRight(busy, QStringLiteral("busy launch"))) {
         report.value(QStringLiteral("busy_peak_mib"), busy.values.value(QStringLiteral("peak_mib")).toDouble());
+        // Each Load All replaces the list: what stays in use after the
+        // third is what stayed after the first.
+        const auto resident = [&busy](const char *step) {
+            return busy.values.value(QLatin1String(step)).section(QLatin1Char('/'), 0, 0).toDouble();
+        };
+        report.value(QStringLiteral("busy_resident_after_loadall1_mib"), resident("loadall1"));
+        report.value(QStringLiteral("busy_resident_after_loadall3_mib"), resident("loadall3"));
+        report.value(QStringLiteral("busy_resident_after_filter_cleared_mib"), resident("cleared"));
+        report.check(QStringLiteral("memory: repeated Load All does not grow"),
+                     resident("loadall1") > 0 && resident("loadall3") <= resident("loadall1") + 2.0,
+                     QStringLiteral("%1 MiB after the first, %2 MiB after the third")
+                         .arg(resident("loadall1"))
+                         .arg(resident("loadall3")));
+    }
     if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()) {
         report.check(QStringLiteral("launch under Xvfb: xvfb-run is missing"), false);
         return;
@@ -209,28 +223,41 @@ int runLaunchChild(const QString &programDir, bool busy)
         w.workspace().list->viewport()->repaint();
     };
     idle();
+    // Resident memory now and at its peak after each step, to tell growth
+    // from a passing peak.
+    QString steps;
+    const auto step = [&steps](const QString &name) {
+        steps += QStringLiteral(" %1=%2/%3")
+                     .arg(name, QString::number(residentMiB(), 'f', 1), QString::number(peakMiB(), 'f', 1));
+    };
+    step(QStringLiteral("started"));
     if (busy) {
         // What a session does to the list: Load All again and again, a
         // filter, the statistics (the list as the filter left it, cleared).
         for (int i = 0; i < 3; ++i) {
             w.findChild<QAction *>(QStringLiteral("loadAllAction"))->trigger();
             idle();
+            step(QStringLiteral("loadall%1").arg(i + 1));
         }
         w.findChild<QAction *>(QStringLiteral("filterAction"))->trigger();
         w.quickFilter().edit()->setText(QStringLiteral("dropout"));
         w.quickFilter().finish();
         idle();
+        step(QStringLiteral("filter"));
         w.findChild<QAction *>(QStringLiteral("statisticsAction"))->trigger();
         idle();
+        step(QStringLiteral("statistics"));
         w.quickFilter().edit()->clear();
         idle();
+        step(QStringLiteral("cleared"));
     }
     std::vector<int32_t> records(size_t(w.workspace().list->count()));
     for (int i = 0; i < w.workspace().list->count(); ++i)
         records[size_t(i)] = w.workspace().list->recordAt(i);
     const int deleted = w.tapeCommands().deletedWindow() ? w.tapeCommands().deletedWindow()->tapeList->count() : -1;
-    std::printf("rows=%d deleted=%d order=%llu peak_mib=%.1f messages=%d\n", w.workspace().list->count(), deleted,
-                static_cast<unsigned long long>(orderHash(records)), peakMiB(), int(prompter.shown.size()));
+    std::printf("rows=%d deleted=%d order=%llu peak_mib=%.1f messages=%d now/peak_mib:%s\n",
+                w.workspace().list->count(), deleted, static_cast<unsigned long long>(orderHash(records)), peakMiB(),
+                int(prompter.shown.size()), qPrintable(steps));
     std::fflush(stdout);
     return prompter.shown.isEmpty() ? 0 : 4;
 }

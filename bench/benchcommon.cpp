@@ -169,6 +169,23 @@ double peakMiB()
     return kb / 1024.0;
 }
 
+double residentMiB()
+{
+    FILE *f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return 0;
+    char line[256];
+    double kb = 0;
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::strncmp(line, "VmRSS:", 6) == 0) {
+            kb = std::atof(line + 6);
+            break;
+        }
+    }
+    std::fclose(f);
+    return kb / 1024.0;
+}
+
 double &childPeakMiB()
 {
     static double peak = 0;

@@ -84,5 +84,7 @@ int registerBench(BenchCase c);
 std::vector<BenchCase> &registeredBenches();
 // Peak resident memory of this process so far, in MiB.
 double peakMiB();
+// Resident memory of this process now, in MiB.
+double residentMiB();
 // Peak memory of the child processes run so far (the launch cases), in MiB.
 double &childPeakMiB();

@@ -2397,6 +2397,26 @@ Es werden keine Bilder gezeigt oder geändert, bis sie repariert oder entfernt i
         <source> tools</source>
         <translation> Werkzeuge</translation>
     </message>
+    <message>
+        <source>&amp;Appearance:</source>
+        <translation>&amp;Erscheinungsbild:</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>System follows the desktop&apos;s light or dark setting.</source>
+        <translation>System folgt der hellen oder dunklen Einstellung der Arbeitsumgebung.</translation>
+    </message>
 </context>
 <context>
     <name>PrintJob</name>

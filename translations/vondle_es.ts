@@ -2397,6 +2397,26 @@ No se muestra ni se cambia ninguna imagen hasta que se repare o se elimine.</tra
         <source> tools</source>
         <translation> herramientas</translation>
     </message>
+    <message>
+        <source>&amp;Appearance:</source>
+        <translation>&amp;Apariencia:</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>System follows the desktop&apos;s light or dark setting.</source>
+        <translation>Sistema sigue el ajuste claro u oscuro del escritorio.</translation>
+    </message>
 </context>
 <context>
     <name>PrintJob</name>

@@ -2397,6 +2397,26 @@ Aucune image n&apos;est affichée ni modifiée tant qu&apos;elle n&apos;est pas 
         <source> tools</source>
         <translation> outils</translation>
     </message>
+    <message>
+        <source>&amp;Appearance:</source>
+        <translation>&amp;Apparence :</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>System follows the desktop&apos;s light or dark setting.</source>
+        <translation>Système suit le réglage clair ou sombre du bureau.</translation>
+    </message>
 </context>
 <context>
     <name>PrintJob</name>

@@ -2,8 +2,11 @@
 #include "i18n/translations.h"
 #include "layout/layoutstore.h"
 #include "platform/appfolder.h"
+#include "platform/heapsettings.h"
 #include "platform/settings.h"
+#include "platformwidgets/colorscheme.h"
 #include "platformwidgets/qtprompter.h"
+#include "prefs/settingstable.h"
 #include "shell/aboutbox.h"
 #include "shell/accessibility.h"
 #include "shell/commandline.h"
@@ -28,6 +31,7 @@ QString versionLine()
 
 int main(int argc, char *argv[])
 {
+    keepLargeBlocksReturnable();
     QStringList raw;
     for (int i = 1; i < argc; ++i)
         raw << QString::fromLocal8Bit(argv[i]);
@@ -86,6 +90,8 @@ int main(int argc, char *argv[])
                 .arg(file),
             PromptIcon::Warning, PromptButtons::Ok);
     });
+    // Before the first window, so that it opens in its colours.
+    useColorScheme(colorSchemeNamed(readSetting(settings, Setting::ColorScheme)));
     const AppFolder folder = AppFolder::detect();
     SingleInstance guard;
     LayoutStore layout;

@@ -64,7 +64,9 @@ ListedTape decodeListedTape(const char *head, int32_t recordNumber, RowForm form
     t.updatedForm = form == RowForm::Updated;
 
     const QByteArrayView index = trimmedField(head + TapeOffsets::indexNumber, IndexNumberWidth);
-    const QByteArrayView length = trimmedField(head + TapeOffsets::length, LengthWidth);
+    const QByteArrayView typed = trimmedField(head + TapeOffsets::length, LengthWidth);
+    // An added row shows its length as the number: the text is not kept.
+    const QByteArrayView length = form == RowForm::Updated ? typed : QByteArrayView();
     const QByteArrayView label = trimmedField(head + TapeOffsets::label, LabelWidth);
     t.indexLength = uint8_t(index.size());
     t.lengthTextLength = uint8_t(length.size());
@@ -72,7 +74,7 @@ ListedTape decodeListedTape(const char *head, int32_t recordNumber, RowForm form
     std::memcpy(texts, index.data(), size_t(index.size()));
     std::memcpy(texts + index.size(), length.data(), size_t(length.size()));
     std::memcpy(texts + index.size() + length.size(), label.data(), size_t(label.size()));
-    t.lengthFeet = roundToInt32(fieldValue(length));
+    t.lengthFeet = roundToInt32(fieldValue(typed));
     return t;
 }
 

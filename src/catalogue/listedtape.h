@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a list keeps of one tape: the record number, the fixed fields of the
-// record head decoded, and where its Index#, Length and Label (the file's
-// bytes, one after the other) sit in the list's text store. A row's texts
+// record head decoded, and where its Index#, Length (only where the row shows
+// it as typed) and Label, the file's bytes one after the other, sit in the
+// list's text store. A row's texts
 // are made from these when they are shown.
 #include "catalogue/taperecord.h"
 

@@ -409,9 +409,11 @@ void TapeListModel::sortByText(std::vector<uint32_t> &order) const
 }
 
 void TapeListModel::forEachRow(
+    size_t from, size_t count,
     const std::function<void(const ListedTape &tape, QByteArrayView index, QByteArrayView label)> &visit) const
 {
-    for (const ListedTape &t : m_rows) {
+    for (size_t i = from; i < m_rows.size() && i - from < count; ++i) {
+        const ListedTape &t = m_rows[i];
         const char *texts = textsOf(t);
         visit(t, t.indexBytes(texts), t.labelBytes(texts));
     }

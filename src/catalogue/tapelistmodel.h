@@ -95,8 +95,10 @@ public:
     bool filtered() const { return m_filtered; }
     // Rows held, shown or not.
     int allCount() const { return int(m_rows.size()); }
-    // Every row held, shown or not, in list order.
-    void forEachRow(const std::function<void(const ListedTape &tape, QByteArrayView index, QByteArrayView label)> &visit) const;
+    // Rows from .. from + count - 1 held, shown or not, in list order.
+    void forEachRow(
+        size_t from, size_t count,
+        const std::function<void(const ListedTape &tape, QByteArrayView index, QByteArrayView label)> &visit) const;
 
 signals:
     void sortingChanged();

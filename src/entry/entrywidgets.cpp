@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPalette>
 #include <QRadioButton>
 #include <QWidget>
@@ -50,15 +51,47 @@ QStringList sourceCaptions()
     return s;
 }
 
-void setBoxBackground(QWidget *box, bool enabledLook)
+namespace {
+const char *const EnabledLookProperty = "vondleEnabledLook";
+
+void paintBoxBackground(QWidget *box, bool enabledLook)
 {
     const QPalette app = QApplication::palette(box);
     const QColor c
         = enabledLook ? app.color(QPalette::Active, QPalette::Base) : app.color(QPalette::Active, QPalette::Button);
     QPalette p = box->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    bool same = true;
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        same = same && p.color(group, QPalette::Base) == c;
         p.setColor(group, QPalette::Base, c);
-    box->setPalette(p);
+    }
+    if (!same) // the keeper below hears of our own change too
+        box->setPalette(p);
+}
+
+// The box's colour is taken from the palette of the moment: take it again when
+// the application changes to dark or light, or the box keeps the old one.
+class BoxBackgroundKeeper : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A running application tells of the change; before its event loop
+        // runs, only the box's own palette change comes.
+        if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange)
+            if (auto *box = qobject_cast<QWidget *>(watched))
+                paintBoxBackground(box, box->property(EnabledLookProperty).toBool());
+        return false;
+    }
+};
+} // namespace
+
+void setBoxBackground(QWidget *box, bool enabledLook)
+{
+    if (!box->property(EnabledLookProperty).isValid())
+        box->installEventFilter(new BoxBackgroundKeeper(box));
+    box->setProperty(EnabledLookProperty, enabledLook);
+    paintBoxBackground(box, enabledLook);
 }
 
 void setTabChain(const QList<QWidget *> &widgets)

@@ -261,9 +261,8 @@ void StyleDialog::buildForm()
     sampleGroup->setObjectName(QStringLiteral("sampleGroup"));
     tableFrame = new QWidget(sampleGroup);
     tableFrame->setObjectName(QStringLiteral("tableFrame"));
-    QPalette pal = tableFrame->palette();
-    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
-    tableFrame->setPalette(pal);
+    // A role, not a colour taken now, so the frame follows a change to dark or light.
+    tableFrame->setBackgroundRole(QPalette::Button);
     tableFrame->setAutoFillBackground(true);
 
     selectionFrame = new OutlineBox(QStringLiteral("selectionFrame"), 2, tableFrame);

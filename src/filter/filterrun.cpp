@@ -3,6 +3,7 @@
 
 #include "catalogue/taperecord.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <algorithm>
@@ -65,6 +66,9 @@ struct FilterRun::Pass {
 FilterRun::FilterRun(QObject *parent) : QObject(parent)
 {
     m_pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, 8));
+    m_slice.setSingleShot(true);
+    m_slice.setInterval(0);
+    connect(&m_slice, &QTimer::timeout, this, [this] { foldSlice(false); });
 }
 
 FilterRun::~FilterRun()
@@ -84,6 +88,57 @@ void FilterRun::forgetTexts()
 {
     m_texts.reset();
     m_lengths.reset();
+    // Rows folded so far may have moved: start over.
+    m_folding.reset();
+    m_slice.stop();
+    if (m_waiting)
+        prepare();
+}
+
+void FilterRun::rowsMoved()
+{
+    if (!m_folding)
+        return;
+    m_folding.reset();
+    m_slice.stop();
+    prepare();
+}
+
+void FilterRun::prepare()
+{
+    if (m_texts || m_folding || !m_source)
+        return;
+    m_folding = std::make_unique<FoldedTexts>();
+    m_foldedRows = 0;
+    m_slice.start();
+}
+
+void FilterRun::foldSlice(bool toEnd)
+{
+    if (!m_folding)
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    constexpr size_t Rows = 1024;
+    if (m_foldedRows == 0)
+        m_folding->reserve(m_source(0, 0, *m_folding), 0);
+    for (;;) {
+        const size_t rows = m_source(m_foldedRows, Rows, *m_folding);
+        m_foldedRows += Rows;
+        if (m_foldedRows >= rows)
+            break;
+        if (!toEnd && clock.elapsed() >= SliceMilliseconds) {
+            m_slice.start();
+            return;
+        }
+    }
+    setTexts(std::move(*m_folding));
+    m_folding.reset();
+    if (m_waiting) {
+        m_waiting = false;
+        if (startPass())
+            emit resultReady();
+    }
 }
 
 void FilterRun::cancel()
@@ -97,9 +152,12 @@ void FilterRun::setText(const QString &text)
 {
     cancel();
     m_filter = QuickFilter(text);
+    m_waiting = false;
     if (m_filter.isEmpty()) {
         // A cleared filter holds nothing: at hundreds of thousands of rows
         // its folded texts and per-record flags are megabytes.
+        m_folding.reset();
+        m_slice.stop();
         // The comment lengths (two bytes a record) stay until the rows change:
         // the next filter then reads only the comments' bytes.
         m_texts.reset();
@@ -111,6 +169,16 @@ void FilterRun::setText(const QString &text)
         m_commentBytes = 0;
         return;
     }
+    if (!m_texts && m_source) {
+        m_waiting = true;
+        prepare();
+        return;
+    }
+    startPass();
+}
+
+bool FilterRun::startPass()
+{
     auto pass = std::make_shared<Pass>();
     pass->filter = m_filter;
     if (!m_texts)
@@ -130,7 +198,7 @@ void FilterRun::setText(const QString &text)
             if (pass->texts->holds(r))
                 pass->result[size_t(r)] = 1;
         take(*pass);
-        return;
+        return true;
     }
     pass->chunks = (limit + ChunkRecords - 1) / ChunkRecords;
     const int workers = std::max(1, std::min(m_pool.maxThreadCount(), int(pass->chunks)));
@@ -140,6 +208,7 @@ void FilterRun::setText(const QString &text)
     pass->working = workers;
     for (int i = 0; i < workers; ++i)
         m_pool.start([this, pass, i] { work(pass, size_t(i)); });
+    return false;
 }
 
 void FilterRun::work(const std::shared_ptr<Pass> &pass, size_t worker)
@@ -267,6 +336,8 @@ void FilterRun::take(Pass &pass)
 
 void FilterRun::finish()
 {
+    if (m_waiting)
+        foldSlice(true);
     if (!m_pass)
         return;
     const std::shared_ptr<Pass> pass = m_pass;

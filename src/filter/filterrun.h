@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <cstdint>
 #include <functional>
@@ -64,6 +65,16 @@ public:
     ~FilterRun() override;
 
     void setCommentReaders(CommentReaders make) { m_readers = std::move(make); }
+    // The listed rows: adds rows from .. from + count - 1 (those there are) to
+    // texts and returns how many rows there are.
+    using RowSource = std::function<size_t(size_t from, size_t count, FoldedTexts &texts)>;
+    // With a source, texts are folded from it when wanted, a slice at a time
+    // from the event loop, so that a long list keeps the window responsive.
+    void setRowSource(RowSource source) { m_source = std::move(source); }
+    // Starts folding the rows' texts ahead of the first keystroke.
+    void prepare();
+    // Rows were removed or reordered: folding from the source starts over.
+    void rowsMoved();
     // The rows to filter, from the next text on.
     void setTexts(FoldedTexts &&texts);
     bool hasTexts() const { return bool(m_texts); }
@@ -76,8 +87,8 @@ public:
     void setText(const QString &text);
     const QuickFilter &filter() const { return m_filter; }
     bool active() const { return !m_filter.isEmpty(); }
-    // No pass is running: accepts() answers for the current text.
-    bool complete() const { return !m_pass; }
+    // No pass is running or waiting for texts: accepts() answers for the current text.
+    bool complete() const { return !m_pass && !m_waiting; }
     // Waits for the running pass and takes its result (tests, the benchmark).
     void finish();
 
@@ -96,6 +107,8 @@ public:
     static constexpr int32_t ChunkRecords = 2048;
     // Consecutive records whose comments are read at once.
     static constexpr int32_t RunRecords = 8;
+    // Time one slice of folding may take before the event loop runs.
+    static constexpr int SliceMilliseconds = 8;
 
 signals:
     // A pass finished; the list should ask again.
@@ -107,8 +120,16 @@ private:
     void deliver(const std::shared_ptr<Pass> &pass);
     void take(Pass &pass);
     void cancel();
+    // Starts the pass for m_filter; true when it is complete at once.
+    bool startPass();
+    void foldSlice(bool toEnd);
 
     CommentReaders m_readers;
+    RowSource m_source;
+    std::unique_ptr<FoldedTexts> m_folding; // texts being folded from the source
+    size_t m_foldedRows = 0;
+    QTimer m_slice;
+    bool m_waiting = false; // the text waits for the texts
     QThreadPool m_pool;
     std::shared_ptr<const FoldedTexts> m_texts;
     // Each record's comment length, learnt on its first read and kept until

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -62,8 +63,10 @@ std::unique_ptr<QTemporaryFile> makeScratch(const QString &file)
 
 Settings::Settings()
 {
-    openShadow(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vondle"), QStringLiteral("Vondle"))
-                   .fileName());
+    // Where QSettings keeps the user's INI file, named without making one:
+    // a QSettings reads its file as it is made, and would block on a pipe there.
+    openShadow(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+               + QStringLiteral("/Vondle/Vondle.ini"));
 }
 
 Settings::Settings(const QString &iniFile)

@@ -78,6 +78,7 @@ void loadGeneralSettings(Options &o, const Settings &s, const AppFolder &folder)
     o.autoFillComments = readSetting(s, AutoFillComments);
     o.autoFillReadProblem.clear();
     o.autoFillText = readAutoFillText(folder, &o.autoFillReadProblem);
+    o.colorScheme = colorSchemeNamed(readSetting(s, Setting::ColorScheme));
 }
 
 void saveGeneralSettings(Options &o, Settings &s, bool loadAll, bool autoSort, bool autoFill)
@@ -89,6 +90,13 @@ void saveGeneralSettings(Options &o, Settings &s, bool loadAll, bool autoSort, b
     writeSetting(s, AutoSortAfterSearch, autoSort);
     o.autoFillComments = autoFill;
     writeSetting(s, AutoFillComments, autoFill);
+    s.sync();
+}
+
+void saveColorScheme(Options &o, Settings &s, ColorScheme scheme)
+{
+    o.colorScheme = scheme;
+    writeSetting(s, Setting::ColorScheme, colorSchemeName(scheme));
     s.sync();
 }
 

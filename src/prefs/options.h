@@ -3,6 +3,7 @@
 // The program-wide preference values, loaded from and saved to the settings
 // store through its table (settingstable.h).
 #include "catalogue/taperecord.h"
+#include "platformwidgets/colorscheme.h"
 #include "prefs/settingstable.h"
 
 #include <QString>
@@ -25,6 +26,7 @@ struct Options {
     QString autoFillText;
     // Why the auto-fill file was not read at the last load; empty when it was.
     QString autoFillReadProblem;
+    ColorScheme colorScheme = ColorScheme::System;
     bool useCustomGrades = Setting::UseCustomGrades.fallback;
     CustomGradeTexts customGrades;
     bool useCustomTrackFormats = Setting::UseCustomTrackFormats.fallback;
@@ -51,6 +53,7 @@ void saveGeneralSettings(Options &options, Settings &settings, bool loadAll, boo
 // The four Report-tab flags, set from the dialog's boxes and written.
 void saveReportViewSettings(Options &options, Settings &settings, bool custQual, bool custTrack, bool custTime,
                             bool customColorHtml);
+void saveColorScheme(Options &options, Settings &settings, ColorScheme scheme);
 // Writes one custom description right away (the Customize dialogs' OK).
 void saveCustomGrades(const Options &options, Settings &settings);
 void saveCustomTrackFormats(const Options &options, Settings &settings);

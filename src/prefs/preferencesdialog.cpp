@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -89,14 +90,26 @@ QWidget *PreferencesDialog::buildGeneralTab()
     autoFillCommentsCheck = makeCheck("autoFillCommentsCheck", tr("Auto &fill comments field when adding a tape"),
                                       o.autoFillComments, page);
     editAutoFillButton = makeButton("editAutoFillButton", tr("&Text..."), page);
+    auto *colorSchemeLabel = new QLabel(tr("&Appearance:"), page);
+    colorSchemeCombo = new QComboBox(page);
+    colorSchemeCombo->setObjectName(QStringLiteral("colorSchemeCombo"));
+    colorSchemeCombo->addItems({tr("System"), tr("Light"), tr("Dark")});
+    colorSchemeCombo->setCurrentIndex(int(o.colorScheme));
+    colorSchemeCombo->setToolTip(tr("System follows the desktop's light or dark setting."));
+    colorSchemeLabel->setBuddy(colorSchemeCombo);
+    auto *colorSchemeRow = new QHBoxLayout;
+    colorSchemeRow->addWidget(colorSchemeLabel);
+    colorSchemeRow->addWidget(colorSchemeCombo);
+    colorSchemeRow->addStretch(1);
 
     auto *grid = new QGridLayout(page);
     grid->addWidget(loadAllOnStartupCheck, 0, 0, 1, 2);
     grid->addWidget(sortAfterSearchCheck, 1, 0, 1, 2);
     grid->addWidget(autoFillCommentsCheck, 2, 0);
     grid->addWidget(editAutoFillButton, 2, 1);
+    grid->addLayout(colorSchemeRow, 3, 0, 1, 2);
     grid->setColumnStretch(0, 1);
-    grid->setRowStretch(3, 1);
+    grid->setRowStretch(4, 1);
 
     connect(editAutoFillButton, &QPushButton::clicked, this, &PreferencesDialog::editAutoFillText);
     return page;

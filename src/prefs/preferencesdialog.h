@@ -10,6 +10,7 @@
 struct AppContext;
 struct Options;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -52,6 +53,8 @@ public:
     QCheckBox *sortAfterSearchCheck = nullptr;
     QCheckBox *autoFillCommentsCheck = nullptr;
     QPushButton *editAutoFillButton = nullptr;
+    // System, Light, Dark, in the order of ColorScheme.
+    QComboBox *colorSchemeCombo = nullptr;
     // Tools
     QListWidget *toolList = nullptr;
     QPushButton *addToolButton = nullptr;

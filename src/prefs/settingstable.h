@@ -71,6 +71,8 @@ inline const FlagKey LoadAllRecordsOnStartup{QStringLiteral("Settings"), QString
 inline const FlagKey AutoSortAfterSearch{QStringLiteral("Settings"),
                                          QStringLiteral("AutoSortOnIndexAfterSearchOperation"), true};
 inline const FlagKey AutoFillComments{QStringLiteral("Settings"), QStringLiteral("AutoFillComments"), false};
+// "System", "Light" or "Dark"; anything else reads as System.
+inline const TextKey ColorScheme{QStringLiteral("Settings"), QStringLiteral("ColorScheme"), QStringLiteral("System")};
 inline const TextKey ToolName{QStringLiteral("Tools"), QStringLiteral("Name"), QString()}; // numbered from 1
 inline const TextKey ToolPath{QStringLiteral("Tools"), QStringLiteral("Path"), QString()}; // numbered from 1
 inline const FlagKey UseCustomGrades{QStringLiteral("Report View"), QStringLiteral("UseCustQualDesc"), false};

@@ -107,7 +107,7 @@ QuickFilterController::QuickFilterController(Workspace &space, QWidget *parent)
         m_edit));
     // Going to the box folds the listed texts, so that the first keystroke
     // only searches them.
-    m_edit->installEventFilter(new FocusWatcher([this] { prepare(); }, m_edit));
+    m_edit->installEventFilter(new FocusWatcher([this] { m_run.prepare(); }, m_edit));
     // No mnemonic: Alt+F opens the File menu.
     auto *label = new QLabel(tr("Filter:"), parent);
     label->setObjectName(QStringLiteral("filterLabel"));
@@ -146,6 +146,14 @@ QuickFilterController::QuickFilterController(Workspace &space, QWidget *parent)
         };
     });
     connect(&m_run, &FilterRun::resultReady, this, &QuickFilterController::apply);
+    const TapeListModel *rows = list->tapeModel();
+    m_run.setRowSource([rows](size_t from, size_t count, FoldedTexts &texts) {
+        rows->forEachRow(from, count, [&texts](const ListedTape &t, QByteArrayView index, QByteArrayView label) {
+            texts.add(t.recordNumber, std::string_view(index.data(), size_t(index.size())),
+                      std::string_view(label.data(), size_t(label.size())));
+        });
+        return size_t(rows->allCount());
+    });
     // Texts the filter folded are made again once rows change.
     TapeListModel *model = list->tapeModel();
     connect(model, &QAbstractItemModel::dataChanged, this, [this] { m_run.forgetTexts(); });
@@ -153,7 +161,11 @@ QuickFilterController::QuickFilterController(Workspace &space, QWidget *parent)
         m_run.forgetTexts();
         updateNoMatch();
     });
-    connect(model, &QAbstractItemModel::rowsRemoved, this, &QuickFilterController::updateNoMatch);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this] {
+        m_run.rowsMoved();
+        updateNoMatch();
+    });
+    connect(model, &QAbstractItemModel::layoutChanged, this, [this] { m_run.rowsMoved(); });
     // A refill is filtered afresh, comments and all.
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
         if (m_applying)
@@ -175,30 +187,10 @@ void QuickFilterController::setText(const QString &text)
 
 void QuickFilterController::startPass(const QString &text)
 {
-    if (!QuickFilter(text).isEmpty())
-        prepare();
     m_run.setText(text);
     // Cleared, or no tape can match: nothing to wait for.
     if (m_run.complete())
         apply();
-}
-
-void QuickFilterController::prepare()
-{
-    if (m_run.hasTexts())
-        return;
-    const TapeListModel *model = m_space.list->tapeModel();
-    int32_t highest = 0;
-    model->forEachRow([&highest](const ListedTape &t, QByteArrayView, QByteArrayView) {
-        highest = qMax(highest, t.recordNumber);
-    });
-    FoldedTexts texts;
-    texts.reserve(size_t(model->allCount()), highest);
-    model->forEachRow([&texts](const ListedTape &t, QByteArrayView index, QByteArrayView label) {
-        texts.add(t.recordNumber, std::string_view(index.data(), size_t(index.size())),
-                  std::string_view(label.data(), size_t(label.size())));
-    });
-    m_run.setTexts(std::move(texts));
 }
 
 void QuickFilterController::apply()

@@ -38,8 +38,6 @@ private:
     void apply();
     // The word over an empty list while the filter is on.
     void updateNoMatch();
-    // Folds the listed texts ahead, so that the first keystroke only searches them.
-    void prepare();
 
     Workspace &m_space;
     QHBoxLayout *m_row;

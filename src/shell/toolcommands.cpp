@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QMenu>
 
 ToolCommands::ToolCommands(Workspace &space, QMenu *fileMenu, QMenu *toolsMenu)
@@ -61,6 +62,11 @@ void ToolCommands::preferences(PreferencesTab tab)
         saveReportViewSettings(options, ctx.settings, dialog.customGradesCheck->isChecked(),
                                dialog.customTrackFormatsCheck->isChecked(), dialog.customTimeFormatCheck->isChecked(),
                                dialog.customHtmlStyleCheck->isChecked());
+        const auto scheme = ColorScheme(dialog.colorSchemeCombo->currentIndex());
+        if (scheme != options.colorScheme) {
+            saveColorScheme(options, ctx.settings, scheme);
+            useColorScheme(scheme);
+        }
     }
     if (toolsChanged) {
         readToolList(dialog, options);

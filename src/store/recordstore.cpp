@@ -656,6 +656,9 @@ void RecordStore::openScanFiles(ScanFiles &files) const
     // which stays valid should the store close).
     const auto own = [](int fd) {
         const int r = reopen(fd);
+        // A scan reads front to back: a larger read-ahead for it alone.
+        if (r >= 0)
+            ::posix_fadvise(r, 0, 0, POSIX_FADV_SEQUENTIAL);
         return r >= 0 || fd < 0 ? r : ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     };
     if (files.m_index < 0)
@@ -670,6 +673,9 @@ void RecordStore::ScanFiles::adviseRecords(int32_t first, int32_t count) const
 {
     if (m_data < 0 || first < 1 || count <= 0 || m_recordLength <= 0)
         return;
+    if (m_index >= 0)
+        ::posix_fadvise(m_index, off_t(first - 1) * IndexEntryBytes, off_t(count) * IndexEntryBytes,
+                        POSIX_FADV_WILLNEED);
     ::posix_fadvise(m_data, off_t(first - 1) * m_recordLength, off_t(count) * m_recordLength, POSIX_FADV_WILLNEED);
 }
 

@@ -74,6 +74,19 @@ public:
             };
         });
     }
+    // The rows as the run's source instead of texts given at once.
+    void attachSource(FilterRun &run)
+    {
+        attach(run);
+        run.forgetTexts();
+        run.setRowSource([this](size_t from, size_t count, FoldedTexts &texts) {
+            sourceCalls << int(from);
+            for (size_t i = from; i < m_tapes.size() && i - from < count; ++i)
+                texts.add(m_tapes[i].record, view(m_tapes[i].index), view(m_tapes[i].label));
+            return m_tapes.size();
+        });
+    }
+    QList<int> sourceCalls;
     // The list asking every row: the rows shown.
     QList<int> pass(const FilterRun &run) const
     {
@@ -361,6 +374,31 @@ private slots:
         run.setText(QStringLiteral("piaf"));
         run.finish();
         QCOMPARE(list.pass(run), (QList<int>{3}));
+    }
+
+    void run_foldsFromTheSourceAfterTheKeystroke()
+    {
+        MemoryList list;
+        for (int32_t r = 1; r <= 12 * 1024 + 5; ++r)
+            list.add(r, QStringLiteral("T%1").arg(r), r == 9000 ? QStringLiteral("Mahler") : QStringLiteral("Bach"),
+                     QString());
+        FilterRun run;
+        list.attachSource(run);
+        QSignalSpy ready(&run, &FilterRun::resultReady);
+        run.setText(QStringLiteral("mahler"));
+        // The keystroke itself folds nothing.
+        QVERIFY(list.sourceCalls.isEmpty());
+        QVERIFY(!run.complete());
+        QVERIFY(ready.wait(5000));
+        QCOMPARE(list.pass(run), QList<int>{8999});
+        // Rows moved while folding: it starts over, and nothing is missed.
+        run.setText(QString());
+        run.setText(QStringLiteral("t12"));
+        QVERIFY(!run.complete());
+        run.rowsMoved();
+        run.finish();
+        QVERIFY(run.complete());
+        QCOMPARE(list.pass(run).size(), 1 + 10 + 100 + 294); // T12, T120-T129, T1200-T1299, T12000-T12293
     }
 
     void run_stalePassNeverShows()

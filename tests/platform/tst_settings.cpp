@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,6 +54,33 @@ class TestSettings : public QObject {
     Q_OBJECT
 
 private slots:
+    // First of all: QSettings works out its default paths once per process.
+    // The user's file is where QSettings keeps it, and a pipe there does not
+    // hold the start (a QSettings made on it would read it at once).
+    void userFile_isQSettingsOwn_andAPipeDoesNotBlock()
+    {
+        QTemporaryDir dir;
+        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
+        const QString own
+            = QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vondle"), QStringLiteral("Vondle"))
+                  .fileName();
+        QCOMPARE(own, dir.path() + QStringLiteral("/Vondle/Vondle.ini"));
+        QVERIFY(QDir().mkpath(dir.path() + QStringLiteral("/Vondle")));
+        QCOMPARE(::mkfifo(QFile::encodeName(own).constData(), 0600), 0);
+        ::alarm(20); // a blocking read ends the process
+        {
+            Settings s;
+            QCOMPARE(s.filePath(), own);
+            QCOMPARE(s.readProblem(), own + QStringLiteral(" is not a regular file (a folder, a pipe or a device)"));
+        }
+        ::alarm(0);
+        if (saved.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", saved);
+    }
+
     // A save on a full disk reports failure, keeps the old file whole and
     // loses nothing held: the next save, with room again, writes it all.
     void fullDisk_keepsOldFileAndLaterSavesAll()

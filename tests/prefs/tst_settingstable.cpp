@@ -30,6 +30,7 @@ private slots:
             writeSetting(s, LoadAllRecordsOnStartup, false);
             writeSetting(s, AutoSortAfterSearch, false);
             writeSetting(s, AutoFillComments, true);
+            writeSetting(s, ColorScheme, QStringLiteral("Dark"));
             writeSetting(s, ToolName.numbered(1), QStringLiteral("Editor"));
             writeSetting(s, ToolPath.numbered(1), QStringLiteral("/usr/bin/ed"));
             writeSetting(s, UseCustomGrades, true);
@@ -96,6 +97,7 @@ private slots:
                                     "[Settings]\n"
                                     "AutoFillComments=True\n"
                                     "AutoSortOnIndexAfterSearchOperation=False\n"
+                                    "ColorScheme=Dark\n"
                                     "LoadAllRecordsOnStartup=False\n"
                                     "ToolCount=1\n"
                                     "\n"

@@ -8,6 +8,7 @@
 #include "export/styledialog.h"
 #include "platform/appfolder.h"
 #include "platform/settings.h"
+#include "platformwidgets/colorscheme.h"
 #include "prefs/descriptiondialogs.h"
 #include "prefs/preferencesdialog.h"
 #include "shell/mainwindow.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -89,6 +91,7 @@ class TestToolsOptions : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void cleanup() { applyColorScheme(ColorScheme::System, DesktopScheme::NoPreference); }
     void commandChoosesTab_data();
     void commandChoosesTab();
     void ok_writesEveryFlag();
@@ -97,6 +100,8 @@ private slots:
     void notOk_keepsFlags_butCustomizeStays_data();
     void notOk_keepsFlags_butCustomizeStays();
     void htmlStyleOk_writesSchemeName_data();
+    void colorScheme_appliedAtOnceAndKept_data();
+    void colorScheme_appliedAtOnceAndKept();
     void htmlStyleOk_writesSchemeName();
 };
 
@@ -238,6 +243,43 @@ void TestToolsOptions::notOk_keepsFlags_butCustomizeStays()
     // The Customize result was written at once and stays.
     QCOMPARE(env.read(reportView, QStringLiteral("CustQualDesc2")), "So-so");
     QCOMPARE(env.main->options().customGrades[2], "So-so");
+}
+
+void TestToolsOptions::colorScheme_appliedAtOnceAndKept_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("dark, ok") << 2 << "ok"
+                              << "Dark" << true;
+    QTest::newRow("dark, cancel") << 2 << "cancel"
+                                  << "<absent>" << false;
+    QTest::newRow("dark, close box") << 2 << "close"
+                                     << "<absent>" << false;
+    QTest::newRow("light, ok") << 1 << "ok"
+                               << "Light" << false;
+}
+
+void TestToolsOptions::colorScheme_appliedAtOnceAndKept()
+{
+    QFETCH(int, choice);
+    QFETCH(QString, how);
+    QFETCH(QString, stored);
+    QFETCH(bool, dark);
+    Env env;
+    env.start();
+    env.runOptions(mainAction(*env.main, "preferencesAction"), [&](PreferencesDialog *d) {
+        QCOMPARE(d->colorSchemeCombo->currentText(), QStringLiteral("System"));
+        d->colorSchemeCombo->setCurrentIndex(choice);
+        endDialog(d, how);
+    });
+    QCOMPARE(env.read(settingsSection, QStringLiteral("ColorScheme")), stored);
+    // The open main window takes the colours without a restart.
+    QApplication::processEvents();
+    const QPalette p = env.main->palette();
+    QCOMPARE(p.color(QPalette::Window).lightness() < 128, dark);
+    QCOMPARE(p.color(QPalette::WindowText).lightness() > 128, dark);
 }
 
 void TestToolsOptions::htmlStyleOk_writesSchemeName_data()

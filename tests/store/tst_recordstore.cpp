@@ -706,9 +706,9 @@ private slots:
         QTest::addColumn<QString>("ext");
         QTest::addColumn<QString>("kind");
         QTest::newRow("index is a FIFO") << QStringLiteral(".IDX") << QStringLiteral("fifo");
-        QTest::newRow("data links to /dev/null") << QStringLiteral(".DAT") << QStringLiteral("/dev/null");
+        QTest::newRow("data links to a null device") << QStringLiteral(".DAT") << QStringLiteral("null");
         QTest::newRow("information is a FIFO") << QStringLiteral(".INF") << QStringLiteral("fifo");
-        QTest::newRow("information links to /dev/zero") << QStringLiteral(".INF") << QStringLiteral("/dev/zero");
+        QTest::newRow("information links to a zero device") << QStringLiteral(".INF") << QStringLiteral("zero");
     }
     void nonRegularFilesAreRefused()
     {
@@ -717,10 +717,14 @@ private slots:
         fiveWithTwoDeleted();
         const QString target = path(ext.toLatin1().constData());
         QVERIFY(QFile::remove(target));
-        if (kind == QLatin1String("fifo"))
+        const QString node = folder() + QStringLiteral("/node");
+        if (kind == QLatin1String("fifo")) {
             QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0644), 0);
-        else
-            QVERIFY(QFile::link(kind, target));
+        } else {
+            // The test's own node: a faulty open never reaches the system's.
+            QVERIFY(makeDeviceNode(node, kind == QLatin1String("zero")));
+            QVERIFY(QFile::link(node, target));
+        }
         const QStringList before = QDir(folder()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
         RecordStore s;
         QVERIFY(s.initialize(RecordLen, folder(), QStringLiteral("ReelData")).ok());
