@@ -334,6 +334,8 @@ SheetStockDialog::SheetStockDialog(Prompter &prompter, const SheetStock &stock, 
     nameEdit = new QLineEdit(stock.name, this);
     nameEdit->setObjectName(QStringLiteral("nameEdit"));
     nameEdit->setMaxLength(MaximumNameLength);
+    // Wide enough for the built-in sheets' names ("A4, 3 x 7 labels of 63.5 x 38.1 mm").
+    nameEdit->setMinimumWidth(nameEdit->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40);
     row(tr("&Name:"), nameEdit);
     paperCombo = new QComboBox(this);
     paperCombo->setObjectName(QStringLiteral("paperCombo"));

@@ -9,6 +9,7 @@
 #include "platformwidgets/printerdevice.h"
 #include "platformwidgets/printtarget.h"
 #include "platformwidgets/prompter.h"
+#include "platformwidgets/windowplacement.h"
 #include "prefs/appcontext.h"
 #include "viewing/printpreviewwindow.h"
 
@@ -184,7 +185,8 @@ void LabelsWindow::buildUi()
     left->addStretch(1);
 
     sampleView = new LabelSampleView(this);
-    sampleView->setMinimumSize(320, 240);
+    // Small enough beside the form for an 800 x 600 screen; it grows with the window.
+    sampleView->setMinimumSize(160, 120);
     columns->addWidget(sampleView, 1);
 
     summaryLabel = new QLabel(this);
@@ -574,4 +576,10 @@ void LabelsWindow::done(int result)
     if (m_changed)
         saveSettings();
     QDialog::done(result);
+}
+
+void LabelsWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    fitIntoAvailableScreen(this);
 }

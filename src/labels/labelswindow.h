@@ -84,6 +84,7 @@ public slots:
 
 protected:
     void done(int result) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildUi();

@@ -61,6 +61,8 @@ void StatisticsWindow::buildUi()
     layout->addLayout(summary);
 
     breakdownTabs = new QTabWidget(this);
+    // Every tab in sight: the window is as wide as the captions need, in any language.
+    breakdownTabs->setUsesScrollButtons(false);
     breakdownTabs->setObjectName(QStringLiteral("breakdownTabs"));
     breakdownTabs->setAccessibleName(tr("Breakdowns"));
     for (int b = 0; b < StatsBreakdownCount; ++b) {

@@ -732,7 +732,8 @@ DbResult RecordStore::undeleteRecord(int32_t n)
 
 // The journal names the change, then the flag and then the counter are
 // synced before it is reported: open explains a counter one off only by the
-// journal's record. A failure puts both back, counter first.
+// journal's record. A failure puts both back, counter first. A bulk load
+// (a store built whole) is synced once at its end instead.
 DbResult RecordStore::flagChange(const char *op, int32_t n, int16_t kind, int16_t deleted, int16_t modified)
 {
     DbResult c = check(op, n, true);
@@ -748,28 +749,28 @@ DbResult RecordStore::flagChange(const char *op, int32_t n, int16_t kind, int16_
         return {DbErrRefused, QStringLiteral("qDBDeleteRecord() - The record has already been deleted.")};
     if (kind == storejournal::Undelete && wasDeleted == 0)
         return {DbErrRefused, QStringLiteral("qDBUnDeleteRecord() - The record has not been deleted.")};
-    r = writeJournal(n, kind, wasDeleted, wasModified, nullptr, nullptr);
+    r = m_bulkLoad ? clearEditJournal() : writeJournal(n, kind, wasDeleted, wasModified, nullptr, nullptr);
     if (r != 0)
         return fileError(op, r, QString(), editJournalPath());
     const int32_t counted = m_deletedRecords;
     bool infoWritten = false;
     auto undo = [&](const DbResult &failure) {
         m_deletedRecords = counted;
-        if (infoWritten && writeInfoFile() == 0)
+        if (infoWritten && writeInfoFile() == 0 && !m_bulkLoad)
             fileio::syncFile(m_infoFd);
-        if (writeIndexEntry(n, wasDeleted, wasModified) == 0)
+        if (writeIndexEntry(n, wasDeleted, wasModified) == 0 && !m_bulkLoad)
             fileio::syncFile(m_indexFd);
         return failure;
     };
     r = writeIndexEntry(n, deleted, modified);
-    if (r == 0)
+    if (r == 0 && !m_bulkLoad)
         r = fileio::syncFile(m_indexFd);
     if (r != 0)
         return undo(fileError(op, r, QString(), m_indexPath));
     m_deletedRecords += deleted != 0 ? 1 : -1;
     infoWritten = true;
     r = writeInfoFile();
-    if (r == 0)
+    if (r == 0 && !m_bulkLoad)
         r = fileio::syncFile(m_infoFd);
     if (r != 0)
         return undo(fileError(op, r, QStringLiteral(":WriteInfoFile()"), m_infoPath));

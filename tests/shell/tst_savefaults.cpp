@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences' own files (settings, layout, style presets, auto-fill
-// text) saved with each file step failed in turn, or the program stopped
+// text, label layouts) saved with each file step failed in turn, or the program stopped
 // there: read again afterwards, each holds the old content or the new, whole,
 // and a save that said it worked left the new one.
 #include "export/htmlstylepresets.h"
 #include "filesteps.h"
+#include "labels/labelfile.h"
 #include "layout/layoutstore.h"
 #include "platform/appfolder.h"
 #include "platform/settings.h"
@@ -82,11 +83,25 @@ const Writer Writers[] = {
                                   prompter, nullptr);
      },
      [](const QString &dir, const QString &) { return readAutoFillText(AppFolder(dir)); }},
+    {"label layouts", "LabelLayouts.json",
+     [](const QString &, const QString &path, bool newer) {
+         LabelFile file(path);
+         LabelSettings settings;
+         QString error;
+         file.load(settings, error);
+         settings.layouts.first().name = newer ? QStringLiteral("New") : QStringLiteral("Old");
+         return file.save(settings, error);
+     },
+     [](const QString &, const QString &path) {
+         LabelSettings settings;
+         QString error;
+         return LabelFile(path).load(settings, error) ? settings.layouts.first().name : QString();
+     }},
 };
 
 // What each reads back before and after the new save (literals, not the code's own output).
 const char *const Expected[][2]
-    = {{"old", "new"}, {"1 2 3", "4 5 6"}, {"Old", "Old New"}, {"old text\r\n", "new text\r\n"}};
+    = {{"old", "new"}, {"1 2 3", "4 5 6"}, {"Old", "Old New"}, {"old text\r\n", "new text\r\n"}, {"Old", "New"}};
 
 // Fails the k-th file step (opens included) with code, then lets the rest pass.
 struct FailAt : fileio::Hook {

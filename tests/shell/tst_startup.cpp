@@ -337,6 +337,35 @@ private slots:
         QCOMPARE(n, 21);
     }
 
+    // Flags and the deleted counter are part of the check: the box names
+    // what disagrees, and the repair counts what the index marks.
+    void damagedStore_flagsAndDeletedCountTold()
+    {
+        Env env;
+        QList<TapeRecord> tapes;
+        for (int i = 1; i <= 4; ++i)
+            tapes << testTape(QStringLiteral("T-%1").arg(i));
+        QCOMPARE(buildTestStore(env.program.path(), tapes), QString());
+        const QString d = env.data();
+        QFile inf(d + QStringLiteral("/ReelData.INF")), idx(d + QStringLiteral("/ReelData.IDX"));
+        QVERIFY(inf.open(QIODevice::ReadWrite) && inf.seek(4) && inf.write(QByteArray("\x03\0\0\0", 4)) == 4);
+        QVERIFY(idx.open(QIODevice::ReadWrite) && idx.seek(6) && idx.write(QByteArray("\x07\x07", 2)) == 2);
+        inf.close();
+        idx.close();
+        env.prompter.answer(PromptAnswer::Ok);
+        auto w = env.window();
+        QVERIFY(w->startUp());
+        const QString text = env.prompter.shown.at(0).text;
+        QVERIFY2(text.contains(QStringLiteral(
+                     "Tapes counted as deleted: 3, but marked deleted in the index: 0, which the repair counts\r\n")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Index entries with flags no version writes, which the repair reads as "
+                                              "deleted where the flag is not 0: 1\r\n")),
+                 qPrintable(text));
+        QVERIFY(!w->startUpFailed());
+        QCOMPARE(mainPanel(*w, "count")->text(), QStringLiteral("4/4"));
+    }
+
     void preferences_loadedInOrder()
     {
         Env env;

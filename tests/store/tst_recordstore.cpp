@@ -1064,11 +1064,12 @@ private slots:
         int32_t n = 0;
         QVERIFY(s.addRecord(rec('a'), n).ok());
         QVERIFY(s.addRecord(rec('b'), n).ok());
+        QVERIFY(s.deleteRecord(1).ok());
         QVERIFY(s.close().ok());
         QCOMPARE(files.steps,
                  (QStringList{"write ReelData.IDX", "write ReelData.DAT", "write ReelData.INF", "write ReelData.IDX",
-                              "write ReelData.DAT", "write ReelData.INF", "sync ReelData.DAT", "sync ReelData.IDX",
-                              "sync ReelData.INF"}));
+                              "write ReelData.DAT", "write ReelData.INF", "write ReelData.IDX", "write ReelData.INF",
+                              "sync ReelData.DAT", "sync ReelData.IDX", "sync ReelData.INF"}));
     }
 
     // What open makes of the journal an edit of record 2 (deleted, 'b', to

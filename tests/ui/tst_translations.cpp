@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -240,6 +241,8 @@ private slots:
     void shippedTranslationsAreComplete_data();
     void shippedTranslationsAreComplete();
     void accessKeysDoNotClash_data();
+    void everyTabInSight_data();
+    void everyTabInSight();
     void accessKeysDoNotClash();
 };
 
@@ -579,6 +582,33 @@ void TestTranslations::accessKeysDoNotClash()
         found.removeIf([](const QString &c) { return c.startsWith(QLatin1String("f: ")) || c.startsWith(QLatin1String("p: ")); });
     found.removeDuplicates();
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1String("; "))));
+}
+
+void TestTranslations::everyTabInSight_data()
+{
+    accessKeysDoNotClash_data();
+}
+
+void TestTranslations::everyTabInSight()
+{
+    // Longer words must not hide a tab behind scroll buttons.
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    if (language != QLatin1String("en")) {
+        auto *t = new QTranslator(qApp);
+        QVERIFY(t->load(QStringLiteral(VONDLE_PROGRAM_DIR "/translations/vondle_") + language + QLatin1String(".qm")));
+        QCoreApplication::installTranslator(t);
+    }
+    WindowSet set;
+    QVERIFY(set.started);
+    QWidget *w = set.open(window);
+    QVERIFY(w);
+    QStringList hidden;
+    for (const QTabBar *bar : w->findChildren<QTabBar *>())
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->isVisibleTo(w) && !bar->rect().contains(bar->tabRect(i)))
+                hidden << bar->tabText(i);
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QLatin1String(", "))));
 }
 
 QTEST_MAIN(TestTranslations)
