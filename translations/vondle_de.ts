@@ -492,8 +492,8 @@ Fehler Nr. </translation>
         <translation>Filter:</translation>
     </message>
     <message>
-        <source>Filter by Index# or Label</source>
-        <translation>Nach Index-Nr. oder Beschriftung filtern</translation>
+        <source>Filter by Index#, Label or comments</source>
+        <translation>Nach Index-Nr., Beschriftung oder Kommentar filtern</translation>
     </message>
 </context>
 <context>
@@ -2443,6 +2443,22 @@ Es werden keine Bilder gezeigt oder geändert, bis sie repariert oder entfernt i
 </source>
         <translation>Die Beschreibung konnte nicht in die PDF-Datei geschrieben werden.<byte value="xd"/>
 </translation>
+    </message>
+    <message>
+        <source>The printer %1 is not accepting jobs.</source>
+        <translation>Der Drucker %1 nimmt keine Aufträge an.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped.</source>
+        <translation>Der Drucker %1 ist angehalten.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job.</source>
+        <translation>Der Drucker %1 hat den Auftrag nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>The printer %1 ended the job before it was printed.</source>
+        <translation>Der Drucker %1 hat den Auftrag beendet, bevor er gedruckt war.</translation>
     </message>
 </context>
 <context>

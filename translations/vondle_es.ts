@@ -492,8 +492,8 @@ Error n.º </translation>
         <translation>Filtro:</translation>
     </message>
     <message>
-        <source>Filter by Index# or Label</source>
-        <translation>Filtrar por n.º de índice o rótulo</translation>
+        <source>Filter by Index#, Label or comments</source>
+        <translation>Filtrar por n.º de índice, rótulo o comentarios</translation>
     </message>
 </context>
 <context>
@@ -2443,6 +2443,22 @@ No se muestra ni se cambia ninguna imagen hasta que se repare o se elimine.</tra
 </source>
         <translation>No se pudo escribir la descripción en el archivo PDF.<byte value="xd"/>
 </translation>
+    </message>
+    <message>
+        <source>The printer %1 is not accepting jobs.</source>
+        <translation>La impresora %1 no acepta trabajos.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped.</source>
+        <translation>La impresora %1 está detenida.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job.</source>
+        <translation>La impresora %1 no aceptó el trabajo.</translation>
+    </message>
+    <message>
+        <source>The printer %1 ended the job before it was printed.</source>
+        <translation>La impresora %1 terminó el trabajo antes de imprimirlo.</translation>
     </message>
 </context>
 <context>

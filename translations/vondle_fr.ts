@@ -492,8 +492,8 @@ Erreur n° </translation>
         <translation>Filtre :</translation>
     </message>
     <message>
-        <source>Filter by Index# or Label</source>
-        <translation>Filtrer par n° d&apos;index ou intitulé</translation>
+        <source>Filter by Index#, Label or comments</source>
+        <translation>Filtrer par n° d&apos;index, intitulé ou commentaires</translation>
     </message>
 </context>
 <context>
@@ -2443,6 +2443,22 @@ Aucune image n&apos;est affichée ni modifiée tant qu&apos;elle n&apos;est pas 
 </source>
         <translation>La description n&apos;a pas pu être écrite dans le fichier PDF.<byte value="xd"/>
 </translation>
+    </message>
+    <message>
+        <source>The printer %1 is not accepting jobs.</source>
+        <translation>L&apos;imprimante %1 n&apos;accepte pas de travaux.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is stopped.</source>
+        <translation>L&apos;imprimante %1 est arrêtée.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job.</source>
+        <translation>L&apos;imprimante %1 n&apos;a pas pris le travail.</translation>
+    </message>
+    <message>
+        <source>The printer %1 ended the job before it was printed.</source>
+        <translation>L&apos;imprimante %1 a mis fin au travail avant son impression.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry/jobprogressdialog.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -19,7 +20,8 @@ constexpr qint64 EventIntervalMs = 4;
 } // namespace
 
 JobProgressDialog::JobProgressDialog(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_returnTo(QApplication::activeWindow())
 {
     setObjectName(QStringLiteral("searchListingPrinter"));
     setWindowTitle(tr("Printing or Searching"));
@@ -122,6 +124,12 @@ void JobProgressDialog::activate()
     progressBar->setUpdatesEnabled(true);
     m_activated = false;
     QDialog::done(QDialog::Accepted);
+    // Without a window manager, or one that does not hand activation back, the
+    // window the job ran for stays inactive and its shortcuts (Delete in the
+    // list) do nothing.
+    if (m_returnTo && m_returnTo->isVisible()
+        && (!QApplication::activeWindow() || QApplication::activeWindow() == this))
+        m_returnTo->activateWindow();
 }
 
 void JobProgressDialog::cancel()

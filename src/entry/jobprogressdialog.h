@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QPointer>
 
 #include <functional>
 
@@ -53,6 +54,8 @@ private:
     void activate();
     void cancel();
 
+    // The window that was active before; it gets the keyboard back afterwards.
+    QPointer<QWidget> m_returnTo;
     float m_maxValue = 0.0f;
     bool m_cancel = false;
     bool m_running = false;

@@ -106,27 +106,65 @@ std::vector<int32_t> ImportCommit::updatedRecords() const
     return out;
 }
 
-DbResult undoImport(RecordStore &store, ImportUndo &undo)
+DbResult undoImport(RecordStore &store, ImportUndo &undo, ImportRedo *redo)
 {
+    ImportRedo again;
     RecordBatch batch(store);
     DbResult r = batch.begin();
-    for (const auto &[n, image] : undo.replaced)
+    QByteArray now;
+    for (const auto &[n, image] : undo.replaced) {
+        if (!r.ok())
+            break;
+        if (redo) {
+            r = store.retrieveRecord(now, n);
+            if (r.ok())
+                again.imported.emplace_back(n, now);
+        }
         if (r.ok())
             r = batch.replace(n, image.constData());
+    }
     for (int32_t n : undo.added) {
         if (!r.ok())
             break;
         // A tape the user deleted since is gone already.
         int16_t deleted = 0, modified = 0;
         r = store.retrieveStatus(deleted, modified, n);
-        if (r.ok() && deleted == 0)
+        if (r.ok() && deleted == 0) {
             r = batch.remove(n);
+            again.removed.push_back(n);
+        }
     }
     if (r.ok())
         r = batch.commit();
     else
         batch.abandon();
-    if (r.ok())
+    if (r.ok()) {
         undo = ImportUndo();
+        if (redo)
+            *redo = std::move(again);
+    }
+    return r;
+}
+
+DbResult redoImport(RecordStore &store, const ImportRedo &redo)
+{
+    RecordBatch batch(store);
+    DbResult r = batch.begin();
+    QByteArray image;
+    // A deleted record keeps its bytes until a purge; replacing it makes it live.
+    for (int32_t n : redo.removed) {
+        if (!r.ok())
+            break;
+        r = store.retrieveRecord(image, n);
+        if (r.ok())
+            r = batch.replace(n, image.constData());
+    }
+    for (const auto &[n, bytes] : redo.imported)
+        if (r.ok())
+            r = batch.replace(n, bytes.constData());
+    if (r.ok())
+        r = batch.commit();
+    else
+        batch.abandon();
     return r;
 }

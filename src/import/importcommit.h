@@ -56,7 +56,18 @@ private:
     QByteArray m_image;
 };
 
+// What puts a taken-back import in again: the added records its undo
+// deleted, and the images the updated records had before the undo.
+struct ImportRedo {
+    std::vector<int32_t> removed;
+    std::vector<std::pair<int32_t, QByteArray>> imported;
+};
+
 // Takes an import back as one batch: its added records deleted (unless the
 // user deleted them since), its updated records given their old images.
-// On success undo is emptied.
-DbResult undoImport(RecordStore &store, ImportUndo &undo);
+// On success undo is emptied and, when given, redo says how to put it back.
+DbResult undoImport(RecordStore &store, ImportUndo &undo, ImportRedo *redo = nullptr);
+// Puts a taken-back import in again as one batch, with the same record
+// numbers: the removed records live again as they were, the updated ones
+// given their imported images.
+DbResult redoImport(RecordStore &store, const ImportRedo &redo);

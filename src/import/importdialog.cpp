@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -85,8 +86,10 @@ void ImportDialog::buildUi()
     previewTable->setObjectName(QStringLiteral("previewTable"));
     previewTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     previewTable->setSelectionMode(QAbstractItemView::NoSelection);
-    // The field boxes take the keyboard one by one; the preview itself is one stop.
+    // The preview with its field boxes is one stop: the arrows move inside,
+    // Tab leaves, and a key opens the box of the column (eventFilter()).
     previewTable->setTabKeyNavigation(false);
+    previewTable->installEventFilter(this);
     previewTable->setWordWrap(false);
     previewTable->setAccessibleName(tr("Preview of the file"));
     previewTable->horizontalHeader()->setDefaultSectionSize(120);
@@ -181,6 +184,22 @@ void ImportDialog::buildUi()
     resize(fm.averageCharWidth() * 130, fm.height() * 36);
 }
 
+bool ImportDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == previewTable && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QModelIndex at = previewTable->currentIndex();
+        const bool opens = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter
+            || key->key() == Qt::Key_F4 || (key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier));
+        if (opens && at.isValid() && at.row() == 0 && at.column() < fieldOptions.size()) {
+            // The list takes the keys while open; the preview keeps the focus.
+            fieldOptions[at.column()]->showPopup();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void ImportDialog::readFailed()
 {
     m_context.prompter.message(this, QString(), m_session.errorString(), PromptIcon::Critical, PromptButtons::Ok);
@@ -236,10 +255,12 @@ void ImportDialog::rebuildPreview()
     previewTable->setHorizontalHeaderLabels(captions);
     QStringList lines{tr("Field")};
     fieldOptions.clear();
-    QWidget *previous = headerCheck;
     for (int c = 0; c < columns; ++c) {
         auto *box = new QComboBox(previewTable);
         box->setObjectName(QStringLiteral("fieldOptions_") + QString::number(c));
+        // Reached through the preview's cell, not as a stop of its own: a file
+        // of 300 columns would otherwise hold Tab for 300 presses.
+        box->setFocusPolicy(Qt::NoFocus);
         const QString name = c < names.size() && !names[c].trimmed().isEmpty()
             ? tr("Field of column %1, \"%2\"").arg(c + 1).arg(names[c].trimmed())
             : tr("Field of column %1").arg(c + 1);
@@ -247,19 +268,25 @@ void ImportDialog::rebuildPreview()
         for (int f = 0; f < ImportFieldCount; ++f)
             box->addItem(importFieldName(ImportField(f)));
         box->setCurrentIndex(int(m_session.mapping()[c]));
-        connect(box, &QComboBox::currentIndexChanged, this, [this, c](int f) {
+        // A screen reader hears the cell under the box: it says what the box does and holds.
+        auto *cell = new QTableWidgetItem;
+        cell->setData(Qt::AccessibleTextRole, name);
+        cell->setData(Qt::AccessibleDescriptionRole, box->currentText());
+        previewTable->setItem(0, c, cell);
+        connect(box, &QComboBox::currentIndexChanged, this, [this, c, box](int f) {
             if (f < 0 || m_filling)
                 return;
+            if (QTableWidgetItem *item = previewTable->item(0, c))
+                item->setData(Qt::AccessibleDescriptionRole, box->currentText());
             if (!m_session.setField(c, ImportField(f)))
                 readFailed();
             showPlan();
         });
         previewTable->setCellWidget(0, c, box);
-        setTabOrder(previous, box);
-        previous = box;
         fieldOptions.append(box);
     }
-    setTabOrder(previous, previewTable);
+    if (columns > 0 && !previewTable->currentIndex().isValid())
+        previewTable->setCurrentCell(0, 0);
     if (named) {
         lines.append(tr("Names"));
         for (int c = 0; c < columns && c < names.size(); ++c) {

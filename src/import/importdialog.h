@@ -61,6 +61,9 @@ public:
     // Esc and the title bar's close stop a running import instead of leaving it.
     void reject() override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildUi();
     void showSession();

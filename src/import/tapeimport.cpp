@@ -205,14 +205,7 @@ TapeRecord ImportPlan::tape(size_t i) const
 {
     const PlannedTape &p = lines[i];
     TapeRecord t;
-    t.blank = p.blank;
-    t.reelDiameter = p.reelDiameter;
-    t.speed = p.speed;
-    t.trackFormat = p.trackFormat;
-    t.tapeCondition = p.tapeCondition;
-    t.audioQuality = p.audioQuality;
-    t.recordingSources = p.recordingSources;
-    t.runningTime = p.runningTime;
+    static_cast<TapeFields &>(t) = p.values;
     const char *text = texts.at(p.text);
     t.indexNumber = fromCp1252(text, p.indexBytes);
     text += p.indexBytes;
@@ -375,14 +368,7 @@ void ImportPlanner::add(const DelimitedRecord &record)
         ++m_plan.substitutedLines;
     if (p.unstorable)
         ++m_plan.unstorableLines;
-    p.blank = tape.blank;
-    p.reelDiameter = tape.reelDiameter;
-    p.speed = tape.speed;
-    p.trackFormat = tape.trackFormat;
-    p.tapeCondition = tape.tapeCondition;
-    p.audioQuality = tape.audioQuality;
-    p.recordingSources = tape.recordingSources;
-    p.runningTime = tape.runningTime;
+    p.values = tape;
     // Checked above: each text fits its field and the code page.
     const QByteArray index = toCp1252(tape.indexNumber), label = toCp1252(tape.label), length = toCp1252(tape.length),
                      comments = toCp1252(tape.comments);

@@ -51,9 +51,7 @@ struct PlannedTape {
     bool unstorable = false;  // some character has no storable form at all
     int32_t existing = 0;     // the catalogue's tape with the same Index#, 0 when none
     int earlier = -1;         // the earlier line of the file with the same Index#
-    int16_t blank = 0, reelDiameter = -1, speed = -1, trackFormat = -1, tapeCondition = -1, audioQuality = -1;
-    uint16_t recordingSources = 0;
-    float runningTime = 0.0f;
+    TapeFields values;
     uint64_t text = 0; // where the texts start in the text store
     uint8_t indexBytes = 0, labelBytes = 0, lengthBytes = 0;
     uint16_t commentsBytes = 0;

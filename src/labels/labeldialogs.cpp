@@ -245,8 +245,16 @@ void LabelLayoutDialog::addRow(const LayoutField &f, int row)
         const char *names[]
             = {"fieldCombo_", "fontCombo_", "sizeSpin_", "boldCheck_", "italicCheck_", "sameLineCheck_", "alignCombo_"};
         for (int c = 0; c < 7; ++c)
-            if (QWidget *w = fieldsTable->cellWidget(r, c))
+            if (QWidget *w = fieldsTable->cellWidget(r, c)) {
                 w->setObjectName(QString::fromLatin1(names[c]) + n);
+                // A screen reader hears the cell under the control, so the cell is named for it.
+                QTableWidgetItem *cell = fieldsTable->item(r, c);
+                if (!cell) {
+                    cell = new QTableWidgetItem;
+                    fieldsTable->setItem(r, c, cell);
+                }
+                cell->setData(Qt::AccessibleTextRole, w->accessibleName());
+            }
     }
 }
 

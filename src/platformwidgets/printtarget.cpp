@@ -2,6 +2,7 @@
 #include "platformwidgets/printtarget.h"
 
 #include "platformwidgets/printerdevice.h"
+#include "platformwidgets/printqueue.h"
 #include "platformwidgets/prompter.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,21 @@ bool PrintTarget::open(Prompter &prompter, QWidget *parent, bool pdf, const QStr
 {
     if (!pdf && printerInstalled()) {
         m_printer = currentPrinter();
+        m_queue = m_printer->printerName();
+        const PrintQueueState queue = printQueueState(m_queue);
+        if (queue.known && (!queue.accepting || queue.stopped)) {
+            // Sent anyway, the job would be refused or sit unprinted with no word.
+            QString text = !queue.accepting
+                ? QCoreApplication::translate("PrintJob", "The printer %1 is not accepting jobs.").arg(m_queue)
+                : QCoreApplication::translate("PrintJob", "The printer %1 is stopped.").arg(m_queue);
+            if (!queue.message.isEmpty())
+                text += QStringLiteral("\r\n") + queue.message;
+            prompter.message(parent, QString(), text, PromptIcon::Critical, PromptButtons::Ok);
+            m_printer.reset();
+            m_queue.clear();
+            return false;
+        }
+        m_jobBefore = newestPrintJob(m_queue);
         return true;
     }
     SaveFileRequest ask;
@@ -55,8 +71,20 @@ bool PrintTarget::commit(Prompter &prompter, QWidget *parent, bool finished, con
     };
     if (!finished)
         return fail();
-    if (!m_partial)
+    if (!m_partial) {
+        // A short wait lets a queue that ends the job at once say so.
+        const SentJobState job = sentJobState(m_queue, m_jobBefore, 1500);
+        if (job == SentJobState::Missing || job == SentJobState::Ended) {
+            const QString why = job == SentJobState::Missing
+                ? QCoreApplication::translate("PrintJob", "The printer %1 did not take the job.").arg(m_queue)
+                : QCoreApplication::translate("PrintJob", "The printer %1 ended the job before it was printed.")
+                      .arg(m_queue);
+            prompter.message(parent, QString(), printFailed + QStringLiteral("\r\n") + why, PromptIcon::Critical,
+                             PromptButtons::Ok);
+            return false;
+        }
         return true;
+    }
     // The temporary file is private (0600); the PDF gets what any new file
     // gets under the umask, or keeps the mode of the file it replaces.
     const QByteArray to = QFile::encodeName(m_target);

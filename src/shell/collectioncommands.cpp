@@ -120,8 +120,9 @@ CollectionCommands::CollectionCommands(Workspace &space, TapeCommands &tapes, QM
     connect(m_restoreAction, &QAction::triggered, this, &CollectionCommands::restore);
     connect(m_statisticsAction, &QAction::triggered, this, &CollectionCommands::statistics);
     connect(&space, &Workspace::exportable, this, &CollectionCommands::setExportEnabled);
-    // After the import's own handler: the window's undo hears of an import once it is done.
-    tapes.takeImportUndo(m_importAction, m_undoImportAction);
+    // One Ctrl+Z for the window walks the history, the import in it; the
+    // import's menu entry still shows the key.
+    m_undoImportAction->setShortcutContext(Qt::WidgetShortcut);
 }
 
 CollectionCommands::~CollectionCommands() = default;
@@ -290,25 +291,37 @@ void CollectionCommands::import()
             if (ctx.store.retrieveRecordPart(image.data(), TapeHeadBytes, n).ok())
                 model->appendBulk(image.constData(), n, RowForm::Added);
         model->endBulk();
-        m_lastImport = dialog.importUndo();
+        auto step = std::make_shared<ImportStep>();
+        step->undo = dialog.importUndo();
+        m_lastImport = step;
+        m_tapes.noteImport([this, step] { return takeBack(*step); }, [this, step] { return putBack(*step); });
     }
-    m_undoImportAction->setEnabled(!m_lastImport.empty());
+    m_undoImportAction->setEnabled(m_lastImport && m_lastImport->applied);
     m_space.showSearchResult();
     m_space.updateStatusCounts();
 }
 
 void CollectionCommands::undoImport()
 {
+    if (m_lastImport)
+        takeBack(*m_lastImport);
+}
+
+bool CollectionCommands::takeBack(ImportStep &step)
+{
     AppContext &ctx = m_space.ctx;
-    if (m_lastImport.empty())
-        return;
-    const std::unordered_set<int32_t> gone(m_lastImport.added.begin(), m_lastImport.added.end());
+    // Taken back from its menu entry already: the history has nothing left to do.
+    if (!step.applied)
+        return true;
+    const std::unordered_set<int32_t> gone(step.undo.added.begin(), step.undo.added.end());
     std::vector<int32_t> restored;
-    for (const auto &r : m_lastImport.replaced)
+    for (const auto &r : step.undo.replaced)
         restored.push_back(r.first);
     // One batch: all of it is taken back, or (after Cancel) none of it.
-    const DbResult r = dbRetry(ctx.prompter, m_space.window, [&] { return ::undoImport(ctx.store, m_lastImport); });
+    ImportUndo undo = step.undo;
+    const DbResult r = dbRetry(ctx.prompter, m_space.window, [&] { return ::undoImport(ctx.store, undo, &step.redo); });
     if (r.ok()) {
+        step.applied = false;
         TapeListModel *model = m_space.list->tapeModel();
         // The list keeps its other rows in their order.
         model->removeRecords([&](int32_t n) { return gone.count(n) != 0; });
@@ -320,7 +333,41 @@ void CollectionCommands::undoImport()
                 model->updateRow(tape, n, RowForm::Updated);
             }
     }
-    m_undoImportAction->setEnabled(!m_lastImport.empty());
+    importChanged();
+    return r.ok();
+}
+
+bool CollectionCommands::putBack(ImportStep &step)
+{
+    AppContext &ctx = m_space.ctx;
+    if (step.applied)
+        return true;
+    const DbResult r = dbRetry(ctx.prompter, m_space.window, [&] { return redoImport(ctx.store, step.redo); });
+    if (r.ok()) {
+        step.applied = true;
+        TapeListModel *model = m_space.list->tapeModel();
+        QByteArray image(TapeRecordLength, ' ');
+        TapeRecord tape;
+        for (const auto &[n, bytes] : step.redo.imported)
+            if (model->findRecord(n) >= 0) {
+                decodeTapeRecord(bytes.constData(), tape);
+                model->updateRow(tape, n, RowForm::Updated);
+            }
+        model->beginBulk();
+        model->reserveBulk(size_t(model->allCount()) + step.redo.removed.size());
+        for (int32_t n : step.redo.removed)
+            if (ctx.store.retrieveRecordPart(image.data(), TapeHeadBytes, n).ok())
+                model->appendBulk(image.constData(), n, RowForm::Added);
+        model->endBulk();
+        step.redo = ImportRedo();
+    }
+    importChanged();
+    return r.ok();
+}
+
+void CollectionCommands::importChanged()
+{
+    m_undoImportAction->setEnabled(m_lastImport && m_lastImport->applied);
     // The deleted-tapes window reads the store afresh.
     m_tapes.unloadDeletedWindow();
     m_tapes.loadDeletedWindow();
@@ -421,7 +468,7 @@ void CollectionCommands::restore()
     // The windows that show tapes let go of them before the files change.
     m_tapes.unloadSearch();
     m_tapes.unloadDeletedWindow();
-    m_lastImport = ImportUndo();
+    m_lastImport.reset();
     m_undoImportAction->setEnabled(false);
     m_tapes.forgetHistory();
     ctx.store.close();

@@ -77,8 +77,18 @@ private:
         *m_undoImportAction, *m_backUpAction, *m_restoreAction, *m_statisticsAction;
     ExportDialog *m_exportDialog = nullptr;
     StatisticsWindow *m_statisticsWindow = nullptr;
-    // What the last import added and changed, for its undo.
-    ImportUndo m_lastImport;
+    // An import on the history: what takes it back, what puts it in again,
+    // and which of the two it needs now.
+    struct ImportStep {
+        ImportUndo undo;
+        ImportRedo redo;
+        bool applied = true;
+    };
+    bool takeBack(ImportStep &step);
+    bool putBack(ImportStep &step);
+    void importChanged();
+    // The last import, for its menu entry.
+    std::shared_ptr<ImportStep> m_lastImport;
     std::unique_ptr<FileLayer> m_fileLayer;
     bool m_usable = true;
 };

@@ -6,6 +6,7 @@
 #include "catalogue/tapestore.h"
 #include "cataloguewidgets/dberrorbox.h"
 #include "cataloguewidgets/tapelist.h"
+#include "filter/quickfilter.h"
 #include "platformwidgets/controls.h"
 #include "platformwidgets/windowplacement.h"
 #include "prefs/appcontext.h"
@@ -19,6 +20,39 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// The main list's rule: every word somewhere in the Index#, the Label or the comments.
+bool filterMatches(const QuickFilter &filter, RecordStore &store, int32_t record, QByteArrayView index,
+                   QByteArrayView label)
+{
+    if (filter.unmatchable())
+        return false;
+    std::vector<char> found(size_t(filter.wordCount()), 0);
+    auto allFound = [&] { return std::all_of(found.begin(), found.end(), [](char f) { return f != 0; }); };
+    std::string text;
+    QuickFilter::foldInto(text, index.data(), size_t(index.size()));
+    // A word cannot run from the Index# on into the Label.
+    text.push_back('\x01');
+    QuickFilter::foldInto(text, label.data(), size_t(label.size()));
+    filter.markFound(text, found);
+    if (allFound())
+        return true;
+    const char *image = nullptr;
+    if (store.recordLength() < TapeRecordLength || !store.retrieveRecordView(image, record).ok())
+        return false;
+    text.clear();
+    const char *comments = image + TapeOffsets::comments;
+    QuickFilter::foldInto(text, comments, paddedLength(comments, CommentsWidth));
+    filter.markFound(text, found);
+    return allFound();
+}
+
+} // namespace
 
 DeletedTapesWindow::DeletedTapesWindow(AppContext &ctx, TapeList *mainList, QWidget *parent)
     : QDialog(parent,
@@ -37,7 +71,7 @@ DeletedTapesWindow::DeletedTapesWindow(AppContext &ctx, TapeList *mainList, QWid
     filterEdit = new QLineEdit(this);
     filterEdit->setObjectName(QStringLiteral("filterEdit"));
     filterEdit->setClearButtonEnabled(true);
-    filterEdit->setPlaceholderText(tr("Filter by Index# or Label"));
+    filterEdit->setPlaceholderText(tr("Filter by Index#, Label or comments"));
     filterLabel->setBuddy(filterEdit);
     filterRow->addWidget(filterLabel);
     filterRow->addWidget(filterEdit, 1);
@@ -79,13 +113,13 @@ DeletedTapesWindow::DeletedTapesWindow(AppContext &ctx, TapeList *mainList, QWid
     connect(undeleteButton, &QPushButton::clicked, this, &DeletedTapesWindow::onUndelete);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::hide);
     connect(filterEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (text.isEmpty()) {
+        auto filter = std::make_shared<QuickFilter>(text);
+        if (filter->isEmpty()) {
             tapeList->clearRowFilter();
         } else {
-            const QString folded = text.toCaseFolded();
-            tapeList->setRowFilter([folded](const ListedTape &, QByteArrayView index, QByteArrayView label) {
-                return fromCp1252(index.data(), int(index.size())).toCaseFolded().contains(folded)
-                    || fromCp1252(label.data(), int(label.size())).toCaseFolded().contains(folded);
+            RecordStore *store = &m_ctx.store;
+            tapeList->setRowFilter([filter, store](const ListedTape &tape, QByteArrayView index, QByteArrayView label) {
+                return filterMatches(*filter, *store, tape.recordNumber, index, label);
             });
         }
         onHighlightChanged();

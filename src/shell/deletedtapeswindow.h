@@ -29,7 +29,7 @@ public:
 
     QPushButton *viewButton = nullptr, *undeleteButton = nullptr, *closeButton = nullptr, *helpButton = nullptr;
     TapeList *tapeList = nullptr;
-    // Shows only the rows whose Index# or Label holds its text.
+    // Shows only the rows holding each of its words in the Index#, Label or comments.
     QLineEdit *filterEdit = nullptr;
     QLabel *statusLabel = nullptr;
     // Brings back the selected tapes; unset, the window does it itself.

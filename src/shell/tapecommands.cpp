@@ -59,7 +59,7 @@ public:
             m_made = false;
             return;
         }
-        // Without a way back (an import), the step is gone once taken back.
+        // Without a way back, the step is gone once taken back.
         check(m_redo && m_redo());
     }
 
@@ -203,26 +203,9 @@ TapeCommands::TapeCommands(Workspace &space, QMenu *tapesMenu, QWidget *buttonsP
 
 TapeCommands::~TapeCommands() = default;
 
-void TapeCommands::takeImportUndo(QAction *importAction, QAction *undoImportAction)
+void TapeCommands::noteImport(std::function<bool()> undo, std::function<bool()> redo)
 {
-    m_undoImport = undoImportAction;
-    // One Ctrl+Z for the window walks the history, the import in it; the
-    // import's menu entry still shows the key.
-    undoImportAction->setShortcutContext(Qt::WidgetShortcut);
-    // Connected after the import's own handler, so it runs once the import is done.
-    connect(importAction, &QAction::triggered, this, [this] {
-        if (!m_undoImport->isEnabled())
-            return;
-        // The import keeps its own undo of the last import only; taken back
-        // from its menu entry, an earlier one in the history has nothing left to do.
-        noteChange(tr("Import"),
-                   [this] {
-                       if (m_undoImport->isEnabled())
-                           m_undoImport->trigger();
-                       return true;
-                   },
-                   {});
-    });
+    noteChange(tr("Import"), std::move(undo), std::move(redo));
 }
 
 void TapeCommands::setTapeCommandsEnabled(bool on)

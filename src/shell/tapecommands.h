@@ -36,8 +36,8 @@ public:
     TapeCommands(Workspace &space, QMenu *tapesMenu, QWidget *buttonsParent, QHBoxLayout *buttonsRow);
     ~TapeCommands() override;
 
-    // The window's Ctrl+Z also takes back the last import, through its menu entry.
-    void takeImportUndo(QAction *importAction, QAction *undoImportAction);
+    // Puts an import on the history (it is done already).
+    void noteImport(std::function<bool()> undo, std::function<bool()> redo);
 
     void add();
     void view();
@@ -109,7 +109,6 @@ private:
     QAction *m_add, *m_view, *m_edit, *m_delete, *m_undelete, *m_bulkEdit, *m_rule, *m_search, *m_loadAll;
     QAction *m_undo, *m_redo, *m_historyRule;
     QPushButton *m_addButton, *m_viewButton, *m_editButton, *m_searchButton, *m_loadAllButton;
-    QAction *m_undoImport = nullptr;
     QMenu *m_savedMenu;
     QList<QAction *> m_popupActions;
     std::unique_ptr<SavedSearchList> m_savedSearches;

@@ -4,10 +4,13 @@
 #include "catalogue/tapestore.h"
 #include "store/recordstore.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 
 #include <cerrno>
+#include <csignal>
 #include <grp.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,5 +98,58 @@ QByteArray runUnprivileged(const std::function<QByteArray()> &fn)
     ::close(fds[0]);
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? got : QByteArrayLiteral("<child failed>");
+}
+
+QByteArray runWithWatchdog(const std::function<QByteArray()> &fn, int seconds)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return QByteArrayLiteral("<child failed>");
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return QByteArrayLiteral("<child failed>");
+    }
+    if (pid == 0) {
+        ::close(fds[0]);
+        const QByteArray out = fn();
+        qsizetype done = 0;
+        while (done < out.size()) {
+            const ssize_t w = ::write(fds[1], out.constData() + done, size_t(out.size() - done));
+            if (w <= 0)
+                ::_exit(4);
+            done += w;
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    QByteArray got;
+    bool hung = false;
+    const QDeadlineTimer deadline{std::chrono::seconds(seconds)};
+    char buf[4096];
+    for (;;) {
+        pollfd p{fds[0], POLLIN, 0};
+        const int ready = ::poll(&p, 1, int(qMax<qint64>(0, deadline.remainingTime())));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready == 0) {
+            hung = true;
+            ::kill(pid, SIGKILL);
+            break;
+        }
+        const ssize_t r = ::read(fds[0], buf, sizeof buf);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        got.append(buf, r);
+    }
+    ::close(fds[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
+    if (hung)
+        return QByteArrayLiteral("<hung>");
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? got : QByteArrayLiteral("<child failed>");
 }

@@ -28,3 +28,9 @@ bool runningAsRoot();
 // suite runs as root, as itself otherwise, and returns what fn returned, or
 // "<child failed>". Folders the child must reach need modes that let it in.
 QByteArray runUnprivileged(const std::function<QByteArray()> &fn);
+
+// Runs fn in a forked child and returns what it returned, or "<hung>" when it
+// has not finished within the given seconds (the child is then killed), or
+// "<child failed>". A guard for calls that could block for ever, with no
+// claim on how fast they are.
+QByteArray runWithWatchdog(const std::function<QByteArray()> &fn, int seconds);

@@ -12,6 +12,8 @@
 #include "support/scriptedprompter.h"
 #include "testutil.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -140,6 +143,81 @@ private slots:
         QCOMPARE(mainList(*env.w)->count(), 1);
         QCOMPARE(mainList(*env.w)->textAt(0, 5), QStringLiteral("Kept"));
         QVERIFY(!mainAction(*env.w, "undoImportAction")->isEnabled());
+
+        // Redo puts the same tapes in again under the same record numbers.
+        QCOMPARE(mainAction(*env.w, "redoAction")->text(), QStringLiteral("Redo Import"));
+        mainAction(*env.w, "redoAction")->trigger();
+        QCOMPARE(env.w->store().recordCount(NonDeleted), 2);
+        QCOMPARE(env.w->store().recordCount(Total), 2);
+        QVERIFY(retrieveTape(env.w->store(), t, 1).ok());
+        QCOMPARE(t.label, QStringLiteral("Changed"));
+        QVERIFY(retrieveTape(env.w->store(), t, 2).ok());
+        QCOMPARE(t.indexNumber, QStringLiteral("NEW-1"));
+        QCOMPARE(t.label, QStringLiteral("Added"));
+        labels.clear();
+        for (int i = 0; i < mainList(*env.w)->count(); ++i)
+            labels << mainList(*env.w)->textAt(i, 5);
+        labels.sort();
+        QCOMPARE(labels, (QStringList{"Added", "Changed"}));
+        QCOMPARE(env.w->tapeCommands().deletedWindow()->tapeList->count(), 0);
+        QVERIFY(mainAction(*env.w, "undoImportAction")->isEnabled());
+
+        // Taken back from its own menu entry, the history's step still puts it in again.
+        mainAction(*env.w, "undoImportAction")->trigger();
+        QCOMPARE(env.w->store().recordCount(NonDeleted), 1);
+        mainAction(*env.w, "undoAction")->trigger();
+        QCOMPARE(env.w->store().recordCount(NonDeleted), 1);
+        mainAction(*env.w, "redoAction")->trigger();
+        QCOMPARE(env.w->store().recordCount(NonDeleted), 2);
+        QCOMPARE(mainList(*env.w)->count(), 2);
+    }
+
+    void preview_isOneStopAndOpensTheColumnsField()
+    {
+        Env env;
+        env.prompter.answerFile(env.file(kList));
+        QStringList focus;
+        bool popupShown = false;
+        QString chosen, cellName, cellField;
+        whenModal<ImportDialog>([&](ImportDialog *d) {
+            auto focusName
+                = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+            d->activateWindow();
+            if (!QTest::qWaitForWindowActive(d))
+                return;
+            d->headerCheck->setFocus();
+            auto press = [&](int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), mods);
+                focus << focusName();
+            };
+            press(Qt::Key_Tab);
+            // Inside, the arrows walk the columns' field boxes; Space opens one.
+            press(Qt::Key_Right);
+            press(Qt::Key_Right);
+            press(Qt::Key_Right);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            popupShown = d->fieldOptions[3]->view()->isVisible();
+            QTest::keyClick(d->fieldOptions[3]->view(), Qt::Key_Down);
+            QTest::keyClick(d->fieldOptions[3]->view(), Qt::Key_Return);
+            chosen = d->fieldOptions[3]->currentText();
+            QAccessibleInterface *table = QAccessible::queryAccessibleInterface(d->previewTable);
+            QAccessibleInterface *cell = table->tableInterface()->cellAt(0, 3);
+            cellName = cell->text(QAccessible::Name);
+            cellField = cell->text(QAccessible::Description);
+            focus << focusName();
+            press(Qt::Key_Tab);
+            press(Qt::Key_Tab, Qt::ShiftModifier);
+            d->cancelButton->click();
+        });
+        mainAction(*env.w, "importAction")->trigger();
+        // One Tab in, arrows inside, one Tab out to the next control, Shift+Tab back.
+        QCOMPARE(focus,
+                 (QStringList{"previewTable", "previewTable", "previewTable", "previewTable", "previewTable",
+                              "problemList", "previewTable"}));
+        QVERIFY(popupShown);
+        QCOMPARE(chosen, QStringLiteral("Comments"));
+        QCOMPARE(cellName, QStringLiteral("Field of column 4, \"Label\""));
+        QCOMPARE(cellField, QStringLiteral("Comments"));
     }
 
     void cancel_addsNothing()

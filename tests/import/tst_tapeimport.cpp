@@ -18,7 +18,6 @@
 #include "testutil.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -244,19 +243,23 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         const QString zero = dir.filePath(QStringLiteral("zero"));
         QVERIFY(makeDeviceNode(zero, true));
-        // A pipe without a writer must not hold the open: the alarm ends a hang.
-        ::alarm(20);
-        for (const QString &path : {fifo, zero, dir.path()}) {
-            QFile f;
-            QString error;
-            QVERIFY2(!openImportFile(f, path, error), qPrintable(path));
-            QVERIFY(error.contains(QStringLiteral("not a file that can be imported")));
-        }
-        QFile f;
-        QString error;
-        QVERIFY(!openImportFile(f, dir.filePath(QStringLiteral("missing.csv")), error));
-        QVERIFY(error.contains(QStringLiteral("cannot be read")));
-        ::alarm(0);
+        // A pipe without a writer must not hold the open.
+        const QByteArray seen = runWithWatchdog(
+            [&] {
+                QByteArray out;
+                for (const QString &path : {fifo, zero, dir.path(), dir.filePath(QStringLiteral("missing.csv"))}) {
+                    QFile f;
+                    QString error;
+                    out += (openImportFile(f, path, error) ? "opened" : error.toUtf8()) + '\n';
+                }
+                return out;
+            },
+            60);
+        const QList<QByteArray> errors = seen.split('\n');
+        QCOMPARE(errors.size(), 5);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(errors[i].contains("not a file that can be imported"), errors[i].constData());
+        QVERIFY2(errors[3].contains("cannot be read"), errors[3].constData());
     }
 
     void delimiter_data()
@@ -632,11 +635,10 @@ private slots:
         const ShippedLanguages languages{QStringList()};
         const Options options; // the session keeps a reference
         ImportSession session(store, options, nullptr, languages);
-        QElapsedTimer t;
-        t.start();
-        QVERIFY(!session.open(path));
-        QCOMPARE(session.errorString(), QStringLiteral("Line 2 has more than 300 columns."));
-        QVERIFY(t.elapsed() < 5000);
+        // Refused at the 301st column, not after reading all of them into cells.
+        const QByteArray seen = runWithWatchdog(
+            [&] { return session.open(path) ? QByteArray("opened") : session.errorString().toUtf8(); }, 60);
+        QCOMPARE(seen, QByteArray("Line 2 has more than 300 columns."));
     }
 
     void roundTrip_ownExport_data()

@@ -168,6 +168,19 @@ private slots:
         QCOMPARE(env.main->store().recordCount(NonDeleted), 1);
     }
 
+    void deleteKey_worksAfterLoadAll()
+    {
+        Env env(Tapes);
+        env.click(QStringLiteral("R2"));
+        // Load All's progress window comes and goes; the list keeps its keys.
+        env.main->tapeCommands().loadAll();
+        QTRY_COMPARE(QApplication::activeWindow(), env.main.get());
+        env.click(QStringLiteral("R3"));
+        QTest::keyClick(env.list(), Qt::Key_Delete);
+        QCOMPARE(env.shown(), (QStringList{"R1", "R2", "X9"}));
+        QCOMPARE(env.deleted(3), int16_t(-1));
+    }
+
     void undeleteSeveral_inTheDeletedWindow()
     {
         Env env(Tapes, {1, 2, 3});
@@ -179,6 +192,10 @@ private slots:
             w->filterEdit->setText(QStringLiteral("R2"));
             QCOMPARE(w->tapeList->count(), 1);
             QCOMPARE(w->tapeList->textAt(0, 0), QStringLiteral("R2"));
+            // Comments count too, one word there and another in the Index#.
+            w->filterEdit->setText(QStringLiteral("r1 FM"));
+            QCOMPARE(w->tapeList->count(), 1);
+            QCOMPARE(w->tapeList->textAt(0, 0), QStringLiteral("R1"));
             w->filterEdit->clear();
             QCOMPARE(w->tapeList->count(), 3);
             w->tapeList->setFocus();

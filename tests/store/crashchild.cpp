@@ -3,6 +3,7 @@
 // "B <op>" before and "A" after each one, so that a parent that kills this
 // process (through the store's crash hook) knows what was acknowledged.
 #include "files/fileio.h"
+#include "store/recordbatch.h"
 #include "store/recordstore.h"
 
 #include <QByteArray>
@@ -90,6 +91,21 @@ int main(int argc, char **argv)
         case 'd': r = store.deleteRecord(n); break;
         case 'u': r = store.undeleteRecord(n); break;
         case 'p': r = store.purge(); break;
+        case 'b': {
+            // A batch: record n replaced, one record added and removed again.
+            const QByteArray image(length, step[std::strlen(step) - 1]);
+            RecordBatch batch(store);
+            r = batch.begin();
+            if (r.ok())
+                r = batch.replace(n, image.constData());
+            if (r.ok())
+                r = batch.add(image.constData(), added);
+            if (r.ok())
+                r = batch.remove(added);
+            if (r.ok())
+                r = batch.commit();
+            break;
+        }
         default: return 2;
         }
         if (!r.ok())

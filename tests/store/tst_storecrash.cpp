@@ -34,7 +34,10 @@ void apply(Model &m, const QString &step)
         m[size_t(n - 1)] = {m[size_t(n - 1)].content, -1, 0};
     else if (op == QLatin1Char('u'))
         m[size_t(n - 1)] = {m[size_t(n - 1)].content, 0, 0};
-    else if (op == QLatin1Char('p')) {
+    else if (op == QLatin1Char('b')) {
+        m[size_t(n - 1)] = {step.back().toLatin1(), 0, -1};
+        m.push_back({step.back().toLatin1(), -1, 0});
+    } else if (op == QLatin1Char('p')) {
         Model kept;
         for (const Slot &s : m)
             if (s.deleted == 0)
@@ -199,7 +202,8 @@ private slots:
         const QStringList script
             = {QStringLiteral("a:f"),   QStringLiteral("a:g"),   QStringLiteral("d:1"), QStringLiteral("u:2"),
                QStringLiteral("s:3:C"), QStringLiteral("d:6"),   QStringLiteral("p"),   QStringLiteral("a:h"),
-               QStringLiteral("d:2"),   QStringLiteral("s:1:A"), QStringLiteral("p"),   QStringLiteral("a:i")};
+               QStringLiteral("d:2"),   QStringLiteral("s:1:A"), QStringLiteral("p"),   QStringLiteral("a:i"),
+               QStringLiteral("b:2:J")};
         int points = 0, recoveryPoints = 0;
         bool crashedInPurge = false;
         for (int k = 1;; ++k) {

@@ -5,6 +5,7 @@
 #include "shell/accessibility.h"
 #include "windowset.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QTabWidget>
 #include <QtTest>
@@ -52,6 +53,26 @@ QString describe(QAccessibleInterface *i)
         + QLatin1String(" (role 0x") + QString::number(int(i->role()), 16) + QLatin1Char(')');
 }
 
+// A control placed in a table's cell reaches a screen reader as that cell,
+// so the cell must say what the control is.
+void unnamedCellControls(QAccessibleInterface *table, QStringList &out)
+{
+    auto *view = qobject_cast<QAbstractItemView *>(table->object());
+    QAccessibleTableInterface *cells = table->tableInterface();
+    if (!view || !cells || !view->model())
+        return;
+    const QAbstractItemModel *model = view->model();
+    for (int r = 0; r < model->rowCount(view->rootIndex()); ++r)
+        for (int c = 0; c < model->columnCount(view->rootIndex()); ++c) {
+            QWidget *w = view->indexWidget(model->index(r, c, view->rootIndex()));
+            if (!w)
+                continue;
+            QAccessibleInterface *cell = cells->cellAt(r, c);
+            if (!cell || cell->text(QAccessible::Name).trimmed().isEmpty())
+                out << w->objectName() + QLatin1String(" (in a cell without a name)");
+        }
+}
+
 void unnamedControls(QAccessibleInterface *parent, QStringList &out)
 {
     for (int k = 0; k < parent->childCount(); ++k) {
@@ -70,6 +91,8 @@ void unnamedControls(QAccessibleInterface *parent, QStringList &out)
             out << describe(c);
         if (!holdsData(c->role()))
             unnamedControls(c, out);
+        else if (c->role() == QAccessible::Table)
+            unnamedCellControls(c, out);
     }
 }
 
