@@ -72,7 +72,9 @@ ListedTape decodeListedTape(const char *head, int32_t recordNumber, RowForm form
     t.lengthTextLength = uint8_t(length.size());
     t.labelLength = uint8_t(label.size());
     std::memcpy(texts, index.data(), size_t(index.size()));
-    std::memcpy(texts + index.size(), length.data(), size_t(length.size()));
+    // An added row's length is a null view: memcpy may not be given its pointer.
+    if (!length.isEmpty())
+        std::memcpy(texts + index.size(), length.data(), size_t(length.size()));
     std::memcpy(texts + index.size() + length.size(), label.data(), size_t(label.size()));
     t.lengthFeet = roundToInt32(fieldValue(typed));
     return t;

@@ -354,8 +354,7 @@ void TapeListModel::sortRows()
 void TapeListModel::sortByText(std::vector<uint32_t> &order) const
 {
     // Sorted a chunk at a time by keys that compare as plain bytes, then the
-    // sorted chunks merged comparing the texts themselves: only one chunk's
-    // keys are held at a time. A key keeps the eight bytes from where the
+    // sorted chunks merged: only one chunk's keys are held at a time. A key keeps the eight bytes from where the
     // chunk's keys first differ, and the texts are compared only on a tie.
     // Equal texts keep the rows' order either way.
     const bool ascending = m_sortOrder == Qt::AscendingOrder;
@@ -398,14 +397,58 @@ void TapeListModel::sortByText(std::vector<uint32_t> &order) const
             order[i] = keys[i - from].place;
     }
     keys = {};
-    const auto before = [&](uint32_t a, uint32_t b) {
-        const int c = compareNatural(sortText(m_rows[a]), sortText(m_rows[b]));
-        return ascending ? c < 0 : c > 0;
+    if (n <= ChunkRows)
+        return;
+    // All chunks merged in one pass: each chunk's front row holds its key,
+    // made once, and a heap picks the first of them; on equal texts the
+    // earlier chunk's row goes first.
+    struct Front {
+        size_t at, end;
+        int length;
+        uint8_t key[2 * LabelWidth + 1];
     };
-    for (size_t width = ChunkRows; width < n; width *= 2)
-        for (size_t lo = 0; lo + width < n; lo += 2 * width)
-            std::inplace_merge(order.begin() + qsizetype(lo), order.begin() + qsizetype(lo + width),
-                               order.begin() + qsizetype(std::min(n, lo + 2 * width)), before);
+    std::vector<Front> fronts;
+    for (size_t from = 0; from < n; from += ChunkRows)
+        fronts.push_back({from, std::min(n, from + ChunkRows), 0, {}});
+    // The rows are met in no order: the next ones are fetched ahead, the row
+    // first and its texts once the row is likely in.
+    const auto load = [&](Front &f) {
+        if (f.at + 16 < f.end)
+            __builtin_prefetch(&m_rows[order[f.at + 16]]);
+        if (f.at + 8 < f.end)
+            __builtin_prefetch(textsOf(m_rows[order[f.at + 8]]));
+        f.length = naturalSortKey(sortText(m_rows[order[f.at]]), f.key);
+    };
+    // True when chunk b's front goes before chunk a's: the heap's top is the first.
+    const auto after = [&](size_t a, size_t b) {
+        const Front &fa = fronts[a], &fb = fronts[b];
+        int c = std::memcmp(fa.key, fb.key, size_t(std::min(fa.length, fb.length)));
+        if (c == 0)
+            c = fa.length == fb.length ? 0 : (fa.length < fb.length ? -1 : 1);
+        if (c != 0)
+            return ascending ? c > 0 : c < 0;
+        return a > b;
+    };
+    std::vector<size_t> heap;
+    for (size_t k = 0; k < fronts.size(); ++k) {
+        load(fronts[k]);
+        heap.push_back(k);
+    }
+    std::make_heap(heap.begin(), heap.end(), after);
+    std::vector<uint32_t> merged;
+    merged.reserve(n);
+    while (!heap.empty()) {
+        std::pop_heap(heap.begin(), heap.end(), after);
+        Front &f = fronts[heap.back()];
+        merged.push_back(order[f.at]);
+        if (++f.at < f.end) {
+            load(f);
+            std::push_heap(heap.begin(), heap.end(), after);
+        } else {
+            heap.pop_back();
+        }
+    }
+    order.swap(merged);
 }
 
 void TapeListModel::forEachRow(

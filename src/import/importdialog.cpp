@@ -282,7 +282,12 @@ void ImportDialog::rebuildPreview()
                 readFailed();
             showPlan();
         });
-        previewTable->setCellWidget(0, c, box);
+        // A margin around the box lets the preview's frame of its current cell show.
+        auto *holder = new QWidget(previewTable);
+        auto *around = new QHBoxLayout(holder);
+        around->setContentsMargins(3, 3, 3, 3);
+        around->addWidget(box);
+        previewTable->setCellWidget(0, c, holder);
         fieldOptions.append(box);
     }
     if (columns > 0 && !previewTable->currentIndex().isValid())
@@ -303,6 +308,7 @@ void ImportDialog::rebuildPreview()
             previewTable->setItem(1 + named + r, c, new QTableWidgetItem(rows[r].fields[c]));
     }
     previewTable->setVerticalHeaderLabels(lines);
+    previewTable->resizeRowToContents(0);
 }
 
 void ImportDialog::showPlan()

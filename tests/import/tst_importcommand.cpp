@@ -5,6 +5,7 @@
 #include "modaldriver.h"
 #include "platform/appfolder.h"
 #include "platform/settings.h"
+#include "shell/accessibility.h"
 #include "shell/deletedtapeswindow.h"
 #include "shell/mainwindow.h"
 #include "shell/tapecommands.h"
@@ -179,6 +180,8 @@ private slots:
         QStringList focus;
         bool popupShown = false;
         QString chosen, cellName, cellField;
+        QStringList boxNames;
+        installAccessibility(); // as the program does at start-up
         whenModal<ImportDialog>([&](ImportDialog *d) {
             auto focusName
                 = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
@@ -203,6 +206,8 @@ private slots:
             QAccessibleInterface *table = QAccessible::queryAccessibleInterface(d->previewTable);
             QAccessibleInterface *cell = table->tableInterface()->cellAt(0, 3);
             cellName = cell->text(QAccessible::Name);
+            boxNames << QAccessible::queryAccessibleInterface(d->encodingOptions)->text(QAccessible::Name)
+                     << QAccessible::queryAccessibleInterface(d->delimiterOptions)->text(QAccessible::Name);
             cellField = cell->text(QAccessible::Description);
             focus << focusName();
             press(Qt::Key_Tab);
@@ -218,6 +223,8 @@ private slots:
         QCOMPARE(chosen, QStringLiteral("Comments"));
         QCOMPARE(cellName, QStringLiteral("Field of column 4, \"Label\""));
         QCOMPARE(cellField, QStringLiteral("Comments"));
+        // The choices above the preview are named by their captions, not their values.
+        QCOMPARE(boxNames, (QStringList{"Encoding", "Delimiter"}));
     }
 
     void cancel_addsNothing()
