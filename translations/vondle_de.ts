@@ -808,7 +808,7 @@ Fehler Nr. </translation>
     </message>
     <message>
         <source>First line holds the column names</source>
-        <translation>Die erste Zeile enthält die Spaltennamen</translation>
+        <translation>Erste Zeile mit Spaltennamen</translation>
     </message>
     <message>
         <source>&amp;Encoding:</source>
@@ -844,7 +844,7 @@ Fehler Nr. </translation>
     </message>
     <message>
         <source>&amp;Import lines with problems, leaving those fields empty</source>
-        <translation>Zeilen mit Problemen &amp;importieren, diese Felder bleiben leer</translation>
+        <translation>Zeilen mit Problemen &amp;importieren, Felder leer</translation>
     </message>
     <message>
         <source>&amp;Store characters the catalogue lacks in their nearest form</source>

@@ -808,7 +808,7 @@ Error n.º </translation>
     </message>
     <message>
         <source>First line holds the column names</source>
-        <translation>La primera línea contiene los nombres de las columnas</translation>
+        <translation>Primera línea con nombres de columna</translation>
     </message>
     <message>
         <source>&amp;Encoding:</source>
@@ -844,7 +844,7 @@ Error n.º </translation>
     </message>
     <message>
         <source>&amp;Import lines with problems, leaving those fields empty</source>
-        <translation>&amp;Importar las líneas con problemas dejando vacíos esos campos</translation>
+        <translation>&amp;Importar líneas con problemas, campos vacíos</translation>
     </message>
     <message>
         <source>&amp;Store characters the catalogue lacks in their nearest form</source>
@@ -3827,7 +3827,7 @@ El archivo conserva lo que tenía; se guardarán de nuevo con el próximo cambio
     </message>
     <message>
         <source>Print Preview</source>
-        <translation>Vista previa de impresión</translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>&amp;Help</source>

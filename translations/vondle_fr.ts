@@ -844,7 +844,7 @@ Erreur n° </translation>
     </message>
     <message>
         <source>&amp;Import lines with problems, leaving those fields empty</source>
-        <translation>&amp;Importer les lignes à problèmes en laissant ces champs vides</translation>
+        <translation>&amp;Importer les lignes à problèmes, champs vides</translation>
     </message>
     <message>
         <source>&amp;Store characters the catalogue lacks in their nearest form</source>
@@ -3827,7 +3827,7 @@ Le fichier garde son contenu ; elles seront enregistrées à nouveau à la proch
     </message>
     <message>
         <source>Print Preview</source>
-        <translation>Aperçu avant impression</translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>&amp;Help</source>

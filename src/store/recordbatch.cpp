@@ -355,25 +355,37 @@ DbResult RecordBatch::commit()
         return fail(op, r, journalPath(m_store));
     }
     m_active = false;
-    m_store.m_indexCache.clear();
-    m_store.m_dataCache.clear();
-    r = applyJournal();
     m_store.m_totalRecords = m_newTotal;
     m_store.m_deletedRecords = m_newDeleted;
-    if (r == 0)
-        r = m_store.writeInfoFile();
-    for (int fd : {m_store.m_dataFd, m_store.m_indexFd, m_store.m_infoFd})
+    // What follows is done again by the next open if it fails, so a batch
+    // reported failed would come back: a failure is tried once more here,
+    // every byte written again before the sync that follows.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        m_store.m_indexCache.clear();
+        m_store.m_dataCache.clear();
+        r = applyJournal();
         if (r == 0)
-            r = fileio::syncFile(fd);
-    m_store.m_indexCache.clear();
-    m_store.m_dataCache.clear();
+            r = m_store.writeInfoFile();
+        for (int fd : {m_store.m_dataFd, m_store.m_indexFd, m_store.m_infoFd})
+            if (r == 0)
+                r = fileio::syncFile(fd);
+        m_store.m_indexCache.clear();
+        m_store.m_dataCache.clear();
+        if (r == 0)
+            break;
+    }
     if (r != 0)
         return fail(op, r, m_store.m_dataPath); // the journal stays: the next open finishes the batch
     fileio::closeFile(m_fd);
     m_fd = -1;
-    r = fileio::removeFile(nativePath(journalPath(m_store)).constData());
-    if (r == 0)
-        r = fileio::syncFolder(nativePath(m_store.m_storeFolder).constData());
+    const QByteArray name = nativePath(journalPath(m_store));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        r = fileio::removeFile(name.constData());
+        if (r == 0 || r == ENOENT)
+            r = fileio::syncFolder(nativePath(m_store.m_storeFolder).constData());
+        if (r == 0)
+            break;
+    }
     if (r != 0)
         return fail(op, r, journalPath(m_store));
     return {};
