@@ -332,58 +332,6 @@ Fehler: </translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: vondle [/PURGE | --purge | -h | --help | -v | --version]
-       vondle --import FILE [--delimiter D] [--encoding E] [--duplicates S] [--sheet N]
-                            [--skip-problem-lines]
-       vondle --export FILE
-
-A catalogue for a private collection of open-reel audio tapes.
-
-  /PURGE, --purge  remove the tapes marked as deleted from the catalogue, then end
-                   (any letter case; only when it is the sole argument)
-  -h, --help       show this text and end
-  -v, --version    show the version and end
-
-Without a window, for scripts (the counts go to standard output, the status is
-not 0 when the catalogue was not changed as asked):
-  --import FILE    add the tapes of a tape list (.csv, .txt, .ods, .xlsx), its
-                   columns taken by their names, as one whole
-  --delimiter D    comma, semicolon, tab or pipe (else found from the file)
-  --encoding E     utf-8 or windows-1252 (else found from the file)
-  --duplicates S   for an Index# already there: skip (the default), update or add
-  --sheet N        the sheet of a spreadsheet, from 1 (the first by default)
-  --skip-problem-lines  leave out lines with a cell that cannot be read
-                   (else they are imported with that field empty)
-  --export FILE    write the live tapes in Index# order with the columns last
-                   chosen for Export Report; .csv, .txt or .html by the name
-</source>
-        <translation>Aufruf: vondle [/PURGE | --purge | -h | --help | -v | --version]
-       vondle --import DATEI [--delimiter D] [--encoding E] [--duplicates S] [--sheet N]
-                             [--skip-problem-lines]
-       vondle --export DATEI
-
-Ein Katalog für eine private Sammlung von Tonbändern auf offenen Spulen.
-
-  /PURGE, --purge  die als gelöscht markierten Bänder aus dem Katalog entfernen, dann enden
-                   (beliebige Schreibweise; nur als einziges Argument)
-  -h, --help       diesen Text zeigen und enden
-  -v, --version    die Version zeigen und enden
-
-Ohne Fenster, für Skripte (die Zahlen gehen auf die Standardausgabe, der Status ist
-nicht 0, wenn der Katalog nicht wie verlangt geändert wurde):
-  --import DATEI   die Bänder einer Bandliste (.csv, .txt, .ods, .xlsx) als ein Ganzes
-                   hinzufügen, ihre Spalten nach ihren Namen zugeordnet
-  --delimiter D    comma, semicolon, tab oder pipe (sonst aus der Datei ermittelt)
-  --encoding E     utf-8 oder windows-1252 (sonst aus der Datei ermittelt)
-  --duplicates S   bei einer schon vorhandenen Index-Nr.: skip (Standard), update oder add
-  --sheet N        das Blatt einer Tabellenkalkulation, ab 1 (sonst das erste)
-  --skip-problem-lines  Zeilen mit einer unlesbaren Zelle auslassen
-                   (sonst werden sie mit leerem Feld importiert)
-  --export DATEI   die vorhandenen Bänder nach Index-Nr. geordnet schreiben, mit den zuletzt
-                   für Bericht exportieren gewählten Spalten; .csv, .txt oder .html nach dem Namen
-</translation>
-    </message>
-    <message>
         <source>Try &apos;vondle --help&apos; for more information.</source>
         <translation>Mehr dazu mit „vondle --help“.</translation>
     </message>
@@ -434,6 +382,86 @@ neither DISPLAY nor WAYLAND_DISPLAY is set.
         <translation>vondle: es gibt keine Anzeige, auf der sich das Fenster öffnen ließe;
 weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.
 </translation>
+    </message>
+    <message>
+        <source>Usage: vondle [/PURGE | --purge | -h | --help | -v | --version]
+       vondle --import FILE [--delimiter D] [--encoding E] [--duplicates S] [--sheet N]
+                            [--skip-problem-lines]
+       vondle --export FILE
+       vondle --backup FILE | --restore FILE
+
+A catalogue for a private collection of open-reel audio tapes.
+
+  /PURGE, --purge  remove the tapes marked as deleted from the catalogue, then end
+                   (any letter case; only when it is the sole argument)
+  -h, --help       show this text and end
+  -v, --version    show the version and end
+
+Without a window, for scripts (the counts go to standard output, the status is
+not 0 when the catalogue was not changed as asked):
+  --import FILE    add the tapes of a tape list (.csv, .txt, .ods, .xlsx), its
+                   columns taken by their names, as one whole
+  --delimiter D    comma, semicolon, tab or pipe (else found from the file)
+  --encoding E     utf-8 or windows-1252 (else found from the file)
+  --duplicates S   for an Index# already there: skip (the default), update or add
+  --sheet N        the sheet of a spreadsheet, from 1 (the first by default)
+  --skip-problem-lines  leave out lines with a cell that cannot be read
+                   (else they are imported with that field empty)
+  --export FILE    write the live tapes in Index# order with the columns last
+                   chosen for Export Report; .csv, .txt or .html by the name
+  --backup FILE    back the catalogue up into FILE (a .tar.gz archive); the
+                   status is 0 only when the archive was read back and checked
+  --restore FILE   replace the catalogue with the backup in FILE, the current
+                   one first saved in the backups folder; refused while the
+                   catalogue is open in a window
+</source>
+        <translation>Aufruf: vondle [/PURGE | --purge | -h | --help | -v | --version]
+       vondle --import DATEI [--delimiter D] [--encoding E] [--duplicates S] [--sheet N]
+                             [--skip-problem-lines]
+       vondle --export DATEI
+       vondle --backup DATEI | --restore DATEI
+
+Ein Katalog für eine private Sammlung von Tonbändern auf offenen Spulen.
+
+  /PURGE, --purge  die als gelöscht markierten Bänder aus dem Katalog entfernen, dann enden
+                   (beliebige Schreibweise; nur als einziges Argument)
+  -h, --help       diesen Text zeigen und enden
+  -v, --version    die Version zeigen und enden
+
+Ohne Fenster, für Skripte (die Zahlen gehen auf die Standardausgabe, der Status ist
+nicht 0, wenn der Katalog nicht wie verlangt geändert wurde):
+  --import DATEI   die Bänder einer Bandliste (.csv, .txt, .ods, .xlsx) als ein Ganzes
+                   hinzufügen, ihre Spalten nach ihren Namen zugeordnet
+  --delimiter D    comma, semicolon, tab oder pipe (sonst aus der Datei ermittelt)
+  --encoding E     utf-8 oder windows-1252 (sonst aus der Datei ermittelt)
+  --duplicates S   bei einer schon vorhandenen Index-Nr.: skip (Standard), update oder add
+  --sheet N        das Blatt einer Tabellenkalkulation, ab 1 (sonst das erste)
+  --skip-problem-lines  Zeilen mit einer unlesbaren Zelle auslassen
+                   (sonst werden sie mit leerem Feld importiert)
+  --export DATEI   die vorhandenen Bänder nach Index-Nr. geordnet schreiben, mit den zuletzt
+                   für Bericht exportieren gewählten Spalten; .csv, .txt oder .html nach dem Namen
+  --backup DATEI   den Katalog in DATEI sichern (ein .tar.gz-Archiv); der Status
+                   ist nur 0, wenn das Archiv zurückgelesen und geprüft wurde
+  --restore DATEI  den Katalog durch die Sicherung in DATEI ersetzen, der jetzige
+                   zuvor im Sicherungsordner abgelegt; abgelehnt, solange der
+                   Katalog in einem Fenster geöffnet ist
+</translation>
+    </message>
+    <message>
+        <source>only one of --import, --export, --backup and --restore can be asked for at once.</source>
+        <translation>von --import, --export, --backup und --restore lässt sich nur eines zugleich verlangen.</translation>
+    </message>
+    <message>
+        <source>--backup and --restore take no other arguments.</source>
+        <translation>--backup und --restore nehmen keine weiteren Argumente.</translation>
+    </message>
+    <message>
+        <source>--backup and --restore take no options of the import.</source>
+        <translation>--backup und --restore nehmen keine Optionen des Imports.</translation>
+    </message>
+    <message>
+        <source>--backup and --restore need the name of a file.</source>
+        <translation>--backup und --restore brauchen den Namen einer Datei.</translation>
     </message>
 </context>
 <context>
@@ -2109,6 +2137,14 @@ Schließen Sie dieses Fenster und bereinigen Sie dann erneut.</translation>
         <translation>Kein Band passt zur gespeicherten Suche „%1“.</translation>
     </message>
     <message>
+        <source>The automatic backup into %1 failed: %2</source>
+        <translation>Die automatische Sicherung in %1 ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Vondle closes all the same; the catalogue itself is not changed, and the next close tries again.</source>
+        <translation>Vondle wird trotzdem beendet; der Katalog selbst ist unverändert, und beim nächsten Beenden wird es erneut versucht.</translation>
+    </message>
+    <message>
         <source>&amp;Manage Saved Searches...</source>
         <translation>Gespeicherte Suchen &amp;verwalten...</translation>
     </message>
@@ -2396,6 +2432,30 @@ Es werden keine Bilder gezeigt oder geändert, bis sie repariert oder entfernt i
     <message>
         <source> tools</source>
         <translation> Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Automatic backup</source>
+        <translation>Automatische Sicherung</translation>
+    </message>
+    <message>
+        <source>&amp;Back up the catalogue when closing:</source>
+        <translation>Katalog beim Beenden si&amp;chern:</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Once a day</source>
+        <translation>Einmal am Tag</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>Einmal in der Woche</translation>
+    </message>
+    <message>
+        <source>Backups &amp;kept:</source>
+        <translation>Aufbewahrte Sicherun&amp;gen:</translation>
     </message>
     <message>
         <source>&amp;Appearance:</source>
@@ -2755,6 +2815,54 @@ Wollen Sie das wirklich?</translation>
     <message>
         <source>%1 tapes exported to %2.</source>
         <translation>%1 Bänder nach %2 exportiert.</translation>
+    </message>
+    <message>
+        <source>vondle: the backup failed: %1</source>
+        <translation>vondle: die Sicherung ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>%1 tapes backed up to %2; the archive was read back and checked.</source>
+        <translation>%1 Bänder nach %2 gesichert; das Archiv wurde zurückgelesen und geprüft.</translation>
+    </message>
+    <message>
+        <source>vondle: the catalogue was not changed.</source>
+        <translation>vondle: der Katalog wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>vondle: the backup cannot be restored: %1</source>
+        <translation>vondle: die Sicherung lässt sich nicht wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <source>vondle: the current catalogue cannot be saved first: %1</source>
+        <translation>vondle: der jetzige Katalog lässt sich nicht zuvor sichern: %1</translation>
+    </message>
+    <message>
+        <source>The catalogue was restored from %1 (%2 tapes); the one before it is saved as %3.</source>
+        <translation>Der Katalog wurde aus %1 wiederhergestellt (%2 Bänder); der vorige ist als %3 gesichert.</translation>
+    </message>
+    <message>
+        <source>vondle: the catalogue is open in a window of Vondle; close it first.</source>
+        <translation>vondle: der Katalog ist in einem Fenster von Vondle geöffnet; schließen Sie es zuerst.</translation>
+    </message>
+    <message>
+        <source>vondle: cannot make sure that no window has the catalogue open: %1</source>
+        <translation>vondle: es lässt sich nicht sicherstellen, dass kein Fenster den Katalog geöffnet hat: %1</translation>
+    </message>
+    <message>
+        <source>vondle: a restore of the catalogue was interrupted; it has now been finished.</source>
+        <translation>vondle: eine Wiederherstellung des Katalogs wurde unterbrochen; sie ist jetzt abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>vondle: a restore of the catalogue was interrupted; the catalogue is as it was before it.</source>
+        <translation>vondle: eine Wiederherstellung des Katalogs wurde unterbrochen; der Katalog ist wie zuvor.</translation>
+    </message>
+    <message>
+        <source>vondle: a restore of the catalogue was interrupted and cannot be finished: %1</source>
+        <translation>vondle: eine Wiederherstellung des Katalogs wurde unterbrochen und lässt sich nicht abschließen: %1</translation>
+    </message>
+    <message>
+        <source>vondle: the catalogue was restored, but the restored preferences cannot be read: %1</source>
+        <translation>vondle: der Katalog wurde wiederhergestellt, aber die wiederhergestellten Einstellungen lassen sich nicht lesen: %1</translation>
     </message>
 </context>
 <context>

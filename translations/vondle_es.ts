@@ -332,58 +332,6 @@ Error: </translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: vondle [/PURGE | --purge | -h | --help | -v | --version]
-       vondle --import FILE [--delimiter D] [--encoding E] [--duplicates S] [--sheet N]
-                            [--skip-problem-lines]
-       vondle --export FILE
-
-A catalogue for a private collection of open-reel audio tapes.
-
-  /PURGE, --purge  remove the tapes marked as deleted from the catalogue, then end
-                   (any letter case; only when it is the sole argument)
-  -h, --help       show this text and end
-  -v, --version    show the version and end
-
-Without a window, for scripts (the counts go to standard output, the status is
-not 0 when the catalogue was not changed as asked):
-  --import FILE    add the tapes of a tape list (.csv, .txt, .ods, .xlsx), its
-                   columns taken by their names, as one whole
-  --delimiter D    comma, semicolon, tab or pipe (else found from the file)
-  --encoding E     utf-8 or windows-1252 (else found from the file)
-  --duplicates S   for an Index# already there: skip (the default), update or add
-  --sheet N        the sheet of a spreadsheet, from 1 (the first by default)
-  --skip-problem-lines  leave out lines with a cell that cannot be read
-                   (else they are imported with that field empty)
-  --export FILE    write the live tapes in Index# order with the columns last
-                   chosen for Export Report; .csv, .txt or .html by the name
-</source>
-        <translation>Uso: vondle [/PURGE | --purge | -h | --help | -v | --version]
-     vondle --import ARCHIVO [--delimiter D] [--encoding E] [--duplicates S] [--sheet N]
-                             [--skip-problem-lines]
-     vondle --export ARCHIVO
-
-Un catálogo para una colección privada de cintas de audio de carrete abierto.
-
-  /PURGE, --purge  quitar del catálogo las cintas marcadas como eliminadas y terminar
-                   (en mayúsculas o minúsculas; solo como único argumento)
-  -h, --help       mostrar este texto y terminar
-  -v, --version    mostrar la versión y terminar
-
-Sin ventana, para scripts (los recuentos van a la salida estándar; el estado no es
-0 si el catálogo no se cambió como se pidió):
-  --import ARCHIVO añadir de una vez las cintas de una lista (.csv, .txt, .ods, .xlsx),
-                   con sus columnas reconocidas por su nombre
-  --delimiter D    comma, semicolon, tab o pipe (si no, se deduce del archivo)
-  --encoding E     utf-8 o windows-1252 (si no, se deduce del archivo)
-  --duplicates S   para un n.º de índice ya existente: skip (predeterminado), update o add
-  --sheet N        la hoja de una hoja de cálculo, desde 1 (la primera por defecto)
-  --skip-problem-lines  omitir las líneas con una celda que no se puede leer
-                   (si no, se importan con ese campo vacío)
-  --export ARCHIVO escribir las cintas vigentes por orden de n.º de índice con las columnas
-                   elegidas la última vez en Exportar informe; .csv, .txt o .html según el nombre
-</translation>
-    </message>
-    <message>
         <source>Try &apos;vondle --help&apos; for more information.</source>
         <translation>Pruebe «vondle --help» para más información.</translation>
     </message>
@@ -434,6 +382,86 @@ neither DISPLAY nor WAYLAND_DISPLAY is set.
         <translation>vondle: no hay ninguna pantalla en la que abrir la ventana;
 no está definida ni DISPLAY ni WAYLAND_DISPLAY.
 </translation>
+    </message>
+    <message>
+        <source>Usage: vondle [/PURGE | --purge | -h | --help | -v | --version]
+       vondle --import FILE [--delimiter D] [--encoding E] [--duplicates S] [--sheet N]
+                            [--skip-problem-lines]
+       vondle --export FILE
+       vondle --backup FILE | --restore FILE
+
+A catalogue for a private collection of open-reel audio tapes.
+
+  /PURGE, --purge  remove the tapes marked as deleted from the catalogue, then end
+                   (any letter case; only when it is the sole argument)
+  -h, --help       show this text and end
+  -v, --version    show the version and end
+
+Without a window, for scripts (the counts go to standard output, the status is
+not 0 when the catalogue was not changed as asked):
+  --import FILE    add the tapes of a tape list (.csv, .txt, .ods, .xlsx), its
+                   columns taken by their names, as one whole
+  --delimiter D    comma, semicolon, tab or pipe (else found from the file)
+  --encoding E     utf-8 or windows-1252 (else found from the file)
+  --duplicates S   for an Index# already there: skip (the default), update or add
+  --sheet N        the sheet of a spreadsheet, from 1 (the first by default)
+  --skip-problem-lines  leave out lines with a cell that cannot be read
+                   (else they are imported with that field empty)
+  --export FILE    write the live tapes in Index# order with the columns last
+                   chosen for Export Report; .csv, .txt or .html by the name
+  --backup FILE    back the catalogue up into FILE (a .tar.gz archive); the
+                   status is 0 only when the archive was read back and checked
+  --restore FILE   replace the catalogue with the backup in FILE, the current
+                   one first saved in the backups folder; refused while the
+                   catalogue is open in a window
+</source>
+        <translation>Uso: vondle [/PURGE | --purge | -h | --help | -v | --version]
+     vondle --import ARCHIVO [--delimiter D] [--encoding E] [--duplicates S] [--sheet N]
+                             [--skip-problem-lines]
+     vondle --export ARCHIVO
+     vondle --backup ARCHIVO | --restore ARCHIVO
+
+Un catálogo para una colección privada de cintas de audio de carrete abierto.
+
+  /PURGE, --purge  quitar del catálogo las cintas marcadas como eliminadas y terminar
+                   (en mayúsculas o minúsculas; solo como único argumento)
+  -h, --help       mostrar este texto y terminar
+  -v, --version    mostrar la versión y terminar
+
+Sin ventana, para scripts (los recuentos van a la salida estándar; el estado no es
+0 si el catálogo no se cambió como se pidió):
+  --import ARCHIVO añadir de una vez las cintas de una lista (.csv, .txt, .ods, .xlsx),
+                   con sus columnas reconocidas por su nombre
+  --delimiter D    comma, semicolon, tab o pipe (si no, se deduce del archivo)
+  --encoding E     utf-8 o windows-1252 (si no, se deduce del archivo)
+  --duplicates S   para un n.º de índice ya existente: skip (predeterminado), update o add
+  --sheet N        la hoja de una hoja de cálculo, desde 1 (la primera por defecto)
+  --skip-problem-lines  omitir las líneas con una celda que no se puede leer
+                   (si no, se importan con ese campo vacío)
+  --export ARCHIVO escribir las cintas vigentes por orden de n.º de índice con las columnas
+                   elegidas la última vez en Exportar informe; .csv, .txt o .html según el nombre
+  --backup ARCHIVO guardar una copia del catálogo en ARCHIVO (un archivo .tar.gz); el
+                   estado solo es 0 si la copia se volvió a leer y se comprobó
+  --restore ARCHIVO sustituir el catálogo por la copia de ARCHIVO, guardando antes
+                   el actual en la carpeta de copias; se rechaza mientras el
+                   catálogo está abierto en una ventana
+</translation>
+    </message>
+    <message>
+        <source>only one of --import, --export, --backup and --restore can be asked for at once.</source>
+        <translation>solo se puede pedir una de --import, --export, --backup y --restore a la vez.</translation>
+    </message>
+    <message>
+        <source>--backup and --restore take no other arguments.</source>
+        <translation>--backup y --restore no admiten otros argumentos.</translation>
+    </message>
+    <message>
+        <source>--backup and --restore take no options of the import.</source>
+        <translation>--backup y --restore no admiten opciones de la importación.</translation>
+    </message>
+    <message>
+        <source>--backup and --restore need the name of a file.</source>
+        <translation>--backup y --restore necesitan el nombre de un archivo.</translation>
     </message>
 </context>
 <context>
@@ -2109,6 +2137,14 @@ Cierre esa ventana y vuelva a depurar.</translation>
         <translation>Ninguna cinta coincide con la búsqueda guardada «%1».</translation>
     </message>
     <message>
+        <source>The automatic backup into %1 failed: %2</source>
+        <translation>La copia de seguridad automática en %1 ha fallado: %2</translation>
+    </message>
+    <message>
+        <source>Vondle closes all the same; the catalogue itself is not changed, and the next close tries again.</source>
+        <translation>Vondle se cierra de todos modos; el catálogo en sí no cambia, y el próximo cierre lo intentará de nuevo.</translation>
+    </message>
+    <message>
         <source>&amp;Manage Saved Searches...</source>
         <translation>&amp;Administrar búsquedas guardadas...</translation>
     </message>
@@ -2396,6 +2432,30 @@ No se muestra ni se cambia ninguna imagen hasta que se repare o se elimine.</tra
     <message>
         <source> tools</source>
         <translation> herramientas</translation>
+    </message>
+    <message>
+        <source>Automatic backup</source>
+        <translation>Copia de seguridad automática</translation>
+    </message>
+    <message>
+        <source>&amp;Back up the catalogue when closing:</source>
+        <translation>&amp;Guardar una copia del catálogo al cerrar:</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Once a day</source>
+        <translation>Una vez al día</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>Una vez a la semana</translation>
+    </message>
+    <message>
+        <source>Backups &amp;kept:</source>
+        <translation>Copias conser&amp;vadas:</translation>
     </message>
     <message>
         <source>&amp;Appearance:</source>
@@ -2755,6 +2815,54 @@ las cintas marcadas como eliminadas.<byte value="xd"/>
     <message>
         <source>%1 tapes exported to %2.</source>
         <translation>%1 cintas exportadas a %2.</translation>
+    </message>
+    <message>
+        <source>vondle: the backup failed: %1</source>
+        <translation>vondle: la copia de seguridad ha fallado: %1</translation>
+    </message>
+    <message>
+        <source>%1 tapes backed up to %2; the archive was read back and checked.</source>
+        <translation>%1 cintas guardadas en %2; la copia se volvió a leer y se comprobó.</translation>
+    </message>
+    <message>
+        <source>vondle: the catalogue was not changed.</source>
+        <translation>vondle: el catálogo no se ha cambiado.</translation>
+    </message>
+    <message>
+        <source>vondle: the backup cannot be restored: %1</source>
+        <translation>vondle: la copia no se puede restaurar: %1</translation>
+    </message>
+    <message>
+        <source>vondle: the current catalogue cannot be saved first: %1</source>
+        <translation>vondle: el catálogo actual no se puede guardar antes: %1</translation>
+    </message>
+    <message>
+        <source>The catalogue was restored from %1 (%2 tapes); the one before it is saved as %3.</source>
+        <translation>El catálogo se ha restaurado desde %1 (%2 cintas); el anterior se ha guardado como %3.</translation>
+    </message>
+    <message>
+        <source>vondle: the catalogue is open in a window of Vondle; close it first.</source>
+        <translation>vondle: el catálogo está abierto en una ventana de Vondle; ciérrela primero.</translation>
+    </message>
+    <message>
+        <source>vondle: cannot make sure that no window has the catalogue open: %1</source>
+        <translation>vondle: no se puede asegurar que ninguna ventana tenga abierto el catálogo: %1</translation>
+    </message>
+    <message>
+        <source>vondle: a restore of the catalogue was interrupted; it has now been finished.</source>
+        <translation>vondle: una restauración del catálogo se interrumpió; ahora se ha terminado.</translation>
+    </message>
+    <message>
+        <source>vondle: a restore of the catalogue was interrupted; the catalogue is as it was before it.</source>
+        <translation>vondle: una restauración del catálogo se interrumpió; el catálogo está como antes.</translation>
+    </message>
+    <message>
+        <source>vondle: a restore of the catalogue was interrupted and cannot be finished: %1</source>
+        <translation>vondle: una restauración del catálogo se interrumpió y no se puede terminar: %1</translation>
+    </message>
+    <message>
+        <source>vondle: the catalogue was restored, but the restored preferences cannot be read: %1</source>
+        <translation>vondle: el catálogo se ha restaurado, pero las preferencias restauradas no se pueden leer: %1</translation>
     </message>
 </context>
 <context>

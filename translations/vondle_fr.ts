@@ -332,58 +332,6 @@ Erreur : </translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: vondle [/PURGE | --purge | -h | --help | -v | --version]
-       vondle --import FILE [--delimiter D] [--encoding E] [--duplicates S] [--sheet N]
-                            [--skip-problem-lines]
-       vondle --export FILE
-
-A catalogue for a private collection of open-reel audio tapes.
-
-  /PURGE, --purge  remove the tapes marked as deleted from the catalogue, then end
-                   (any letter case; only when it is the sole argument)
-  -h, --help       show this text and end
-  -v, --version    show the version and end
-
-Without a window, for scripts (the counts go to standard output, the status is
-not 0 when the catalogue was not changed as asked):
-  --import FILE    add the tapes of a tape list (.csv, .txt, .ods, .xlsx), its
-                   columns taken by their names, as one whole
-  --delimiter D    comma, semicolon, tab or pipe (else found from the file)
-  --encoding E     utf-8 or windows-1252 (else found from the file)
-  --duplicates S   for an Index# already there: skip (the default), update or add
-  --sheet N        the sheet of a spreadsheet, from 1 (the first by default)
-  --skip-problem-lines  leave out lines with a cell that cannot be read
-                   (else they are imported with that field empty)
-  --export FILE    write the live tapes in Index# order with the columns last
-                   chosen for Export Report; .csv, .txt or .html by the name
-</source>
-        <translation>Utilisation : vondle [/PURGE | --purge | -h | --help | -v | --version]
-       vondle --import FICHIER [--delimiter D] [--encoding E] [--duplicates S] [--sheet N]
-                               [--skip-problem-lines]
-       vondle --export FICHIER
-
-Un catalogue pour une collection privée de bandes magnétiques sur bobines.
-
-  /PURGE, --purge  retirer du catalogue les bandes marquées comme supprimées, puis terminer
-                   (majuscules ou minuscules ; seulement comme unique argument)
-  -h, --help       afficher ce texte et terminer
-  -v, --version    afficher la version et terminer
-
-Sans fenêtre, pour les scripts (les nombres vont sur la sortie standard, le code de retour
-n&apos;est pas 0 si le catalogue n&apos;a pas été modifié comme demandé) :
-  --import FICHIER ajouter d&apos;un seul tenant les bandes d&apos;une liste (.csv, .txt, .ods, .xlsx),
-                   ses colonnes reconnues par leur nom
-  --delimiter D    comma, semicolon, tab ou pipe (sinon déduit du fichier)
-  --encoding E     utf-8 ou windows-1252 (sinon déduit du fichier)
-  --duplicates S   pour un n° d&apos;index déjà présent : skip (par défaut), update ou add
-  --sheet N        la feuille d&apos;un classeur, à partir de 1 (la première par défaut)
-  --skip-problem-lines  omettre les lignes dont une cellule est illisible
-                   (sinon elles sont importées avec ce champ vide)
-  --export FICHIER écrire les bandes actives par ordre de n° d&apos;index avec les colonnes
-                   choisies en dernier pour Exporter un rapport ; .csv, .txt ou .html selon le nom
-</translation>
-    </message>
-    <message>
         <source>Try &apos;vondle --help&apos; for more information.</source>
         <translation>Essayez « vondle --help » pour en savoir plus.</translation>
     </message>
@@ -434,6 +382,86 @@ neither DISPLAY nor WAYLAND_DISPLAY is set.
         <translation>vondle : il n&apos;y a aucun affichage sur lequel ouvrir la fenêtre ;
 ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini.
 </translation>
+    </message>
+    <message>
+        <source>Usage: vondle [/PURGE | --purge | -h | --help | -v | --version]
+       vondle --import FILE [--delimiter D] [--encoding E] [--duplicates S] [--sheet N]
+                            [--skip-problem-lines]
+       vondle --export FILE
+       vondle --backup FILE | --restore FILE
+
+A catalogue for a private collection of open-reel audio tapes.
+
+  /PURGE, --purge  remove the tapes marked as deleted from the catalogue, then end
+                   (any letter case; only when it is the sole argument)
+  -h, --help       show this text and end
+  -v, --version    show the version and end
+
+Without a window, for scripts (the counts go to standard output, the status is
+not 0 when the catalogue was not changed as asked):
+  --import FILE    add the tapes of a tape list (.csv, .txt, .ods, .xlsx), its
+                   columns taken by their names, as one whole
+  --delimiter D    comma, semicolon, tab or pipe (else found from the file)
+  --encoding E     utf-8 or windows-1252 (else found from the file)
+  --duplicates S   for an Index# already there: skip (the default), update or add
+  --sheet N        the sheet of a spreadsheet, from 1 (the first by default)
+  --skip-problem-lines  leave out lines with a cell that cannot be read
+                   (else they are imported with that field empty)
+  --export FILE    write the live tapes in Index# order with the columns last
+                   chosen for Export Report; .csv, .txt or .html by the name
+  --backup FILE    back the catalogue up into FILE (a .tar.gz archive); the
+                   status is 0 only when the archive was read back and checked
+  --restore FILE   replace the catalogue with the backup in FILE, the current
+                   one first saved in the backups folder; refused while the
+                   catalogue is open in a window
+</source>
+        <translation>Utilisation : vondle [/PURGE | --purge | -h | --help | -v | --version]
+       vondle --import FICHIER [--delimiter D] [--encoding E] [--duplicates S] [--sheet N]
+                               [--skip-problem-lines]
+       vondle --export FICHIER
+       vondle --backup FICHIER | --restore FICHIER
+
+Un catalogue pour une collection privée de bandes magnétiques sur bobines.
+
+  /PURGE, --purge  retirer du catalogue les bandes marquées comme supprimées, puis terminer
+                   (majuscules ou minuscules ; seulement comme unique argument)
+  -h, --help       afficher ce texte et terminer
+  -v, --version    afficher la version et terminer
+
+Sans fenêtre, pour les scripts (les nombres vont sur la sortie standard, le code de retour
+n&apos;est pas 0 si le catalogue n&apos;a pas été modifié comme demandé) :
+  --import FICHIER ajouter d&apos;un seul tenant les bandes d&apos;une liste (.csv, .txt, .ods, .xlsx),
+                   ses colonnes reconnues par leur nom
+  --delimiter D    comma, semicolon, tab ou pipe (sinon déduit du fichier)
+  --encoding E     utf-8 ou windows-1252 (sinon déduit du fichier)
+  --duplicates S   pour un n° d&apos;index déjà présent : skip (par défaut), update ou add
+  --sheet N        la feuille d&apos;un classeur, à partir de 1 (la première par défaut)
+  --skip-problem-lines  omettre les lignes dont une cellule est illisible
+                   (sinon elles sont importées avec ce champ vide)
+  --export FICHIER écrire les bandes actives par ordre de n° d&apos;index avec les colonnes
+                   choisies en dernier pour Exporter un rapport ; .csv, .txt ou .html selon le nom
+  --backup FICHIER sauvegarder le catalogue dans FICHIER (une archive .tar.gz) ; le
+                   code de retour n&apos;est 0 que si l&apos;archive a été relue et vérifiée
+  --restore FICHIER remplacer le catalogue par la sauvegarde de FICHIER, l&apos;actuel
+                   d&apos;abord enregistré dans le dossier des sauvegardes ; refusé tant
+                   que le catalogue est ouvert dans une fenêtre
+</translation>
+    </message>
+    <message>
+        <source>only one of --import, --export, --backup and --restore can be asked for at once.</source>
+        <translation>une seule des options --import, --export, --backup et --restore peut être demandée à la fois.</translation>
+    </message>
+    <message>
+        <source>--backup and --restore take no other arguments.</source>
+        <translation>--backup et --restore ne prennent pas d&apos;autres arguments.</translation>
+    </message>
+    <message>
+        <source>--backup and --restore take no options of the import.</source>
+        <translation>--backup et --restore ne prennent pas d&apos;options de l&apos;importation.</translation>
+    </message>
+    <message>
+        <source>--backup and --restore need the name of a file.</source>
+        <translation>--backup et --restore demandent un nom de fichier.</translation>
     </message>
 </context>
 <context>
@@ -1029,7 +1057,7 @@ Erreur n° </translation>
     </message>
     <message>
         <source>the folder made in %1 is not private</source>
-        <translation>le dossier créé dans %1 n’est pas privé</translation>
+        <translation>le dossier créé dans %1 n&apos;est pas privé</translation>
     </message>
 </context>
 <context>
@@ -2089,12 +2117,12 @@ Les valeurs par défaut sont utilisées à leur place, et les fichiers sont lais
     <message>
         <source>The catalogue is open in a window of Vondle, so it was not purged.<byte value="xd"/>
 Close that window, then purge again.</source>
-        <translation>Le catalogue est ouvert dans une fenêtre de Vondle ; il n’a donc pas été purgé.<byte value="xd"/>
+        <translation>Le catalogue est ouvert dans une fenêtre de Vondle ; il n&apos;a donc pas été purgé.<byte value="xd"/>
 Fermez cette fenêtre, puis purgez à nouveau.</translation>
     </message>
     <message>
         <source>Vondle cannot make sure that it runs only once: %1</source>
-        <translation>Vondle ne peut pas s’assurer qu’il ne s’exécute qu’une seule fois : %1</translation>
+        <translation>Vondle ne peut pas s&apos;assurer qu&apos;il ne s&apos;exécute qu&apos;une seule fois : %1</translation>
     </message>
     <message>
         <source>It ends, so that two copies never change the catalogue at once.</source>
@@ -2107,6 +2135,14 @@ Fermez cette fenêtre, puis purgez à nouveau.</translation>
     <message>
         <source>No tapes match the saved search &quot;%1&quot;.</source>
         <translation>Aucune bande ne correspond à la recherche enregistrée « %1 ».</translation>
+    </message>
+    <message>
+        <source>The automatic backup into %1 failed: %2</source>
+        <translation>La sauvegarde automatique dans %1 a échoué : %2</translation>
+    </message>
+    <message>
+        <source>Vondle closes all the same; the catalogue itself is not changed, and the next close tries again.</source>
+        <translation>Vondle se ferme quand même ; le catalogue lui-même n&apos;est pas modifié, et la prochaine fermeture réessaiera.</translation>
     </message>
     <message>
         <source>&amp;Manage Saved Searches...</source>
@@ -2396,6 +2432,30 @@ Aucune image n&apos;est affichée ni modifiée tant qu&apos;elle n&apos;est pas 
     <message>
         <source> tools</source>
         <translation> outils</translation>
+    </message>
+    <message>
+        <source>Automatic backup</source>
+        <translation>Sauvegarde automatique</translation>
+    </message>
+    <message>
+        <source>&amp;Back up the catalogue when closing:</source>
+        <translation>&amp;Sauvegarder le catalogue à la fermeture :</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>Once a day</source>
+        <translation>Une fois par jour</translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation>Une fois par semaine</translation>
+    </message>
+    <message>
+        <source>Backups &amp;kept:</source>
+        <translation>Sauvegardes conser&amp;vées :</translation>
     </message>
     <message>
         <source>&amp;Appearance:</source>
@@ -2756,6 +2816,54 @@ Voulez-vous vraiment le faire ?</translation>
         <source>%1 tapes exported to %2.</source>
         <translation>%1 bandes exportées vers %2.</translation>
     </message>
+    <message>
+        <source>vondle: the backup failed: %1</source>
+        <translation>vondle : la sauvegarde a échoué : %1</translation>
+    </message>
+    <message>
+        <source>%1 tapes backed up to %2; the archive was read back and checked.</source>
+        <translation>%1 bandes sauvegardées dans %2 ; l&apos;archive a été relue et vérifiée.</translation>
+    </message>
+    <message>
+        <source>vondle: the catalogue was not changed.</source>
+        <translation>vondle : le catalogue n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>vondle: the backup cannot be restored: %1</source>
+        <translation>vondle : la sauvegarde ne peut pas être restaurée : %1</translation>
+    </message>
+    <message>
+        <source>vondle: the current catalogue cannot be saved first: %1</source>
+        <translation>vondle : le catalogue actuel ne peut pas être enregistré d&apos;abord : %1</translation>
+    </message>
+    <message>
+        <source>The catalogue was restored from %1 (%2 tapes); the one before it is saved as %3.</source>
+        <translation>Le catalogue a été restauré depuis %1 (%2 bandes) ; le précédent est enregistré sous %3.</translation>
+    </message>
+    <message>
+        <source>vondle: the catalogue is open in a window of Vondle; close it first.</source>
+        <translation>vondle : le catalogue est ouvert dans une fenêtre de Vondle ; fermez-la d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>vondle: cannot make sure that no window has the catalogue open: %1</source>
+        <translation>vondle : impossible de s&apos;assurer qu&apos;aucune fenêtre n&apos;a ouvert le catalogue : %1</translation>
+    </message>
+    <message>
+        <source>vondle: a restore of the catalogue was interrupted; it has now been finished.</source>
+        <translation>vondle : une restauration du catalogue a été interrompue ; elle est maintenant terminée.</translation>
+    </message>
+    <message>
+        <source>vondle: a restore of the catalogue was interrupted; the catalogue is as it was before it.</source>
+        <translation>vondle : une restauration du catalogue a été interrompue ; le catalogue est tel qu&apos;il était avant.</translation>
+    </message>
+    <message>
+        <source>vondle: a restore of the catalogue was interrupted and cannot be finished: %1</source>
+        <translation>vondle : une restauration du catalogue a été interrompue et ne peut pas être terminée : %1</translation>
+    </message>
+    <message>
+        <source>vondle: the catalogue was restored, but the restored preferences cannot be read: %1</source>
+        <translation>vondle : le catalogue a été restauré, mais les préférences restaurées ne peuvent pas être lues : %1</translation>
+    </message>
 </context>
 <context>
     <name>SearchDialog</name>
@@ -2995,7 +3103,7 @@ Le fichier garde son contenu ; elles seront enregistrées à nouveau à la proch
     <name>SingleInstance</name>
     <message>
         <source>it was given no name to listen under</source>
-        <translation>aucun nom d’écoute ne lui a été donné</translation>
+        <translation>aucun nom d&apos;écoute ne lui a été donné</translation>
     </message>
 </context>
 <context>

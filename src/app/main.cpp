@@ -53,7 +53,8 @@ int main(int argc, char *argv[])
         QCoreApplication::setOrganizationName(QStringLiteral("Vondle"));
         installTranslations(app, QLocale(), translationFolders(QCoreApplication::applicationDirPath()));
         Settings settings;
-        return runScriptCommand(early.script, AppFolder::detect(), settings, stdout, stderr);
+        SingleInstance guard;
+        return runScriptCommand(early.script, AppFolder::detect(), settings, stdout, stderr, &guard);
     }
     // A script's usage error is told where there is no display as well.
     if (early.action == CommandLine::Action::Refuse && early.scriptOptions) {

@@ -78,7 +78,24 @@ void loadGeneralSettings(Options &o, const Settings &s, const AppFolder &folder)
     o.autoFillComments = readSetting(s, AutoFillComments);
     o.autoFillReadProblem.clear();
     o.autoFillText = readAutoFillText(folder, &o.autoFillReadProblem);
+    const int onClose = readSetting(s, AutoBackupOnClose), kept = readSetting(s, AutoBackupsKept);
+    o.backupOnClose = onClose >= 0 && onClose <= 2 ? onClose : AutoBackupOnClose.fallback;
+    o.backupsKept = kept >= 1 && kept <= 99 ? kept : AutoBackupsKept.fallback;
     o.colorScheme = colorSchemeNamed(readSetting(s, Setting::ColorScheme));
+}
+
+void saveBackupSettings(Options &o, Settings &s, int onClose, int kept)
+{
+    using namespace Setting;
+    if (onClose >= 0 && onClose <= 2) {
+        o.backupOnClose = onClose;
+        writeSetting(s, AutoBackupOnClose, onClose);
+    }
+    if (kept >= 1 && kept <= 99) {
+        o.backupsKept = kept;
+        writeSetting(s, AutoBackupsKept, kept);
+    }
+    s.sync();
 }
 
 void saveGeneralSettings(Options &o, Settings &s, bool loadAll, bool autoSort, bool autoFill)

@@ -34,6 +34,9 @@ struct Options {
     bool useCustomTimeFormat = Setting::UseCustomTimeFormat.fallback;
     bool useCustomColorHtml = Setting::UseCustomColorHtml.fallback;
     QString currentHtmlColorScheme = Setting::HtmlColorScheme.fallback;
+    // The backup when closing: 0 never, 1 daily, 2 weekly, and how many are kept (1 to 99).
+    int backupOnClose = Setting::AutoBackupOnClose.fallback;
+    int backupsKept = Setting::AutoBackupsKept.fallback;
 
     Options();
 
@@ -50,6 +53,8 @@ void loadReportViewSettings(Options &options, const Settings &settings);
 void loadGeneralSettings(Options &options, const Settings &settings, const AppFolder &folder);
 // The three General-tab flags, set from the dialog's boxes and written.
 void saveGeneralSettings(Options &options, Settings &settings, bool loadAll, bool autoSort, bool autoFill);
+// The backup when closing, set from the dialog and written (values out of range are not taken).
+void saveBackupSettings(Options &options, Settings &settings, int onClose, int kept);
 // The four Report-tab flags, set from the dialog's boxes and written.
 void saveReportViewSettings(Options &options, Settings &settings, bool custQual, bool custTrack, bool custTime,
                             bool customColorHtml);

@@ -2,6 +2,7 @@
 #include "prefs/preferencesdialog.h"
 
 #include "platform/settings.h"
+#include "platformwidgets/controls.h"
 #include "prefs/appcontext.h"
 #include "prefs/autofilltextdialog.h"
 #include "prefs/descriptiondialogs.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -102,14 +104,47 @@ QWidget *PreferencesDialog::buildGeneralTab()
     colorSchemeRow->addWidget(colorSchemeCombo);
     colorSchemeRow->addStretch(1);
 
+    // The backup made when closing, into the backups folder beside the data.
+    auto *backupGroup = new QGroupBox(tr("Automatic backup"), page);
+    backupGroup->setObjectName(QStringLiteral("backupGroup"));
+    auto *frequencyLabel = new QLabel(tr("&Back up the catalogue when closing:"), backupGroup);
+    backupFrequencyCombo = new QComboBox(backupGroup);
+    backupFrequencyCombo->setObjectName(QStringLiteral("backupFrequencyCombo"));
+    backupFrequencyCombo->addItems({tr("Never"), tr("Once a day"), tr("Once a week")});
+    backupFrequencyCombo->setCurrentIndex(qBound(0, o.backupOnClose, 2));
+    frequencyLabel->setBuddy(backupFrequencyCombo);
+    backupFrequencyCombo->setAccessibleName(plainCaption(frequencyLabel->text()));
+    auto *keptLabel = new QLabel(tr("Backups &kept:"), backupGroup);
+    backupsKeptSpin = new QSpinBox(backupGroup);
+    backupsKeptSpin->setObjectName(QStringLiteral("backupsKeptSpin"));
+    backupsKeptSpin->setRange(1, 99);
+    backupsKeptSpin->setValue(qBound(1, o.backupsKept, 99));
+    keptLabel->setBuddy(backupsKeptSpin);
+    backupsKeptSpin->setAccessibleName(plainCaption(keptLabel->text()));
+    // How many are kept means nothing when none are made.
+    const auto followFrequency = [this, keptLabel] {
+        const bool on = backupFrequencyCombo->currentIndex() != 0;
+        backupsKeptSpin->setEnabled(on);
+        keptLabel->setEnabled(on);
+    };
+    followFrequency();
+    connect(backupFrequencyCombo, &QComboBox::currentIndexChanged, this, followFrequency);
+    auto *backupGrid = new QGridLayout(backupGroup);
+    backupGrid->addWidget(frequencyLabel, 0, 0);
+    backupGrid->addWidget(backupFrequencyCombo, 0, 1);
+    backupGrid->addWidget(keptLabel, 1, 0);
+    backupGrid->addWidget(backupsKeptSpin, 1, 1);
+    backupGrid->setColumnStretch(2, 1);
+
     auto *grid = new QGridLayout(page);
     grid->addWidget(loadAllOnStartupCheck, 0, 0, 1, 2);
     grid->addWidget(sortAfterSearchCheck, 1, 0, 1, 2);
     grid->addWidget(autoFillCommentsCheck, 2, 0);
     grid->addWidget(editAutoFillButton, 2, 1);
     grid->addLayout(colorSchemeRow, 3, 0, 1, 2);
+    grid->addWidget(backupGroup, 4, 0, 1, 2);
     grid->setColumnStretch(0, 1);
-    grid->setRowStretch(4, 1);
+    grid->setRowStretch(5, 1);
 
     connect(editAutoFillButton, &QPushButton::clicked, this, &PreferencesDialog::editAutoFillText);
     return page;

@@ -11,6 +11,7 @@ struct AppContext;
 struct Options;
 class QCheckBox;
 class QComboBox;
+class QSpinBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -53,6 +54,9 @@ public:
     QCheckBox *sortAfterSearchCheck = nullptr;
     QCheckBox *autoFillCommentsCheck = nullptr;
     QPushButton *editAutoFillButton = nullptr;
+    // Never, once a day, once a week: the index is the stored value.
+    QComboBox *backupFrequencyCombo = nullptr;
+    QSpinBox *backupsKeptSpin = nullptr;
     // System, Light, Dark, in the order of ColorScheme.
     QComboBox *colorSchemeCombo = nullptr;
     // Tools

@@ -100,6 +100,9 @@ inline const std::array<TickKey, 10> ExportColumns{{
 inline const NumberKey ExportFileType{QStringLiteral("Export Report"), QStringLiteral("File Type"), 0};
 // Keyed by a hash of the file's header row (named()).
 inline const TextKey ImportMapping{QStringLiteral("Import Mappings"), QString(), QString()};
+// The backup made when the program closes: 0 never, 1 daily, 2 weekly; and how many of them are kept.
+inline const NumberKey AutoBackupOnClose{QStringLiteral("Settings"), QStringLiteral("AutoBackupOnClose"), 2};
+inline const NumberKey AutoBackupsKept{QStringLiteral("Settings"), QStringLiteral("AutoBackupsKept"), 5};
 
 // layout.ini; the section is the prefix, "-" and the window's, list's or dialog's name (in()).
 inline const NumberKey WindowX{QStringLiteral("Window"), QStringLiteral("X"), 0};

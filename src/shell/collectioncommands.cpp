@@ -3,6 +3,7 @@
 // it safe and seeing it whole.
 #include "shell/collectioncommands.h"
 
+#include "backup/backupschedule.h"
 #include "backup/cataloguebackup.h"
 #include "catalogue/listrows.h"
 #include "catalogue/tapelistmodel.h"
@@ -383,6 +384,34 @@ bool CollectionCommands::automaticBackup(const QString &prefix, QString &pathOrE
     return writeAutomaticBackup(fileLayer(), catalogueFiles(ctx.folder, ctx.settings), programVersion(),
                                 ctx.store.recordCount(NonDeleted), ctx.store.recordCount(Total), folder, prefix,
                                 QDateTime::currentDateTime(), pathOrError);
+}
+
+void CollectionCommands::backUpOnClose()
+{
+    AppContext &ctx = m_space.ctx;
+    // An empty catalogue has nothing to keep yet.
+    if (!ctx.store.opened() || ctx.store.recordCount(Total) == 0)
+        return;
+    const BackupSchedule schedule = backupSchedule(ctx.options.backupOnClose, ctx.options.backupsKept);
+    const QString folder = backupsFolder(ctx.folder);
+    const QDateTime now = QDateTime::currentDateTime();
+    if (!schedule.due(newestBackupTime(folder, ClosingBackupPrefix), now))
+        return;
+    ctx.settings.sync();
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    QString pathOrError;
+    const bool ok = writeClosingBackup(fileLayer(), catalogueFiles(ctx.folder, ctx.settings),
+                                       programVersion(), ctx.store.recordCount(NonDeleted),
+                                       ctx.store.recordCount(Total), folder, schedule, now, pathOrError);
+    QGuiApplication::restoreOverrideCursor();
+    if (!ok)
+        ctx.prompter.message(
+            m_space.window, QString(),
+            tr("The automatic backup into %1 failed: %2").arg(QDir::toNativeSeparators(folder), pathOrError)
+                + QStringLiteral("\r\n\r\n")
+                + tr("Vondle closes all the same; the catalogue itself is not changed, and the "
+                     "next close tries again."),
+            PromptIcon::Warning, PromptButtons::Ok);
 }
 
 void CollectionCommands::backUp()

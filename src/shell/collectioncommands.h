@@ -58,6 +58,9 @@ public:
     // Backs the catalogue up into the backups folder, keeping the newest three
     // of that kind. Gives the archive's path, or the reason it failed.
     bool automaticBackup(const QString &prefix, QString &pathOrError);
+    // The backup the preferences ask for when the program closes, if one is
+    // due; a failure is told and does not keep the program open.
+    void backUpOnClose();
     // The counts of the tapes in the list now.
     CollectionStats listedTapeStats() const;
     // Tests put a failing file layer here.

@@ -70,6 +70,7 @@ QString commandLineHelp()
                      "       vondle --import FILE [--delimiter D] [--encoding E] [--duplicates S] [--sheet N]\n"
                      "                            [--skip-problem-lines]\n"
                      "       vondle --export FILE\n"
+                     "       vondle --backup FILE | --restore FILE\n"
                      "\n"
                      "A catalogue for a private collection of open-reel audio tapes.\n"
                      "\n"
@@ -89,7 +90,12 @@ QString commandLineHelp()
                      "  --skip-problem-lines  leave out lines with a cell that cannot be read\n"
                      "                   (else they are imported with that field empty)\n"
                      "  --export FILE    write the live tapes in Index# order with the columns last\n"
-                     "                   chosen for Export Report; .csv, .txt or .html by the name\n");
+                     "                   chosen for Export Report; .csv, .txt or .html by the name\n"
+                     "  --backup FILE    back the catalogue up into FILE (a .tar.gz archive); the\n"
+                     "                   status is 0 only when the archive was read back and checked\n"
+                     "  --restore FILE   replace the catalogue with the backup in FILE, the current\n"
+                     "                   one first saved in the backups folder; refused while the\n"
+                     "                   catalogue is open in a window\n");
 }
 
 CommandLine readCommandLine(const QStringList &arguments)
@@ -112,10 +118,13 @@ CommandLine readCommandLine(const QStringList &arguments)
     const QCommandLineOption duplicates(QStringLiteral("duplicates"), QString(), QStringLiteral("S"));
     const QCommandLineOption sheet(QStringLiteral("sheet"), QString(), QStringLiteral("N"));
     const QCommandLineOption skipProblems(QStringLiteral("skip-problem-lines"));
-    parser.addOptions({help, version, purge, import, exportFile, delimiter, encoding, duplicates, sheet, skipProblems});
+    const QCommandLineOption backUp(QStringLiteral("backup"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption restore(QStringLiteral("restore"), QString(), QStringLiteral("FILE"));
+    parser.addOptions({help, version, purge, import, exportFile, delimiter, encoding, duplicates, sheet, skipProblems,
+                       backUp, restore});
     bool parsed = parser.parse(args);
     for (const QCommandLineOption *o :
-         {&import, &exportFile, &delimiter, &encoding, &duplicates, &sheet, &skipProblems})
+         {&import, &exportFile, &delimiter, &encoding, &duplicates, &sheet, &skipProblems, &backUp, &restore})
         out.scriptOptions = out.scriptOptions || parser.isSet(*o);
     const auto refuse = [&](const QString &why) {
         out.action = CommandLine::Action::Refuse;
@@ -123,6 +132,24 @@ CommandLine readCommandLine(const QStringList &arguments)
         out.message = QStringLiteral("vondle: ") + why + QLatin1Char('\n')
             + Texts::tr("Try 'vondle --help' for more information.") + QLatin1Char('\n');
     };
+    const bool safety = parser.isSet(backUp) || parser.isSet(restore);
+    if (parsed && !parser.isSet(help) && !parser.isSet(version) && safety) {
+        ScriptCommand &c = out.script;
+        c.kind = parser.isSet(backUp) ? ScriptCommand::Kind::Backup : ScriptCommand::Kind::Restore;
+        c.file = parser.value(c.kind == ScriptCommand::Kind::Backup ? backUp : restore);
+        if ((parser.isSet(backUp) && parser.isSet(restore)) || parser.isSet(import) || parser.isSet(exportFile))
+            refuse(Texts::tr("only one of --import, --export, --backup and --restore can be asked for at once."));
+        else if (!parser.positionalArguments().isEmpty() || parser.isSet(purge))
+            refuse(Texts::tr("--backup and --restore take no other arguments."));
+        else if (parser.isSet(delimiter) || parser.isSet(encoding) || parser.isSet(duplicates) || parser.isSet(sheet)
+                 || parser.isSet(skipProblems))
+            refuse(Texts::tr("--backup and --restore take no options of the import."));
+        else if (c.file.isEmpty())
+            refuse(Texts::tr("--backup and --restore need the name of a file."));
+        else
+            out.action = CommandLine::Action::Script;
+        return out;
+    }
     if (parsed && !parser.isSet(help) && !parser.isSet(version) && (parser.isSet(import) || parser.isSet(exportFile))) {
         ScriptCommand &c = out.script;
         const bool both = parser.isSet(import) && parser.isSet(exportFile);

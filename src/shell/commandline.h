@@ -4,9 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-// --import FILE or --export FILE, run without a window.
+// --import FILE, --export FILE, --backup FILE or --restore FILE, run without a window.
 struct ScriptCommand {
-    enum class Kind { None, Import, Export };
+    enum class Kind { None, Import, Export, Backup, Restore };
     Kind kind = Kind::None;
     QString file;
     QChar delimiter;               // null: found from the file
@@ -23,12 +23,12 @@ struct CommandLine {
     QString message;    // for Refuse: what to write to standard error
     bool purge = false; // the whole command line is the purge switch
     ScriptCommand script;
-    bool scriptOptions = false; // some option of --import or --export was given
+    bool scriptOptions = false; // some option of the script commands was given
 };
 
 // Reads the arguments after the program's name. -h/--help, -v/--version,
-// --purge (any letter case), /PURGE (any letter case), and --import FILE or
-// --export FILE with their options are the program's; Qt's own (-style, -reverse,
+// --purge (any letter case), /PURGE (any letter case), --import FILE or
+// --export FILE with their options, --backup FILE and --restore FILE are the program's; Qt's own (-style, -reverse,
 // -platform NAME, ...) are left to Qt; any other option is refused.
 CommandLine readCommandLine(const QStringList &arguments);
 QString commandLineHelp();

@@ -458,6 +458,9 @@ bool MainWindow::confirmClose()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // While the store is still open: its lock keeps the copy whole.
+    if (!m_startUpFailed)
+        m_collection->backUpOnClose();
     const bool closing = confirmClose();
     if (closing)
         saveLayout();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/scriptcommands.h"
 
+#include "backup/cataloguebackup.h"
+
 #include "catalogue/listrows.h"
 #include "catalogue/numbers.h"
 #include "catalogue/tapelistmodel.h"
@@ -14,6 +16,8 @@
 #include "platform/settings.h"
 #include "platformwidgets/prompter.h"
 #include "prefs/options.h"
+#include "shell/backupscript.h"
+#include "shell/singleinstance.h"
 #include "store/recordstore.h"
 
 #include <QCoreApplication>
@@ -203,11 +207,56 @@ int runExport(const ScriptCommand &c, RecordStore &store, const Options &options
 
 } // namespace
 
-int runScriptCommand(const ScriptCommand &command, const AppFolder &folder, Settings &settings, FILE *out, FILE *err)
+int runScriptCommand(const ScriptCommand &command, const AppFolder &folder, Settings &settings, FILE *out, FILE *err,
+                     SingleInstance *guard, FileLayer *files)
 {
+    if (guard) {
+        switch (guard->claim(false)) {
+        case SingleInstance::Claim::Ours: break;
+        case SingleInstance::Claim::Elsewhere:
+            say(err, Texts::tr("vondle: the catalogue is open in a window of Vondle; close it first."));
+            return ScriptRefusedExitCode;
+        case SingleInstance::Claim::Unsafe:
+            say(err,
+                Texts::tr("vondle: cannot make sure that no window has the catalogue open: %1").arg(guard->problem()));
+            return ScriptRefusedExitCode;
+        }
+    }
+    FileLayer ownFiles;
+    FileLayer &fileLayer = files ? *files : ownFiles;
+    // A restore that stopped half way is settled first, as at the window's start.
+    if (!QFileInfo::exists(folder.dataDir()))
+        QDir().mkpath(folder.dataDir());
+    QString recoveryError;
+    switch (recoverRestore(fileLayer, folder.dataDir(), recoveryError)) {
+    case RestoreRecovery::None: break;
+    case RestoreRecovery::Finished:
+        say(err, Texts::tr("vondle: a restore of the catalogue was interrupted; it has now been finished."));
+        break;
+    case RestoreRecovery::Undone:
+        say(err,
+            Texts::tr("vondle: a restore of the catalogue was interrupted; the catalogue is as it was before it."));
+        break;
+    case RestoreRecovery::Failed:
+        say(err,
+            Texts::tr("vondle: a restore of the catalogue was interrupted and cannot be finished: %1")
+                .arg(recoveryError));
+        return ScriptRefusedExitCode;
+    }
+    if (command.kind == ScriptCommand::Kind::Restore)
+        return runRestoreScript(command.file, folder, settings, fileLayer, out, err);
     RecordStore store;
     if (!openStore(store, folder, err))
         return ScriptRefusedExitCode;
+    if (command.kind == ScriptCommand::Kind::Backup) {
+        const int status = runBackupScript(command.file, store, folder, settings, fileLayer, out, err);
+        const DbResult r = store.close();
+        if (!r.ok()) {
+            say(err, QStringLiteral("vondle: ") + r.message);
+            return ScriptRefusedExitCode;
+        }
+        return status;
+    }
     Options options;
     loadReportViewSettings(options, settings);
     loadGeneralSettings(options, settings, folder);

@@ -1,16 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// vondle --import FILE and vondle --export FILE: the import and the export
-// without a window, for scripts. What happened goes to standard output, what
-// went wrong to standard error; the status is 0 only when the catalogue was
-// changed (or the report written) as asked.
+// vondle --import FILE, --export FILE, --backup FILE and --restore FILE: the
+// import, the export, Back Up and Restore without a window, for scripts. What
+// happened goes to standard output, what went wrong to standard error; the
+// status is 0 only when the catalogue was changed (or the report or backup
+// written and checked) as asked.
 #include "shell/commandline.h"
 
 #include <cstdio>
 
 class AppFolder;
+class FileLayer;
 class Settings;
+class SingleInstance;
 
 constexpr int ScriptRefusedExitCode = 1;
 
-int runScriptCommand(const ScriptCommand &command, const AppFolder &folder, Settings &settings, FILE *out, FILE *err);
+// With a guard, refused while a window has the catalogue open, and the guard
+// is held meanwhile (a window started during the run does not open it).
+// files: the file layer for the backup and restore (tests fail its steps).
+int runScriptCommand(const ScriptCommand &command, const AppFolder &folder, Settings &settings, FILE *out, FILE *err,
+                     SingleInstance *guard = nullptr, FileLayer *files = nullptr);

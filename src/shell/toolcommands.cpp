@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
+#include <QSpinBox>
 
 ToolCommands::ToolCommands(Workspace &space, QMenu *fileMenu, QMenu *toolsMenu)
     : QObject(space.window),
@@ -59,6 +60,8 @@ void ToolCommands::preferences(PreferencesTab tab)
     if (saved) {
         saveGeneralSettings(options, ctx.settings, dialog.loadAllOnStartupCheck->isChecked(),
                             dialog.sortAfterSearchCheck->isChecked(), dialog.autoFillCommentsCheck->isChecked());
+        saveBackupSettings(options, ctx.settings, dialog.backupFrequencyCombo->currentIndex(),
+                           dialog.backupsKeptSpin->value());
         saveReportViewSettings(options, ctx.settings, dialog.customGradesCheck->isChecked(),
                                dialog.customTrackFormatsCheck->isChecked(), dialog.customTimeFormatCheck->isChecked(),
                                dialog.customHtmlStyleCheck->isChecked());

@@ -3,6 +3,8 @@
 #include "catalogue/tapestore.h"
 #include "cataloguewidgets/tapelist.h"
 #include "files/fileio.h"
+#include "files/filelayer.h"
+#include "filesteps.h"
 #include "platform/appfolder.h"
 #include "platform/settings.h"
 #include "shell/mainwindow.h"
@@ -17,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -276,6 +280,118 @@ private slots:
         QVERIFY(mainAction(w, "importAction")->isEnabled() && mainAction(w, "backUpAction")->isEnabled()
                 && mainAction(w, "addAction")->isEnabled());
         QCOMPARE(w.store().recordCount(NonDeleted), 2);
+    }
+
+    // Closing the window makes the backup the preferences ask for when one is due.
+    void closing_makesTheBackupWhenDue_data()
+    {
+        QTest::addColumn<int>("frequency");
+        QTest::addColumn<int>("lastDaysAgo"); // -1: none yet
+        QTest::addColumn<bool>("made");
+        QTest::newRow("weekly by default, none yet") << -1 << -1 << true;
+        QTest::newRow("weekly, three days ago") << 2 << 3 << false;
+        QTest::newRow("weekly, eight days ago") << 2 << 8 << true;
+        QTest::newRow("daily, today") << 1 << 0 << false;
+        QTest::newRow("daily, yesterday") << 1 << 1 << true;
+        QTest::newRow("never") << 0 << -1 << false;
+    }
+    void closing_makesTheBackupWhenDue()
+    {
+        QFETCH(int, frequency);
+        QFETCH(int, lastDaysAgo);
+        QFETCH(bool, made);
+        QTemporaryDir program, conf;
+        ScriptedPrompter prompter;
+        Settings settings(conf.filePath(QStringLiteral("vondle.ini")));
+        if (frequency >= 0)
+            settings.writeInt(QStringLiteral("Settings"), QStringLiteral("AutoBackupOnClose"), frequency);
+        QCOMPARE(buildTestStore(program.path(), {testTape("A"), testTape("B")}, {2}), QString());
+        const QString backups = program.filePath(QStringLiteral("backups"));
+        QStringList before;
+        if (lastDaysAgo >= 0) {
+            QVERIFY(QDir().mkpath(backups));
+            const QString name = QStringLiteral("on-close-%1.tar.gz")
+                                     .arg(QDateTime::currentDateTime()
+                                              .addDays(-lastDaysAgo)
+                                              .toString(QStringLiteral("yyyyMMdd-HHmmss")));
+            QFile old(QDir(backups).filePath(name));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            before << name;
+        }
+        {
+            MainWindow w(prompter, settings, AppFolder(program.path()), {});
+            QVERIFY(w.startUp());
+            w.show();
+            QVERIFY(w.close());
+        }
+        QVERIFY2(prompter.shown.isEmpty(), qPrintable(prompter.shown.isEmpty() ? QString() : prompter.last().text));
+        const QStringList now = QDir(backups).entryList({QStringLiteral("on-close-*.tar.gz")}, QDir::Files);
+        QCOMPARE(now.size(), before.size() + (made ? 1 : 0));
+        if (made) {
+            QString fresh;
+            for (const QString &n : now)
+                if (!before.contains(n))
+                    fresh = n;
+            FileLayer files;
+            CatalogueBackup check(files);
+            BackupManifest manifest;
+            QVERIFY2(check.verify(QDir(backups).filePath(fresh), manifest), qPrintable(check.errorString()));
+            QCOMPARE(manifest.tapes, 1);
+            QCOMPARE(manifest.records, 2);
+        }
+    }
+
+    // Only the newest as many as kept stay; a failed backup is told, the window
+    // closes all the same, and no older backup is lost.
+    void closing_keepsTheNewest_andAFailureDoesNotHoldTheClose()
+    {
+        QTemporaryDir program, conf;
+        ScriptedPrompter prompter;
+        Settings settings(conf.filePath(QStringLiteral("vondle.ini")));
+        settings.writeInt(QStringLiteral("Settings"), QStringLiteral("AutoBackupOnClose"), 1);
+        settings.writeInt(QStringLiteral("Settings"), QStringLiteral("AutoBackupsKept"), 2);
+        QCOMPARE(buildTestStore(program.path(), {testTape("A")}), QString());
+        const QString backups = program.filePath(QStringLiteral("backups"));
+        QVERIFY(QDir().mkpath(backups));
+        for (const char *name : {"on-close-20200101-090000.tar.gz", "on-close-20200102-090000.tar.gz",
+                                 "before-purge-20200101-090000.tar.gz"}) {
+            QFile f(QDir(backups).filePath(QLatin1String(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        {
+            MainWindow w(prompter, settings, AppFolder(program.path()), {});
+            QVERIFY(w.startUp());
+            w.show();
+            QVERIFY(w.close());
+        }
+        QStringList names = QDir(backups).entryList({QStringLiteral("*.tar.gz")}, QDir::Files, QDir::Name);
+        QCOMPARE(names.size(), 3);
+        QCOMPARE(names[0], QStringLiteral("before-purge-20200101-090000.tar.gz"));
+        QCOMPARE(names[1], QStringLiteral("on-close-20200102-090000.tar.gz"));
+        QVERIFY(names[2].startsWith(QStringLiteral("on-close-")));
+        // The newest one goes to make the next due again.
+        QVERIFY(QFile::remove(QDir(backups).filePath(names[2])));
+        names.removeLast();
+
+        {
+            MainWindow w(prompter, settings, AppFolder(program.path()), {});
+            QVERIFY(w.startUp());
+            w.show();
+            FileSteps steps;
+            steps.fail(QStringLiteral("write *"), ENOSPC);
+            QVERIFY(w.close());
+            QVERIFY(!w.isVisible());
+        }
+        QCOMPARE(prompter.shown.size(), 1);
+        const ShownPrompt &told = prompter.last();
+        QCOMPARE(told.icon, PromptIcon::Warning);
+        QCOMPARE(told.buttons, PromptButtons::Ok);
+        QVERIFY2(told.text.startsWith(QStringLiteral("The automatic backup into %1 failed: ").arg(backups)),
+                 qPrintable(told.text));
+        QVERIFY2(told.text.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))), qPrintable(told.text));
+        QVERIFY(told.text.endsWith(QStringLiteral("\r\n\r\nVondle closes all the same; the catalogue itself is not "
+                                                  "changed, and the next close tries again.")));
+        QCOMPARE(QDir(backups).entryList({QStringLiteral("*.tar.gz")}, QDir::Files, QDir::Name), names);
     }
 };
 

@@ -30,6 +30,8 @@ private slots:
             writeSetting(s, LoadAllRecordsOnStartup, false);
             writeSetting(s, AutoSortAfterSearch, false);
             writeSetting(s, AutoFillComments, true);
+            writeSetting(s, AutoBackupOnClose, 0);
+            writeSetting(s, AutoBackupsKept, 12);
             writeSetting(s, ColorScheme, QStringLiteral("Dark"));
             writeSetting(s, ToolName.numbered(1), QStringLiteral("Editor"));
             writeSetting(s, ToolPath.numbered(1), QStringLiteral("/usr/bin/ed"));
@@ -95,6 +97,8 @@ private slots:
                                     "UseCustomColorHTML=True\n"
                                     "\n"
                                     "[Settings]\n"
+                                    "AutoBackupOnClose=0\n"
+                                    "AutoBackupsKept=12\n"
                                     "AutoFillComments=True\n"
                                     "AutoSortOnIndexAfterSearchOperation=False\n"
                                     "ColorScheme=Dark\n"

@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -145,8 +146,15 @@ void TestToolsOptions::ok_writesEveryFlag()
         for (QCheckBox *c : {d->loadAllOnStartupCheck, d->sortAfterSearchCheck, d->autoFillCommentsCheck,
                              d->customTrackFormatsCheck, d->customGradesCheck, d->customHtmlStyleCheck})
             c->toggle();
+        // The backup on closing: weekly, five kept, unless chosen otherwise.
+        QCOMPARE(d->backupFrequencyCombo->currentText(), QStringLiteral("Once a week"));
+        QCOMPARE(d->backupsKeptSpin->value(), 5);
+        d->backupFrequencyCombo->setCurrentIndex(1);
+        d->backupsKeptSpin->setValue(12);
         QTest::mouseClick(d->okButton, Qt::LeftButton);
     });
+    QCOMPARE(env.read(settingsSection, QStringLiteral("AutoBackupOnClose")), "1");
+    QCOMPARE(env.read(settingsSection, QStringLiteral("AutoBackupsKept")), "12");
     QCOMPARE(env.read(settingsSection, QStringLiteral("LoadAllRecordsOnStartup")), "True");
     QCOMPARE(env.read(settingsSection, QStringLiteral("AutoSortOnIndexAfterSearchOperation")), "False");
     QCOMPARE(env.read(settingsSection, QStringLiteral("AutoFillComments")), "True");
@@ -223,6 +231,8 @@ void TestToolsOptions::notOk_keepsFlags_butCustomizeStays()
     env.start();
     env.runOptions(mainAction(*env.main, "preferencesAction"), [&](PreferencesDialog *d) {
         d->loadAllOnStartupCheck->setChecked(true);
+        d->backupFrequencyCombo->setCurrentIndex(0);
+        QVERIFY(!d->backupsKeptSpin->isEnabled()); // nothing to keep when none are made
         d->customGradesCheck->setChecked(true);
         whenModal<GradeDescriptionsDialog>([](GradeDescriptionsDialog *q) {
             q->gradeEdits[2]->setText(QStringLiteral(" So-so "));
@@ -234,6 +244,8 @@ void TestToolsOptions::notOk_keepsFlags_butCustomizeStays()
         endDialog(d, how);
     });
     QCOMPARE(env.read(settingsSection, QStringLiteral("LoadAllRecordsOnStartup")), "False");
+    QCOMPARE(env.read(settingsSection, QStringLiteral("AutoBackupOnClose")), "<absent>");
+    QCOMPARE(env.main->options().backupOnClose, 2);
     QCOMPARE(env.read(reportView, QStringLiteral("UseCustQualDesc")), "<absent>");
     QVERIFY(!env.main->options().loadAllRecordsOnStartup);
     QVERIFY(!env.main->options().useCustomGrades);

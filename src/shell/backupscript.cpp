@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/backupscript.h"
+
+#include "backup/cataloguebackup.h"
+#include "catalogue/taperecord.h"
+#include "files/filelayer.h"
+#include "platform/appfolder.h"
+#include "platform/settings.h"
+#include "shell/aboutbox.h"
+#include "shell/scriptcommands.h"
+#include "store/recordstore.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ScriptCommands)
+};
+
+void say(FILE *to, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), to);
+    std::fputc('\n', to);
+}
+
+QString programVersion()
+{
+    return VersionInfo::productName + QLatin1Char(' ') + QString::number(VersionInfo::MajorVersion) + QLatin1Char('.')
+        + QString::number(VersionInfo::MinorVersion) + QLatin1Char('.') + QString::number(VersionInfo::RevisionNumber);
+}
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+} // namespace
+
+int runBackupScript(const QString &file, RecordStore &store, const AppFolder &folder, Settings &settings,
+                    FileLayer &files, FILE *out, FILE *err)
+{
+    const QString path = QFileInfo(file).absoluteFilePath();
+    settings.sync();
+    CatalogueBackup backup(files);
+    const int32_t tapes = store.recordCount(NonDeleted);
+    if (!backup.write(catalogueFiles(folder, settings), programVersion(), tapes, store.recordCount(Total),
+                      path)) {
+        say(err, Texts::tr("vondle: the backup failed: %1").arg(backup.errorString()));
+        return ScriptRefusedExitCode;
+    }
+    say(out,
+        Texts::tr("%1 tapes backed up to %2; the archive was read back and checked.").arg(tapes).arg(native(path)));
+    return 0;
+}
+
+int runRestoreScript(const QString &file, const AppFolder &folder, Settings &settings, FileLayer &files, FILE *out,
+                     FILE *err)
+{
+    const QString path = QFileInfo(file).absoluteFilePath();
+    const QString unchanged = Texts::tr("vondle: the catalogue was not changed.");
+    RecordStore store;
+    DbResult r = store.initialize(TapeRecordLength, folder.dataDir(), QStringLiteral("ReelData"));
+    if (r.ok())
+        r = store.open();
+    if (r.number == DbErrLocked) {
+        say(err,
+            QStringLiteral("vondle: ") + r.message + QStringLiteral(" (") + dbErrorDescription(r.number)
+                + QLatin1Char(')'));
+        say(err, unchanged);
+        return ScriptRefusedExitCode;
+    }
+    settings.sync();
+    const CatalogueFiles targets = catalogueFiles(folder, settings);
+    CatalogueBackup backup(files);
+    BackupManifest manifest;
+    if (!backup.stage(path, targets, manifest)) {
+        say(err, Texts::tr("vondle: the backup cannot be restored: %1").arg(backup.errorString()));
+        say(err, unchanged);
+        return ScriptRefusedExitCode;
+    }
+    // As the window does: the catalogue as it is now goes to the backups folder
+    // first, also when it could not be opened.
+    QString saved;
+    if (!writeAutomaticBackup(files, targets, programVersion(), store.recordCount(NonDeleted), store.recordCount(Total),
+                              backupsFolder(folder), QStringLiteral("before-restore"), QDateTime::currentDateTime(),
+                              saved)) {
+        backup.discardStaged(targets);
+        say(err, Texts::tr("vondle: the current catalogue cannot be saved first: %1").arg(saved));
+        say(err, unchanged);
+        return ScriptRefusedExitCode;
+    }
+    store.close();
+    if (!backup.install(targets, manifest)) {
+        say(err, Texts::tr("vondle: the backup cannot be restored: %1").arg(backup.errorString()));
+        say(err, unchanged);
+        return ScriptRefusedExitCode;
+    }
+    // The restored file is read afresh: what is held must not be saved over it.
+    if (!settings.reload()) {
+        say(err,
+            Texts::tr("vondle: the catalogue was restored, but the restored preferences cannot be read: %1")
+                .arg(settings.readProblem()));
+        return ScriptRefusedExitCode;
+    }
+    // Restored is said of a catalogue that opens.
+    RecordStore check;
+    r = check.initialize(TapeRecordLength, folder.dataDir(), QStringLiteral("ReelData"));
+    if (r.ok())
+        r = check.open();
+    if (!r.ok()) {
+        say(err,
+            QStringLiteral("vondle: ") + r.message + QStringLiteral(" (") + dbErrorDescription(r.number)
+                + QLatin1Char(')'));
+        return ScriptRefusedExitCode;
+    }
+    check.close();
+    say(out,
+        Texts::tr("The catalogue was restored from %1 (%2 tapes); the one before it is saved as %3.")
+            .arg(native(path))
+            .arg(manifest.tapes)
+            .arg(native(saved)));
+    return 0;
+}
