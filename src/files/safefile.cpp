@@ -63,17 +63,22 @@ int createEmptyFile(const QString &path)
     return fileio::closeFile(fd);
 }
 
+// What a refused open of a file to read means to its reader; errno keeps
+// the reason.
+static ReadResult openFailure(int code)
+{
+    errno = code;
+    return code == ENOENT                                                   ? ReadResult::Missing
+        : code == fileio::NotRegularFile || code == ENXIO || code == ENODEV ? ReadResult::NotRegular
+                                                                            : ReadResult::Failed;
+}
+
 ReadResult readRegularFile(const QString &path, qint64 maxBytes, QByteArray &bytes)
 {
     bytes.clear();
     int fd = -1;
-    const int r = fileio::openRead(QFile::encodeName(path).constData(), fd);
-    if (r != 0) {
-        errno = r;
-        return r == ENOENT                                             ? ReadResult::Missing
-            : r == fileio::NotRegularFile || r == ENXIO || r == ENODEV ? ReadResult::NotRegular
-                                                                       : ReadResult::Failed;
-    }
+    if (const int r = fileio::openRead(QFile::encodeName(path).constData(), fd))
+        return openFailure(r);
     const auto failed = [fd] {
         const int code = errno;
         ::close(fd);
@@ -119,13 +124,8 @@ ReadResult readRegularFile(const QString &path, qint64 maxBytes, QByteArray &byt
 ReadResult checkRegularFile(const QString &path, qint64 maxBytes)
 {
     int fd = -1;
-    const int r = fileio::openRead(QFile::encodeName(path).constData(), fd);
-    if (r != 0) {
-        errno = r;
-        return r == ENOENT                                             ? ReadResult::Missing
-            : r == fileio::NotRegularFile || r == ENXIO || r == ENODEV ? ReadResult::NotRegular
-                                                                       : ReadResult::Failed;
-    }
+    if (const int r = fileio::openRead(QFile::encodeName(path).constData(), fd))
+        return openFailure(r);
     const off_t size = fileio::fileLength(fd);
     ::close(fd);
     return size > maxBytes ? ReadResult::TooLarge : ReadResult::Ok;
