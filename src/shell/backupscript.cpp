@@ -20,12 +20,6 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(ScriptCommands)
 };
 
-void say(FILE *to, const QString &text)
-{
-    std::fputs(text.toLocal8Bit().constData(), to);
-    std::fputc('\n', to);
-}
-
 QString programVersion()
 {
     return VersionInfo::productName + QLatin1Char(' ') + QString::number(VersionInfo::MajorVersion) + QLatin1Char('.')
@@ -47,11 +41,11 @@ int runBackupScript(const QString &file, RecordStore &store, const AppFolder &fo
     const int32_t tapes = store.recordCount(NonDeleted);
     if (!backup.write(catalogueFiles(folder, settings), programVersion(), tapes, store.recordCount(Total),
                       path)) {
-        say(err, Texts::tr("vondle: the backup failed: %1").arg(backup.errorString()));
+        sayLine(err, Texts::tr("vondle: the backup failed: %1").arg(backup.errorString()));
         return ScriptRefusedExitCode;
     }
-    say(out,
-        Texts::tr("%1 tapes backed up to %2; the archive was read back and checked.").arg(tapes).arg(native(path)));
+    sayLine(out,
+            Texts::tr("%1 tapes backed up to %2; the archive was read back and checked.").arg(tapes).arg(native(path)));
     return 0;
 }
 
@@ -65,10 +59,10 @@ int runRestoreScript(const QString &file, const AppFolder &folder, Settings &set
     if (r.ok())
         r = store.open();
     if (r.number == DbErrLocked) {
-        say(err,
-            QStringLiteral("vondle: ") + r.message + QStringLiteral(" (") + dbErrorDescription(r.number)
-                + QLatin1Char(')'));
-        say(err, unchanged);
+        sayLine(err,
+                QStringLiteral("vondle: ") + r.message + QStringLiteral(" (") + dbErrorDescription(r.number)
+                    + QLatin1Char(')'));
+        sayLine(err, unchanged);
         return ScriptRefusedExitCode;
     }
     settings.sync();
@@ -76,8 +70,8 @@ int runRestoreScript(const QString &file, const AppFolder &folder, Settings &set
     CatalogueBackup backup(files);
     BackupManifest manifest;
     if (!backup.stage(path, targets, manifest)) {
-        say(err, Texts::tr("vondle: the backup cannot be restored: %1").arg(backup.errorString()));
-        say(err, unchanged);
+        sayLine(err, Texts::tr("vondle: the backup cannot be restored: %1").arg(backup.errorString()));
+        sayLine(err, unchanged);
         return ScriptRefusedExitCode;
     }
     // As the window does: the catalogue as it is now goes to the backups folder
@@ -87,21 +81,21 @@ int runRestoreScript(const QString &file, const AppFolder &folder, Settings &set
                               backupsFolder(folder), QStringLiteral("before-restore"), QDateTime::currentDateTime(),
                               saved)) {
         backup.discardStaged(targets);
-        say(err, Texts::tr("vondle: the current catalogue cannot be saved first: %1").arg(saved));
-        say(err, unchanged);
+        sayLine(err, Texts::tr("vondle: the current catalogue cannot be saved first: %1").arg(saved));
+        sayLine(err, unchanged);
         return ScriptRefusedExitCode;
     }
     store.close();
     if (!backup.install(targets, manifest)) {
-        say(err, Texts::tr("vondle: the backup cannot be restored: %1").arg(backup.errorString()));
-        say(err, unchanged);
+        sayLine(err, Texts::tr("vondle: the backup cannot be restored: %1").arg(backup.errorString()));
+        sayLine(err, unchanged);
         return ScriptRefusedExitCode;
     }
     // The restored file is read afresh: what is held must not be saved over it.
     if (!settings.reload()) {
-        say(err,
-            Texts::tr("vondle: the catalogue was restored, but the restored preferences cannot be read: %1")
-                .arg(settings.readProblem()));
+        sayLine(err,
+                Texts::tr("vondle: the catalogue was restored, but the restored preferences cannot be read: %1")
+                    .arg(settings.readProblem()));
         return ScriptRefusedExitCode;
     }
     // Restored is said of a catalogue that opens.
@@ -110,16 +104,16 @@ int runRestoreScript(const QString &file, const AppFolder &folder, Settings &set
     if (r.ok())
         r = check.open();
     if (!r.ok()) {
-        say(err,
-            QStringLiteral("vondle: ") + r.message + QStringLiteral(" (") + dbErrorDescription(r.number)
-                + QLatin1Char(')'));
+        sayLine(err,
+                QStringLiteral("vondle: ") + r.message + QStringLiteral(" (") + dbErrorDescription(r.number)
+                    + QLatin1Char(')'));
         return ScriptRefusedExitCode;
     }
     check.close();
-    say(out,
-        Texts::tr("The catalogue was restored from %1 (%2 tapes); the one before it is saved as %3.")
-            .arg(native(path))
-            .arg(manifest.tapes)
-            .arg(native(saved)));
+    sayLine(out,
+            Texts::tr("The catalogue was restored from %1 (%2 tapes); the one before it is saved as %3.")
+                .arg(native(path))
+                .arg(manifest.tapes)
+                .arg(native(saved)));
     return 0;
 }

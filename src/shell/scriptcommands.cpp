@@ -33,12 +33,6 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(ScriptCommands)
 };
 
-void say(FILE *to, const QString &text)
-{
-    std::fputs(text.toLocal8Bit().constData(), to);
-    std::fputc('\n', to);
-}
-
 // Boxes become lines on standard error; a question is answered No or Cancel.
 class ConsolePrompter : public Prompter {
 public:
@@ -48,7 +42,7 @@ public:
     {
         QString line = text;
         line.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        say(m_err, QStringLiteral("vondle: ") + line);
+        sayLine(m_err, QStringLiteral("vondle: ") + line);
         if (icon == PromptIcon::Critical || icon == PromptIcon::Warning)
             ++failures;
         switch (buttons) {
@@ -80,9 +74,9 @@ bool openStore(RecordStore &store, const AppFolder &folder, FILE *err)
     if (r.ok())
         r = store.open();
     if (!r.ok()) {
-        say(err,
-            QStringLiteral("vondle: ") + r.message + QStringLiteral(" (") + dbErrorDescription(r.number)
-                + QLatin1Char(')'));
+        sayLine(err,
+                QStringLiteral("vondle: ") + r.message + QStringLiteral(" (") + dbErrorDescription(r.number)
+                    + QLatin1Char(')'));
         return false;
     }
     return true;
@@ -99,23 +93,24 @@ int runImport(const ScriptCommand &c, RecordStore &store, const Options &options
     if (ok && !c.delimiter.isNull() && session.sheetNames().isEmpty())
         ok = session.setDelimiter(c.delimiter);
     if (!ok) {
-        say(err, QStringLiteral("vondle: ") + session.errorString());
+        sayLine(err, QStringLiteral("vondle: ") + session.errorString());
         return ScriptRefusedExitCode;
     }
     if (!session.mappingRefusal().isEmpty()) {
-        say(err, QStringLiteral("vondle: ") + session.mappingRefusal());
+        sayLine(err, QStringLiteral("vondle: ") + session.mappingRefusal());
         return ScriptRefusedExitCode;
     }
     const ImportPlan &plan = session.plan();
     for (qsizetype i = 0; i < plan.problems.size() && i < 20; ++i) {
         const ImportProblem &p = plan.problems[i];
-        say(err,
+        sayLine(
+            err,
             p.column > 0
                 ? Texts::tr("vondle: line %1, column %2 (\"%3\"): %4").arg(p.line).arg(p.column).arg(p.value, p.reason)
                 : Texts::tr("vondle: line %1: %2").arg(p.line).arg(p.reason));
     }
     if (plan.problemCount > 20)
-        say(err, Texts::tr("vondle: ... and %1 more problems.").arg(plan.problemCount - 20));
+        sayLine(err, Texts::tr("vondle: ... and %1 more problems.").arg(plan.problemCount - 20));
     ImportPlan::Choices choices;
     choices.duplicates = DuplicateChoice(c.duplicates);
     choices.problemLines = !c.skipProblemLines;
@@ -127,22 +122,22 @@ int runImport(const ScriptCommand &c, RecordStore &store, const Options &options
         r = commit.commit();
     if (!r.ok()) {
         commit.abandon();
-        say(err,
-            QStringLiteral("vondle: ") + r.message + QStringLiteral(" (") + dbErrorDescription(r.number)
-                + QLatin1Char(')'));
-        say(err, Texts::tr("vondle: nothing was imported."));
+        sayLine(err,
+                QStringLiteral("vondle: ") + r.message + QStringLiteral(" (") + dbErrorDescription(r.number)
+                    + QLatin1Char(')'));
+        sayLine(err, Texts::tr("vondle: nothing was imported."));
         return ScriptRefusedExitCode;
     }
     session.rememberMapping();
     settings.sync();
     const int added = int(commit.undo().added.size()), updated = int(commit.undo().replaced.size());
     const int skipped = int(plan.lines.size()) - commit.total();
-    say(out,
-        Texts::tr("%1 tapes added, %2 updated, %3 lines skipped, %4 lines with problems.")
-            .arg(added)
-            .arg(updated)
-            .arg(skipped)
-            .arg(plan.problemLines));
+    sayLine(out,
+            Texts::tr("%1 tapes added, %2 updated, %3 lines skipped, %4 lines with problems.")
+                .arg(added)
+                .arg(updated)
+                .arg(skipped)
+                .arg(plan.problemLines));
     return 0;
 }
 
@@ -158,7 +153,7 @@ int runExport(const ScriptCommand &c, RecordStore &store, const Options &options
     else if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
         type = ExportFileType::Html;
     if (!type) {
-        say(err, Texts::tr("vondle: the export's file name must end in .csv, .txt or .html."));
+        sayLine(err, Texts::tr("vondle: the export's file name must end in .csv, .txt or .html."));
         return ScriptRefusedExitCode;
     }
     // The live tapes, in Index# order as Load All lists them.
@@ -179,14 +174,14 @@ int runExport(const ScriptCommand &c, RecordStore &store, const Options &options
         }
         if (!r.ok()) {
             rows.endBulk();
-            say(err, QStringLiteral("vondle: ") + r.message);
+            sayLine(err, QStringLiteral("vondle: ") + r.message);
             return ScriptRefusedExitCode;
         }
     }
     rows.endBulk();
     rows.setSorting(0, Qt::AscendingOrder, true);
     if (rows.count() == 0) {
-        say(err, Texts::tr("vondle: the catalogue holds no tapes to export."));
+        sayLine(err, Texts::tr("vondle: the catalogue holds no tapes to export."));
         return ScriptRefusedExitCode;
     }
     HtmlStylePresets presets(folder.presetsPath());
@@ -201,7 +196,7 @@ int runExport(const ScriptCommand &c, RecordStore &store, const Options &options
     writer.writeReportFile(c.file, *type, rows);
     if (prompter.failures > 0)
         return ScriptRefusedExitCode;
-    say(out, Texts::tr("%1 tapes exported to %2.").arg(rows.count()).arg(QDir::toNativeSeparators(c.file)));
+    sayLine(out, Texts::tr("%1 tapes exported to %2.").arg(rows.count()).arg(QDir::toNativeSeparators(c.file)));
     return 0;
 }
 
@@ -214,10 +209,11 @@ int runScriptCommand(const ScriptCommand &command, const AppFolder &folder, Sett
         switch (guard->claim(false)) {
         case SingleInstance::Claim::Ours: break;
         case SingleInstance::Claim::Elsewhere:
-            say(err, Texts::tr("vondle: the catalogue is open in a window of Vondle; close it first."));
+            sayLine(err, Texts::tr("vondle: the catalogue is open in a window of Vondle; close it first."));
             return ScriptRefusedExitCode;
         case SingleInstance::Claim::Unsafe:
-            say(err,
+            sayLine(
+                err,
                 Texts::tr("vondle: cannot make sure that no window has the catalogue open: %1").arg(guard->problem()));
             return ScriptRefusedExitCode;
         }
@@ -231,16 +227,16 @@ int runScriptCommand(const ScriptCommand &command, const AppFolder &folder, Sett
     switch (recoverRestore(fileLayer, folder.dataDir(), recoveryError)) {
     case RestoreRecovery::None: break;
     case RestoreRecovery::Finished:
-        say(err, Texts::tr("vondle: a restore of the catalogue was interrupted; it has now been finished."));
+        sayLine(err, Texts::tr("vondle: a restore of the catalogue was interrupted; it has now been finished."));
         break;
     case RestoreRecovery::Undone:
-        say(err,
-            Texts::tr("vondle: a restore of the catalogue was interrupted; the catalogue is as it was before it."));
+        sayLine(err,
+                Texts::tr("vondle: a restore of the catalogue was interrupted; the catalogue is as it was before it."));
         break;
     case RestoreRecovery::Failed:
-        say(err,
-            Texts::tr("vondle: a restore of the catalogue was interrupted and cannot be finished: %1")
-                .arg(recoveryError));
+        sayLine(err,
+                Texts::tr("vondle: a restore of the catalogue was interrupted and cannot be finished: %1")
+                    .arg(recoveryError));
         return ScriptRefusedExitCode;
     }
     if (command.kind == ScriptCommand::Kind::Restore)
@@ -252,7 +248,7 @@ int runScriptCommand(const ScriptCommand &command, const AppFolder &folder, Sett
         const int status = runBackupScript(command.file, store, folder, settings, fileLayer, out, err);
         const DbResult r = store.close();
         if (!r.ok()) {
-            say(err, QStringLiteral("vondle: ") + r.message);
+            sayLine(err, QStringLiteral("vondle: ") + r.message);
             return ScriptRefusedExitCode;
         }
         return status;
@@ -265,8 +261,14 @@ int runScriptCommand(const ScriptCommand &command, const AppFolder &folder, Sett
         : runExport(command, store, options, folder, settings, out, err);
     const DbResult r = store.close();
     if (!r.ok()) {
-        say(err, QStringLiteral("vondle: ") + r.message);
+        sayLine(err, QStringLiteral("vondle: ") + r.message);
         return ScriptRefusedExitCode;
     }
     return status;
+}
+
+void sayLine(FILE *to, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), to);
+    std::fputc('\n', to);
 }

@@ -7,6 +7,8 @@
 // written and checked) as asked.
 #include "shell/commandline.h"
 
+#include <QString>
+
 #include <cstdio>
 
 class AppFolder;
@@ -15,6 +17,9 @@ class Settings;
 class SingleInstance;
 
 constexpr int ScriptRefusedExitCode = 1;
+
+// One line for the script's reader, in the locale's encoding.
+void sayLine(FILE *to, const QString &text);
 
 // With a guard, refused while a window has the catalogue open, and the guard
 // is held meanwhile (a window started during the run does not open it).
