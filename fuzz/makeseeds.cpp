@@ -8,6 +8,7 @@
 #include "catalogue/taperecord.h"
 #include "export/htmlstylepresets.h"
 #include "labels/labelfile.h"
+#include "searches/savedsearches.h"
 #include "store/recordstore.h"
 
 #include <QCoreApplication>
@@ -130,6 +131,34 @@ void presetsSeeds(const QString &scratch)
     put(QStringLiteral("presets"), QStringLiteral("empty.dat"), QByteArray());
 }
 
+void searchesSeeds()
+{
+    SavedSearch jazz{QStringLiteral("Jazz at 7 1/2"), {}};
+    jazz.form.label = true;
+    jazz.form.labelKeywords = QStringLiteral("jazz  swing");
+    jazz.form.speed = true;
+    jazz.form.speedMask = 0x8;
+    jazz.form.globalAnd = false;
+    SavedSearch odd{QStringLiteral("Caf\u00e9 \\ odd"), {}};
+    odd.form.index = true;
+    odd.form.indexPattern = QStringLiteral("R[!0-4]#*");
+    odd.form.comments = true;
+    odd.form.commentsKeywords = QStringLiteral("line\nbreak \\");
+    odd.form.length = true;
+    odd.form.lengthExact = false;
+    odd.form.lengthText = QStringLiteral("1200");
+    odd.form.source = true;
+    odd.form.sourceMask = 0x0805;
+    odd.form.sourceLogic = 2;
+    odd.form.blank = true;
+    put(QStringLiteral("searches"), QStringLiteral("two.txt"), encodeSavedSearches({jazz, odd}));
+    put(QStringLiteral("searches"), QStringLiteral("damaged.txt"),
+        "Vondle saved searches 1\r\n[search]\r\nname=good\r\nticked=blank\r\n[search]\r\nname=bad\r\nreel=16\r\n"
+        "stray\r\n[search]\r\nname=GOOD\r\n");
+    put(QStringLiteral("searches"), QStringLiteral("title-only.txt"), "Vondle saved searches 1\n");
+    put(QStringLiteral("searches"), QStringLiteral("not-ours.txt"), "[search]\nname=x\n");
+}
+
 void recordSeeds()
 {
     put(QStringLiteral("record"), QStringLiteral("sample.rec"), encodeTapeRecord(sampleTape(1)));
@@ -222,6 +251,7 @@ int main(int argc, char **argv)
         "[{\"file\": \"front.jpg\", \"caption\": \"Box front\"}, {\"file\": \"reel.png\", \"caption\": \"\"}]}, "
         "\"7\": {\"key\": \"fedcba9876543210\", \"pictures\": []}}, "
         "\"purge\": {\"before\": 12, \"after\": 10, \"numbers\": {\"3\": 2, \"7\": 0}}}\n");
+    searchesSeeds();
     recordSeeds();
     storeSeeds(scratch.path());
     archiveSeeds(scratch.path());

@@ -27,7 +27,7 @@ cmake --build "$out" -j"$(nproc)" --target fuzz_targets
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(delimited spreadsheet presets autofill layout settings labels pictures record store store_structured archive archive_structured)
+  targets=(delimited spreadsheet presets searches autofill layout settings labels pictures record store store_structured archive archive_structured)
 fi
 # One target per core at most: a starved target would time out on inputs that are fast.
 cores="$(nproc)"

@@ -2073,6 +2073,38 @@ Es werden die eingebauten Layouts verwendet; die Datei wird beim nächsten Speic
         <translation>Der Katalog wird nicht geöffnet, damit keine seiner Dateien verloren geht.</translation>
     </message>
     <message>
+        <source>Export S&amp;elected...</source>
+        <translation>Ausge&amp;wählte exportieren...</translation>
+    </message>
+    <message>
+        <source>Print Se&amp;lected...</source>
+        <translation>Ausgewählte dr&amp;ucken...</translation>
+    </message>
+    <message>
+        <source>Selected Reels.</source>
+        <translation>Ausgewählte Bänder.</translation>
+    </message>
+    <message>
+        <source>Printing 1 tape</source>
+        <translation>1 Band wird gedruckt</translation>
+    </message>
+    <message>
+        <source>Printing %1 tapes</source>
+        <translation>%1 Bänder werden gedruckt</translation>
+    </message>
+    <message>
+        <source>Vondle - 1 tape</source>
+        <translation>Vondle - 1 Band</translation>
+    </message>
+    <message>
+        <source>Vondle - %1 tapes</source>
+        <translation>Vondle - %1 Bänder</translation>
+    </message>
+    <message>
+        <source>Saved Sea&amp;rches</source>
+        <translation>&amp;Gespeicherte Suchen</translation>
+    </message>
+    <message>
         <source>These files could not be read:<byte value="xd"/>
 %1<byte value="xd"/>
 <byte value="xd"/>
@@ -2101,12 +2133,20 @@ Schließen Sie dieses Fenster und bereinigen Sie dann erneut.</translation>
         <translation>Vondle</translation>
     </message>
     <message>
+        <source>No tapes match the saved search &quot;%1&quot;.</source>
+        <translation>Kein Band passt zur gespeicherten Suche „%1“.</translation>
+    </message>
+    <message>
         <source>The automatic backup into %1 failed: %2</source>
         <translation>Die automatische Sicherung in %1 ist fehlgeschlagen: %2</translation>
     </message>
     <message>
         <source>Vondle closes all the same; the catalogue itself is not changed, and the next close tries again.</source>
         <translation>Vondle wird trotzdem beendet; der Katalog selbst ist unverändert, und beim nächsten Beenden wird es erneut versucht.</translation>
+    </message>
+    <message>
+        <source>&amp;Manage Saved Searches...</source>
+        <translation>Gespeicherte Suchen &amp;verwalten...</translation>
     </message>
 </context>
 <context>
@@ -2657,6 +2697,92 @@ Wollen Sie das wirklich?</translation>
     </message>
 </context>
 <context>
+    <name>SavedSearches</name>
+    <message>
+        <source>The saved searches file %1 is not a regular file.</source>
+        <translation>Die Datei der gespeicherten Suchen %1 ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The saved searches file %1 is larger than a saved searches file can be; it was not read. It is left as it is until the saved searches are changed, and then kept as %2.</source>
+        <translation>Die Datei der gespeicherten Suchen %1 ist größer, als eine solche Datei sein kann; sie wurde nicht gelesen. Sie bleibt unverändert, bis die gespeicherten Suchen geändert werden, und wird dann als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The saved searches file %1 cannot be read.</source>
+        <translation>Die Datei der gespeicherten Suchen %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a saved searches file; no search was read from it. It is left as it is until the saved searches are changed, and then kept as %2.</source>
+        <translation>Die Datei %1 ist keine Datei gespeicherter Suchen; es wurde keine Suche daraus gelesen. Sie bleibt unverändert, bis die gespeicherten Suchen geändert werden, und wird dann als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The saved searches file %1 is damaged at line %2: %3 of its entries could not be read. The other searches are kept; the file is left as it is until the saved searches are changed, and then kept as %4.</source>
+        <translation>Die Datei der gespeicherten Suchen %1 ist in Zeile %2 beschädigt: %3 ihrer Einträge konnten nicht gelesen werden. Die übrigen Suchen bleiben erhalten; die Datei bleibt unverändert, bis die gespeicherten Suchen geändert werden, und wird dann als %4 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>A saved search needs a name of at most %1 characters.</source>
+        <translation>Eine gespeicherte Suche braucht einen Namen von höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>No more than %1 searches can be saved.</source>
+        <translation>Es können nicht mehr als %1 Suchen gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>A search named &quot;%1&quot; is already saved.</source>
+        <translation>Eine Suche namens „%1“ ist bereits gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>SavedSearchesDialog</name>
+    <message>
+        <source>No saved searches</source>
+        <translation>Keine gespeicherten Suchen</translation>
+    </message>
+    <message>
+        <source>Saved Searches</source>
+        <translation>Gespeicherte Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Searches:</source>
+        <translation>Gespeicherte &amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Umbenennen...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Rename Saved Search</source>
+        <translation>Gespeicherte Suche umbenennen</translation>
+    </message>
+    <message>
+        <source>New name of the search:</source>
+        <translation>Neuer Name der Suche:</translation>
+    </message>
+    <message>
+        <source>The search could not be renamed: %1</source>
+        <translation>Die Suche konnte nicht umbenannt werden: %1</translation>
+    </message>
+    <message>
+        <source>Delete Saved Search</source>
+        <translation>Gespeicherte Suche löschen</translation>
+    </message>
+    <message>
+        <source>Delete the saved search &quot;%1&quot;?</source>
+        <translation>Die gespeicherte Suche „%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>The search could not be deleted: %1</source>
+        <translation>Die Suche konnte nicht gelöscht werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>ScriptCommands</name>
     <message>
         <source>vondle: line %1, column %2 (&quot;%3&quot;): %4</source>
@@ -2860,6 +2986,30 @@ Redo your search criteria and try again.</source>
         <translation>Keine Treffer!<byte value="xd"/>
 <byte value="xd"/>
 Ändern Sie die Suchkriterien und versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Search...</source>
+        <translation>Suche spe&amp;ichern...</translation>
+    </message>
+    <message>
+        <source>Loa&amp;d Search</source>
+        <translation>Suche la&amp;den</translation>
+    </message>
+    <message>
+        <source>Save Search</source>
+        <translation>Suche speichern</translation>
+    </message>
+    <message>
+        <source>Name of the search:</source>
+        <translation>Name der Suche:</translation>
+    </message>
+    <message>
+        <source>A search named &quot;%1&quot; is already saved. Replace it?</source>
+        <translation>Eine Suche namens „%1“ ist bereits gespeichert. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>The search could not be saved: %1</source>
+        <translation>Die Suche konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>

@@ -2073,6 +2073,38 @@ Se usan los diseños incorporados; el archivo se conservará como «%3» la pró
         <translation>El catálogo no se abre, para que no se pierda ninguno de sus archivos.</translation>
     </message>
     <message>
+        <source>Export S&amp;elected...</source>
+        <translation>Exportar se&amp;lección...</translation>
+    </message>
+    <message>
+        <source>Print Se&amp;lected...</source>
+        <translation>Imprimir s&amp;elección...</translation>
+    </message>
+    <message>
+        <source>Selected Reels.</source>
+        <translation>Cintas seleccionadas.</translation>
+    </message>
+    <message>
+        <source>Printing 1 tape</source>
+        <translation>Imprimiendo 1 cinta</translation>
+    </message>
+    <message>
+        <source>Printing %1 tapes</source>
+        <translation>Imprimiendo %1 cintas</translation>
+    </message>
+    <message>
+        <source>Vondle - 1 tape</source>
+        <translation>Vondle - 1 cinta</translation>
+    </message>
+    <message>
+        <source>Vondle - %1 tapes</source>
+        <translation>Vondle - %1 cintas</translation>
+    </message>
+    <message>
+        <source>Saved Sea&amp;rches</source>
+        <translation>Búsquedas guar&amp;dadas</translation>
+    </message>
+    <message>
         <source>These files could not be read:<byte value="xd"/>
 %1<byte value="xd"/>
 <byte value="xd"/>
@@ -2101,12 +2133,20 @@ Cierre esa ventana y vuelva a depurar.</translation>
         <translation>Vondle</translation>
     </message>
     <message>
+        <source>No tapes match the saved search &quot;%1&quot;.</source>
+        <translation>Ninguna cinta coincide con la búsqueda guardada «%1».</translation>
+    </message>
+    <message>
         <source>The automatic backup into %1 failed: %2</source>
         <translation>La copia de seguridad automática en %1 ha fallado: %2</translation>
     </message>
     <message>
         <source>Vondle closes all the same; the catalogue itself is not changed, and the next close tries again.</source>
         <translation>Vondle se cierra de todos modos; el catálogo en sí no cambia, y el próximo cierre lo intentará de nuevo.</translation>
+    </message>
+    <message>
+        <source>&amp;Manage Saved Searches...</source>
+        <translation>&amp;Administrar búsquedas guardadas...</translation>
     </message>
 </context>
 <context>
@@ -2657,6 +2697,92 @@ las cintas marcadas como eliminadas.<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>SavedSearches</name>
+    <message>
+        <source>The saved searches file %1 is not a regular file.</source>
+        <translation>El archivo de búsquedas guardadas %1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The saved searches file %1 is larger than a saved searches file can be; it was not read. It is left as it is until the saved searches are changed, and then kept as %2.</source>
+        <translation>El archivo de búsquedas guardadas %1 es mayor de lo que puede ser un archivo así; no se ha leído. Se deja como está hasta que se cambien las búsquedas guardadas, y entonces se conserva como %2.</translation>
+    </message>
+    <message>
+        <source>The saved searches file %1 cannot be read.</source>
+        <translation>No se puede leer el archivo de búsquedas guardadas %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a saved searches file; no search was read from it. It is left as it is until the saved searches are changed, and then kept as %2.</source>
+        <translation>El archivo %1 no es un archivo de búsquedas guardadas; no se ha leído ninguna búsqueda de él. Se deja como está hasta que se cambien las búsquedas guardadas, y entonces se conserva como %2.</translation>
+    </message>
+    <message>
+        <source>The saved searches file %1 is damaged at line %2: %3 of its entries could not be read. The other searches are kept; the file is left as it is until the saved searches are changed, and then kept as %4.</source>
+        <translation>El archivo de búsquedas guardadas %1 está dañado en la línea %2: no se han podido leer %3 de sus entradas. Las demás búsquedas se conservan; el archivo se deja como está hasta que se cambien las búsquedas guardadas, y entonces se conserva como %4.</translation>
+    </message>
+    <message>
+        <source>A saved search needs a name of at most %1 characters.</source>
+        <translation>Una búsqueda guardada necesita un nombre de %1 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>No more than %1 searches can be saved.</source>
+        <translation>No se pueden guardar más de %1 búsquedas.</translation>
+    </message>
+    <message>
+        <source>A search named &quot;%1&quot; is already saved.</source>
+        <translation>Ya hay una búsqueda guardada llamada «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>SavedSearchesDialog</name>
+    <message>
+        <source>No saved searches</source>
+        <translation>No hay búsquedas guardadas</translation>
+    </message>
+    <message>
+        <source>Saved Searches</source>
+        <translation>Búsquedas guardadas</translation>
+    </message>
+    <message>
+        <source>&amp;Searches:</source>
+        <translation>&amp;Búsquedas:</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>Cambiar &amp;nombre...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Rename Saved Search</source>
+        <translation>Cambiar el nombre de la búsqueda guardada</translation>
+    </message>
+    <message>
+        <source>New name of the search:</source>
+        <translation>Nuevo nombre de la búsqueda:</translation>
+    </message>
+    <message>
+        <source>The search could not be renamed: %1</source>
+        <translation>No se ha podido cambiar el nombre de la búsqueda: %1</translation>
+    </message>
+    <message>
+        <source>Delete Saved Search</source>
+        <translation>Eliminar búsqueda guardada</translation>
+    </message>
+    <message>
+        <source>Delete the saved search &quot;%1&quot;?</source>
+        <translation>¿Eliminar la búsqueda guardada «%1»?</translation>
+    </message>
+    <message>
+        <source>The search could not be deleted: %1</source>
+        <translation>No se ha podido eliminar la búsqueda: %1</translation>
+    </message>
+</context>
+<context>
     <name>ScriptCommands</name>
     <message>
         <source>vondle: line %1, column %2 (&quot;%3&quot;): %4</source>
@@ -2860,6 +2986,30 @@ Redo your search criteria and try again.</source>
         <translation>¡No se encontraron coincidencias!<byte value="xd"/>
 <byte value="xd"/>
 Cambie los criterios de búsqueda y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Search...</source>
+        <translation>Guardar bú&amp;squeda...</translation>
+    </message>
+    <message>
+        <source>Loa&amp;d Search</source>
+        <translation>Cargar bús&amp;queda</translation>
+    </message>
+    <message>
+        <source>Save Search</source>
+        <translation>Guardar búsqueda</translation>
+    </message>
+    <message>
+        <source>Name of the search:</source>
+        <translation>Nombre de la búsqueda:</translation>
+    </message>
+    <message>
+        <source>A search named &quot;%1&quot; is already saved. Replace it?</source>
+        <translation>Ya hay una búsqueda guardada llamada «%1». ¿Reemplazarla?</translation>
+    </message>
+    <message>
+        <source>The search could not be saved: %1</source>
+        <translation>No se ha podido guardar la búsqueda: %1</translation>
     </message>
 </context>
 <context>

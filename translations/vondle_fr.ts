@@ -2073,6 +2073,38 @@ Les mises en page intégrées sont utilisées ; le fichier sera conservé sous l
         <translation>Le catalogue n&apos;est pas ouvert, afin qu&apos;aucun de ses fichiers ne soit perdu.</translation>
     </message>
     <message>
+        <source>Export S&amp;elected...</source>
+        <translation>E&amp;xporter la sélection...</translation>
+    </message>
+    <message>
+        <source>Print Se&amp;lected...</source>
+        <translation>Imprimer la sé&amp;lection...</translation>
+    </message>
+    <message>
+        <source>Selected Reels.</source>
+        <translation>Bandes choisies.</translation>
+    </message>
+    <message>
+        <source>Printing 1 tape</source>
+        <translation>Impression d&apos;une bande</translation>
+    </message>
+    <message>
+        <source>Printing %1 tapes</source>
+        <translation>Impression de %1 bandes</translation>
+    </message>
+    <message>
+        <source>Vondle - 1 tape</source>
+        <translation>Vondle - 1 bande</translation>
+    </message>
+    <message>
+        <source>Vondle - %1 tapes</source>
+        <translation>Vondle - %1 bandes</translation>
+    </message>
+    <message>
+        <source>Saved Sea&amp;rches</source>
+        <translation>Recherches &amp;enregistrées</translation>
+    </message>
+    <message>
         <source>These files could not be read:<byte value="xd"/>
 %1<byte value="xd"/>
 <byte value="xd"/>
@@ -2101,12 +2133,20 @@ Fermez cette fenêtre, puis purgez à nouveau.</translation>
         <translation>Vondle</translation>
     </message>
     <message>
+        <source>No tapes match the saved search &quot;%1&quot;.</source>
+        <translation>Aucune bande ne correspond à la recherche enregistrée « %1 ».</translation>
+    </message>
+    <message>
         <source>The automatic backup into %1 failed: %2</source>
         <translation>La sauvegarde automatique dans %1 a échoué : %2</translation>
     </message>
     <message>
         <source>Vondle closes all the same; the catalogue itself is not changed, and the next close tries again.</source>
         <translation>Vondle se ferme quand même ; le catalogue lui-même n&apos;est pas modifié, et la prochaine fermeture réessaiera.</translation>
+    </message>
+    <message>
+        <source>&amp;Manage Saved Searches...</source>
+        <translation>&amp;Gérer les recherches enregistrées...</translation>
     </message>
 </context>
 <context>
@@ -2657,6 +2697,92 @@ Voulez-vous vraiment le faire ?</translation>
     </message>
 </context>
 <context>
+    <name>SavedSearches</name>
+    <message>
+        <source>The saved searches file %1 is not a regular file.</source>
+        <translation>Le fichier des recherches enregistrées %1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The saved searches file %1 is larger than a saved searches file can be; it was not read. It is left as it is until the saved searches are changed, and then kept as %2.</source>
+        <translation>Le fichier des recherches enregistrées %1 est plus grand qu&apos;un tel fichier ne peut l&apos;être ; il n&apos;a pas été lu. Il reste tel quel jusqu&apos;à ce que les recherches enregistrées soient modifiées, puis il est conservé sous le nom %2.</translation>
+    </message>
+    <message>
+        <source>The saved searches file %1 cannot be read.</source>
+        <translation>Le fichier des recherches enregistrées %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a saved searches file; no search was read from it. It is left as it is until the saved searches are changed, and then kept as %2.</source>
+        <translation>Le fichier %1 n&apos;est pas un fichier de recherches enregistrées ; aucune recherche n&apos;en a été lue. Il reste tel quel jusqu&apos;à ce que les recherches enregistrées soient modifiées, puis il est conservé sous le nom %2.</translation>
+    </message>
+    <message>
+        <source>The saved searches file %1 is damaged at line %2: %3 of its entries could not be read. The other searches are kept; the file is left as it is until the saved searches are changed, and then kept as %4.</source>
+        <translation>Le fichier des recherches enregistrées %1 est endommagé à la ligne %2 : %3 de ses entrées n&apos;ont pas pu être lues. Les autres recherches sont conservées ; le fichier reste tel quel jusqu&apos;à ce que les recherches enregistrées soient modifiées, puis il est conservé sous le nom %4.</translation>
+    </message>
+    <message>
+        <source>A saved search needs a name of at most %1 characters.</source>
+        <translation>Une recherche enregistrée doit avoir un nom d&apos;au plus %1 caractères.</translation>
+    </message>
+    <message>
+        <source>No more than %1 searches can be saved.</source>
+        <translation>Impossible d&apos;enregistrer plus de %1 recherches.</translation>
+    </message>
+    <message>
+        <source>A search named &quot;%1&quot; is already saved.</source>
+        <translation>Une recherche nommée « %1 » est déjà enregistrée.</translation>
+    </message>
+</context>
+<context>
+    <name>SavedSearchesDialog</name>
+    <message>
+        <source>No saved searches</source>
+        <translation>Aucune recherche enregistrée</translation>
+    </message>
+    <message>
+        <source>Saved Searches</source>
+        <translation>Recherches enregistrées</translation>
+    </message>
+    <message>
+        <source>&amp;Searches:</source>
+        <translation>&amp;Recherches :</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>Re&amp;nommer...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Rename Saved Search</source>
+        <translation>Renommer la recherche enregistrée</translation>
+    </message>
+    <message>
+        <source>New name of the search:</source>
+        <translation>Nouveau nom de la recherche :</translation>
+    </message>
+    <message>
+        <source>The search could not be renamed: %1</source>
+        <translation>La recherche n&apos;a pas pu être renommée : %1</translation>
+    </message>
+    <message>
+        <source>Delete Saved Search</source>
+        <translation>Supprimer la recherche enregistrée</translation>
+    </message>
+    <message>
+        <source>Delete the saved search &quot;%1&quot;?</source>
+        <translation>Supprimer la recherche enregistrée « %1 » ?</translation>
+    </message>
+    <message>
+        <source>The search could not be deleted: %1</source>
+        <translation>La recherche n&apos;a pas pu être supprimée : %1</translation>
+    </message>
+</context>
+<context>
     <name>ScriptCommands</name>
     <message>
         <source>vondle: line %1, column %2 (&quot;%3&quot;): %4</source>
@@ -2860,6 +2986,30 @@ Redo your search criteria and try again.</source>
         <translation>Aucune correspondance !<byte value="xd"/>
 <byte value="xd"/>
 Modifiez vos critères de recherche et réessayez.</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Search...</source>
+        <translation>Enregi&amp;strer la recherche...</translation>
+    </message>
+    <message>
+        <source>Loa&amp;d Search</source>
+        <translation>Charger une recherc&amp;he</translation>
+    </message>
+    <message>
+        <source>Save Search</source>
+        <translation>Enregistrer la recherche</translation>
+    </message>
+    <message>
+        <source>Name of the search:</source>
+        <translation>Nom de la recherche :</translation>
+    </message>
+    <message>
+        <source>A search named &quot;%1&quot; is already saved. Replace it?</source>
+        <translation>Une recherche nommée « %1 » est déjà enregistrée. La remplacer ?</translation>
+    </message>
+    <message>
+        <source>The search could not be saved: %1</source>
+        <translation>La recherche n&apos;a pas pu être enregistrée : %1</translation>
     </message>
 </context>
 <context>

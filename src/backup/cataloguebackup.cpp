@@ -186,6 +186,7 @@ QVector<CatalogueFiles::Entry> CatalogueFiles::entries() const
         {QStringLiteral("AutoFillText.txt"), autoFillPath},
         {QStringLiteral("settings.conf"), settingsPath},
         {QStringLiteral("LabelLayouts.json"), labelLayoutsPath},
+        {QStringLiteral("SavedSearches.txt"), savedSearchesPath},
     };
     if (picturesFolder.isEmpty())
         return list;
@@ -226,8 +227,8 @@ QString CatalogueFiles::picturePath(const QString &name) const
 
 CatalogueFiles catalogueFiles(const AppFolder &folder, const Settings &settings)
 {
-    return {folder.dataDir(),    folder.presetsPath(),      folder.autoFillPath(),
-            settings.filePath(), folder.labelLayoutsPath(), folder.picturesDir()};
+    return {folder.dataDir(),          folder.presetsPath(), folder.autoFillPath(),     settings.filePath(),
+            folder.labelLayoutsPath(), folder.picturesDir(), folder.savedSearchesPath()};
 }
 
 QString backupsFolder(const AppFolder &folder)

@@ -2,7 +2,7 @@
 #pragma once
 // A catalogue backup: one gzip-compressed tar archive holding the store's
 // three files, the style presets, the auto-fill text, the settings file and
-// the label layouts and the tapes' pictures,
+// the label layouts, the saved searches and the tapes' pictures,
 // with a manifest (program, counts, a SHA-256 per file) as its last entry.
 #include "files/filelayer.h"
 
@@ -29,6 +29,7 @@ struct CatalogueFiles {
     // The tapes' pictures and their list, under "pictures/" in the archive (not
     // the thumbnails, which are made again).
     QString picturesFolder = {};
+    QString savedSearchesPath = {}; // empty where there is none
 
     struct Entry {
         QString name; // inside the archive

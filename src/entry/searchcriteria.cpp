@@ -351,6 +351,32 @@ void SearchCriteria::setRunningTime(bool ticked, bool exact, const QString &text
     timeHigh = float(b + b * 0.2);
 }
 
+SearchCriteria searchCriteriaOf(const SearchForm &f)
+{
+    SearchCriteria c;
+    c.blank = f.blank;
+    c.setIndex(f.index, f.indexPattern);
+    c.setLabel(f.label, f.labelKeywords);
+    c.setComments(f.comments, f.commentsKeywords);
+    c.reelSize = f.reelSize;
+    c.reelMask = f.reelMask;
+    c.setLength(f.length, f.lengthExact, f.lengthText);
+    c.setRunningTime(f.runningTime, f.timeExact, f.timeText);
+    c.speed = f.speed;
+    c.speedMask = f.speedMask;
+    c.quality = f.quality;
+    c.qualityMask = f.qualityMask;
+    c.condition = f.condition;
+    c.conditionMask = f.conditionMask;
+    c.trackFormat = f.trackFormat;
+    c.trackMask = f.trackMask;
+    c.source = f.source;
+    c.sourceLogic = f.sourceLogic;
+    c.sourceMask = f.sourceMask;
+    c.globalAnd = f.globalAnd;
+    return c;
+}
+
 SearchMatcher::SearchMatcher(const SearchCriteria &criteria)
     : m_c(criteria),
       m_pattern(criteria.indexPattern),

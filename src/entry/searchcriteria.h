@@ -2,6 +2,7 @@
 #pragma once
 // The criteria of one search, and how a tape is tested against them.
 #include "catalogue/taperecord.h"
+#include "searches/savedsearches.h"
 
 #include <QString>
 #include <QStringList>
@@ -119,6 +120,9 @@ struct SearchCriteria {
     void setLength(bool ticked, bool exact, const QString &text);
     void setRunningTime(bool ticked, bool exact, const QString &text);
 };
+
+// The criteria the search window's fields stand for.
+SearchCriteria searchCriteriaOf(const SearchForm &form);
 
 // Rounds ties to even into 16 bits; false when the value does not fit.
 bool roundToInt16(double v, int16_t &out);

@@ -5,6 +5,7 @@
 #include "entry/entrywidgets.h"
 #include "entry/jobprogressdialog.h"
 #include "entry/limitededits.h"
+#include "entry/savedsearchesdialog.h"
 #include "entry/searchengine.h"
 #include "platformwidgets/controls.h"
 #include "platformwidgets/prompter.h"
@@ -21,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -44,6 +46,12 @@ uint16_t maskOf(const QVector<QCheckBox *> &boxes)
         if (boxes[i]->isChecked())
             m |= uint16_t(1u << i);
     return m;
+}
+
+void tickBoxes(const QVector<QCheckBox *> &boxes, uint16_t mask)
+{
+    for (int i = 0; i < boxes.size(); ++i)
+        boxes[i]->setChecked(i < 16 && (mask >> i) & 1u);
 }
 
 void clearBoxes(const QVector<QCheckBox *> &boxes)
@@ -227,6 +235,13 @@ void SearchDialog::buildUi()
     cancelButton = namedButton(this, QStringLiteral("cancelButton"), tr("Cancel"));
     helpButton = namedButton(this, QStringLiteral("helpButton"), tr("&Help"));
     helpButton->setEnabled(false);
+    saveSearchButton = namedButton(this, QStringLiteral("saveSearchButton"), tr("Sa&ve Search..."));
+    loadSearchButton = namedButton(this, QStringLiteral("loadSearchButton"), tr("Loa&d Search"));
+    loadSearchMenu = new QMenu(loadSearchButton);
+    loadSearchMenu->setObjectName(QStringLiteral("loadSearchMenu"));
+    loadSearchButton->setMenu(loadSearchMenu);
+    saveSearchButton->hide();
+    loadSearchButton->hide();
 
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(blankCriterion);
@@ -237,6 +252,11 @@ void SearchDialog::buildUi()
     bottom->addWidget(resetButton);
     bottom->addWidget(cancelButton);
     bottom->addWidget(helpButton);
+    // The saved searches' buttons on a line of their own, so the window keeps its width.
+    auto *saved = new QHBoxLayout;
+    saved->addStretch(1);
+    saved->addWidget(saveSearchButton);
+    saved->addWidget(loadSearchButton);
 
     // The criteria scroll where the screen is too small for them; the buttons stay in view.
     auto *body = new QWidget;
@@ -249,11 +269,13 @@ void SearchDialog::buildUi()
     auto *main = new QVBoxLayout(this);
     main->addWidget(formScroll, 1);
     main->addLayout(bottom);
+    main->addLayout(saved);
     // A fixed size: that of the whole form, as long as the screen has room for it.
     const QMargins m = main->contentsMargins();
     const QSize form = bodyLayout->sizeHint();
     m_wholeSize = QSize(qMax(form.width(), bottom->sizeHint().width()) + m.left() + m.right(),
                         form.height() + main->spacing() + bottom->sizeHint().height() + m.top() + m.bottom());
+    m_savedRowHeight = main->spacing() + saveSearchButton->sizeHint().height();
     setFixedSize(m_wholeSize);
 
     // Tab follows the window as it is read: each criterion, then what it governs.
@@ -283,7 +305,7 @@ void SearchDialog::buildUi()
     options(sourceLogicOptions);
     chain << blankCriterion;
     options(globalLogicOptions);
-    chain << searchButton << resetButton << cancelButton << helpButton;
+    chain << saveSearchButton << loadSearchButton << searchButton << resetButton << cancelButton << helpButton;
     setTabChain(chain);
 
     for (QCheckBox *box : {indexCriterion, labelCriterion, commentsCriterion, lengthCriterion, timeCriterion,
@@ -295,6 +317,8 @@ void SearchDialog::buildUi()
     connect(searchButton, &QPushButton::clicked, this, &SearchDialog::onSearchClicked);
     connect(resetButton, &QPushButton::clicked, this, &SearchDialog::resetForm);
     connect(cancelButton, &QPushButton::clicked, this, &SearchDialog::onCancelClicked);
+    connect(saveSearchButton, &QPushButton::clicked, this, &SearchDialog::onSaveSearchClicked);
+    connect(loadSearchMenu, &QMenu::aboutToShow, this, &SearchDialog::fillLoadSearchMenu);
 }
 
 void SearchDialog::showEvent(QShowEvent *event)
@@ -365,6 +389,7 @@ void SearchDialog::updateSearchButton()
                            qualityCriterion, conditionCriterion})
         any = any || box->isChecked();
     searchButton->setEnabled(any);
+    saveSearchButton->setEnabled(any && m_savingAllowed);
 }
 
 void SearchDialog::resetForm()
@@ -397,35 +422,130 @@ void SearchDialog::resetForm()
     globalLogicOptions[0]->setChecked(true);
 }
 
-SearchCriteria SearchDialog::captureCriteria() const
+SearchForm SearchDialog::form() const
 {
-    SearchCriteria c;
-    c.blank = blankCriterion->isChecked();
-    c.setIndex(indexCriterion->isChecked(), indexPatternEdit->text());
-    c.setLabel(labelCriterion->isChecked(), labelKeywordsEdit->text());
-    c.setComments(commentsCriterion->isChecked(), commentsKeywordsEdit->text());
-    c.reelSize = reelSizeCriterion->isChecked();
-    c.reelMask = maskOf(reelSizeChecks);
-    c.setLength(lengthCriterion->isChecked(), lengthModeOptions[1]->isChecked(), lengthSearchCombo->currentText());
-    c.setRunningTime(timeCriterion->isChecked(), timeModeOptions[1]->isChecked(), timeSearchEdit->text());
-    c.speed = speedCriterion->isChecked();
-    c.speedMask = maskOf(speedChecks);
-    c.quality = qualityCriterion->isChecked();
-    c.qualityMask = maskOf(qualityChecks);
-    c.condition = conditionCriterion->isChecked();
-    c.conditionMask = maskOf(conditionChecks);
-    c.trackFormat = trackFormatCriterion->isChecked();
-    c.trackMask = maskOf(trackFormatChecks);
-    c.source = sourceCriterion->isChecked();
-    c.sourceLogic = 0;
+    SearchForm f;
+    f.index = indexCriterion->isChecked();
+    f.indexPattern = indexPatternEdit->text();
+    f.label = labelCriterion->isChecked();
+    f.labelKeywords = labelKeywordsEdit->text();
+    f.comments = commentsCriterion->isChecked();
+    f.commentsKeywords = commentsKeywordsEdit->text();
+    f.length = lengthCriterion->isChecked();
+    f.lengthExact = lengthModeOptions[1]->isChecked();
+    f.lengthText = lengthSearchCombo->currentText();
+    f.runningTime = timeCriterion->isChecked();
+    f.timeExact = timeModeOptions[1]->isChecked();
+    f.timeText = timeSearchEdit->text();
+    f.reelSize = reelSizeCriterion->isChecked();
+    f.reelMask = maskOf(reelSizeChecks);
+    f.speed = speedCriterion->isChecked();
+    f.speedMask = maskOf(speedChecks);
+    f.quality = qualityCriterion->isChecked();
+    f.qualityMask = maskOf(qualityChecks);
+    f.condition = conditionCriterion->isChecked();
+    f.conditionMask = maskOf(conditionChecks);
+    f.trackFormat = trackFormatCriterion->isChecked();
+    f.trackMask = maskOf(trackFormatChecks);
+    f.source = sourceCriterion->isChecked();
+    f.sourceMask = maskOf(searchSourceChecks);
+    f.sourceLogic = 0;
     for (int i = 0; i < sourceLogicOptions.size(); ++i)
         if (sourceLogicOptions[i]->isChecked()) {
-            c.sourceLogic = i;
+            f.sourceLogic = i;
             break;
         }
-    c.sourceMask = maskOf(searchSourceChecks);
-    c.globalAnd = globalLogicOptions[0]->isChecked();
-    return c;
+    f.blank = blankCriterion->isChecked();
+    f.globalAnd = globalLogicOptions[0]->isChecked();
+    return f;
+}
+
+void SearchDialog::setForm(const SearchForm &f)
+{
+    indexPatternEdit->setText(f.indexPattern);
+    labelKeywordsEdit->setText(f.labelKeywords);
+    commentsKeywordsEdit->setText(f.commentsKeywords);
+    lengthModeOptions[f.lengthExact ? 1 : 0]->setChecked(true);
+    lengthSearchCombo->setEditText(f.lengthText);
+    timeModeOptions[f.timeExact ? 1 : 0]->setChecked(true);
+    timeSearchEdit->setText(f.timeText);
+    tickBoxes(reelSizeChecks, f.reelMask);
+    tickBoxes(speedChecks, f.speedMask);
+    tickBoxes(qualityChecks, f.qualityMask);
+    tickBoxes(conditionChecks, f.conditionMask);
+    tickBoxes(trackFormatChecks, f.trackMask);
+    tickBoxes(searchSourceChecks, f.sourceMask);
+    sourceLogicOptions[qBound(0, f.sourceLogic, int(sourceLogicOptions.size()) - 1)]->setChecked(true);
+    globalLogicOptions[f.globalAnd ? 0 : 1]->setChecked(true);
+    // The boxes last: ticking one gives its field the focus.
+    const std::pair<QCheckBox *, bool> ticks[]
+        = {{indexCriterion, f.index},         {labelCriterion, f.label},
+           {commentsCriterion, f.comments},   {lengthCriterion, f.length},
+           {timeCriterion, f.runningTime},    {reelSizeCriterion, f.reelSize},
+           {speedCriterion, f.speed},         {qualityCriterion, f.quality},
+           {conditionCriterion, f.condition}, {trackFormatCriterion, f.trackFormat},
+           {sourceCriterion, f.source},       {blankCriterion, f.blank}};
+    for (const auto &[box, on] : ticks)
+        box->setChecked(on);
+}
+
+SearchCriteria SearchDialog::captureCriteria() const
+{
+    return searchCriteriaOf(form());
+}
+
+void SearchDialog::setSavedSearches(SavedSearchList *searches)
+{
+    if ((m_saved != nullptr) != (searches != nullptr)) {
+        m_wholeSize.rheight() += searches ? m_savedRowHeight : -m_savedRowHeight;
+        setFixedSize(m_wholeSize);
+    }
+    m_saved = searches;
+    saveSearchButton->setVisible(searches != nullptr);
+    loadSearchButton->setVisible(searches != nullptr);
+}
+
+void SearchDialog::setSavingAllowed(bool on)
+{
+    m_savingAllowed = on;
+    updateSearchButton();
+}
+
+void SearchDialog::onSaveSearchClicked()
+{
+    if (!m_saved || !m_savingAllowed)
+        return;
+    loadSavedSearches(*m_saved, m_ctx.prompter, this);
+    QString name;
+    if (!m_ctx.prompter.input(this, tr("Save Search"), tr("Name of the search:"), m_savedName, name))
+        return;
+    const int at = m_saved->indexOf(name);
+    if (at >= 0
+        && m_ctx.prompter.message(
+               this, tr("Save Search"),
+               tr("A search named \"%1\" is already saved. Replace it?").arg(m_saved->searches()[at].name),
+               PromptIcon::Question, PromptButtons::YesNo)
+            != PromptAnswer::Yes)
+        return;
+    QString error;
+    if (!m_saved->put(SavedSearch{name, form()}, error)) {
+        m_ctx.prompter.message(this, tr("Save Search"), tr("The search could not be saved: %1").arg(error),
+                               PromptIcon::Critical, PromptButtons::Ok);
+        return;
+    }
+    m_savedName = savedSearchName(name);
+}
+
+void SearchDialog::fillLoadSearchMenu()
+{
+    loadSearchMenu->clear();
+    if (!m_saved)
+        return;
+    loadSavedSearches(*m_saved, m_ctx.prompter, this);
+    addSavedSearchActions(loadSearchMenu, *m_saved, [this](const SavedSearch &s) {
+        setForm(s.form);
+        m_savedName = s.name;
+    });
 }
 
 void SearchDialog::runSearch(JobProgressDialog &dialog, DeletedRowsSink *deletedRows)

@@ -15,11 +15,13 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class TapeList;
 class JobProgressDialog;
+class SavedSearchList;
 
 enum class SearchWindowOutcome { TapesFound, NoneFound, Cancelled };
 
@@ -38,6 +40,14 @@ public:
     void updateSearchButton();
     // The criteria as the window holds them now.
     SearchCriteria captureCriteria() const;
+    // The fields as they are now, and put back (from a saved search).
+    SearchForm form() const;
+    void setForm(const SearchForm &form);
+    // Where Save Search puts the criteria and Load Search finds them; without
+    // one both buttons are hidden.
+    void setSavedSearches(SavedSearchList *searches);
+    // Off while the settings are not loaded (a failed start-up).
+    void setSavingAllowed(bool on);
     // The search itself, run by the progress dialog.
     void runSearch(JobProgressDialog &dialog, DeletedRowsSink *deletedRows = nullptr);
     // The program closes the window: no Cancel semantics, it may really close.
@@ -58,6 +68,8 @@ public:
     QGroupBox *sourceLogicGroup = nullptr;
     QScrollArea *formScroll = nullptr;
     QPushButton *searchButton = nullptr, *resetButton = nullptr, *cancelButton = nullptr, *helpButton = nullptr;
+    QPushButton *saveSearchButton = nullptr, *loadSearchButton = nullptr;
+    QMenu *loadSearchMenu = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -69,10 +81,16 @@ private:
     void onCriterionToggled(QCheckBox *box);
     void onSearchClicked();
     void onCancelClicked();
+    void onSaveSearchClicked();
+    void fillLoadSearchMenu();
     void runProgressDialog(DeletedRowsSink *deletedRows = nullptr);
 
     AppContext &m_ctx;
     QSize m_wholeSize; // the window with every criterion in view
+    int m_savedRowHeight = 0; // the line of the saved searches' buttons
     TapeList *m_mainList;
     bool m_unloading = false;
+    SavedSearchList *m_saved = nullptr;
+    bool m_savingAllowed = true;
+    QString m_savedName; // the name last saved or loaded, offered again
 };

@@ -39,6 +39,16 @@ FileError errorOf(QIODevice &device)
 
 } // namespace
 
+int ReportRows::count() const
+{
+    return m_model ? m_model->count() : int(m_records.size());
+}
+
+int32_t ReportRows::recordAt(int pos) const
+{
+    return m_model ? m_model->recordAt(pos) : m_records[size_t(pos)];
+}
+
 QString exportErrorText(const QString &sentence, const FileError &error)
 {
     return sentence + kLineBreak + QCoreApplication::translate("ExportSupport", "Error #")
@@ -183,7 +193,7 @@ constexpr int BlockRows = 1024;
 
 } // namespace
 
-ReportWriter::Outcome ReportWriter::writeReport(QIODevice &device, ExportFileType fileType, const TapeListModel &rows)
+ReportWriter::Outcome ReportWriter::writeReport(QIODevice &device, ExportFileType fileType, const ReportRows &rows)
 {
     m_pending.truncate(0);
     m_pending.reserve(FlushBytes + 4096);
@@ -274,7 +284,7 @@ ReportWriter::Outcome ReportWriter::writeReport(QIODevice &device, ExportFileTyp
     return Outcome::Done;
 }
 
-void ReportWriter::exportReport(const QString &path, ExportFileType fileType, const TapeListModel &rows,
+void ReportWriter::exportReport(const QString &path, ExportFileType fileType, const ReportRows &rows,
                                 const ExportDialog &dialog)
 {
     if (rows.count() == 0)
@@ -283,7 +293,7 @@ void ReportWriter::exportReport(const QString &path, ExportFileType fileType, co
     writeReportFile(path, fileType, rows);
 }
 
-void ReportWriter::writeReportFile(const QString &path, ExportFileType fileType, const TapeListModel &rows)
+void ReportWriter::writeReportFile(const QString &path, ExportFileType fileType, const ReportRows &rows)
 {
     if (rows.count() == 0)
         return;
@@ -298,4 +308,44 @@ void ReportWriter::writeReportFile(const QString &path, ExportFileType fileType,
     const Outcome outcome = writeReport(file, fileType, rows);
     if (!file.closeChecked() && outcome == Outcome::Done)
         reportWriteError(file);
+}
+
+bool ReportWriter::reportText(const ReportRows &rows, QString &text)
+{
+    QVector<int> shown;
+    for (int c = 0; c < exportColumns.size(); ++c)
+        if (exportColumns[c].included)
+            shown << c;
+    std::vector<QStringList> lines;
+    lines.reserve(size_t(rows.count()) + 1);
+    QStringList captions;
+    for (int c : std::as_const(shown))
+        captions << exportColumns[c].columnCaption;
+    lines.push_back(captions);
+    for (int pos = 0; pos < rows.count(); ++pos) {
+        if (!readRow(rows.recordAt(pos)))
+            return false;
+        QStringList values;
+        for (int c : std::as_const(shown))
+            values << exportColumns[c].columnValue;
+        lines.push_back(values);
+    }
+    QVector<qsizetype> widths(shown.size(), 0);
+    for (const QStringList &l : lines)
+        for (int i = 0; i < l.size(); ++i)
+            widths[i] = qMax(widths[i], l[i].size());
+    text.clear();
+    for (const QStringList &l : lines) {
+        QString line;
+        for (int i = 0; i < l.size(); ++i) {
+            if (i > 0)
+                line += QStringLiteral("  ");
+            line += i + 1 < l.size() ? l[i].leftJustified(widths[i]) : l[i];
+        }
+        // A line of spaces at its end would only push the next word onto a new line.
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        text += line + kLineBreak;
+    }
+    return true;
 }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QIODevice;
 class QWidget;
@@ -20,6 +21,19 @@ class RecordStore;
 class TapeListModel;
 class ExportDialog;
 struct Options;
+
+// The tapes a report lists, in its order: every row of a list, or the records given (its selected rows).
+class ReportRows {
+public:
+    ReportRows(const TapeListModel &rows) : m_model(&rows) { } // NOLINT: the whole list is the usual report
+    explicit ReportRows(std::vector<int32_t> records) : m_records(std::move(records)) { }
+    int count() const;
+    int32_t recordAt(int pos) const;
+
+private:
+    const TapeListModel *m_model = nullptr;
+    std::vector<int32_t> m_records;
+};
 
 // The platform's number and description of a failed file operation.
 struct FileError {
@@ -53,14 +67,18 @@ public:
 
     // The whole command: nothing happens for an empty list; else the columns come
     // from the dialog and the file is written.
-    void exportReport(const QString &path, ExportFileType fileType, const TapeListModel &rows,
-                      const ExportDialog &dialog);
+    void exportReport(const QString &path, ExportFileType fileType, const ReportRows &rows, const ExportDialog &dialog);
     // Writes the file with the current exportColumns; reports its own failures.
-    void writeReportFile(const QString &path, ExportFileType fileType, const TapeListModel &rows);
+    void writeReportFile(const QString &path, ExportFileType fileType, const ReportRows &rows);
 
     enum class Outcome { Done, WriteFailed, Cancelled };
     // Head, rows and tail onto an open device. A write failure shows the box.
-    Outcome writeReport(QIODevice &device, ExportFileType fileType, const TapeListModel &rows);
+    Outcome writeReport(QIODevice &device, ExportFileType fileType, const ReportRows &rows);
+
+    // The report for the printer: the ticked columns' captions over one line
+    // per tape, each column as wide as its widest text, lines ending in CR LF.
+    // False when the user cancelled a failed read.
+    bool reportText(const ReportRows &rows, QString &text);
 
 private:
     bool styled(ExportFileType fileType) const;

@@ -21,6 +21,7 @@ public:
     QString autoFillPath() const { return m_dir + QStringLiteral("/AutoFillText.txt"); }
     QString picturesDir() const { return m_dir + QStringLiteral("/pictures"); }
     QString labelLayoutsPath() const { return m_dir + QStringLiteral("/LabelLayouts.json"); }
+    QString savedSearchesPath() const { return m_dir + QStringLiteral("/SavedSearches.txt"); }
 
 private:
     QString m_dir;

@@ -22,10 +22,9 @@ const QString PortalSettings = QStringLiteral("org.freedesktop.portal.Settings")
 const QString AppearanceNamespace = QStringLiteral("org.freedesktop.appearance");
 const QString ColorSchemeKey = QStringLiteral("color-scheme");
 
-// What the application had before any choice was applied: the desktop's style and palette.
+// What the application had before any choice was applied: the desktop's style and kind of palette.
 struct Original {
     QString style;
-    QPalette palette;
     bool dark = false;
 };
 
@@ -34,8 +33,7 @@ const Original &original()
     static const Original o = [] {
         Original first;
         first.style = QApplication::style()->name();
-        first.palette = QGuiApplication::palette();
-        first.dark = isDarkPalette(first.palette);
+        first.dark = isDarkPalette(QGuiApplication::palette());
         return first;
     }();
     return o;
@@ -247,7 +245,8 @@ void applyColorScheme(ColorScheme choice, DesktopScheme desktop)
     if (dark == o.dark) {
         if (QApplication::style()->name() != o.style)
             QApplication::setStyle(o.style);
-        QApplication::setPalette(o.palette);
+        // An empty palette gives the desktop's own back, and Qt goes on following its changes.
+        QApplication::setPalette(QPalette());
         return;
     }
     // Fusion draws with the palette it is given; other styles may not.

@@ -9,6 +9,7 @@
 #include "catalogue/tapelistmodel.h"
 #include "cataloguewidgets/dberrorbox.h"
 #include "cataloguewidgets/tapelist.h"
+#include "entry/printjob.h"
 #include "export/exportdialog.h"
 #include "export/htmlstylepresets.h"
 #include "export/reportwriter.h"
@@ -23,6 +24,8 @@
 #include "shell/tapecommands.h"
 #include "shell/workspace.h"
 #include "stats/statisticswindow.h"
+#include "viewing/printpreviewwindow.h"
+#include "viewing/tapeviewer.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -80,6 +83,8 @@ CollectionCommands::CollectionCommands(Workspace &space, TapeCommands &tapes, QM
         return a;
     };
     m_exportAction = make(fileMenu, "exportAction", tr("Export &Report..."));
+    m_exportSelectedAction = make(fileMenu, "exportSelectedAction", tr("Export S&elected..."));
+    m_printSelectedAction = make(fileMenu, "printSelectedAction", tr("Print Se&lected..."));
     m_printAction = make(fileMenu, "printAction", tr("&Print Report..."));
     m_printAction->setVisible(false);
     m_printAction->setEnabled(false);
@@ -89,7 +94,7 @@ CollectionCommands::CollectionCommands(Workspace &space, TapeCommands &tapes, QM
     m_undoImportAction->setEnabled(false);
     m_backUpAction = make(fileMenu, "backUpAction", tr("&Back Up Catalogue..."));
     m_restoreAction = make(fileMenu, "restoreAction", tr("Re&store Catalogue..."));
-    fileMenu->addActions({m_exportAction, m_printAction});
+    fileMenu->addActions({m_exportAction, m_exportSelectedAction, m_printSelectedAction, m_printAction});
     fileMenu->addSeparator();
     fileMenu->addActions({m_importAction, m_undoImportAction});
     fileMenu->addSeparator();
@@ -100,6 +105,16 @@ CollectionCommands::CollectionCommands(Workspace &space, TapeCommands &tapes, QM
     tapesMenu->addAction(m_statisticsAction);
 
     connect(m_exportAction, &QAction::triggered, this, &CollectionCommands::exportReport);
+    connect(m_exportSelectedAction, &QAction::triggered, this, &CollectionCommands::exportSelected);
+    connect(m_printSelectedAction, &QAction::triggered, this, &CollectionCommands::printSelected);
+    connect(space.list, &TapeList::selectedRowsChanged, this, &CollectionCommands::updateSelectedEnabled);
+    // A refill or a filter drops the selection without a word from the selection model.
+    const TapeListModel *rows = space.list->tapeModel();
+    connect(rows, &QAbstractItemModel::modelReset, this, &CollectionCommands::updateSelectedEnabled);
+    connect(rows, &QAbstractItemModel::layoutChanged, this, &CollectionCommands::updateSelectedEnabled);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, &CollectionCommands::updateSelectedEnabled);
+    updateSelectedEnabled();
+    tapes.addPopupActions({m_exportSelectedAction, m_printSelectedAction});
     connect(m_importAction, &QAction::triggered, this, &CollectionCommands::import);
     connect(m_undoImportAction, &QAction::triggered, this, &CollectionCommands::undoImport);
     connect(m_backUpAction, &QAction::triggered, this, &CollectionCommands::backUp);
@@ -118,8 +133,17 @@ void CollectionCommands::setExportEnabled(bool on)
     m_exportAction->setEnabled(on);
 }
 
+void CollectionCommands::updateSelectedEnabled()
+{
+    const bool some = m_usable && m_space.list->selectedCount() > 0;
+    m_exportSelectedAction->setEnabled(some);
+    m_printSelectedAction->setEnabled(some);
+}
+
 void CollectionCommands::setCatalogueUsable(bool on)
 {
+    m_usable = on;
+    updateSelectedEnabled();
     for (QAction *a : {m_importAction, m_backUpAction})
         a->setEnabled(on);
     if (!on)
@@ -127,6 +151,19 @@ void CollectionCommands::setCatalogueUsable(bool on)
 }
 
 void CollectionCommands::exportReport()
+{
+    exportRows(*m_space.list->tapeModel(), tr("Reel Report."));
+}
+
+void CollectionCommands::exportSelected()
+{
+    std::vector<int32_t> keys = m_space.list->selectedRecords();
+    if (keys.empty())
+        return;
+    exportRows(ReportRows(std::move(keys)), tr("Selected Reels."));
+}
+
+void CollectionCommands::exportRows(const ReportRows &rows, const QString &fileName)
 {
     AppContext &ctx = m_space.ctx;
     // Created on first use and kept hidden: its boxes outlive each showing.
@@ -138,7 +175,7 @@ void CollectionCommands::exportReport()
     const ExportFileType type = m_exportDialog->fileType;
     const QString suffix = exportFileSuffix(type);
     SaveFileRequest request;
-    request.initialName = tr("Reel Report.") + suffix;
+    request.initialName = fileName + suffix;
     request.filterDescription = tr("Export File (") + suffix + QLatin1Char(')');
     request.filterPattern = QStringLiteral("*.") + suffix;
     request.confirmOverwrite = true;
@@ -149,7 +186,6 @@ void CollectionCommands::exportReport()
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     ReportWriter writer(ctx.store, ctx.options, m_space.presets.currentStyle, ctx.prompter, m_space.window);
     if (m_exportDialog->includePictures() && ctx.pictures) {
-        const TapeListModel &rows = *m_space.list->tapeModel();
         QVector<int32_t> records;
         records.reserve(rows.count());
         for (int pos = 0; pos < rows.count(); ++pos)
@@ -162,8 +198,43 @@ void CollectionCommands::exportReport()
         }
         writer.extraHeaderCell = "<TD>" + tr("Pictures").toHtmlEscaped().toUtf8() + "</TD>";
     }
-    writer.exportReport(path, type, *m_space.list->tapeModel(), *m_exportDialog);
+    writer.exportReport(path, type, rows, *m_exportDialog);
     QGuiApplication::restoreOverrideCursor();
+}
+
+void CollectionCommands::printSelected()
+{
+    std::vector<int32_t> keys = m_space.list->selectedRecords();
+    if (keys.empty())
+        return;
+    AppContext &ctx = m_space.ctx;
+    const int n = int(keys.size());
+    ReportWriter writer(ctx.store, ctx.options, m_space.presets.currentStyle, ctx.prompter, m_space.window);
+    // The columns the export last had; all of them before the first export.
+    QVector<int> columns = ExportDialog::savedColumns(ctx.settings);
+    if (columns.isEmpty())
+        for (int c = 0; c < ExportColumnCount; ++c)
+            columns << c;
+    writer.exportColumns = makeExportColumns(columns);
+    ViewerPrintRequest request;
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    const bool made = writer.reportText(ReportRows(std::move(keys)), request.printText);
+    QGuiApplication::restoreOverrideCursor();
+    if (!made)
+        return;
+    // A fixed-pitch font keeps the columns under their captions.
+    request.font = PrintFont{QStringLiteral("Courier New"), 10, false, false};
+    request.description = n == 1 ? tr("Printing 1 tape") : tr("Printing %1 tapes").arg(n);
+    request.jobName = n == 1 ? tr("Vondle - 1 tape") : tr("Vondle - %1 tapes").arg(n);
+    if (previewReport) {
+        previewReport(request);
+        return;
+    }
+    PrintPreviewWindow preview(m_space.window);
+    preview.previewFont = request.font;
+    preview.previewBodyText = request.printText;
+    preview.print = [&ctx, &preview, &request] { printDescription(ctx.prompter, &preview, request); };
+    preview.exec();
 }
 
 void CollectionCommands::unloadExportDialog()
@@ -443,6 +514,7 @@ void CollectionCommands::restore()
     loadReportViewSettings(ctx.options, ctx.settings);
     loadGeneralSettings(ctx.options, ctx.settings, ctx.folder);
     m_space.presets.loadPresets();
+    m_tapes.reloadSavedSearches();
     m_space.list->tapeModel()->clear();
     // The restored pictures' list, with the restored store's numbers.
     QString picturesProblem;

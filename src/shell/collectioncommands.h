@@ -18,6 +18,8 @@ class ExportDialog;
 class FileLayer;
 class QAction;
 class QMenu;
+class ReportRows;
+struct ViewerPrintRequest;
 class StatisticsWindow;
 class TapeCommands;
 class Workspace;
@@ -36,6 +38,11 @@ public:
     std::function<void()> catalogueReopened;
 
     void exportReport();
+    // The export and the printed report of the selected tapes only.
+    void exportSelected();
+    void printSelected();
+    // Shows the printed report before it is printed (tests replace it).
+    std::function<void(const ViewerPrintRequest &)> previewReport;
     void import();
     void undoImport();
     void backUp();
@@ -43,6 +50,8 @@ public:
     void statistics();
 
     void setExportEnabled(bool on);
+    // Export Selected and Print Selected follow the selection.
+    void updateSelectedEnabled();
     // Off while the catalogue cannot be used.
     void setCatalogueUsable(bool on);
 
@@ -63,10 +72,12 @@ public:
     void unloadExportDialog();
 
 private:
+    void exportRows(const ReportRows &rows, const QString &fileName);
+
     Workspace &m_space;
     TapeCommands &m_tapes;
-    QAction *m_exportAction, *m_printAction, *m_importAction, *m_undoImportAction, *m_backUpAction, *m_restoreAction,
-        *m_statisticsAction;
+    QAction *m_exportAction, *m_exportSelectedAction, *m_printSelectedAction, *m_printAction, *m_importAction,
+        *m_undoImportAction, *m_backUpAction, *m_restoreAction, *m_statisticsAction;
     ExportDialog *m_exportDialog = nullptr;
     StatisticsWindow *m_statisticsWindow = nullptr;
     // An import on the history: what takes it back, what puts it in again,
@@ -82,4 +93,5 @@ private:
     // The last import, for its menu entry.
     std::shared_ptr<ImportStep> m_lastImport;
     std::unique_ptr<FileLayer> m_fileLayer;
+    bool m_usable = true;
 };

@@ -7,12 +7,16 @@
 #include "cataloguewidgets/tapelist.h"
 #include "entry/bulkeditdialog.h"
 #include "entry/printjob.h"
+#include "entry/savedsearchesdialog.h"
 #include "entry/searchdialog.h"
 #include "entry/searchengine.h"
 #include "entry/tapeeditor.h"
+#include "platform/appfolder.h"
 #include "platformwidgets/controls.h"
+#include "platformwidgets/prompter.h"
 #include "prefs/appcontext.h"
 #include "prefs/options.h"
+#include "searches/savedsearches.h"
 #include "shell/deletedtapeswindow.h"
 #include "shell/workspace.h"
 #include "viewing/tapeviewer.h"
@@ -112,6 +116,12 @@ TapeCommands::TapeCommands(Workspace &space, QMenu *tapesMenu, QWidget *buttonsP
     m_rule->setObjectName(QStringLiteral("tapesSeparator"));
     m_search = action("searchAction", tr("&Search..."), QKeySequence(Qt::CTRL | Qt::Key_S));
     m_loadAll = action("loadAllAction", tr("&Load All Records"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    m_savedSearches = std::make_unique<SavedSearchList>(space.ctx.folder.savedSearchesPath());
+    m_savedMenu = tapesMenu->addMenu(tr("Saved Sea&rches"));
+    m_savedMenu->setObjectName(QStringLiteral("savedSearchesMenu"));
+    m_savedMenu->menuAction()->setObjectName(QStringLiteral("savedSearchesMenuAction"));
+    // Filled as it opens, so the file is read only once the user asks for it.
+    connect(m_savedMenu, &QMenu::aboutToShow, this, &TapeCommands::fillSavedSearchesMenu);
 
     auto button = [buttonsParent, buttonsRow](const char *name, const QString &caption) {
         // Enter on a focused button presses that button; elsewhere it runs View.
@@ -211,6 +221,10 @@ void TapeCommands::setTapeCommandsEnabled(bool on)
 
 void TapeCommands::setCatalogueUsable(bool on)
 {
+    m_usable = on;
+    m_savedMenu->menuAction()->setEnabled(on);
+    if (m_searchDialog)
+        m_searchDialog->setSavingAllowed(on);
     for (QAction *a : {m_add, m_search, m_undelete})
         a->setEnabled(on);
     for (QPushButton *b : {m_addButton, m_searchButton})
@@ -229,10 +243,18 @@ void TapeCommands::runDefault()
 
 void TapeCommands::showListPopup(const QPoint &globalPos)
 {
-    const QList<QAction *> hidden{m_undo, m_redo, m_historyRule, m_add, m_rule, m_search, m_undelete};
+    const QList<QAction *> hidden{m_undo, m_redo,   m_historyRule, m_add,
+                                  m_rule, m_search, m_undelete,    m_savedMenu->menuAction()};
     for (QAction *a : hidden)
         a->setVisible(false);
+    QAction *rule = m_popupActions.isEmpty() ? nullptr : m_tapesMenu->addSeparator();
+    m_tapesMenu->addActions(m_popupActions);
     m_tapesMenu->exec(globalPos);
+    for (QAction *a : std::as_const(m_popupActions))
+        m_tapesMenu->removeAction(a);
+    if (rule)
+        m_tapesMenu->removeAction(rule);
+    delete rule;
     for (QAction *a : hidden)
         a->setVisible(true);
 }
@@ -514,19 +536,80 @@ void TapeCommands::forgetHistory()
     m_history->clear();
 }
 
+void TapeCommands::addPopupActions(const QList<QAction *> &actions)
+{
+    m_popupActions += actions;
+}
+
+SearchDialog &TapeCommands::loadSearchDialog()
+{
+    if (!m_searchDialog) {
+        m_searchDialog = new SearchDialog(m_space.ctx, m_space.list, m_space.window);
+        m_searchDialog->setSavedSearches(m_savedSearches.get());
+        m_searchDialog->setSavingAllowed(m_usable);
+    }
+    return *m_searchDialog;
+}
+
+SavedSearchList &TapeCommands::savedSearches()
+{
+    return *m_savedSearches;
+}
+
+void TapeCommands::reloadSavedSearches()
+{
+    m_savedSearches = std::make_unique<SavedSearchList>(m_space.ctx.folder.savedSearchesPath());
+    if (m_searchDialog)
+        m_searchDialog->setSavedSearches(m_savedSearches.get());
+}
+
+void TapeCommands::fillSavedSearchesMenu()
+{
+    m_savedMenu->clear();
+    loadSavedSearches(*m_savedSearches, m_space.ctx.prompter, m_space.window);
+    addSavedSearchActions(m_savedMenu, *m_savedSearches, [this](const SavedSearch &s) {
+        // Run once the menu has closed.
+        QTimer::singleShot(0, this, [this, s] { runSavedSearch(s); });
+    });
+    m_savedMenu->addSeparator();
+    QAction *manage = m_savedMenu->addAction(tr("&Manage Saved Searches..."));
+    manage->setObjectName(QStringLiteral("manageSavedSearchesAction"));
+    manage->setEnabled(!m_savedSearches->searches().isEmpty());
+    connect(manage, &QAction::triggered, this, &TapeCommands::manageSavedSearches, Qt::QueuedConnection);
+}
+
+void TapeCommands::runSavedSearch(const SavedSearch &search)
+{
+    if (!m_usable)
+        return;
+    SearchDialog &dialog = loadSearchDialog();
+    dialog.setForm(search.form);
+    dialog.customSearch();
+    sortAfterSearch();
+    m_space.showSearchResult();
+    if (dialog.outcome == SearchWindowOutcome::NoneFound)
+        m_space.ctx.prompter.message(m_space.window, QString(),
+                                     tr("No tapes match the saved search \"%1\".").arg(search.name),
+                                     PromptIcon::Information, PromptButtons::Ok);
+}
+
+void TapeCommands::manageSavedSearches()
+{
+    loadSavedSearches(*m_savedSearches, m_space.ctx.prompter, m_space.window);
+    SavedSearchesDialog dialog(*m_savedSearches, m_space.ctx.prompter, m_space.window);
+    dialog.exec();
+}
+
 void TapeCommands::search()
 {
-    if (!m_searchDialog)
-        m_searchDialog = new SearchDialog(m_space.ctx, m_space.list, m_space.window);
-    m_searchDialog->exec();
+    loadSearchDialog().exec();
     sortAfterSearch();
     m_space.showSearchResult();
 }
 
 void TapeCommands::loadAll(DeletedRowsSink *deletedRows)
 {
-    if (!m_searchDialog)
-        m_searchDialog = new SearchDialog(m_space.ctx, m_space.list, m_space.window);
+    loadSearchDialog();
     m_searchDialog->resetForm();
     m_searchDialog->indexCriterion->setChecked(true);
     m_searchDialog->indexPatternEdit->setText(QStringLiteral("*"));

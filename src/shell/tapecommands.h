@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -21,8 +22,10 @@ class QMenu;
 class QPushButton;
 class QWidget;
 class DeletedTapesWindow;
+class SavedSearchList;
 class SearchDialog;
 class Workspace;
+struct SavedSearch;
 struct DeletedRowsSink;
 
 class TapeCommands : public QObject {
@@ -45,6 +48,13 @@ public:
     // Sets chosen fields of every selected tape.
     void bulkEdit();
     void search();
+    // Runs a saved search as the search window would, the window taking its criteria.
+    void runSavedSearch(const SavedSearch &search);
+    // Renames and deletes the saved searches.
+    void manageSavedSearches();
+    SavedSearchList &savedSearches();
+    // After a restore the file on disk is another one.
+    void reloadSavedSearches();
     // Load All; with deletedRows, the deleted-tapes list is filled in the same pass.
     void loadAll(DeletedRowsSink *deletedRows = nullptr);
     // Takes back the last change (add, edit, bulk edit, delete, undelete, import).
@@ -72,6 +82,8 @@ public:
     void setTapeCommandsEnabled(bool on);
     // Off while the catalogue cannot be used; on again (View follows the current tape).
     void setCatalogueUsable(bool on);
+    // Extra entries of the list's pop-up menu (Export Selected, Print Selected).
+    void addPopupActions(const QList<QAction *> &actions);
     // Enter that no control took.
     void runDefault();
     // Shows the Tapes menu as the list's pop-up menu (without Add, Search, Undelete).
@@ -87,6 +99,8 @@ public:
 private:
     // The edits of one tape editor, kept for the history.
     void watchEditor(class TapeEditor &editor);
+    SearchDialog &loadSearchDialog();
+    void fillSavedSearchesMenu();
     // Puts a change already made on the history.
     void noteChange(const QString &text, std::function<bool()> undo, std::function<bool()> redo);
 
@@ -95,6 +109,10 @@ private:
     QAction *m_add, *m_view, *m_edit, *m_delete, *m_undelete, *m_bulkEdit, *m_rule, *m_search, *m_loadAll;
     QAction *m_undo, *m_redo, *m_historyRule;
     QPushButton *m_addButton, *m_viewButton, *m_editButton, *m_searchButton, *m_loadAllButton;
+    QMenu *m_savedMenu;
+    QList<QAction *> m_popupActions;
+    std::unique_ptr<SavedSearchList> m_savedSearches;
+    bool m_usable = true;
     QUndoStack *m_history;
     // Kept loaded and hidden between uses (null while unloaded).
     SearchDialog *m_searchDialog = nullptr;

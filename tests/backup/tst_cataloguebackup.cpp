@@ -40,9 +40,13 @@ void writeFile(const QString &path, const QByteArray &bytes)
 // One catalogue in a folder of its own.
 struct Catalogue {
     QTemporaryDir dir;
-    CatalogueFiles files{dir.filePath(QStringLiteral("data")), dir.filePath(QStringLiteral("HTMLPresets.dat")),
+    CatalogueFiles files{dir.filePath(QStringLiteral("data")),
+                         dir.filePath(QStringLiteral("HTMLPresets.dat")),
                          dir.filePath(QStringLiteral("AutoFillText.txt")),
-                         dir.filePath(QStringLiteral("settings.ini")), dir.filePath(QStringLiteral("LabelLayouts.json"))};
+                         dir.filePath(QStringLiteral("settings.ini")),
+                         dir.filePath(QStringLiteral("LabelLayouts.json")),
+                         {},
+                         dir.filePath(QStringLiteral("SavedSearches.txt"))};
 
     void fill(const QString &tag)
     {
@@ -52,6 +56,7 @@ struct Catalogue {
         writeFile(files.autoFillPath, "auto-fill of " + tag.toUtf8());
         writeFile(files.settingsPath, "[Settings]\nTag=" + tag.toUtf8() + "\n");
         writeFile(files.labelLayoutsPath, "{\"layouts of\": \"" + tag.toUtf8() + "\"}");
+        writeFile(files.savedSearchesPath, "Vondle saved searches 1\n# of " + tag.toUtf8() + "\n");
     }
     // Every file of the catalogue and every other file in its folders.
     std::map<QString, QByteArray> snapshot() const
@@ -238,8 +243,9 @@ private slots:
         QCOMPARE(manifest.program, QStringLiteral("Vondle 0.9.29"));
         QCOMPARE(manifest.tapes, 2);
         QCOMPARE(manifest.records, 3);
-        QCOMPARE(manifest.files.size(), 7);
+        QCOMPARE(manifest.files.size(), 8);
         QVERIFY(manifest.find(QStringLiteral("LabelLayouts.json")));
+        QVERIFY(manifest.find(QStringLiteral("SavedSearches.txt")));
         const BackupManifest::File *presets = manifest.find(QStringLiteral("HTMLPresets.dat"));
         QVERIFY(presets);
         QCOMPARE(presets->size, qint64(12));
@@ -269,6 +275,27 @@ private slots:
         QVERIFY(backup.install(target.files, manifest));
         QVERIFY(!QFile::exists(target.files.autoFillPath));
         QCOMPARE(readAll(target.files.presetsPath), QByteArray("presets of S"));
+    }
+
+    void backupFromBeforeSavedSearches_restores()
+    {
+        // An older program knew no saved searches file: its backups hold none.
+        Catalogue source, target;
+        source.fill(QStringLiteral("S"));
+        target.fill(QStringLiteral("T"));
+        CatalogueFiles older = source.files;
+        older.savedSearchesPath.clear();
+        FileLayer files;
+        CatalogueBackup backup(files);
+        const QString archive = source.dir.filePath(QStringLiteral("old.tar.gz"));
+        QVERIFY(backup.write(older, QStringLiteral("Vondle"), 2, 3, archive));
+        BackupManifest manifest;
+        QVERIFY2(backup.stage(archive, target.files, manifest), qPrintable(backup.errorString()));
+        QCOMPARE(manifest.files.size(), 7);
+        QVERIFY(backup.install(target.files, manifest));
+        QCOMPARE(readAll(target.files.presetsPath), QByteArray("presets of S"));
+        // As with any file the backup does not hold, the catalogue is as it was then.
+        QVERIFY(!QFile::exists(target.files.savedSearchesPath));
     }
 
     void damagedArchive_refusedBeforeAnythingChanges_data()

@@ -59,7 +59,12 @@ bool runningAsRoot()
     return ::geteuid() == 0;
 }
 
-QByteArray runUnprivileged(const std::function<QByteArray()> &fn)
+namespace {
+
+// Runs fn in a forked child (as nobody when asked and running as root) and
+// returns what it wrote back; with a limit, a child still running then is
+// killed and "<hung>" returned.
+QByteArray runInChild(const std::function<QByteArray()> &fn, bool unprivileged, int seconds)
 {
     int fds[2];
     if (::pipe(fds) != 0)
@@ -72,7 +77,8 @@ QByteArray runUnprivileged(const std::function<QByteArray()> &fn)
     }
     if (pid == 0) {
         ::close(fds[0]);
-        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+        if (unprivileged && ::geteuid() == 0
+            && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(3);
         const QByteArray out = fn();
         qsizetype done = 0;
@@ -86,52 +92,13 @@ QByteArray runUnprivileged(const std::function<QByteArray()> &fn)
     }
     ::close(fds[1]);
     QByteArray got;
-    char buf[4096];
-    for (;;) {
-        const ssize_t r = ::read(fds[0], buf, sizeof buf);
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            break;
-        got.append(buf, r);
-    }
-    ::close(fds[0]);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? got : QByteArrayLiteral("<child failed>");
-}
-
-QByteArray runWithWatchdog(const std::function<QByteArray()> &fn, int seconds)
-{
-    int fds[2];
-    if (::pipe(fds) != 0)
-        return QByteArrayLiteral("<child failed>");
-    const pid_t pid = ::fork();
-    if (pid < 0) {
-        ::close(fds[0]);
-        ::close(fds[1]);
-        return QByteArrayLiteral("<child failed>");
-    }
-    if (pid == 0) {
-        ::close(fds[0]);
-        const QByteArray out = fn();
-        qsizetype done = 0;
-        while (done < out.size()) {
-            const ssize_t w = ::write(fds[1], out.constData() + done, size_t(out.size() - done));
-            if (w <= 0)
-                ::_exit(4);
-            done += w;
-        }
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    QByteArray got;
     bool hung = false;
-    const QDeadlineTimer deadline{std::chrono::seconds(seconds)};
+    const QDeadlineTimer deadline
+        = seconds > 0 ? QDeadlineTimer(std::chrono::seconds(seconds)) : QDeadlineTimer(QDeadlineTimer::Forever);
     char buf[4096];
     for (;;) {
         pollfd p{fds[0], POLLIN, 0};
-        const int ready = ::poll(&p, 1, int(qMax<qint64>(0, deadline.remainingTime())));
+        const int ready = ::poll(&p, 1, deadline.isForever() ? -1 : int(qMax<qint64>(0, deadline.remainingTime())));
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready == 0) {
@@ -152,4 +119,16 @@ QByteArray runWithWatchdog(const std::function<QByteArray()> &fn, int seconds)
     if (hung)
         return QByteArrayLiteral("<hung>");
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? got : QByteArrayLiteral("<child failed>");
+}
+
+} // namespace
+
+QByteArray runUnprivileged(const std::function<QByteArray()> &fn)
+{
+    return runInChild(fn, true, 0);
+}
+
+QByteArray runWithWatchdog(const std::function<QByteArray()> &fn, int seconds)
+{
+    return runInChild(fn, false, seconds);
 }

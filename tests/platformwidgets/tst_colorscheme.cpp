@@ -118,6 +118,8 @@ private slots:
         applyColorScheme(ColorScheme::System, DesktopScheme::NoPreference);
         for (auto role : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text, QPalette::Highlight})
             QCOMPARE(QGuiApplication::palette().color(role), desktop.color(role));
+        // Not a copy held fast: the application follows the desktop's later changes again.
+        QCOMPARE(QGuiApplication::palette().resolveMask(), QPalette::ResolveMask(0));
     }
 
     void settingsNames_data()

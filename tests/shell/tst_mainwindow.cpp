@@ -445,21 +445,22 @@ private slots:
         QTest::mouseClick(mainList(*env.w)->viewport(), Qt::RightButton, {}, env.rowCenter(0));
         QCOMPARE(offered,
                  (QStringList{"&View...", "&Edit...", "-", "&Delete", "Bul&k Edit...", "&Load All Records", "-",
-                              "S&tatistics...", "Print La&bels..."}));
+                              "S&tatistics...", "Print La&bels...", "-", "Export S&elected...", "Print Se&lected..."}));
         QVERIFY(enabled);
         QCOMPARE(visibleTexts(mainMenu(*env.w, "tapesMenu")), full);
         QCOMPARE(full,
                  (QStringList{"Undo", "Redo", "-", "&Add...", "&View...", "&Edit...", "-", "&Delete", "&Undelete...",
-                              "Bul&k Edit...", "-", "&Search...", "&Load All Records", "-", "S&tatistics...",
-                              "Print La&bels..."}));
+                              "Bul&k Edit...", "-", "&Search...", "&Load All Records", "Saved Sea&rches", "-",
+                              "S&tatistics...", "Print La&bels..."}));
     }
 
     void menus_haveCaptionsAndKeys()
     {
         Env env;
         QCOMPARE(visibleTexts(mainMenu(*env.w, "fileMenu")),
-                 (QStringList{"&Options...", "-", "Export &Report...", "-", "&Import...", "&Undo Import", "-",
-                              "&Back Up Catalogue...", "Re&store Catalogue...", "-", "E&xit"}));
+                 (QStringList{"&Options...", "-", "Export &Report...", "Export S&elected...", "Print Se&lected...", "-",
+                              "&Import...", "&Undo Import", "-", "&Back Up Catalogue...", "Re&store Catalogue...", "-",
+                              "E&xit"}));
         QCOMPARE(mainAction(*env.w, "undoImportAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
         QVERIFY(!mainAction(*env.w, "printAction")->isVisible() && !mainAction(*env.w, "printAction")->isEnabled());
         QCOMPARE(mainAction(*env.w, "addAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));

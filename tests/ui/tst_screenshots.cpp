@@ -28,6 +28,7 @@ void TestScreenshots::window_data()
     QTest::newRow("search") << "search" << QSize();
     QTest::newRow("viewer") << "viewer" << QSize(640, 420);
     QTest::newRow("htmlStyle") << "htmlStyle" << QSize();
+    QTest::newRow("savedSearches") << "savedSearches" << QSize();
 }
 
 void TestScreenshots::window()

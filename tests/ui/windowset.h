@@ -5,6 +5,7 @@
 #include "catalogue/listrows.h"
 #include "cataloguewidgets/tapelist.h"
 #include "entry/jobprogressdialog.h"
+#include "entry/savedsearchesdialog.h"
 #include "entry/searchdialog.h"
 #include "entry/tapeeditor.h"
 #include "export/exportdialog.h"
@@ -46,6 +47,7 @@ class WindowSet {
     QTemporaryDir m_conf;
     Settings m_settings{m_conf.filePath(QStringLiteral("vondle.ini"))};
     ShippedLanguages m_languages;
+    SavedSearchList m_searches{m_conf.filePath(QStringLiteral("SavedSearches.txt"))};
 
 public:
     WindowSet()
@@ -75,14 +77,14 @@ public:
     // The windows by name, in the order a tour of the program meets them.
     static QStringList names()
     {
-        return {QStringLiteral("main"),       QStringLiteral("about"),        QStringLiteral("addTape"),
-                QStringLiteral("editTape"),   QStringLiteral("search"),       QStringLiteral("progress"),
-                QStringLiteral("viewer"),     QStringLiteral("printPreview"), QStringLiteral("deletedTapes"),
-                QStringLiteral("export"),     QStringLiteral("htmlStyle"),    QStringLiteral("preferences"),
-                QStringLiteral("toolEditor"), QStringLiteral("grades"),       QStringLiteral("trackFormats"),
-                QStringLiteral("autoFill"),   QStringLiteral("import"),       QStringLiteral("statistics"),
-                QStringLiteral("labels"),     QStringLiteral("labelLayout"),  QStringLiteral("sheetStock"),
-                QStringLiteral("pictureView")};
+        return {QStringLiteral("main"),        QStringLiteral("about"),        QStringLiteral("addTape"),
+                QStringLiteral("editTape"),    QStringLiteral("search"),       QStringLiteral("progress"),
+                QStringLiteral("viewer"),      QStringLiteral("printPreview"), QStringLiteral("deletedTapes"),
+                QStringLiteral("export"),      QStringLiteral("htmlStyle"),    QStringLiteral("preferences"),
+                QStringLiteral("toolEditor"),  QStringLiteral("grades"),       QStringLiteral("trackFormats"),
+                QStringLiteral("autoFill"),    QStringLiteral("import"),       QStringLiteral("statistics"),
+                QStringLiteral("labels"),      QStringLiteral("labelLayout"),  QStringLiteral("sheetStock"),
+                QStringLiteral("pictureView"), QStringLiteral("savedSearches")};
     }
 
     // Opens the named window (shown, not modal) and returns it; it lives as long as the set.
@@ -125,8 +127,18 @@ private:
             e->setRecordKey(1);
             return keep(std::move(e));
         }
-        if (name == QLatin1String("search"))
-            return keep(std::make_unique<SearchDialog>(ctx, mainList(*main)));
+        if (name == QLatin1String("search")) {
+            auto d = std::make_unique<SearchDialog>(ctx, mainList(*main));
+            d->setSavedSearches(&m_searches);
+            return keep(std::move(d));
+        }
+        if (name == QLatin1String("savedSearches")) {
+            QString why;
+            for (const char *n : {"Jazz at 7 1/2", "Blank reels"})
+                if (!m_searches.put(SavedSearch{QString::fromLatin1(n), {}}, why))
+                    return nullptr;
+            return keep(std::make_unique<SavedSearchesDialog>(m_searches, prompter));
+        }
         if (name == QLatin1String("progress"))
             return keep(std::make_unique<JobProgressDialog>());
         if (name == QLatin1String("viewer")) {
