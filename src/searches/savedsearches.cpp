@@ -334,6 +334,7 @@ void SavedSearchList::load()
     case ReadResult::NotRegular:
         m_problem = QCoreApplication::translate("SavedSearches", "The saved searches file %1 is not a regular file.")
                         .arg(shown);
+        m_refusal = m_problem;
         return;
     case ReadResult::TooLarge:
         m_setAside = true;
@@ -346,6 +347,8 @@ void SavedSearchList::load()
     case ReadResult::Failed:
         m_problem
             = QCoreApplication::translate("SavedSearches", "The saved searches file %1 cannot be read.").arg(shown);
+        // Never replaced by the few searches changed now: a read may fail for a while.
+        m_refusal = m_problem;
         return;
     }
     const SavedSearchesRead read = decodeSavedSearches(bytes);
@@ -385,6 +388,10 @@ int SavedSearchList::indexOf(const QString &name) const
 
 bool SavedSearchList::write(const QVector<SavedSearch> &searches, QString &error)
 {
+    if (!m_refusal.isEmpty()) {
+        error = m_refusal;
+        return false;
+    }
     FileLayer files;
     if (m_setAside && files.exists(m_filePath)) {
         // What could not be read is kept; a newer damaged copy takes the name.

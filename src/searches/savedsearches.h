@@ -105,4 +105,5 @@ private:
     QString m_problem;
     bool m_loaded = false;
     bool m_setAside = false; // the file on disk holds more than was read: keep it before writing
+    QString m_refusal;       // why no change is written: the file there could not be read at all
 };

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -95,6 +96,25 @@ QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
+
+// A recorded step as a pattern for FileSteps: the parts that change from run
+// to run (scratch names, the time in a backup's name) left open.
+QString stablePattern(const QString &step)
+{
+    static const QRegularExpression varying(QStringLiteral("\\.ini\\.|before-restore-"));
+    const QRegularExpressionMatch m = varying.match(step);
+    return m.hasMatch() ? step.left(m.capturedEnd()) + QLatin1Char('*') : step;
+}
+
+// How many steps before the k-th one the pattern also matches.
+int earlierMatches(const QStringList &steps, qsizetype k, const QString &pattern)
+{
+    const bool open = pattern.endsWith(QLatin1Char('*'));
+    int n = 0;
+    for (qsizetype i = 0; i < k; ++i)
+        n += open ? steps[i].startsWith(pattern.chopped(1)) : steps[i] == pattern;
+    return n;
 }
 
 QString readAll(FILE *f)
@@ -276,6 +296,7 @@ private slots:
         QTemporaryDir conf;
         Settings settings(conf.filePath(QStringLiteral("vondle.ini")));
         settings.writeBool(QStringLiteral("Settings"), QStringLiteral("AutoFillComments"), true);
+        QVERIFY(settings.sync()); // only the backup's own steps are counted below
         QStringList all;
         {
             QTemporaryDir program;
@@ -291,27 +312,21 @@ private slots:
             all = record.steps;
         }
         QVERIFY(all.size() > 5);
-        int failures = 0;
         for (int code : {ENOSPC, EIO})
             for (qsizetype k = 0; k < all.size(); ++k) {
                 QTemporaryDir program;
                 QCOMPARE(buildTestStore(program.path(), {testTape("A"), testTape("B")}), QString());
-                const int skip = int(all.mid(0, k).count(all[k]));
+                const QString pattern = stablePattern(all[k]);
                 FileSteps steps;
-                steps.failOnce(all[k], code, skip);
+                steps.failOnce(pattern, code, earlierMatches(all, k, pattern));
                 QString said;
                 const int status = attempt(program.path(), settings, steps, said);
                 const QString at = all[k] + QLatin1Char(' ') + QString::number(code) + QStringLiteral(": ") + said;
-                if (status == 0) {
-                    // A step whose failure is only reported, not given up on.
-                    QVERIFY2(said.contains(QStringLiteral("tapes backed up to")), qPrintable(at));
-                } else {
-                    ++failures;
-                    QCOMPARE(status, 1);
-                    QVERIFY2(said.startsWith(QStringLiteral("vondle: ")), qPrintable(at));
-                }
+                QVERIFY2(status == 1, qPrintable(at));
+                QVERIFY2(said.startsWith(QStringLiteral("vondle: the backup failed: ")), qPrintable(at));
+                // A failure after the checked archive is in place may leave it there, whole.
                 const QString path = program.filePath(QStringLiteral("saved.tar.gz"));
-                if (QFile::exists(path) || status == 0) {
+                if (QFile::exists(path)) {
                     FileLayer files;
                     CatalogueBackup check(files);
                     BackupManifest manifest;
@@ -319,7 +334,7 @@ private slots:
                     QCOMPARE(manifest.tapes, 2);
                 }
             }
-        QVERIFY(failures > 0);
+        qInfo("%lld steps, each failed with ENOSPC and EIO: every one told as a failure", qlonglong(all.size()));
     }
 
     // Each step of a restore failed in turn: the old catalogue whole and "not
@@ -366,18 +381,18 @@ private slots:
             QCOMPARE(storeBytes(program.path()), restored);
         }
         QVERIFY(all.size() > 10);
-        int refused = 0;
+        int refused = 0, restoredOk = 0, failedButNew = 0;
         for (int code : {ENOSPC, EIO})
             for (qsizetype k = 0; k < all.size(); ++k) {
                 QTemporaryDir program;
                 QCOMPARE(buildTestStore(program.path(), {testTape("X")}), QString());
                 const QByteArray old = storeBytes(program.path());
-                const int skip = int(all.mid(0, k).count(all[k]));
+                const QString pattern = stablePattern(all[k]);
                 QString said;
                 int status;
                 {
                     FileSteps steps;
-                    steps.failOnce(all[k], code, skip);
+                    steps.failOnce(pattern, code, earlierMatches(all, k, pattern));
                     status = attempt(program.path(), program.filePath(QStringLiteral("vondle.ini")), &steps, said);
                 }
                 const QString at = all[k] + QLatin1Char(' ') + QString::number(code) + QStringLiteral(": ") + said;
@@ -392,6 +407,11 @@ private slots:
                 if (status == 0) {
                     QCOMPARE(now, restored);
                     QVERIFY2(said.startsWith(QStringLiteral("The catalogue was restored from ")), qPrintable(at));
+                    // The restored preferences came with it.
+                    QVERIFY2(
+                        fileBytes(program.filePath(QStringLiteral("vondle.ini"))).contains("AutoFillComments=True"),
+                        qPrintable(at));
+                    ++restoredOk;
                 } else {
                     QCOMPARE(status, 1);
                     if (now == old) {
@@ -399,11 +419,15 @@ private slots:
                         QVERIFY2(said.endsWith(QStringLiteral("vondle: the catalogue was not changed.\n")),
                                  qPrintable(at));
                     } else {
+                        ++failedButNew;
                         QVERIFY2(!said.contains(QStringLiteral("not changed")), qPrintable(at));
                     }
                 }
             }
         QVERIFY(refused > 0);
+        qInfo("%lld steps, each failed with ENOSPC and EIO: %d refused with the old catalogue whole, %d restored, "
+              "%d failed with the new one in place",
+              qlonglong(all.size()), refused, restoredOk, failedButNew);
     }
 };
 

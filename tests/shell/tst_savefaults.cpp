@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences' own files (settings, layout, style presets, auto-fill
-// text, label layouts) saved with each file step failed in turn, or the program stopped
+// text, label layouts, saved searches) saved with each file step failed in turn, or the program stopped
 // there: read again afterwards, each holds the old content or the new, whole,
 // and a save that said it worked left the new one.
 #include "export/htmlstylepresets.h"
@@ -10,6 +10,7 @@
 #include "platform/appfolder.h"
 #include "platform/settings.h"
 #include "prefs/autofill.h"
+#include "searches/savedsearches.h"
 #include "support/scriptedprompter.h"
 
 #include <QDir>
@@ -97,11 +98,27 @@ const Writer Writers[] = {
          QString error;
          return LabelFile(path).load(settings, error) ? settings.layouts.first().name : QString();
      }},
+    {"saved searches", "SavedSearches.txt",
+     [](const QString &, const QString &path, bool newer) {
+         SavedSearchList list(path);
+         list.load();
+         QString error;
+         return list.put(SavedSearch{newer ? QStringLiteral("New") : QStringLiteral("Old"), {}}, error);
+     },
+     [](const QString &, const QString &path) {
+         SavedSearchList list(path);
+         list.load();
+         QStringList names;
+         for (const SavedSearch &s : list.searches())
+             names << s.name;
+         return names.join(QLatin1Char(' '));
+     }},
 };
 
 // What each reads back before and after the new save (literals, not the code's own output).
 const char *const Expected[][2]
-    = {{"old", "new"}, {"1 2 3", "4 5 6"}, {"Old", "Old New"}, {"old text\r\n", "new text\r\n"}, {"Old", "New"}};
+    = {{"old", "new"}, {"1 2 3", "4 5 6"}, {"Old", "Old New"}, {"old text\r\n", "new text\r\n"},
+       {"Old", "New"}, {"Old", "Old New"}};
 
 // Fails the k-th file step (opens included) with code, then lets the rest pass.
 struct FailAt : fileio::Hook {

@@ -15,6 +15,7 @@
 #include "platform/settings.h"
 #include "prefs/autofill.h"
 #include "prefs/options.h"
+#include "searches/savedsearches.h"
 #include "store/recordstore.h"
 #include "support/scriptedprompter.h"
 #include "testutil.h"
@@ -178,6 +179,16 @@ Outcome makeBackup(const QString &dir, const QString &path)
     return o;
 }
 
+Outcome readSavedSearches(const QString &, const QString &path)
+{
+    SavedSearchList list(path);
+    list.load();
+    Outcome o{list.problem()};
+    QString error;
+    o.wrote = list.put(SavedSearch{QStringLiteral("New"), {}}, error);
+    return o;
+}
+
 using Reader = Outcome (*)(const QString &dir, const QString &path);
 
 struct ReaderCase {
@@ -188,6 +199,9 @@ struct ReaderCase {
     // reader names only that).
     const char *notRegular;
     const char *tooLarge;
+    // A file too large to be read is kept whole under this name at the next
+    // change, which then goes ahead; empty where it is never replaced.
+    const char *keptAs = "";
 };
 
 const ReaderCase Readers[] = {
@@ -212,6 +226,9 @@ const ReaderCase Readers[] = {
     {"import spreadsheet", importFile, "tapes.xlsx",
      "%1 is not a file that can be imported (a folder, pipe or device).",
      "The file is not a spreadsheet that can be read (.ods or .xlsx)."},
+    {"saved searches", readSavedSearches, "SavedSearches.txt", "The saved searches file %1 is not a regular file.",
+     "The saved searches file %1 is larger than a saved searches file can be; it was not read.",
+     "SavedSearches.txt.damaged"},
     {"backup made", makeBackup, "AutoFillText.txt", "%1 cannot be read: it is not a regular file",
      "%1 is larger than a file of its kind can be"},
     {"backup to restore", restoreBackup, "backup.tar.gz", "%1 cannot be read: it is not a regular file",
@@ -288,13 +305,23 @@ private slots:
 
         const Outcome o = c.read(dir.path(), path);
 
-        QVERIFY2(!o.wrote, qPrintable(o.message));
+        const bool sparse = kind.startsWith(QLatin1String("sparse"));
+        if (sparse && *c.keptAs) {
+            // Nothing lost: the whole file moved aside, every byte of it.
+            QVERIFY2(o.wrote, qPrintable(o.message));
+            struct stat st;
+            QVERIFY(::lstat(QFile::encodeName(dir.filePath(QString::fromLatin1(c.keptAs))).constData(), &st) == 0);
+            QVERIFY(S_ISREG(st.st_mode) && st.st_size == off_t(1) << 40);
+        } else {
+            QVERIFY2(!o.wrote, qPrintable(o.message));
+        }
         const QString expected = QString::fromUtf8(kind.startsWith(QLatin1String("sparse")) ? c.tooLarge : c.notRegular)
                                      .replace(QLatin1String("%1"), QDir::toNativeSeparators(path))
                                      .replace(QLatin1String("%2"), QFileInfo(path).fileName());
         QVERIFY2(o.message.contains(expected), qPrintable(o.message + QStringLiteral(" | ") + expected));
         // Nothing replaced, nothing left beside it, no node touched.
-        QCOMPARE(listing(dir.path()), before);
+        if (!(sparse && *c.keptAs))
+            QCOMPARE(listing(dir.path()), before);
     }
 };
 

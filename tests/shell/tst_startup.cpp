@@ -197,7 +197,8 @@ private slots:
                            mainAction(*w, "undeleteAction"), mainAction(*w, "exportAction"),
                            mainAction(*w, "editAction"), mainAction(*w, "deleteAction"),
                            // Nothing was loaded: an OK would save defaults over the user's preferences.
-                           mainAction(*w, "preferencesAction"), mainAction(*w, "toolOptionsAction")})
+                           mainAction(*w, "preferencesAction"), mainAction(*w, "toolOptionsAction"),
+                           mainAction(*w, "savedSearchesMenuAction")})
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
         for (QPushButton *b :
              {mainButton(*w, "addButton"), mainButton(*w, "searchButton"), mainButton(*w, "viewButton")})
