@@ -2148,6 +2148,14 @@ Schließen Sie dieses Fenster und bereinigen Sie dann erneut.</translation>
         <source>&amp;Manage Saved Searches...</source>
         <translation>Gespeicherte Suchen &amp;verwalten...</translation>
     </message>
+    <message>
+        <source>The selected tapes could not be printed.</source>
+        <translation>Die ausgewählten Bänder konnten nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>The selected tapes could not be written to the PDF file.</source>
+        <translation>Die ausgewählten Bänder konnten nicht in die PDF-Datei geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>PageLayout</name>

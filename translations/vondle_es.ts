@@ -2148,6 +2148,14 @@ Cierre esa ventana y vuelva a depurar.</translation>
         <source>&amp;Manage Saved Searches...</source>
         <translation>&amp;Administrar búsquedas guardadas...</translation>
     </message>
+    <message>
+        <source>The selected tapes could not be printed.</source>
+        <translation>No se pudieron imprimir las cintas seleccionadas.</translation>
+    </message>
+    <message>
+        <source>The selected tapes could not be written to the PDF file.</source>
+        <translation>No se pudieron escribir las cintas seleccionadas en el archivo PDF.</translation>
+    </message>
 </context>
 <context>
     <name>PageLayout</name>

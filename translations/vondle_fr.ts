@@ -2148,6 +2148,14 @@ Fermez cette fenêtre, puis purgez à nouveau.</translation>
         <source>&amp;Manage Saved Searches...</source>
         <translation>&amp;Gérer les recherches enregistrées...</translation>
     </message>
+    <message>
+        <source>The selected tapes could not be printed.</source>
+        <translation>Les bandes sélectionnées n'ont pas pu être imprimées.</translation>
+    </message>
+    <message>
+        <source>The selected tapes could not be written to the PDF file.</source>
+        <translation>Les bandes sélectionnées n'ont pas pu être écrites dans le fichier PDF.</translation>
+    </message>
 </context>
 <context>
     <name>PageLayout</name>

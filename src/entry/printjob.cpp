@@ -72,7 +72,8 @@ void printDescription(Prompter &prompter, QWidget *parent, const ViewerPrintRequ
 {
     // Without a printer the description goes into a PDF file.
     PrintTarget target;
-    if (!target.open(prompter, parent, false, QStringLiteral("Tape Description.pdf")))
+    const QString pdfName = request.pdfName.isEmpty() ? QStringLiteral("Tape Description.pdf") : request.pdfName;
+    if (!target.open(prompter, parent, false, pdfName))
         return;
     target.printer().setDocName(request.jobName);
     QtPrinterDevice device(target.takePrinter());
@@ -88,7 +89,11 @@ void printDescription(Prompter &prompter, QWidget *parent, const ViewerPrintRequ
 
     if (dlg.cancelFlag())
         return;
-    target.commit(prompter, parent, finished && device.ok(),
-                  QCoreApplication::translate("PrintJob", "The description could not be printed."),
-                  QCoreApplication::translate("PrintJob", "The description could not be written to the PDF file.\r\n"));
+    const QString printFailed = request.printFailed.isEmpty()
+        ? QCoreApplication::translate("PrintJob", "The description could not be printed.")
+        : request.printFailed;
+    const QString pdfFailed = request.pdfFailed.isEmpty()
+        ? QCoreApplication::translate("PrintJob", "The description could not be written to the PDF file.\r\n")
+        : request.pdfFailed;
+    target.commit(prompter, parent, finished && device.ok(), printFailed, pdfFailed);
 }

@@ -226,6 +226,9 @@ void CollectionCommands::printSelected()
     request.font = PrintFont{QStringLiteral("Courier New"), 10, false, false};
     request.description = n == 1 ? tr("Printing 1 tape") : tr("Printing %1 tapes").arg(n);
     request.jobName = n == 1 ? tr("Vondle - 1 tape") : tr("Vondle - %1 tapes").arg(n);
+    request.pdfName = QStringLiteral("Selected Reels.pdf");
+    request.printFailed = tr("The selected tapes could not be printed.");
+    request.pdfFailed = tr("The selected tapes could not be written to the PDF file.") + QStringLiteral("\r\n");
     if (previewReport) {
         previewReport(request);
         return;

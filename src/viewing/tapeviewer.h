@@ -37,6 +37,11 @@ struct ViewerPrintRequest {
     PrintFont font;
     QString description; // "Printing " + quote + index + quote
     QString jobName;     // how the print queue and a PDF's title name the job
+    // What else than one tape's description is printed names itself; empty
+    // texts are the description's.
+    QString pdfName;
+    QString printFailed;
+    QString pdfFailed; // followed by the file's path
 };
 
 // Where the viewed tape comes from: a catalogue tape may be edited and

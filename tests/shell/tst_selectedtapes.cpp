@@ -159,6 +159,9 @@ private slots:
                                 "R10     3 3/4 ips  45 min  Quarter Track Stereo  Label 10\r\n"));
         QCOMPARE(shown.font.name, QStringLiteral("Courier New"));
         QCOMPARE(shown.jobName, QStringLiteral("Vondle - 3 tapes"));
+        // Named for what it is, not as one tape's description.
+        QCOMPARE(shown.pdfName, QStringLiteral("Selected Reels.pdf"));
+        QCOMPARE(shown.printFailed, QStringLiteral("The selected tapes could not be printed."));
 
         // The export's columns are the printed ones.
         env.settings.write(QStringLiteral("Export Report"), QStringLiteral("Speed"), QStringLiteral("0"));
