@@ -94,7 +94,7 @@ uint32_t TextStore::add(QByteArrayView bytes)
     if (bytes.isEmpty())
         return 0;
     if (m_used + uint32_t(bytes.size()) > BlockBytes) {
-        m_blocks.push_back(std::make_unique_for_overwrite<char[]>(BlockBytes));
+        m_blocks.push_back(std::make_shared_for_overwrite<char[]>(BlockBytes));
         m_used = 0;
     }
     const uint32_t place = (uint32_t(m_blocks.size() - 1) << BlockBits) | m_used;

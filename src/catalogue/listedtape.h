@@ -53,8 +53,13 @@ ListedTape decodeListedTape(const char *head, int32_t recordNumber, RowForm form
 constexpr int MaxListedTextBytes = IndexNumberWidth + LengthWidth + LabelWidth;
 
 // Row texts in blocks that never move, so that a growing list copies none.
+// Bytes once added never change: a reader on another thread may hold the
+// blocks (shared) and read them while the store goes on or is replaced.
 class TextStore {
 public:
+    static constexpr int BlockBits = 18;
+    static constexpr uint32_t BlockBytes = 1u << BlockBits, Mask = BlockBytes - 1;
+
     // Where the bytes now are, for at().
     uint32_t add(QByteArrayView bytes);
     const char *at(uint32_t place) const
@@ -67,11 +72,11 @@ public:
         m_used = BlockBytes;
     }
     size_t bytes() const { return m_blocks.size() * BlockBytes; }
+    size_t blockCount() const { return m_blocks.size(); }
+    std::shared_ptr<const char[]> block(size_t i) const { return m_blocks[i]; }
 
 private:
-    static constexpr int BlockBits = 18;
-    static constexpr uint32_t BlockBytes = 1u << BlockBits, Mask = BlockBytes - 1;
-    std::vector<std::unique_ptr<char[]>> m_blocks;
+    std::vector<std::shared_ptr<char[]>> m_blocks;
     uint32_t m_used = BlockBytes;
 };
 

@@ -95,6 +95,8 @@ public:
     bool filtered() const { return m_filtered; }
     // Rows held, shown or not.
     int allCount() const { return int(m_rows.size()); }
+    // Where the rows' texts are (ListedTape::textAt).
+    const TextStore &texts() const { return m_texts; }
     // Rows from .. from + count - 1 held, shown or not, in list order.
     void forEachRow(
         size_t from, size_t count,

@@ -10,9 +10,8 @@
 #include <atomic>
 #include <limits>
 
-void FoldedTexts::reserve(size_t rows, int32_t highestRecord)
+void FoldedTexts::reserve(int32_t highestRecord)
 {
-    m_bytes.reserve(rows * 40);
     if (highestRecord > 0 && size_t(highestRecord) >= m_of.size())
         m_of.resize(size_t(highestRecord) + 1);
 }
@@ -25,16 +24,51 @@ void FoldedTexts::fold(std::string &out, std::string_view index, std::string_vie
     QuickFilter::foldInto(out, label.data(), label.size());
 }
 
-void FoldedTexts::add(int32_t record, std::string_view index, std::string_view label)
+void FoldedTexts::foldRecord(int32_t record, std::string &out) const
 {
-    const size_t at = m_bytes.size();
-    // Past what a span can address the row is folded when asked instead.
-    if (record <= 0 || at + index.size() + label.size() + 1 > std::numeric_limits<uint32_t>::max())
-        return;
-    fold(m_bytes, index, label);
+    out.clear();
+    const Row r = m_of[size_t(record)];
+    const size_t block = r.at >> TextStore::BlockBits;
+    // Rows without texts point at no block.
+    const char *at = block < m_blocks.size() ? m_blocks[block].get() + (r.at & TextStore::Mask) : nullptr;
+    if (!at)
+        return fold(out, {}, {});
+    fold(out, std::string_view(at, r.indexLength), std::string_view(at + r.labelSkip, r.labelLength));
+}
+
+void FoldedTexts::takeBlocks(const TextStore &store)
+{
+    while (m_blocks.size() < store.blockCount())
+        m_blocks.push_back(store.block(m_blocks.size()));
+}
+
+void FoldedTexts::keep(int32_t record, Row row)
+{
     if (size_t(record) >= m_of.size())
         m_of.resize(size_t(record) + 1 + m_of.size() / 2);
-    m_of[size_t(record)] = Span{uint32_t(at), uint32_t(m_bytes.size() - at)};
+    row.held = 1;
+    m_of[size_t(record)] = row;
+}
+
+void FoldedTexts::add(int32_t record, const ListedTape &tape, const TextStore &store)
+{
+    if (record <= 0)
+        return;
+    takeBlocks(store);
+    keep(record,
+         Row{tape.textAt, tape.indexLength, uint8_t(tape.indexLength + tape.lengthTextLength), tape.labelLength, 0});
+}
+
+void FoldedTexts::add(int32_t record, std::string_view index, std::string_view label)
+{
+    if (record <= 0)
+        return;
+    const size_t indexLength = std::min<size_t>(index.size(), 255), labelLength = std::min<size_t>(label.size(), 255);
+    std::string both(index.substr(0, indexLength));
+    both.append(label.substr(0, labelLength));
+    const uint32_t at = m_own.add(QByteArrayView(both.data(), qsizetype(both.size())));
+    takeBlocks(m_own);
+    keep(record, Row{at, uint8_t(indexLength), uint8_t(indexLength), uint8_t(labelLength), 0});
 }
 
 // 0: not known yet, else the length + 1. Passes that overlap (a dropped one
@@ -121,7 +155,7 @@ void FilterRun::foldSlice(bool toEnd)
     clock.start();
     constexpr size_t Rows = 1024;
     if (m_foldedRows == 0)
-        m_folding->reserve(m_source(0, 0, *m_folding), 0);
+        m_folding->reserve(int32_t(std::min<size_t>(m_source(0, 0, *m_folding), INT32_MAX)));
     for (;;) {
         const size_t rows = m_source(m_foldedRows, Rows, *m_folding);
         m_foldedRows += Rows;
@@ -223,7 +257,7 @@ void FilterRun::work(const std::shared_ptr<Pass> &pass, size_t worker)
     // words their Index# and Label already hold.
     std::vector<int32_t> pending;
     std::vector<char> pendingFound;
-    std::string buffer, folded;
+    std::string buffer, folded, rowText;
     int examined = 0, commentMatches = 0;
     const CommentLengths &lengths = *pass->lengths;
     qint64 commentBytes = 0;
@@ -255,7 +289,8 @@ void FilterRun::work(const std::shared_ptr<Pass> &pass, size_t worker)
             }
             ++examined;
             std::fill(found.begin(), found.end(), 0);
-            filter.markFound(texts.text(r), found);
+            texts.foldRecord(r, rowText);
+            filter.markFound(rowText, found);
             if (std::all_of(found.begin(), found.end(), [](char c) { return c != 0; })) {
                 pass->result[size_t(r)] = 2;
                 continue;

@@ -4,6 +4,7 @@
 // Label and comments) is done on worker threads, in record order so that the
 // comments are read front to back; the list is then cut down in one step,
 // asking accepts() of every row. A new keystroke drops the pass still running.
+#include "catalogue/listedtape.h"
 #include "filter/quickfilter.h"
 
 #include <QObject>
@@ -17,35 +18,40 @@
 #include <string_view>
 #include <vector>
 
-// The Index# and Label of every listed tape, folded once for the filter: one
-// pool of bytes holding Index#, 0x01, Label per record.
+// The Index# and Label of every listed tape for the filter, by record: where
+// they sit in the list's own text blocks (shared, so the workers can read
+// them while the list goes on), folded as they are matched. A second, folded
+// copy of the texts would be megabytes at hundreds of thousands of rows.
 class FoldedTexts {
 public:
-    void reserve(size_t rows, int32_t highestRecord);
+    void reserve(int32_t highestRecord);
     // A row without a record number is not kept: the filter folds it when asked.
+    // Either all rows from a list's text store, or all with texts of their own.
+    void add(int32_t record, const ListedTape &tape, const TextStore &store);
     void add(int32_t record, std::string_view index, std::string_view label);
     // One past the highest record held.
     int32_t recordLimit() const { return int32_t(m_of.size()); }
-    bool holds(int32_t record) const
-    {
-        return record > 0 && record < recordLimit() && m_of[size_t(record)].length != 0;
-    }
-    std::string_view text(int32_t record) const
-    {
-        const Span s = m_of[size_t(record)];
-        return std::string_view(m_bytes).substr(s.at, s.length);
-    }
-    size_t bytes() const { return m_bytes.capacity() + m_of.capacity() * sizeof(Span); }
+    bool holds(int32_t record) const { return record > 0 && record < recordLimit() && m_of[size_t(record)].held; }
+    // The record's Index#, 0x01, Label folded into out.
+    void foldRecord(int32_t record, std::string &out) const;
+    size_t bytes() const { return m_of.capacity() * sizeof(Row) + m_own.bytes(); }
     // Index#, 0x01, Label folded onto the end of out.
     static void fold(std::string &out, std::string_view index, std::string_view label);
 
 private:
-    struct Span {
-        uint32_t at = 0;
-        uint32_t length = 0; // 0: not held (a held text has at least the 0x01)
+    struct Row {
+        uint32_t at = 0; // a place in the blocks, as TextStore counts them
+        uint8_t indexLength = 0;
+        uint8_t labelSkip = 0; // from the Index# to the Label
+        uint8_t labelLength = 0;
+        uint8_t held = 0;
     };
-    std::vector<Span> m_of; // by record number
-    std::string m_bytes;
+    void keep(int32_t record, Row row);
+    void takeBlocks(const TextStore &store);
+
+    std::vector<Row> m_of; // by record number
+    std::vector<std::shared_ptr<const char[]>> m_blocks;
+    TextStore m_own; // texts given by themselves
 };
 
 class FilterRun : public QObject {

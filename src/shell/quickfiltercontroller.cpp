@@ -148,9 +148,8 @@ QuickFilterController::QuickFilterController(Workspace &space, QWidget *parent)
     connect(&m_run, &FilterRun::resultReady, this, &QuickFilterController::apply);
     const TapeListModel *rows = list->tapeModel();
     m_run.setRowSource([rows](size_t from, size_t count, FoldedTexts &texts) {
-        rows->forEachRow(from, count, [&texts](const ListedTape &t, QByteArrayView index, QByteArrayView label) {
-            texts.add(t.recordNumber, std::string_view(index.data(), size_t(index.size())),
-                      std::string_view(label.data(), size_t(label.size())));
+        rows->forEachRow(from, count, [&texts, rows](const ListedTape &t, QByteArrayView, QByteArrayView) {
+            texts.add(t.recordNumber, t, rows->texts());
         });
         return size_t(rows->allCount());
     });

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/cp1252.h"
+#include "catalogue/listedtape.h"
 #include "filter/filterrun.h"
 #include "filter/quickfilter.h"
 
@@ -334,6 +335,46 @@ private slots:
         run.finish();
         QCOMPARE(run.examined(), 6);
         QCOMPARE(list.pass(run), (QList<int>{2}));
+    }
+
+    // The list's own texts, read where they are: Index# and Label only (the
+    // Length between them is no match), and still there once the list has
+    // let go of its store.
+    void run_textsFromListStore()
+    {
+        FilterRun run;
+        {
+            TextStore store;
+            FoldedTexts texts;
+            const auto row
+                = [&store, &texts](int32_t record, QByteArrayView index, QByteArrayView length, QByteArrayView label) {
+                      ListedTape t;
+                      t.recordNumber = record;
+                      t.indexLength = uint8_t(index.size());
+                      t.lengthTextLength = uint8_t(length.size());
+                      t.labelLength = uint8_t(label.size());
+                      t.textAt = store.add(QByteArray(index.data(), index.size()).append(length).append(label));
+                      texts.add(record, t, store);
+                  };
+            row(3, "R3", "1200", "Bach Toccata");
+            row(5, "", "", "");
+            row(9, "X1200", "", "Piaf Hymne");
+            run.setTexts(std::move(texts));
+            store.clear();
+        }
+        const QList<QPair<QString, QList<int>>> cases{{QStringLiteral("toccata r3"), {3}},
+                                                      {QStringLiteral("1200"), {9}},
+                                                      {QStringLiteral("r31"), {}},
+                                                      {QStringLiteral("hymne x12"), {9}}};
+        for (const auto &[text, expected] : cases) {
+            run.setText(text);
+            run.finish();
+            QList<int> shown;
+            for (int32_t r : {3, 5, 9})
+                if (run.accepts(r, "", ""))
+                    shown << r;
+            QCOMPARE(shown, expected);
+        }
     }
 
     void run_textsKeptUntilForgotten()
