@@ -245,8 +245,8 @@ void TapeListModel::clear()
     m_rows.clear();
     m_texts.clear();
     m_textsInUse = 0;
-    m_visible.clear();
-    m_shown.clear();
+    std::vector<uint8_t>().swap(m_visible);
+    std::vector<uint32_t>().swap(m_shown);
     if (!m_bulk) {
         m_rows.shrink_to_fit();
         endResetModel();
@@ -464,19 +464,25 @@ void TapeListModel::forEachRow(
 
 void TapeListModel::applyFilter()
 {
-    m_shown.clear();
+    // Held to the rows shown, and let go of with the filter: at hundreds of
+    // thousands of rows they are megabytes.
+    std::vector<uint32_t>().swap(m_shown);
     if (!m_filtered) {
-        m_visible.clear();
+        std::vector<uint8_t>().swap(m_visible);
         return;
     }
     m_visible.resize(m_rows.size());
+    size_t shown = 0;
     for (size_t i = 0; i < m_rows.size(); ++i) {
         const ListedTape &t = m_rows[i];
         const char *texts = textsOf(t);
         m_visible[i] = m_filter(t, t.indexBytes(texts), t.labelBytes(texts)) ? 1 : 0;
+        shown += m_visible[i];
+    }
+    m_shown.reserve(shown);
+    for (size_t i = 0; i < m_rows.size(); ++i)
         if (m_visible[i])
             m_shown.push_back(uint32_t(i));
-    }
 }
 
 void TapeListModel::setRowFilter(RowFilter filter)

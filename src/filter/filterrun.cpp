@@ -45,7 +45,7 @@ void FoldedTexts::takeBlocks(const TextStore &store)
 void FoldedTexts::keep(int32_t record, Row row)
 {
     if (size_t(record) >= m_of.size())
-        m_of.resize(size_t(record) + 1 + m_of.size() / 2);
+        m_of.resize(size_t(record) + 1 + m_of.size() / 8); // mostly a few records past the guess
     row.held = 1;
     m_of[size_t(record)] = row;
 }
