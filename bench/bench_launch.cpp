@@ -29,6 +29,18 @@
 
 #include <cstdio>
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SanitizedBuild = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool SanitizedBuild = true;
+#else
+constexpr bool SanitizedBuild = false;
+#endif
+#else
+constexpr bool SanitizedBuild = false;
+#endif
+
 namespace {
 
 uint64_t orderHash(const std::vector<int32_t> &records)
@@ -179,8 +191,11 @@ void launchCase(BenchEnv &env, BenchReport &report)
         report.value(QStringLiteral("busy_resident_after_loadall1_mib"), resident("loadall1"));
         report.value(QStringLiteral("busy_resident_after_loadall3_mib"), resident("loadall3"));
         report.value(QStringLiteral("busy_resident_after_filter_cleared_mib"), resident("cleared"));
+        // A sanitizer keeps freed memory back on purpose, so there the
+        // figure says nothing about the program's own.
         report.check(QStringLiteral("memory: repeated Load All does not grow"),
-                     resident("loadall1") > 0 && resident("loadall3") <= resident("loadall1") + 2.0,
+                     SanitizedBuild
+                         || (resident("loadall1") > 0 && resident("loadall3") <= resident("loadall1") + 2.0),
                      QStringLiteral("%1 MiB after the first, %2 MiB after the third")
                          .arg(resident("loadall1"))
                          .arg(resident("loadall3")));
