@@ -36,7 +36,10 @@ parallel="${FUZZ_PARALLEL:-$((${#targets[@]} < cores ? ${#targets[@]} : cores))}
 if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ]; then
   export TMPDIR=/dev/shm
 fi
-export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=0}"
+# The sanitizer's quarantine of freed memory (256 MB by default) counts in the
+# resident size each target's memory cap is checked against; a smaller one
+# keeps a long run's figure the target's own.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=0:quarantine_size_mb=64}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 mkdir -p "$out/logs"
 
