@@ -259,7 +259,7 @@ QStringList listing(const QString &folder)
 
 } // namespace
 
-class TestSpecialFiles : public QObject {
+class TestNonRegularFiles : public QObject {
     Q_OBJECT
 
 private slots:
@@ -325,5 +325,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSpecialFiles)
-#include "tst_specialfiles.moc"
+QTEST_MAIN(TestNonRegularFiles)
+#include "tst_nonregularfiles.moc"
