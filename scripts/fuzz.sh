@@ -37,9 +37,15 @@ if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ]; then
   export TMPDIR=/dev/shm
 fi
 # The sanitizer's quarantine of freed memory (256 MB by default) counts in the
-# resident size each target's memory cap is checked against; a smaller one
-# keeps a long run's figure the target's own.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=0:quarantine_size_mb=64}"
+# resident size each target's memory cap is checked against, and its allocator
+# never gives freed pages back unless told to; a smaller quarantine and a
+# periodic release keep a run's figure the target's own. Past ten minutes the
+# stacks recorded for every allocation also pile up (the same target without
+# the sanitizer stays at 35 MB while its resident size climbs 1 KB a run), so
+# a long run records none; a finding replays with them (see below).
+context=""
+[ "$seconds" -gt 600 ] && context=":malloc_context_size=0"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=0:quarantine_size_mb=64:allocator_release_to_os_interval_ms=1000$context}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 mkdir -p "$out/logs"
 
@@ -89,6 +95,7 @@ for i in "${!pids[@]}"; do
     # grep -m, not head: a closed pipe would end the script under pipefail.
     grep -m 20 -E 'ERROR|SUMMARY|check failed|Test unit written|timeout|out-of-memory' "$log" | sed 's/^/    /' || true
     ls "$out/findings/$t" | sed 's/^/    kept: /'
+    echo "    replay with every stack: $out/fuzz/fuzz_$t $out/findings/$t/<file>"
   fi
 done
 if [ "$failed" -ne 0 ]; then

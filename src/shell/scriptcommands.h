@@ -17,6 +17,8 @@ class Settings;
 class SingleInstance;
 
 constexpr int ScriptRefusedExitCode = 1;
+// An import that failed past its commit: the next open of the catalogue finishes it.
+constexpr int ScriptKeptExitCode = 4;
 
 // One line for the script's reader, in the locale's encoding.
 void sayLine(FILE *to, const QString &text);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vondle --backup FILE and --restore FILE: the real program without a display
 // for the statuses and messages, and the same commands in this process to fail
-// their file steps.
+// their file steps (an import's too).
 #include "backup/cataloguebackup.h"
 #include "filesteps.h"
 #include "platform/appfolder.h"
@@ -275,6 +275,44 @@ private slots:
         QVERIFY(!QFile::exists(program.path(QStringLiteral("data"))));
     }
 
+    // An import whose counters cannot be synced once its batch is committed
+    // has a status of its own, so that a script does not import it twice; the
+    // next open holds the tapes.
+    void import_keptPastItsCommit_hasItsOwnStatus()
+    {
+        QTemporaryDir program;
+        QCOMPARE(buildTestStore(program.path(), {testTape("A")}), QString());
+        QFile list(program.filePath(QStringLiteral("list.csv")));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("Index#,Label\r\nB,Second\r\nC,Third\r\n");
+        list.close();
+        QTemporaryDir conf;
+        Settings settings(conf.filePath(QStringLiteral("vondle.ini")));
+        ScriptCommand command;
+        command.kind = ScriptCommand::Kind::Import;
+        command.file = list.fileName();
+        FILE *out = std::tmpfile(), *err = std::tmpfile();
+        int status;
+        {
+            FileSteps disk;
+            disk.fail(QStringLiteral("sync ReelData.INF"), EIO);
+            status = runScriptCommand(command, AppFolder(program.path()), settings, out, err);
+        }
+        const QString said = readAll(err), told = readAll(out);
+        std::fclose(out);
+        std::fclose(err);
+        QCOMPARE(status, 4);
+        QCOMPARE(told, QString());
+        QVERIFY2(said.endsWith(QStringLiteral("\nvondle: the import is kept and is finished when the catalogue is "
+                                              "next opened; do not import the file again.\n")),
+                 qPrintable(said));
+        RecordStore store;
+        QVERIFY(store.initialize(TapeRecordLength, program.filePath(QStringLiteral("data")), QStringLiteral("ReelData"))
+                    .ok());
+        QVERIFY(store.open().ok());
+        QCOMPARE(store.recordCount(NonDeleted), 3);
+    }
+
     // Each step of a backup failed in turn, with a full disk and an I/O error:
     // never a success said, and the path holds nothing or an archive that checks.
     void backup_eachFailedStep_isNoSuccess()
@@ -381,7 +419,7 @@ private slots:
             QCOMPARE(storeBytes(program.path()), restored);
         }
         QVERIFY(all.size() > 10);
-        int refused = 0, restoredOk = 0, failedButNew = 0;
+        int refused = 0, restoredOk = 0, failedButNew = 0, untidied = 0;
         for (int code : {ENOSPC, EIO})
             for (qsizetype k = 0; k < all.size(); ++k) {
                 QTemporaryDir program;
@@ -406,7 +444,20 @@ private slots:
                 QVERIFY2(now == old || now == restored, qPrintable(at));
                 if (status == 0) {
                     QCOMPARE(now, restored);
-                    QVERIFY2(said.startsWith(QStringLiteral("The catalogue was restored from ")), qPrintable(at));
+                    // A failed tidying after the install is named first, on standard error, with its reason.
+                    const QString untidy = QStringLiteral("vondle: tidying up after the restore did not finish: ");
+                    if (said.startsWith(untidy)) {
+                        QVERIFY2(said.contains(QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(code))
+                                               + QStringLiteral("; the files it set aside are removed at the next "
+                                                                "start.\nThe catalogue was restored from "))
+                                     || said.contains(QStringLiteral(" cannot be removed; the files it set aside are "
+                                                                     "removed at the next start.\nThe catalogue was "
+                                                                     "restored from ")),
+                                 qPrintable(at));
+                        ++untidied;
+                    } else {
+                        QVERIFY2(said.startsWith(QStringLiteral("The catalogue was restored from ")), qPrintable(at));
+                    }
                     // The restored preferences came with it.
                     QVERIFY2(
                         fileBytes(program.filePath(QStringLiteral("vondle.ini"))).contains("AutoFillComments=True"),
@@ -425,9 +476,10 @@ private slots:
                 }
             }
         QVERIFY(refused > 0);
-        qInfo("%lld steps, each failed with ENOSPC and EIO: %d refused with the old catalogue whole, %d restored, "
-              "%d failed with the new one in place",
-              qlonglong(all.size()), refused, restoredOk, failedButNew);
+        qInfo("%lld steps, each failed with ENOSPC and EIO: %d refused with the old catalogue whole, %d restored "
+              "(%d of them told that the tidying after it is left to the next start), %d failed with the new one in "
+              "place",
+              qlonglong(all.size()), refused, restoredOk, untidied, failedButNew);
     }
 };
 
