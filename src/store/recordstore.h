@@ -180,6 +180,11 @@ public:
     // The last edit's new record image, synced before the record is
     // overwritten; open rolls it forward, so an edit is never half done.
     QString editJournalPath() const { return m_storeFolder + m_baseName + QStringLiteral(".JNL"); }
+    // The files of a change in progress that are there in folder: the batch
+    // journal, the purge marker and the files it names, the edit journal. The
+    // next open applies them to whatever store files it finds, so a restore
+    // sets them aside with the files of the catalogue they belong to.
+    static QStringList pendingFiles(const QString &folder, const QString &baseName);
 
 private:
     friend class RecordBatch;
