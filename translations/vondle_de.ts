@@ -480,6 +480,10 @@ Fehler Nr. </translation>
         <source>Database Error</source>
         <translation>Datenbankfehler</translation>
     </message>
+    <message>
+        <source>The change is kept: it is finished when the catalogue is next opened.</source>
+        <translation>Die Änderung bleibt erhalten: Sie wird abgeschlossen, wenn der Katalog das nächste Mal geöffnet wird.</translation>
+    </message>
 </context>
 <context>
     <name>DeletedTapesWindow</name>
@@ -1009,6 +1013,14 @@ Fehler Nr. </translation>
     <message>
         <source>The import could not be taken back.</source>
         <translation>Der Import ließ sich nicht zurücknehmen.</translation>
+    </message>
+    <message>
+        <source>The import is kept and is finished when the catalogue is next opened: %1</source>
+        <translation>Der Import bleibt erhalten und wird abgeschlossen, wenn der Katalog das nächste Mal geöffnet wird: %1</translation>
+    </message>
+    <message>
+        <source>The import is taken back when the catalogue is next opened.</source>
+        <translation>Der Import wird zurückgenommen, wenn der Katalog das nächste Mal geöffnet wird.</translation>
     </message>
 </context>
 <context>
@@ -2156,6 +2168,10 @@ Schließen Sie dieses Fenster und bereinigen Sie dann erneut.</translation>
         <source>The selected tapes could not be written to the PDF file.</source>
         <translation>Die ausgewählten Bänder konnten nicht in die PDF-Datei geschrieben werden.</translation>
     </message>
+    <message>
+        <source>The catalogue was closed, so that nothing is written over the change before it is finished. Close Vondle and start it again.</source>
+        <translation>Der Katalog wurde geschlossen, damit nichts über die Änderung geschrieben wird, bevor sie abgeschlossen ist. Beenden Sie Vondle und starten Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>PageLayout</name>
@@ -2632,6 +2648,10 @@ Wollen Sie das wirklich?</translation>
         <source>The database was not purged.</source>
         <translation>Die Datenbank wurde nicht bereinigt.</translation>
     </message>
+    <message>
+        <source>The purge is kept and is finished when the catalogue is next opened.</source>
+        <translation>Die Bereinigung bleibt erhalten und wird abgeschlossen, wenn der Katalog das nächste Mal geöffnet wird.</translation>
+    </message>
 </context>
 <context>
     <name>RecordStore</name>
@@ -2875,6 +2895,10 @@ Wollen Sie das wirklich?</translation>
     <message>
         <source>vondle: the catalogue was restored, but the restored preferences cannot be read: %1</source>
         <translation>vondle: der Katalog wurde wiederhergestellt, aber die wiederhergestellten Einstellungen lassen sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>vondle: the import is kept and is finished when the catalogue is next opened; do not import the file again.</source>
+        <translation>vondle: der Import bleibt erhalten und wird abgeschlossen, wenn der Katalog das nächste Mal geöffnet wird; importieren Sie die Datei nicht erneut.</translation>
     </message>
 </context>
 <context>

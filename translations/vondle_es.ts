@@ -480,6 +480,10 @@ Error n.º </translation>
         <source>Database Error</source>
         <translation>Error de la base de datos</translation>
     </message>
+    <message>
+        <source>The change is kept: it is finished when the catalogue is next opened.</source>
+        <translation>El cambio se conserva: se completará la próxima vez que se abra el catálogo.</translation>
+    </message>
 </context>
 <context>
     <name>DeletedTapesWindow</name>
@@ -1009,6 +1013,14 @@ Error n.º </translation>
     <message>
         <source>The import could not be taken back.</source>
         <translation>No se pudo deshacer la importación.</translation>
+    </message>
+    <message>
+        <source>The import is kept and is finished when the catalogue is next opened: %1</source>
+        <translation>La importación se conserva y se completará la próxima vez que se abra el catálogo: %1</translation>
+    </message>
+    <message>
+        <source>The import is taken back when the catalogue is next opened.</source>
+        <translation>La importación se deshará la próxima vez que se abra el catálogo.</translation>
     </message>
 </context>
 <context>
@@ -2156,6 +2168,10 @@ Cierre esa ventana y vuelva a depurar.</translation>
         <source>The selected tapes could not be written to the PDF file.</source>
         <translation>No se pudieron escribir las cintas seleccionadas en el archivo PDF.</translation>
     </message>
+    <message>
+        <source>The catalogue was closed, so that nothing is written over the change before it is finished. Close Vondle and start it again.</source>
+        <translation>El catálogo se ha cerrado para que nada se escriba sobre el cambio antes de que se complete. Cierre Vondle y vuelva a iniciarlo.</translation>
+    </message>
 </context>
 <context>
     <name>PageLayout</name>
@@ -2632,6 +2648,10 @@ las cintas marcadas como eliminadas.<byte value="xd"/>
         <source>The database was not purged.</source>
         <translation>No se purgó la base de datos.</translation>
     </message>
+    <message>
+        <source>The purge is kept and is finished when the catalogue is next opened.</source>
+        <translation>La purga se conserva y se completará la próxima vez que se abra el catálogo.</translation>
+    </message>
 </context>
 <context>
     <name>RecordStore</name>
@@ -2875,6 +2895,10 @@ las cintas marcadas como eliminadas.<byte value="xd"/>
     <message>
         <source>vondle: the catalogue was restored, but the restored preferences cannot be read: %1</source>
         <translation>vondle: el catálogo se ha restaurado, pero las preferencias restauradas no se pueden leer: %1</translation>
+    </message>
+    <message>
+        <source>vondle: the import is kept and is finished when the catalogue is next opened; do not import the file again.</source>
+        <translation>vondle: la importación se conserva y se completará la próxima vez que se abra el catálogo; no vuelva a importar el archivo.</translation>
     </message>
 </context>
 <context>

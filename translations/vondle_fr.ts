@@ -480,6 +480,10 @@ Erreur n° </translation>
         <source>Database Error</source>
         <translation>Erreur de base de données</translation>
     </message>
+    <message>
+        <source>The change is kept: it is finished when the catalogue is next opened.</source>
+        <translation>La modification est conservée : elle sera achevée à la prochaine ouverture du catalogue.</translation>
+    </message>
 </context>
 <context>
     <name>DeletedTapesWindow</name>
@@ -1009,6 +1013,14 @@ Erreur n° </translation>
     <message>
         <source>The import could not be taken back.</source>
         <translation>L&apos;importation n&apos;a pas pu être annulée.</translation>
+    </message>
+    <message>
+        <source>The import is kept and is finished when the catalogue is next opened: %1</source>
+        <translation>L&apos;importation est conservée et sera achevée à la prochaine ouverture du catalogue : %1</translation>
+    </message>
+    <message>
+        <source>The import is taken back when the catalogue is next opened.</source>
+        <translation>L&apos;importation sera annulée à la prochaine ouverture du catalogue.</translation>
     </message>
 </context>
 <context>
@@ -2156,6 +2168,10 @@ Fermez cette fenêtre, puis purgez à nouveau.</translation>
         <source>The selected tapes could not be written to the PDF file.</source>
         <translation>Les bandes sélectionnées n&apos;ont pas pu être écrites dans le fichier PDF.</translation>
     </message>
+    <message>
+        <source>The catalogue was closed, so that nothing is written over the change before it is finished. Close Vondle and start it again.</source>
+        <translation>Le catalogue a été fermé, afin que rien ne soit écrit par-dessus la modification avant qu&apos;elle soit achevée. Quittez Vondle, puis relancez-le.</translation>
+    </message>
 </context>
 <context>
     <name>PageLayout</name>
@@ -2632,6 +2648,10 @@ Voulez-vous vraiment le faire ?</translation>
         <source>The database was not purged.</source>
         <translation>La base de données n&apos;a pas été purgée.</translation>
     </message>
+    <message>
+        <source>The purge is kept and is finished when the catalogue is next opened.</source>
+        <translation>La purge est conservée et sera achevée à la prochaine ouverture du catalogue.</translation>
+    </message>
 </context>
 <context>
     <name>RecordStore</name>
@@ -2875,6 +2895,10 @@ Voulez-vous vraiment le faire ?</translation>
     <message>
         <source>vondle: the catalogue was restored, but the restored preferences cannot be read: %1</source>
         <translation>vondle : le catalogue a été restauré, mais les préférences restaurées ne peuvent pas être lues : %1</translation>
+    </message>
+    <message>
+        <source>vondle: the import is kept and is finished when the catalogue is next opened; do not import the file again.</source>
+        <translation>vondle : l&apos;importation est conservée et sera achevée à la prochaine ouverture du catalogue ; n&apos;importez pas le fichier une seconde fois.</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,16 @@ QString dbErrorText(const DbResult &result)
 
 PromptAnswer showDbError(Prompter &prompter, QWidget *parent, const DbResult &result, PromptButtons buttons)
 {
-    return prompter.message(parent, QCoreApplication::translate("DbErrorBox", "Database Error"), dbErrorText(result),
+    QString text = dbErrorText(result);
+    // A kept change is not to be tried again: that would make it twice.
+    if (result.kept) {
+        text += QStringLiteral("\r\n\r\n")
+            + QCoreApplication::translate("DbErrorBox",
+                                          "The change is kept: it is finished when the catalogue is "
+                                          "next opened.");
+        buttons = PromptButtons::Ok;
+    }
+    return prompter.message(parent, QCoreApplication::translate("DbErrorBox", "Database Error"), text,
                             PromptIcon::Critical, buttons);
 }
 
@@ -21,7 +30,7 @@ DbResult dbRetry(Prompter &prompter, QWidget *parent, const std::function<DbResu
         DbResult r = op();
         if (r.ok())
             return r;
-        if (showDbError(prompter, parent, r) != PromptAnswer::Retry)
+        if (showDbError(prompter, parent, r) != PromptAnswer::Retry || r.kept)
             return r;
     }
 }

@@ -420,25 +420,32 @@ void ImportDialog::addTapes()
         r = commit.commit();
         if (!r.ok()) {
             showDbError(m_context.prompter, this, r);
-            failed = true;
+            m_kept = r.kept;
+            failed = !r.kept;
         }
     }
     if (failed || m_cancelled) {
         // Nothing of a stopped import stays.
         commit.abandon();
-    } else {
+    } else if (!m_kept) {
         m_undo = commit.undo();
         m_updated = commit.updatedRecords();
     }
     progressBar->setValue(commit.staged());
     m_running = false;
     m_finished = true;
-    const int added = int(m_undo.added.size()), updated = int(m_updated.size());
+    // A kept import cannot be taken back until the catalogue is opened again.
+    const int added = int(m_kept ? commit.undo().added.size() : m_undo.added.size());
+    const int updated = int(m_kept ? commit.undo().replaced.size() : m_updated.size());
     QString count = added == 1 ? tr("1 tape was added.") : tr("%1 tapes were added.").arg(added);
     if (updated)
         count += QLatin1Char(' ')
             + (updated == 1 ? tr("1 tape was updated.") : tr("%1 tapes were updated.").arg(updated));
-    summaryLabel->setText(m_cancelled || failed ? tr("The import was stopped: %1").arg(count) : count);
+    if (m_kept)
+        summaryLabel->setText(
+            tr("The import is kept and is finished when the catalogue is next opened: %1").arg(count));
+    else
+        summaryLabel->setText(m_cancelled || failed ? tr("The import was stopped: %1").arg(count) : count);
     addButton->setVisible(false);
     undoButton->setVisible(!m_undo.empty());
     cancelButton->setText(tr("Close"));
@@ -448,6 +455,14 @@ void ImportDialog::addTapes()
 bool ImportDialog::undo()
 {
     const DbResult r = dbRetry(m_context.prompter, this, [this] { return undoImport(m_context.store, m_undo); });
+    if (r.kept) {
+        m_kept = true;
+        m_undo = ImportUndo();
+        m_updated.clear();
+        undoButton->setVisible(false);
+        summaryLabel->setText(tr("The import is taken back when the catalogue is next opened."));
+        return false;
+    }
     if (r.ok())
         m_updated.clear();
     undoButton->setVisible(!m_undo.empty());

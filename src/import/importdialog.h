@@ -52,6 +52,9 @@ public:
     const std::vector<int32_t> &addedRecords() const { return m_undo.added; }
     const std::vector<int32_t> &updatedRecords() const { return m_updated; }
     const ImportUndo &importUndo() const { return m_undo; }
+    // The import, or taking it back, failed past its commit: the store has
+    // closed and its next open finishes the change.
+    bool keptForNextOpen() const { return m_kept; }
 
     // Imports the lines the choices take, all at once; Cancel adds nothing.
     void addTapes();
@@ -80,5 +83,6 @@ private:
     bool m_running = false;
     bool m_cancelled = false;
     bool m_finished = false;
+    bool m_kept = false;
     bool m_filling = false;
 };

@@ -277,6 +277,10 @@ void CollectionCommands::import()
         return;
     }
     dialog.exec();
+    if (dialog.keptForNextOpen()) {
+        closeForNextOpen();
+        return;
+    }
     const std::vector<int32_t> &added = dialog.addedRecords();
     if (!dialog.importUndo().empty()) {
         TapeListModel *model = m_space.list->tapeModel();
@@ -324,6 +328,12 @@ bool CollectionCommands::takeBack(ImportStep &step)
     // One batch: all of it is taken back, or (after Cancel) none of it.
     ImportUndo undo = step.undo;
     const DbResult r = dbRetry(ctx.prompter, m_space.window, [&] { return ::undoImport(ctx.store, undo, &step.redo); });
+    if (r.kept) {
+        // Not while the history runs this step: closing forgets the history.
+        QMetaObject::invokeMethod(
+            this, [this] { closeForNextOpen(); }, Qt::QueuedConnection);
+        return false;
+    }
     if (r.ok()) {
         step.applied = false;
         TapeListModel *model = m_space.list->tapeModel();
@@ -347,6 +357,11 @@ bool CollectionCommands::putBack(ImportStep &step)
     if (step.applied)
         return true;
     const DbResult r = dbRetry(ctx.prompter, m_space.window, [&] { return redoImport(ctx.store, step.redo); });
+    if (r.kept) {
+        QMetaObject::invokeMethod(
+            this, [this] { closeForNextOpen(); }, Qt::QueuedConnection);
+        return false;
+    }
     if (r.ok()) {
         step.applied = true;
         TapeListModel *model = m_space.list->tapeModel();
@@ -367,6 +382,26 @@ bool CollectionCommands::putBack(ImportStep &step)
     }
     importChanged();
     return r.ok();
+}
+
+void CollectionCommands::closeForNextOpen()
+{
+    m_tapes.unloadSearch();
+    m_tapes.unloadDeletedWindow();
+    m_lastImport.reset();
+    m_tapes.forgetHistory();
+    m_space.list->tapeModel()->clear();
+    if (catalogueClosed)
+        catalogueClosed();
+    m_undoImportAction->setEnabled(false);
+    // A restore now would leave the change to be finished on the restored files.
+    m_restoreAction->setEnabled(false);
+    m_space.showSearchResult();
+    m_space.updateStatusCounts();
+    m_space.ctx.prompter.message(m_space.window, QString(),
+                                 tr("The catalogue was closed, so that nothing is written over the change before "
+                                    "it is finished. Close Vondle and start it again."),
+                                 PromptIcon::Warning, PromptButtons::Ok);
 }
 
 void CollectionCommands::importChanged()

@@ -36,6 +36,8 @@ public:
     // that could not be opened is usable again.
     std::function<void()> settingsReloaded;
     std::function<void()> catalogueReopened;
+    // Run when a change was kept for the next open and the store has closed.
+    std::function<void()> catalogueClosed;
 
     void exportReport();
     // The export and the printed report of the selected tapes only.
@@ -72,6 +74,9 @@ public:
     void unloadExportDialog();
 
 private:
+    // After a change kept for the next open: the store is closed, so the
+    // windows show no tapes and nothing that would write is offered.
+    void closeForNextOpen();
     void exportRows(const ReportRows &rows, const QString &fileName);
 
     Workspace &m_space;

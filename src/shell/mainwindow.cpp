@@ -199,6 +199,7 @@ void MainWindow::buildWindow()
     m_filter = new QuickFilterController(*m_space, central);
 
     m_collection->settingsReloaded = [this] { m_tools->rebuildToolsMenu(); };
+    m_collection->catalogueClosed = [this] { disableAfterFailedStartUp(); };
     m_collection->catalogueReopened = [this] {
         if (!m_startUpFailed)
             return;

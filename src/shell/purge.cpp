@@ -83,6 +83,14 @@ bool runPurgeMode(RecordStore &store, Prompter &prompter, QWidget *parent,
     if (pictures && !pictures->finishPurge(store.recordCount(Total), why))
         prompter.message(parent, QCoreApplication::translate("Purge", "Purge Error"), why, PromptIcon::Warning,
                          PromptButtons::Ok);
+    if (r.kept) {
+        prompter.message(parent, QCoreApplication::translate("Purge", "Vondle"),
+                         QCoreApplication::translate("Purge",
+                                                     "The purge is kept and is finished when the catalogue "
+                                                     "is next opened."),
+                         PromptIcon::Warning, PromptButtons::Ok);
+        return true;
+    }
     if (!r.ok()) {
         prompter.message(parent, QCoreApplication::translate("Purge", "Purge Error"),
                          QCoreApplication::translate("Purge", "Database was unsuccessfully purged"),

@@ -13,7 +13,7 @@ class QWidget;
 // The whole argument text is the purge switch, in any letter case.
 bool isPurgeSwitch(const QStringList &arguments);
 // Asks, purges with Retry/Cancel and reports the outcome. Returns true when the
-// store was purged. With backUp the question says a backup comes first, and a
+// store was purged, or the purge is kept for the next open to finish. With backUp the question says a backup comes first, and a
 // backup that fails (false, the reason in its text) stops the purge.
 // With pictures, the tapes' pictures follow their renumbered tapes and those of
 // the purged tapes go.

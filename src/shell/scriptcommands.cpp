@@ -121,6 +121,15 @@ int runImport(const ScriptCommand &c, RecordStore &store, const Options &options
         sayLine(err,
                 QStringLiteral("vondle: ") + r.message + QStringLiteral(" (") + dbErrorDescription(r.number)
                     + QLatin1Char(')'));
+        if (r.kept) {
+            // Its own status: a script that imports again after a failure would import these tapes twice.
+            session.rememberMapping();
+            settings.sync();
+            sayLine(err,
+                    ScriptTexts::tr("vondle: the import is kept and is finished when the catalogue is next opened; "
+                              "do not import the file again."));
+            return ScriptKeptExitCode;
+        }
         sayLine(err, ScriptTexts::tr("vondle: nothing was imported."));
         return ScriptRefusedExitCode;
     }

@@ -18,6 +18,8 @@ class Settings;
 class SingleInstance;
 
 constexpr int ScriptRefusedExitCode = 1;
+// An import that failed past its commit: the next open of the catalogue finishes it.
+constexpr int ScriptKeptExitCode = 4;
 
 // The one translation context of the script commands' texts.
 struct ScriptTexts {

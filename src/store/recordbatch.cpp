@@ -374,10 +374,11 @@ DbResult RecordBatch::commit()
         if (r == 0)
             break;
     }
-    if (r != 0)
-        return fail(op, r, m_store.m_dataPath); // the journal stays: the next open finishes the batch
     fileio::closeFile(m_fd);
     m_fd = -1;
+    // The journal stays: the next open finishes the batch.
+    if (r != 0)
+        return m_store.keepForNextOpen(fail(op, r, m_store.m_dataPath));
     const QByteArray name = nativePath(journalPath(m_store));
     for (int attempt = 0; attempt < 2; ++attempt) {
         r = fileio::removeFile(name.constData());
@@ -386,8 +387,10 @@ DbResult RecordBatch::commit()
         if (r == 0)
             break;
     }
+    // A journal that may still be there is applied again by the next open,
+    // which would undo any change made after it.
     if (r != 0)
-        return fail(op, r, journalPath(m_store));
+        return m_store.keepForNextOpen(fail(op, r, journalPath(m_store)));
     return {};
 }
 

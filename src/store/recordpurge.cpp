@@ -271,11 +271,13 @@ DbResult RecordStore::purge()
     // locked so that no other process slips in while the files are swapped.
     closeDataFiles();
     m_opened = false;
-    const DbResult f = finishPurge("qDBPurge", newIndexPath, newDataPath, c);
-    if (!f.ok()) {
-        closeFiles(); // the next open completes the purge
-        return f;
-    }
+    // Every step of the finish can be repeated: a failure is tried once more
+    // before the purge is left for the next open to complete.
+    DbResult f = finishPurge("qDBPurge", newIndexPath, newDataPath, c);
+    if (!f.ok())
+        f = finishPurge("qDBPurge", newIndexPath, newDataPath, c);
+    if (!f.ok())
+        return keepForNextOpen(f);
     // Reopen on the new files; the counters are read back from them. The
     // purge is done, but a store that cannot be reopened is no success.
     DbResult reopened = openIndexAndData("qDBPurge");
@@ -284,10 +286,9 @@ DbResult RecordStore::purge()
         reopened = i != 0 ? fileError("qDBPurge", i, QStringLiteral(":ReadInfoFile()"), m_infoPath)
                           : reconcileCounters("qDBPurge");
     }
-    if (!reopened.ok()) {
-        closeFiles();
-        return reopened;
-    }
+    // The files are the purged ones already: the next open shows them.
+    if (!reopened.ok())
+        return keepForNextOpen(reopened);
     m_opened = true;
     return {};
 }

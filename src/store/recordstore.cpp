@@ -71,6 +71,14 @@ void RecordStore::closeFiles()
     }
 }
 
+DbResult RecordStore::keepForNextOpen(DbResult failure)
+{
+    closeFiles();
+    m_opened = false;
+    failure.kept = true;
+    return failure;
+}
+
 // Where n bytes at offset are in the read-ahead block (filling it on a
 // forward walk); where stays null when the bytes should be read directly.
 int RecordStore::fetch(ReadAhead &cache, int fd, size_t n, off_t offset, const char *&where)

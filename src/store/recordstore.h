@@ -13,6 +13,10 @@
 struct DbResult {
     int16_t number = 0;
     QString message;
+    // Failed after the change became durable (a batch's commit record, a
+    // purge's swap marker): the change is kept, the store has closed so that
+    // nothing is written over it, and the next open finishes it.
+    bool kept = false;
     bool ok() const { return number == 0; }
 };
 
@@ -198,6 +202,8 @@ private:
     DbResult writeRecord(const char *op, const QByteArray &record, int32_t n);
     void closeFiles();
     void closeDataFiles();
+    // Closes the store after a failure past the point the next open finishes.
+    DbResult keepForNextOpen(DbResult failure);
     DbResult openIndexAndData(const char *op);
     DbResult reconcileCounters(const char *op);
     DbResult resumePurge(const char *op);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/tapestore.h"
 #include "cataloguewidgets/tapelist.h"
+#include "filesteps.h"
 #include "import/importdialog.h"
 #include "modaldriver.h"
 #include "platform/appfolder.h"
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -225,6 +227,73 @@ private slots:
         QCOMPARE(cellField, QStringLiteral("Comments"));
         // The choices above the preview are named by their captions, not their values.
         QCOMPARE(boxNames, (QStringList{"Encoding", "Delimiter"}));
+    }
+
+    // The counters' sync fails from the batch's commit on: the import (or
+    // taking it back) is kept, the window lets go of the closed catalogue,
+    // and the next open holds the change.
+    void keptPastItsCommit_saidSo_finishedByTheNextOpen_data()
+    {
+        QTest::addColumn<bool>("takeBack");
+        QTest::addColumn<int>("liveAfter");
+        QTest::newRow("import") << false << 5;
+        QTest::newRow("undo of the import") << true << 1;
+    }
+    void keptPastItsCommit_saidSo_finishedByTheNextOpen()
+    {
+        QFETCH(bool, takeBack);
+        QFETCH(int, liveAfter);
+        Env env;
+        QCOMPARE(env.error, QString());
+        env.prompter.answerFile(env.file(kList));
+        auto disk = std::make_unique<FileSteps>();
+        if (!takeBack)
+            disk->fail(QStringLiteral("sync ReelData.INF"), EIO);
+        QString said;
+        bool undoOffered = true;
+        whenModal<ImportDialog>([&](ImportDialog *d) {
+            d->addButton->click();
+            said = d->summaryLabel->text();
+            undoOffered = d->undoButton->isVisible();
+            d->cancelButton->click();
+        });
+        mainAction(*env.w, "importAction")->trigger();
+        if (takeBack) {
+            QCOMPARE(said, QStringLiteral("4 tapes were added."));
+            disk->fail(QStringLiteral("sync ReelData.INF"), EIO);
+            mainAction(*env.w, "undoImportAction")->trigger();
+            QCoreApplication::processEvents(); // the window closes the catalogue once the undo is through
+        } else {
+            QCOMPARE(said,
+                     QStringLiteral("The import is kept and is finished when the catalogue is next opened: 4 "
+                                    "tapes were added."));
+            QVERIFY(!undoOffered);
+        }
+        disk.reset();
+        const QList<ShownPrompt> shown = env.prompter.messages();
+        QVERIFY(shown.size() >= 2);
+        QCOMPARE(shown[shown.size() - 2].title, QStringLiteral("Database Error"));
+        QVERIFY2(shown[shown.size() - 2].text.endsWith(
+                     QStringLiteral("\r\n\r\nThe change is kept: it is finished when the catalogue is next opened.")),
+                 qPrintable(shown[shown.size() - 2].text));
+        QCOMPARE(shown[shown.size() - 2].buttons, PromptButtons::Ok);
+        QCOMPARE(shown.last().text,
+                 QStringLiteral("The catalogue was closed, so that nothing is written over the "
+                                "change before it is finished. Close Vondle and start it again."));
+        // Nothing shown or offered that the closed catalogue does not hold.
+        QVERIFY(!env.w->store().opened());
+        QCOMPARE(mainList(*env.w)->count(), 0);
+        for (const char *name : {"importAction", "undoImportAction", "restoreAction", "backUpAction"})
+            QVERIFY2(!mainAction(*env.w, name)->isEnabled(), name);
+        env.w.reset();
+
+        RecordStore store;
+        QVERIFY(
+            store.initialize(TapeRecordLength, env.program.filePath(QStringLiteral("data")), QStringLiteral("ReelData"))
+                .ok());
+        QVERIFY(store.open().ok());
+        QCOMPARE(store.recordCount(NonDeleted), liveAfter);
+        QCOMPARE(store.recordCount(Total), 5);
     }
 
     void cancel_addsNothing()

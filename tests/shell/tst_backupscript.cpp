@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vondle --backup FILE and --restore FILE: the real program without a display
 // for the statuses and messages, and the same commands in this process to fail
-// their file steps.
+// their file steps (an import's too).
 #include "backup/cataloguebackup.h"
 #include "filesteps.h"
 #include "platform/appfolder.h"
@@ -273,6 +273,44 @@ private slots:
         QCOMPARE(r.err, said);
         QCOMPARE(r.exitCode, 2);
         QVERIFY(!QFile::exists(program.path(QStringLiteral("data"))));
+    }
+
+    // An import whose counters cannot be synced once its batch is committed
+    // has a status of its own, so that a script does not import it twice; the
+    // next open holds the tapes.
+    void import_keptPastItsCommit_hasItsOwnStatus()
+    {
+        QTemporaryDir program;
+        QCOMPARE(buildTestStore(program.path(), {testTape("A")}), QString());
+        QFile list(program.filePath(QStringLiteral("list.csv")));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("Index#,Label\r\nB,Second\r\nC,Third\r\n");
+        list.close();
+        QTemporaryDir conf;
+        Settings settings(conf.filePath(QStringLiteral("vondle.ini")));
+        ScriptCommand command;
+        command.kind = ScriptCommand::Kind::Import;
+        command.file = list.fileName();
+        FILE *out = std::tmpfile(), *err = std::tmpfile();
+        int status;
+        {
+            FileSteps disk;
+            disk.fail(QStringLiteral("sync ReelData.INF"), EIO);
+            status = runScriptCommand(command, AppFolder(program.path()), settings, out, err);
+        }
+        const QString said = readAll(err), told = readAll(out);
+        std::fclose(out);
+        std::fclose(err);
+        QCOMPARE(status, 4);
+        QCOMPARE(told, QString());
+        QVERIFY2(said.endsWith(QStringLiteral("\nvondle: the import is kept and is finished when the catalogue is "
+                                              "next opened; do not import the file again.\n")),
+                 qPrintable(said));
+        RecordStore store;
+        QVERIFY(store.initialize(TapeRecordLength, program.filePath(QStringLiteral("data")), QStringLiteral("ReelData"))
+                    .ok());
+        QVERIFY(store.open().ok());
+        QCOMPARE(store.recordCount(NonDeleted), 3);
     }
 
     // Each step of a backup failed in turn, with a full disk and an I/O error:

@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -592,6 +593,31 @@ private slots:
         QCOMPARE(env.prompter.shown.size(), 1);
         QCOMPARE(env.storeBytes(), before);
         QCOMPARE(QDir(env.data()).entryList(QDir::Files), entries);
+    }
+
+    // Every swap of the new files fails once the marker says they are whole:
+    // the purge is kept, offered no Retry, and the next open finishes it.
+    void purge_keptPastItsSwap_saysSoAndTheNextOpenFinishes()
+    {
+        Env env;
+        QCOMPARE(buildTestStore(env.program.path(), {testTape("1"), testTape("2"), testTape("3")}, {2}), QString());
+        env.prompter.answer(PromptAnswer::Yes);
+        {
+            FileSteps disk;
+            disk.fail(QStringLiteral("rename tmp ReelData.IDX"), EIO);
+            auto w = env.window({QStringLiteral("/PURGE")});
+            QVERIFY(!w->startUp());
+        }
+        QCOMPARE(env.prompter.shown.size(), 3);
+        QCOMPARE(env.prompter.shown[1].title, QStringLiteral("Database Error"));
+        QCOMPARE(env.prompter.shown[1].buttons, PromptButtons::Ok);
+        QVERIFY(env.prompter.shown[1].text.endsWith(
+            QStringLiteral("\r\n\r\nThe change is kept: it is finished when the catalogue is next opened.")));
+        const ShownPrompt &last = env.prompter.shown[2];
+        QCOMPARE(last.text, QStringLiteral("The purge is kept and is finished when the catalogue is next opened."));
+        QCOMPARE(last.icon, PromptIcon::Warning);
+        QCOMPARE(countIn(env.data(), Total), 2);
+        QCOMPARE(countIn(env.data(), Deleted), 0);
     }
 
     void purge_failure_reportsUnsuccessful()

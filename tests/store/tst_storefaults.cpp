@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every change of the store failed at each of its file steps (a full disk,
 // an I/O error; that step alone, or it and every later one like it), then
-// the store opened again: it holds the state before the change or, only
-// where the change had passed the point after which open finishes it, the
-// state after; nothing else. Damaged stores either open unchanged or go to
+// the store opened again: a change reported failed left the state before it,
+// one reported done or kept (past the point after which open finishes it)
+// the state after; nothing else. Damaged stores either open unchanged or go to
 // the damage box. And the files the store makes are no more open than its own.
 #include "filesteps.h"
 #include "store/recordbatch.h"
@@ -234,8 +234,8 @@ private slots:
         QTest::addColumn<Op>("op");
         QTest::addColumn<Model>("after");
         // Past its commit (the batch's sealed record, the purge's swap
-        // marker) open finishes a change even when it was reported failed.
-        QTest::addColumn<bool>("mayFinish");
+        // marker) a change that fails is kept, and open finishes it.
+        QTest::addColumn<bool>("mayKeep");
         Model m = Start;
         m.push_back({'f', 0, -1});
         QTest::newRow("add") << Op::Add << m << false;
@@ -263,7 +263,7 @@ private slots:
     {
         QFETCH(Op, op);
         QFETCH(Model, after);
-        QFETCH(bool, mayFinish);
+        QFETCH(bool, mayKeep);
         QStringList steps;
         {
             QTemporaryDir dir;
@@ -276,7 +276,7 @@ private slots:
             steps = record.steps;
         }
         QVERIFY(!steps.isEmpty());
-        int cases = 0, reported = 0, before = 0, finished = 0;
+        int cases = 0, done = 0, before = 0, kept = 0;
         for (const int code : {ENOSPC, EIO}) {
             for (const bool once : {true, false}) {
                 for (int k = 0; k < steps.size(); ++k) {
@@ -285,6 +285,7 @@ private slots:
                     QVERIFY(dir.isValid());
                     writeStore(dir.path(), bytesOf(Start));
                     DbResult r;
+                    bool openAfter = false;
                     {
                         RecordStore s;
                         QVERIFY(s.initialize(RecordLen, dir.path(), QStringLiteral("ReelData")).ok());
@@ -295,6 +296,7 @@ private slots:
                         else
                             disk.fail(steps[k], code, skip);
                         r = run(s, op);
+                        openAfter = s.opened();
                     } // not closed: the program ends after the error
                     const Seen seen = reopen(dir.path());
                     const QString where = QStringLiteral("%1 at step %2 \"%3\"%4: ")
@@ -309,23 +311,26 @@ private slots:
                     QCOMPARE(seen.inf, bytesOf(got).inf);
                     ++cases;
                     if (r.ok()) {
-                        // A step that failed without harm (nothing it made was needed).
+                        // A step that failed without harm, or that was tried again.
                         QVERIFY2(isAfter, qPrintable(where + QStringLiteral("reported done, but not done")));
-                        continue;
-                    }
-                    ++reported;
-                    if (isBefore) {
-                        ++before;
+                        QVERIFY(openAfter);
+                        ++done;
+                    } else if (r.kept) {
+                        QVERIFY2(mayKeep, qPrintable(where + QStringLiteral("kept by a change that has no commit")));
+                        QVERIFY2(isAfter, qPrintable(where + QStringLiteral("reported kept, but not finished")));
+                        // Closed, so that nothing is written over what the next open finishes.
+                        QVERIFY(!openAfter);
+                        ++kept;
                     } else {
-                        QVERIFY2(mayFinish, qPrintable(where + QStringLiteral("reported failed, but done")));
-                        ++finished;
+                        QVERIFY2(isBefore, qPrintable(where + QStringLiteral("reported failed, but done")));
+                        ++before;
                     }
                 }
             }
         }
-        qInfo("%d steps; %d failed cases, %d reported as failed: %d left the store as before, %d finished by the "
-              "next open",
-              int(steps.size()), cases, reported, before, finished);
+        qInfo("%d steps; %d failed cases: %d reported failed and left the store as before, %d reported done, %d "
+              "reported kept and finished by the next open",
+              int(steps.size()), cases, before, done, kept);
     }
 
     // What a stray write, a lost counter or a journal from another state
