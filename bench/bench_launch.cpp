@@ -43,14 +43,22 @@ constexpr bool SanitizedBuild = false;
 
 namespace {
 
-uint64_t orderHash(const std::vector<int32_t> &records)
-{
+// Record numbers hashed in order, each as it comes.
+struct OrderHash {
     uint64_t h = 1469598103934665603ull;
-    for (int32_t r : records) {
+    void add(int32_t r)
+    {
         h ^= uint64_t(uint32_t(r));
         h *= 1099511628211ull;
     }
-    return h;
+};
+
+uint64_t orderHash(const std::vector<int32_t> &records)
+{
+    OrderHash h;
+    for (int32_t r : records)
+        h.add(r);
+    return h.h;
 }
 
 struct Launch {
@@ -266,12 +274,13 @@ int runLaunchChild(const QString &programDir, bool busy)
         idle();
         step(QStringLiteral("cleared"));
     }
-    std::vector<int32_t> records(size_t(w.workspace().list->count()));
+    // Hashed without a copy of the list: the peak is the program's own.
+    OrderHash order;
     for (int i = 0; i < w.workspace().list->count(); ++i)
-        records[size_t(i)] = w.workspace().list->recordAt(i);
+        order.add(w.workspace().list->recordAt(i));
     const int deleted = w.tapeCommands().deletedWindow() ? w.tapeCommands().deletedWindow()->tapeList->count() : -1;
     std::printf("rows=%d deleted=%d order=%llu peak_mib=%.1f messages=%d now/peak_mib:%s\n",
-                w.workspace().list->count(), deleted, static_cast<unsigned long long>(orderHash(records)), peakMiB(),
+                w.workspace().list->count(), deleted, static_cast<unsigned long long>(order.h), peakMiB(),
                 int(prompter.shown.size()), qPrintable(steps));
     std::fflush(stdout);
     return prompter.shown.isEmpty() ? 0 : 4;

@@ -2172,6 +2172,10 @@ Schließen Sie dieses Fenster und bereinigen Sie dann erneut.</translation>
         <source>The catalogue was closed, so that nothing is written over the change before it is finished. Close Vondle and start it again.</source>
         <translation>Der Katalog wurde geschlossen, damit nichts über die Änderung geschrieben wird, bevor sie abgeschlossen ist. Beenden Sie Vondle und starten Sie es erneut.</translation>
     </message>
+    <message>
+        <source>Tidying up after the restore did not finish: %1. The restored catalogue is safe on the disk; the files the restore set aside are removed when Vondle next starts.</source>
+        <translation>Das Aufräumen nach der Wiederherstellung wurde nicht abgeschlossen: %1. Der wiederhergestellte Katalog ist sicher auf dem Datenträger; die Dateien, die die Wiederherstellung beiseitegelegt hat, werden beim nächsten Start von Vondle entfernt.</translation>
+    </message>
 </context>
 <context>
     <name>PageLayout</name>
@@ -2899,6 +2903,10 @@ Wollen Sie das wirklich?</translation>
     <message>
         <source>vondle: the import is kept and is finished when the catalogue is next opened; do not import the file again.</source>
         <translation>vondle: der Import bleibt erhalten und wird abgeschlossen, wenn der Katalog das nächste Mal geöffnet wird; importieren Sie die Datei nicht erneut.</translation>
+    </message>
+    <message>
+        <source>vondle: tidying up after the restore did not finish: %1; the files it set aside are removed at the next start.</source>
+        <translation>vondle: das Aufräumen nach der Wiederherstellung wurde nicht abgeschlossen: %1; die beiseitegelegten Dateien werden beim nächsten Start entfernt.</translation>
     </message>
 </context>
 <context>

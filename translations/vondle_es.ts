@@ -2172,6 +2172,10 @@ Cierre esa ventana y vuelva a depurar.</translation>
         <source>The catalogue was closed, so that nothing is written over the change before it is finished. Close Vondle and start it again.</source>
         <translation>El catálogo se ha cerrado para que nada se escriba sobre el cambio antes de que se complete. Cierre Vondle y vuelva a iniciarlo.</translation>
     </message>
+    <message>
+        <source>Tidying up after the restore did not finish: %1. The restored catalogue is safe on the disk; the files the restore set aside are removed when Vondle next starts.</source>
+        <translation>La limpieza tras la restauración no ha terminado: %1. El catálogo restaurado está a salvo en el disco; los archivos que la restauración apartó se eliminarán la próxima vez que se inicie Vondle.</translation>
+    </message>
 </context>
 <context>
     <name>PageLayout</name>
@@ -2899,6 +2903,10 @@ las cintas marcadas como eliminadas.<byte value="xd"/>
     <message>
         <source>vondle: the import is kept and is finished when the catalogue is next opened; do not import the file again.</source>
         <translation>vondle: la importación se conserva y se completará la próxima vez que se abra el catálogo; no vuelva a importar el archivo.</translation>
+    </message>
+    <message>
+        <source>vondle: tidying up after the restore did not finish: %1; the files it set aside are removed at the next start.</source>
+        <translation>vondle: la limpieza tras la restauración no ha terminado: %1; los archivos apartados se eliminarán en el próximo inicio.</translation>
     </message>
 </context>
 <context>

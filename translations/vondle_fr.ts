@@ -2172,6 +2172,10 @@ Fermez cette fenêtre, puis purgez à nouveau.</translation>
         <source>The catalogue was closed, so that nothing is written over the change before it is finished. Close Vondle and start it again.</source>
         <translation>Le catalogue a été fermé, afin que rien ne soit écrit par-dessus la modification avant qu&apos;elle soit achevée. Quittez Vondle, puis relancez-le.</translation>
     </message>
+    <message>
+        <source>Tidying up after the restore did not finish: %1. The restored catalogue is safe on the disk; the files the restore set aside are removed when Vondle next starts.</source>
+        <translation>Le rangement après la restauration n&apos;a pas pu être achevé : %1. Le catalogue restauré est en sécurité sur le disque ; les fichiers mis de côté par la restauration seront supprimés au prochain démarrage de Vondle.</translation>
+    </message>
 </context>
 <context>
     <name>PageLayout</name>
@@ -2899,6 +2903,10 @@ Voulez-vous vraiment le faire ?</translation>
     <message>
         <source>vondle: the import is kept and is finished when the catalogue is next opened; do not import the file again.</source>
         <translation>vondle : l&apos;importation est conservée et sera achevée à la prochaine ouverture du catalogue ; n&apos;importez pas le fichier une seconde fois.</translation>
+    </message>
+    <message>
+        <source>vondle: tidying up after the restore did not finish: %1; the files it set aside are removed at the next start.</source>
+        <translation>vondle : le rangement après la restauration n&apos;a pas pu être achevé : %1 ; les fichiers mis de côté seront supprimés au prochain démarrage.</translation>
     </message>
 </context>
 <context>

@@ -750,6 +750,7 @@ void CatalogueBackup::discardStaged(const CatalogueFiles &to)
 bool CatalogueBackup::install(const CatalogueFiles &to, const BackupManifest &manifest)
 {
     m_error.clear();
+    m_tidyUpProblem.clear();
     const QVector<CatalogueFiles::Entry> entries = to.entries();
     std::vector<std::pair<bool, bool>> flags; // had a current file, the backup holds one
     for (const CatalogueFiles::Entry &e : entries)
@@ -790,11 +791,12 @@ bool CatalogueBackup::install(const CatalogueFiles &to, const BackupManifest &ma
     }
     if (!syncFoldersOf(m_files, entries, error))
         return undo(error);
-    // The new catalogue is in place: what is left is tidying, which the next
-    // start-up finishes if it stops here.
+    // The new catalogue is in place and synced: what is left is tidying,
+    // which the next start-up finishes if it stops here.
     writeMarker(to, entries, QStringLiteral("cleanup"), flags);
-    QString ignored;
-    recoverRestore(m_files, to.storeFolder, ignored);
+    m_error.clear();
+    if (recoverRestore(m_files, to.storeFolder, error) == RestoreRecovery::Failed)
+        m_tidyUpProblem = error;
     return true;
 }
 
@@ -821,7 +823,12 @@ RestoreRecovery recoverRestore(FileLayer &files, const QString &storeFolder, QSt
         return RestoreRecovery::None;
     QByteArray text;
     RestoreMarker m;
-    if (readRegularFile(marker, MarkerLimit, text) != ReadResult::Ok || !RestoreMarker::fromText(text, m)) {
+    const ReadResult read = readRegularFile(marker, MarkerLimit, text);
+    if (read != ReadResult::Ok) {
+        error = readProblemText(marker, read, errno);
+        return RestoreRecovery::Failed;
+    }
+    if (!RestoreMarker::fromText(text, m)) {
         error
             = QCoreApplication::translate("CatalogueBackup", "%1 cannot be read").arg(QDir::toNativeSeparators(marker));
         return RestoreRecovery::Failed;
@@ -845,8 +852,11 @@ RestoreRecovery recoverRestore(FileLayer &files, const QString &storeFolder, QSt
         for (const RestoreMarker::File &f : m.files)
             if (f.inBackup && files.exists(staged(f)) && !files.rename(staged(f), f.path, why))
                 return failed(f.path);
-        if (!syncFoldersOf(files, entries, why))
-            return failed(storeFolder);
+        // Every file is in place: a failure from here on names its own cause.
+        if (!syncFoldersOf(files, entries, why)) {
+            error = why;
+            return RestoreRecovery::Failed;
+        }
         for (const RestoreMarker::File &f : m.files)
             if (files.exists(old(f)) && !files.remove(old(f)))
                 tidy = false;
@@ -875,8 +885,20 @@ RestoreRecovery recoverRestore(FileLayer &files, const QString &storeFolder, QSt
                     .arg(QDir::toNativeSeparators(storeFolder));
         return RestoreRecovery::Failed;
     }
-    if (!syncFoldersOf(files, entries, why) || !files.remove(marker) || !files.syncFolder(storeFolder, why))
-        return failed(marker);
+    if (!syncFoldersOf(files, entries, why)) {
+        error = why;
+        return RestoreRecovery::Failed;
+    }
+    if (!files.remove(marker)) {
+        error = QCoreApplication::translate("CatalogueBackup", "the files a restore left in %1 cannot be removed")
+                    .arg(QDir::toNativeSeparators(storeFolder));
+        return RestoreRecovery::Failed;
+    }
+    if (!files.syncFolder(storeFolder, why)) {
+        error = QCoreApplication::translate("CatalogueBackup", "the folder %1 cannot be synced: %2")
+                    .arg(QDir::toNativeSeparators(storeFolder), why);
+        return RestoreRecovery::Failed;
+    }
     return finished ? RestoreRecovery::Finished : RestoreRecovery::Undone;
 }
 

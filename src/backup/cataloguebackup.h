@@ -88,6 +88,10 @@ public:
     // Puts the staged files in place of the current ones (a current file the
     // backup does not hold goes too). On a failure every file is put back.
     bool install(const CatalogueFiles &to, const BackupManifest &manifest);
+    // After an install that succeeded: why the tidying after it (the files
+    // set aside, the marker) did not finish, with the system's reason; the
+    // next start-up finishes it. Empty when it did.
+    QString tidyUpProblem() const { return m_tidyUpProblem; }
     // Removes staged files that were not installed.
     void discardStaged(const CatalogueFiles &to);
 
@@ -111,6 +115,7 @@ private:
 
     FileLayer &m_files;
     QString m_error;
+    QString m_tidyUpProblem;
     bool m_cancelled = false;
 };
 

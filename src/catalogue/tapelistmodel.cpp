@@ -312,63 +312,70 @@ void TapeListModel::sortRows()
     const size_t n = m_rows.size();
     if (n < 2)
         return;
-    std::vector<uint32_t> order(n);
-    for (size_t i = 0; i < n; ++i)
-        order[i] = uint32_t(i);
-    if (textColumn(m_sortColumn))
-        sortByText(order);
-    else
+    std::vector<uint32_t> order;
+    if (textColumn(m_sortColumn)) {
+        // The chunks are sorted where they lie; only the merge needs an order of all rows.
+        sortChunksByText();
+        if (n > TextSortChunkRows)
+            order = mergeTextChunks();
+    } else {
+        order.resize(n);
+        for (size_t i = 0; i < n; ++i)
+            order[i] = uint32_t(i);
         std::stable_sort(order.begin(), order.end(),
                          [this](uint32_t a, uint32_t b) { return compareRows(m_rows[a], m_rows[b]) < 0; });
-    // After a bulk fill the flags are not made yet: the filter runs next.
-    if (m_filtered && m_visible.size() == n) {
-        std::vector<uint8_t> visible(n);
-        for (size_t i = 0; i < n; ++i)
-            visible[i] = m_visible[order[i]];
-        m_visible.swap(visible);
-        m_shown.clear();
-        for (size_t i = 0; i < n; ++i)
-            if (m_visible[i])
-                m_shown.push_back(uint32_t(i));
     }
-    // Put each row in its place by following the cycles of the permutation,
-    // so that no second copy of the list is needed.
-    for (size_t start = 0; start < n; ++start) {
+    // After a bulk fill the flags are not made yet: the filter runs next.
+    const bool flags = m_filtered && m_visible.size() == n;
+    // Put each row (and its flag) in its place by following the cycles of
+    // the permutation, so that no second copy of the list is needed.
+    for (size_t start = 0; start < order.size(); ++start) {
         if (order[start] == start)
             continue;
         const ListedTape held = m_rows[start];
+        const uint8_t heldFlag = flags ? m_visible[start] : 0;
         size_t pos = start;
         for (;;) {
             const size_t from = order[pos];
             order[pos] = uint32_t(pos);
             if (from == start) {
                 m_rows[pos] = held;
+                if (flags)
+                    m_visible[pos] = heldFlag;
                 break;
             }
             m_rows[pos] = m_rows[from];
+            if (flags)
+                m_visible[pos] = m_visible[from];
             pos = from;
         }
     }
+    if (flags) {
+        m_shown.clear();
+        for (size_t i = 0; i < n; ++i)
+            if (m_visible[i])
+                m_shown.push_back(uint32_t(i));
+    }
 }
 
-void TapeListModel::sortByText(std::vector<uint32_t> &order) const
+void TapeListModel::sortChunksByText()
 {
-    // Sorted a chunk at a time by keys that compare as plain bytes, then the
-    // sorted chunks merged: only one chunk's keys are held at a time. A key keeps the eight bytes from where the
-    // chunk's keys first differ, and the texts are compared only on a tie.
+    // Sorted a chunk at a time by keys that compare as plain bytes: only one
+    // chunk's keys are held at a time. A key keeps the eight bytes from where
+    // the chunk's keys first differ, and the texts are compared only on a tie.
     // Equal texts keep the rows' order either way.
     const bool ascending = m_sortOrder == Qt::AscendingOrder;
-    const size_t n = order.size();
-    constexpr size_t ChunkRows = size_t(1) << 16;
+    const size_t n = m_rows.size();
+    const bool flags = m_filtered && m_visible.size() == n;
     struct Key {
         uint64_t head;
         uint32_t place;
     };
     std::vector<Key> keys;
-    keys.reserve(std::min(n, ChunkRows));
+    keys.reserve(std::min(n, TextSortChunkRows));
     uint8_t first[2 * LabelWidth + 1], key[2 * LabelWidth + 1];
-    for (size_t from = 0; from < n; from += ChunkRows) {
-        const size_t to = std::min(n, from + ChunkRows);
+    for (size_t from = 0; from < n; from += TextSortChunkRows) {
+        const size_t to = std::min(n, from + TextSortChunkRows);
         const int firstLength = naturalSortKey(sortText(m_rows[from]), first);
         int common = firstLength;
         for (size_t i = from + 1; i < to && common > 0; ++i) {
@@ -393,31 +400,53 @@ void TapeListModel::sortByText(std::vector<uint32_t> &order) const
                 return ascending ? c < 0 : c > 0;
             return a.place < b.place;
         });
-        for (size_t i = from; i < to; ++i)
-            order[i] = keys[i - from].place;
+        // The chunk's rows (and flags) put in their places along the cycles
+        // of its permutation; a place done is marked as its own.
+        for (size_t start = from; start < to; ++start) {
+            if (keys[start - from].place == start)
+                continue;
+            const ListedTape held = m_rows[start];
+            const uint8_t heldFlag = flags ? m_visible[start] : 0;
+            size_t pos = start;
+            for (;;) {
+                const size_t source = keys[pos - from].place;
+                keys[pos - from].place = uint32_t(pos);
+                if (source == start) {
+                    m_rows[pos] = held;
+                    if (flags)
+                        m_visible[pos] = heldFlag;
+                    break;
+                }
+                m_rows[pos] = m_rows[source];
+                if (flags)
+                    m_visible[pos] = m_visible[source];
+                pos = source;
+            }
+        }
     }
-    keys = {};
-    if (n <= ChunkRows)
-        return;
-    // All chunks merged in one pass: each chunk's front row holds its key,
-    // made once, and a heap picks the first of them; on equal texts the
+}
+
+std::vector<uint32_t> TapeListModel::mergeTextChunks() const
+{
+    // All sorted chunks merged in one pass: each chunk's front row holds its
+    // key, made once, and a heap picks the first of them; on equal texts the
     // earlier chunk's row goes first.
+    const bool ascending = m_sortOrder == Qt::AscendingOrder;
+    const size_t n = m_rows.size();
     struct Front {
         size_t at, end;
         int length;
         uint8_t key[2 * LabelWidth + 1];
     };
     std::vector<Front> fronts;
-    for (size_t from = 0; from < n; from += ChunkRows)
-        fronts.push_back({from, std::min(n, from + ChunkRows), 0, {}});
-    // The rows are met in no order: the next ones are fetched ahead, the row
-    // first and its texts once the row is likely in.
+    for (size_t from = 0; from < n; from += TextSortChunkRows)
+        fronts.push_back({from, std::min(n, from + TextSortChunkRows), 0, {}});
+    // Each front walks its chunk in order; the texts it meets next are
+    // fetched ahead.
     const auto load = [&](Front &f) {
-        if (f.at + 16 < f.end)
-            __builtin_prefetch(&m_rows[order[f.at + 16]]);
         if (f.at + 8 < f.end)
-            __builtin_prefetch(textsOf(m_rows[order[f.at + 8]]));
-        f.length = naturalSortKey(sortText(m_rows[order[f.at]]), f.key);
+            __builtin_prefetch(textsOf(m_rows[f.at + 8]));
+        f.length = naturalSortKey(sortText(m_rows[f.at]), f.key);
     };
     // True when chunk b's front goes before chunk a's: the heap's top is the first.
     const auto after = [&](size_t a, size_t b) {
@@ -440,7 +469,7 @@ void TapeListModel::sortByText(std::vector<uint32_t> &order) const
     while (!heap.empty()) {
         std::pop_heap(heap.begin(), heap.end(), after);
         Front &f = fronts[heap.back()];
-        merged.push_back(order[f.at]);
+        merged.push_back(uint32_t(f.at));
         if (++f.at < f.end) {
             load(f);
             std::push_heap(heap.begin(), heap.end(), after);
@@ -448,7 +477,7 @@ void TapeListModel::sortByText(std::vector<uint32_t> &order) const
             heap.pop_back();
         }
     }
-    order.swap(merged);
+    return merged;
 }
 
 void TapeListModel::forEachRow(

@@ -120,7 +120,10 @@ private:
     ListedTape makeTape(const TapeRecord &record, int32_t recordNumber, RowForm form);
     int compareRows(const ListedTape &a, const ListedTape &b) const;
     void sortRows();
-    void sortByText(std::vector<uint32_t> &order) const;
+    // Text sorts: each chunk of rows sorted in place, then the order that merges them.
+    static constexpr size_t TextSortChunkRows = size_t(1) << 16;
+    void sortChunksByText();
+    std::vector<uint32_t> mergeTextChunks() const;
     void applyFilter();
     void compactTexts();
     int insertSorted(const ListedTape &tape);

@@ -572,11 +572,18 @@ void CollectionCommands::restore()
         ctx.prompter.message(m_space.window, QString(),
                              tr("The backup cannot be restored: %1").arg(backup.errorString()) + unchanged,
                              PromptIcon::Critical, PromptButtons::Ok);
-    else if (reopened.ok())
-        ctx.prompter.message(m_space.window, QString(),
-                             manifest.tapes == 1 ? tr("The catalogue was restored (1 tape).")
-                                                 : tr("The catalogue was restored (%1 tapes).").arg(manifest.tapes),
-                             PromptIcon::Information, PromptButtons::Ok);
+    else if (reopened.ok()) {
+        QString text = manifest.tapes == 1 ? tr("The catalogue was restored (1 tape).")
+                                           : tr("The catalogue was restored (%1 tapes).").arg(manifest.tapes);
+        const QString untidy = backup.tidyUpProblem();
+        if (!untidy.isEmpty())
+            text += QStringLiteral("\r\n\r\n")
+                + tr("Tidying up after the restore did not finish: %1. The restored catalogue is safe on the disk; "
+                     "the files the restore set aside are removed when Vondle next starts.")
+                      .arg(untidy);
+        ctx.prompter.message(m_space.window, QString(), text,
+                             untidy.isEmpty() ? PromptIcon::Information : PromptIcon::Warning, PromptButtons::Ok);
+    }
 }
 
 CollectionStats CollectionCommands::listedTapeStats() const

@@ -57,10 +57,64 @@ struct StopAt : fileio::Hook {
 
 } // namespace
 
+namespace {
+
+// Fails the first folder sync after the restore's marker is removed: the
+// last step of the tidying after the restored files are in place.
+struct FailSyncAfterMarkerGoes : fileio::Hook {
+    FailSyncAfterMarkerGoes() { fileio::setHook(this); }
+    ~FailSyncAfterMarkerGoes() override { fileio::setHook(nullptr); }
+    int before(const fileio::StepInfo &s) override
+    {
+        if (s.step == fileio::Step::Remove && s.path
+            && QFile::decodeName(s.path).endsWith(QLatin1String("/Restore.step")))
+            armed = true;
+        else if (s.step == fileio::Step::SyncFolder && armed && !fired) {
+            fired = true;
+            return EIO;
+        }
+        return 0;
+    }
+    bool armed = false, fired = false;
+};
+
+} // namespace
+
 class TestBackupCommand : public QObject {
     Q_OBJECT
 
 private slots:
+    void restore_tidyingAfterItFails_saysRestoredAndWhatIsLeft()
+    {
+        QTemporaryDir program, conf, out;
+        ScriptedPrompter prompter;
+        Settings settings(conf.filePath(QStringLiteral("vondle.ini")));
+        QCOMPARE(buildTestStore(program.path(), {testTape("A"), testTape("B"), testTape("C")}, {2}), QString());
+        MainWindow w(prompter, settings, AppFolder(program.path()), {});
+        QVERIFY(w.startUp());
+        const QString archive = out.filePath(QStringLiteral("mine.tar.gz"));
+        prompter.answerFile(archive);
+        mainAction(w, "backUpAction")->trigger();
+        int32_t n = 0;
+        QVERIFY(addTape(w.store(), testTape("D"), n).ok());
+
+        prompter.answerFile(archive);
+        prompter.answer(PromptAnswer::Yes);
+        {
+            FailSyncAfterMarkerGoes disk;
+            mainAction(w, "restoreAction")->trigger();
+            QVERIFY(disk.fired);
+        }
+        QCOMPARE(
+            prompter.last().text,
+            QStringLiteral("The catalogue was restored (2 tapes).\r\n\r\nTidying up after the restore did not "
+                           "finish: the folder %1 cannot be synced: Input/output error. The restored catalogue is "
+                           "safe on the disk; the files the restore set aside are removed when Vondle next starts.")
+                .arg(program.filePath(QStringLiteral("data"))));
+        QCOMPARE(prompter.last().icon, PromptIcon::Warning);
+        QCOMPARE(w.store().recordCount(Total), 3);
+    }
+
     void backUpThenRestore_bringsTheCatalogueBack()
     {
         QTemporaryDir program, conf, out;

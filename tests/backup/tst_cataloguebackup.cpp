@@ -706,7 +706,9 @@ private slots:
     }
 
     // Every step of a restore failed in turn: "restored" only with the new
-    // catalogue whole, and a failure leaves the old one.
+    // catalogue whole, and a failure leaves the old one. A failure in the
+    // tidying after the install is named, with the system's reason, and the
+    // next start-up finishes what it left; without one nothing is left to it.
     void restoreFailedAtEachStep_oldOrNew_data()
     {
         QTest::addColumn<int>("code");
@@ -721,26 +723,45 @@ private slots:
         const QString archive = source.dir.filePath(QStringLiteral("b.tar.gz"));
         FileLayer files;
         QVERIFY(CatalogueBackup(files).write(source.files, QStringLiteral("Vondle"), 2, 3, archive));
+        int untidied = 0;
         for (int k = 0; k < 1000; ++k) {
             Catalogue target;
             target.fill(QStringLiteral("T"));
             const auto before = target.snapshot();
             const auto after = restoredState(source.snapshot(), source.dir.path(), target.dir.path());
             bool ok, fired;
+            QString untidy;
             {
                 FailAt fail(k, code);
                 CatalogueBackup backup(files);
                 BackupManifest manifest;
                 ok = backup.stage(archive, target.files, manifest) && backup.install(target.files, manifest);
                 fired = fail.fired;
+                untidy = backup.tidyUpProblem();
             }
             QString error;
-            QVERIFY(recoverRestore(files, target.files.storeFolder, error) != RestoreRecovery::Failed);
-            const QString at = QStringLiteral("step %1").arg(k);
+            const RestoreRecovery next = recoverRestore(files, target.files.storeFolder, error);
+            QVERIFY(next != RestoreRecovery::Failed);
+            const QString at = QStringLiteral("step %1: ").arg(k) + untidy;
             QVERIFY2(target.snapshot() == (ok ? after : before), qPrintable(at));
+            if (ok) {
+                if (untidy.isEmpty()) {
+                    QVERIFY2(next == RestoreRecovery::None, qPrintable(at));
+                } else {
+                    // Nothing left, or left for the start-up to finish (never to undo).
+                    QVERIFY2(next != RestoreRecovery::Undone, qPrintable(at));
+                    const QString reason = QString::fromLocal8Bit(std::strerror(code));
+                    QVERIFY2(untidy.endsWith(QStringLiteral(": ") + reason)
+                                 || untidy.startsWith(QStringLiteral("the files a restore left in ")),
+                             qPrintable(at));
+                    ++untidied;
+                }
+            }
             if (!fired)
                 break;
         }
+        qInfo("%d restores told that the tidying after them is left to the next start-up", untidied);
+        QVERIFY(untidied > 0);
     }
 
     void rotation_keepsTheNewestThreeOfItsKind()

@@ -400,10 +400,13 @@ void TestTapeList::longSort_keepsOrderOfEqualTexts_data()
 {
     QTest::addColumn<int>("column");
     QTest::addColumn<bool>("ascending");
-    QTest::newRow("Index# ascending") << 0 << true;
-    QTest::newRow("Index# descending") << 0 << false;
-    QTest::newRow("Label ascending") << 5 << true;
-    QTest::newRow("Label descending") << 5 << false;
+    QTest::addColumn<bool>("filtered"); // sorted while a filter shows every third record
+    QTest::newRow("Index# ascending") << 0 << true << false;
+    QTest::newRow("Index# descending") << 0 << false << false;
+    QTest::newRow("Label ascending") << 5 << true << false;
+    QTest::newRow("Label descending") << 5 << false << false;
+    QTest::newRow("Index# ascending, filtered") << 0 << true << true;
+    QTest::newRow("Label descending, filtered") << 5 << false << true;
 }
 
 // More rows than a sort takes in one piece: every number appears twice, far
@@ -413,6 +416,7 @@ void TestTapeList::longSort_keepsOrderOfEqualTexts()
 {
     QFETCH(int, column);
     QFETCH(bool, ascending);
+    QFETCH(bool, filtered);
     constexpr int Half = 40000;
     TapeListModel m(mainListHeaders());
     m.beginBulk();
@@ -425,9 +429,28 @@ void TestTapeList::longSort_keepsOrderOfEqualTexts()
         m.appendBulk(image.data(), i + 1, RowForm::Added);
         expected.emplace_back(ascending ? number : -number, i + 1);
     }
-    m.setSorting(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder, true);
-    m.endBulk();
+    const auto order = ascending ? Qt::AscendingOrder : Qt::DescendingOrder;
     std::sort(expected.begin(), expected.end());
+    if (filtered) {
+        // The rows and their shown flags are moved together.
+        m.endBulk();
+        m.setRowFilter([](const ListedTape &t, QByteArrayView, QByteArrayView) { return t.recordNumber % 3 == 0; });
+        m.setSorting(column, order, true);
+        std::vector<int> shown;
+        for (const auto &e : expected)
+            if (e.second % 3 == 0)
+                shown.push_back(e.second);
+        QCOMPARE(m.count(), int(shown.size()));
+        for (int pos = 0; pos < m.count(); ++pos)
+            if (m.recordAt(pos) != shown[size_t(pos)])
+                QFAIL(qPrintable(u"shown row %1 holds record %2, expected %3"_s.arg(pos)
+                                     .arg(m.recordAt(pos))
+                                     .arg(shown[size_t(pos)])));
+        m.clearRowFilter();
+    } else {
+        m.setSorting(column, order, true);
+        m.endBulk();
+    }
     QCOMPARE(m.count(), 2 * Half);
     for (int pos = 0; pos < m.count(); ++pos)
         if (m.recordAt(pos) != expected[size_t(pos)].second)

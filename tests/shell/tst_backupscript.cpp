@@ -419,7 +419,7 @@ private slots:
             QCOMPARE(storeBytes(program.path()), restored);
         }
         QVERIFY(all.size() > 10);
-        int refused = 0, restoredOk = 0, failedButNew = 0;
+        int refused = 0, restoredOk = 0, failedButNew = 0, untidied = 0;
         for (int code : {ENOSPC, EIO})
             for (qsizetype k = 0; k < all.size(); ++k) {
                 QTemporaryDir program;
@@ -444,7 +444,20 @@ private slots:
                 QVERIFY2(now == old || now == restored, qPrintable(at));
                 if (status == 0) {
                     QCOMPARE(now, restored);
-                    QVERIFY2(said.startsWith(QStringLiteral("The catalogue was restored from ")), qPrintable(at));
+                    // A failed tidying after the install is named first, on standard error, with its reason.
+                    const QString untidy = QStringLiteral("vondle: tidying up after the restore did not finish: ");
+                    if (said.startsWith(untidy)) {
+                        QVERIFY2(said.contains(QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(code))
+                                               + QStringLiteral("; the files it set aside are removed at the next "
+                                                                "start.\nThe catalogue was restored from "))
+                                     || said.contains(QStringLiteral(" cannot be removed; the files it set aside are "
+                                                                     "removed at the next start.\nThe catalogue was "
+                                                                     "restored from ")),
+                                 qPrintable(at));
+                        ++untidied;
+                    } else {
+                        QVERIFY2(said.startsWith(QStringLiteral("The catalogue was restored from ")), qPrintable(at));
+                    }
                     // The restored preferences came with it.
                     QVERIFY2(
                         fileBytes(program.filePath(QStringLiteral("vondle.ini"))).contains("AutoFillComments=True"),
@@ -463,9 +476,10 @@ private slots:
                 }
             }
         QVERIFY(refused > 0);
-        qInfo("%lld steps, each failed with ENOSPC and EIO: %d refused with the old catalogue whole, %d restored, "
-              "%d failed with the new one in place",
-              qlonglong(all.size()), refused, restoredOk, failedButNew);
+        qInfo("%lld steps, each failed with ENOSPC and EIO: %d refused with the old catalogue whole, %d restored "
+              "(%d of them told that the tidying after it is left to the next start), %d failed with the new one in "
+              "place",
+              qlonglong(all.size()), refused, restoredOk, untidied, failedButNew);
     }
 };
 

@@ -2,10 +2,15 @@
 // The command line: help, version, unknown options and the purge switch,
 // read by the parser and by the program itself.
 #include "shell/commandline.h"
+#include "shell/singleinstance.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 class TestCommandLine : public QObject {
     Q_OBJECT
@@ -106,6 +111,55 @@ private slots:
         const QString stdErr = QString::fromLocal8Bit(p.readAllStandardError());
         QVERIFY2(out.isEmpty() ? stdOut.isEmpty() : stdOut.startsWith(out), qPrintable(stdOut));
         QVERIFY2(err.isEmpty() ? stdErr.isEmpty() : stdErr.contains(err), qPrintable(stdErr));
+    }
+
+    // A purge asked for while a window holds the catalogue: the program,
+    // copied into the test's folder with its runtime folder there too, says
+    // so in a box and on standard error and ends with status 1. A plugin of
+    // the test's answers the box.
+    void purgeWhileAWindowHasTheCatalogue_saysSoAndEndsWith1()
+    {
+        QTemporaryDir dir; // 0700: a runtime folder the guard takes
+        QVERIFY(QFile::copy(QStringLiteral(VONDLE_PROGRAM), dir.filePath(QStringLiteral("vondle"))));
+        SingleInstance window(dir.filePath(QStringLiteral("vondle-%1.sock").arg(::getuid())));
+        QCOMPARE(window.claim(false), SingleInstance::Claim::Ours);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(VONDLE_TEST_PLUGINS));
+        env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("vondleanswerboxes"));
+        env.insert(QStringLiteral("VONDLE_ANSWERED_BOXES"), dir.filePath(QStringLiteral("boxes.txt")));
+        env.insert(QStringLiteral("HOME"), dir.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("share")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        p.setProcessEnvironment(env);
+        p.start(dir.filePath(QStringLiteral("vondle")), {QStringLiteral("/PURGE")});
+        QVERIFY(p.waitForStarted());
+        if (!p.waitForFinished(30000)) {
+            p.kill();
+            p.waitForFinished();
+            QFAIL("the program did not end");
+        }
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        QCOMPARE(QString::fromLocal8Bit(p.readAllStandardOutput()), QString());
+        // Qt may add notes of its own to standard error.
+        const QString stdErr = QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(stdErr.contains(QStringLiteral("vondle: The catalogue is open in a window of Vondle, so it was not "
+                                                "purged.\nClose that window, then purge again.\n")),
+                 qPrintable(stdErr));
+        QFile boxes(dir.filePath(QStringLiteral("boxes.txt")));
+        QVERIFY(boxes.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(boxes.readAll()),
+                 QStringLiteral("Vondle\nThe catalogue is open in a window of Vondle, so it was not purged.\nClose "
+                                "that window, then purge again.\n--\n"));
+        // Nothing of a catalogue was made.
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("data"))));
     }
 };
 
