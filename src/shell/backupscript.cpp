@@ -110,8 +110,8 @@ int runRestoreScript(const QString &file, const AppFolder &folder, Settings &set
     check.close();
     if (!backup.tidyUpProblem().isEmpty())
         sayLine(err,
-                Texts::tr("vondle: tidying up after the restore did not finish: %1; the files it set aside are "
-                          "removed at the next start.")
+                ScriptTexts::tr("vondle: tidying up after the restore did not finish: %1; the files it set aside are "
+                                "removed at the next start.")
                     .arg(backup.tidyUpProblem()));
     sayLine(out,
             ScriptTexts::tr("The catalogue was restored from %1 (%2 tapes); the one before it is saved as %3.")
