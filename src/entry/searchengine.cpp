@@ -47,8 +47,8 @@ struct Chunk {
 
 // Reads and tests the store's records on worker threads, a chunk at a time;
 // the window's thread takes the chunks over in record order. The workers only
-// read (see RecordStore::retrieveRecordPart): the fill runs inside the modal
-// progress dialog, so nothing writes to the store meanwhile.
+// read (see RecordStore::ScanFiles): the fill runs inside the modal progress
+// dialog, so nothing writes to the store meanwhile.
 class ParallelScan {
 public:
     ParallelScan(const RecordStore &store, const SearchMatcher &matcher, bool wantDeleted, int32_t total)
@@ -95,17 +95,20 @@ private:
         return chunks;
     }
 
+    // Called on the window's thread (the pool makes its workers there): the
+    // descriptors and the store's layout are taken here, and a worker reads
+    // through them alone, never through the store.
     OrderedPool::Worker makeWorker()
     {
         auto image = std::make_shared<std::vector<char>>(size_t(TapeRecordLength), '\0');
         auto flags = std::make_shared<std::vector<int16_t>>(static_cast<size_t>(MaxChunkRecords));
         auto files = std::make_shared<RecordStore::ScanFiles>();
+        m_store.openScanFiles(*files);
         auto run = std::make_shared<std::vector<char>>();
         return [this, image, flags, files, run](size_t k, const std::atomic<bool> &stopping) {
-            m_store.openScanFiles(*files);
             Chunk &c = *m_chunks[k];
             const int32_t count = c.end - c.first;
-            if (!m_store.retrieveDeletedFlags(*files, flags->data(), c.first, count).ok()) {
+            if (files->readDeletedFlags(flags->data(), c.first, count) != 0) {
                 c.failedAt = c.end = c.first;
                 return;
             }
@@ -120,7 +123,7 @@ private:
                 else if (!live)
                     c.deleted.add(img, r, RowForm::Updated);
             };
-            const size_t length = size_t(m_store.recordLength());
+            const size_t length = size_t(files->recordLength());
             const bool inRuns = length >= size_t(TapeRecordLength);
             for (int32_t i = 0; i < count && !stopping; ++i) {
                 if (!wanted(i))
@@ -150,7 +153,7 @@ private:
                 const bool live = (*flags)[size_t(i)] == 0;
                 // A deleted tape is listed from its head alone.
                 const size_t bytes = live ? m_readBytes : size_t(TapeHeadBytes);
-                if (!m_store.retrieveRecordPart(*files, image->data(), bytes, r).ok()) {
+                if (files->readRecordPart(image->data(), bytes, r) != 0) {
                     c.failedAt = c.end = r;
                     break;
                 }

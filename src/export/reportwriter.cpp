@@ -230,16 +230,15 @@ ReportWriter::Outcome ReportWriter::writeReport(QIODevice &device, ExportFileTyp
             };
             auto state = std::make_shared<State>();
             state->columns = exportColumns;
+            // Here on the writer's thread: a worker reads through these alone.
+            m_store.openScanFiles(state->files);
             return [this, state, &blocks, &rows, &fileType, &openings](size_t k, const std::atomic<bool> &) {
                 LineBlock &b = blocks[k];
-                m_store.openScanFiles(state->files);
                 QByteArray bytes;
                 bytes.reserve(qsizetype(b.end - b.first) * 128);
                 for (int pos = b.first; pos < b.end; ++pos) {
-                    if (!m_store
-                             .retrieveRecordPart(state->files, state->image.data(), size_t(TapeHeadBytes),
-                                                 rows.recordAt(pos))
-                             .ok()) {
+                    if (state->files.readRecordPart(state->image.data(), size_t(TapeHeadBytes), rows.recordAt(pos))
+                        != 0) {
                         b.failedAt = b.end = pos;
                         break;
                     }

@@ -620,14 +620,40 @@ DbResult RecordStore::retrieveStatus(int16_t &deleted, int16_t &modified, int32_
 
 DbResult RecordStore::retrieveRecordPart(char *buf, size_t bytes, int32_t n) const
 {
-    ScanFiles shared;
-    return retrieveRecordPart(shared, buf, bytes, n);
+    DbResult c = check("qDBRetriveRecord", n, true);
+    if (!c.ok())
+        return c;
+    const int r = fileio::preadAll(m_dataFd, buf, qMin(bytes, size_t(m_recordLength)), off_t(n - 1) * m_recordLength);
+    if (r != 0)
+        return {readCode(r), QStringLiteral("Error in qDBRetriveRecord() with file: ") + m_dataPath};
+    return {};
 }
+
+namespace {
+// count index entries from entry `first` on, their deleted flags kept.
+int readFlags(int fd, int16_t *deleted, int32_t first, int32_t count)
+{
+    std::vector<unsigned char> block(size_t(count) * IndexEntryBytes);
+    const int r = fileio::preadAll(fd, block.data(), block.size(), off_t(first - 1) * IndexEntryBytes);
+    if (r != 0)
+        return r;
+    for (int32_t i = 0; i < count; ++i)
+        deleted[i] = getLe16(block.data() + size_t(i) * IndexEntryBytes);
+    return 0;
+}
+} // namespace
 
 DbResult RecordStore::retrieveDeletedFlags(int16_t *deleted, int32_t first, int32_t count) const
 {
-    ScanFiles shared;
-    return retrieveDeletedFlags(shared, deleted, first, count);
+    DbResult c = check("qDBRetriveRecordStatus", first, true);
+    if (c.ok() && count > 0 && qint64(first) + count - 1 > m_totalRecords)
+        c = check("qDBRetriveRecordStatus", 0, true);
+    if (!c.ok() || count <= 0)
+        return c;
+    const int r = readFlags(m_indexFd, deleted, first, count);
+    if (r != 0)
+        return {readCode(r), QStringLiteral("Error in qDBRetriveRecordStatus() with file: ") + m_indexPath};
+    return {};
 }
 
 RecordStore::ScanFiles::~ScanFiles()
@@ -697,33 +723,20 @@ int RecordStore::ScanFiles::readRecords(char *buf, size_t bytes, int32_t n, size
     return fileio::preadAll(m_data, buf, bytes, start);
 }
 
-DbResult RecordStore::retrieveRecordPart(const ScanFiles &files, char *buf, size_t bytes, int32_t n) const
+int RecordStore::ScanFiles::readRecordPart(char *buf, size_t bytes, int32_t n) const
 {
-    DbResult c = check("qDBRetriveRecord", n, true);
-    if (!c.ok())
-        return c;
-    const int fd = files.m_data >= 0 ? files.m_data : m_dataFd;
-    const int r = fileio::preadAll(fd, buf, qMin(bytes, size_t(m_recordLength)), off_t(n - 1) * m_recordLength);
-    if (r != 0)
-        return {readCode(r), QStringLiteral("Error in qDBRetriveRecord() with file: ") + m_dataPath};
-    return {};
+    return readRecords(buf, qMin(bytes, size_t(qMax<int16_t>(m_recordLength, 0))), n, 0);
 }
 
-DbResult RecordStore::retrieveDeletedFlags(const ScanFiles &files, int16_t *deleted, int32_t first, int32_t count) const
+int RecordStore::ScanFiles::readDeletedFlags(int16_t *deleted, int32_t first, int32_t count) const
 {
-    DbResult c = check("qDBRetriveRecordStatus", first, true);
-    if (c.ok() && count > 0 && qint64(first) + count - 1 > m_totalRecords)
-        c = check("qDBRetriveRecordStatus", 0, true);
-    if (!c.ok() || count <= 0)
-        return c;
-    std::vector<unsigned char> block(size_t(count) * IndexEntryBytes);
-    const int fd = files.m_index >= 0 ? files.m_index : m_indexFd;
-    const int r = fileio::preadAll(fd, block.data(), block.size(), off_t(first - 1) * IndexEntryBytes);
-    if (r != 0)
-        return {readCode(r), QStringLiteral("Error in qDBRetriveRecordStatus() with file: ") + m_indexPath};
-    for (int32_t i = 0; i < count; ++i)
-        deleted[i] = getLe16(block.data() + size_t(i) * IndexEntryBytes);
-    return {};
+    if (m_index < 0)
+        return EBADF;
+    if (count <= 0)
+        return 0;
+    if (first < 1 || qint64(first) + count - 1 > m_records)
+        return ERANGE;
+    return readFlags(m_index, deleted, first, count);
 }
 
 // A second delete of the same record is refused: counting it twice would

@@ -113,31 +113,39 @@ public:
     // valid until the next call on the store. For scans over many records.
     DbResult retrieveRecordView(const char *&image, int32_t n);
     DbResult retrieveStatus(int16_t &deleted, int16_t &modified, int32_t n);
-    // Reads for scans spread over threads: straight from the files, with no
-    // read-ahead block and nothing else shared, so several threads may call
-    // them at once. Only while nothing writes: the store has one writer, the
-    // thread that owns it, and it does not write while such a scan runs.
+    // Straight from the files, with no read-ahead block: for scans that read
+    // each record once.
     // The first `bytes` bytes of record n (at most RecordLength).
     DbResult retrieveRecordPart(char *buf, size_t bytes, int32_t n) const;
     // The deleted flags of records first .. first + count - 1.
     DbResult retrieveDeletedFlags(int16_t *deleted, int32_t first, int32_t count) const;
-    // Descriptors of one scanning thread's own: threads that share a
-    // descriptor contend in the kernel for it on every read.
+    // What one scanning thread reads through: descriptors of its own
+    // (threads that share a descriptor contend in the kernel for it on every
+    // read) and the store's layout as it was when opened. Opened on the
+    // store's thread and handed over, it touches nothing of the store, so
+    // any one thread may read through it while the store's thread goes on;
+    // only while nothing writes: the store has one writer, the thread that
+    // owns it, and it does not write while such a scan runs.
     class ScanFiles {
     public:
         ScanFiles() = default;
         ScanFiles(const ScanFiles &) = delete;
         ScanFiles &operator=(const ScanFiles &) = delete;
         ~ScanFiles();
+        // Every read below gives 0 or an errno code (-1: the file ends first).
         // bytes bytes from byte `from` of record n on, running on into the
-        // records after it, through this thread's own descriptor and the
-        // store's layout as it was when opened: nothing the store's thread
-        // changes is touched. 0 or an errno code.
+        // records after it.
         int readRecords(char *buf, size_t bytes, int32_t n, size_t from) const;
+        // The first `bytes` bytes of record n (at most a record).
+        int readRecordPart(char *buf, size_t bytes, int32_t n) const;
+        // The deleted flags of records first .. first + count - 1.
+        int readDeletedFlags(int16_t *deleted, int32_t first, int32_t count) const;
         // Records first .. first + count - 1 are read next, front to back: the
         // kernel brings them in with large reads rather than a page per record
         // (a cold start reads every head).
         void adviseRecords(int32_t first, int32_t count) const;
+        int32_t records() const { return m_records; }
+        int16_t recordLength() const { return m_recordLength; }
 
     private:
         friend class RecordStore;
@@ -146,11 +154,9 @@ public:
         int16_t m_recordLength = 0;
     };
     // Opens the store's index and data files again for one thread (the same
-    // files, even if renamed meanwhile); where that fails, the reads below
-    // use the store's own descriptors.
+    // files, even if renamed meanwhile); where that fails, a duplicate of the
+    // store's own descriptor. Call it on the store's thread.
     void openScanFiles(ScanFiles &files) const;
-    DbResult retrieveRecordPart(const ScanFiles &files, char *buf, size_t bytes, int32_t n) const;
-    DbResult retrieveDeletedFlags(const ScanFiles &files, int16_t *deleted, int32_t first, int32_t count) const;
     DbResult deleteRecord(int32_t n);
     DbResult undeleteRecord(int32_t n);
     DbResult purge();

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -515,6 +516,48 @@ private slots:
         QCOMPARE(s.retrieveRecordPart(buf, RecordLen, 4).number, DbErrShortRead);
         QVERIFY(s.retrieveRecordPart(buf, 2, 4).ok()); // the two bytes that are there
         QCOMPARE(s.retrieveDeletedFlags(flags, 1, 2).number, DbErrShortRead);
+    }
+
+    // A scanning thread's own files: the records and flags as the store's
+    // reads give them, within the layout taken when they were opened, and
+    // still readable once the store has closed.
+    void scanFilesReads()
+    {
+        fiveWithTwoDeleted();
+        RecordStore s;
+        open(s);
+        RecordStore::ScanFiles files;
+        s.openScanFiles(files);
+        QCOMPARE(files.records(), 5);
+        char buf[2 * RecordLen + 4] = {};
+        QCOMPARE(files.readRecordPart(buf, RecordLen + 4, 5), 0); // no more than a record
+        QCOMPARE(QByteArray(buf, RecordLen + 1), QByteArray("eeeeee\0", RecordLen + 1));
+        QCOMPARE(files.readRecords(buf, 2 * RecordLen - 1, 2, 1), 0); // runs on into the next record
+        QCOMPARE(QByteArray(buf, 2 * RecordLen - 1), QByteArray("bbbbbcccccc"));
+        QCOMPARE(files.readRecords(buf, RecordLen + 1, 5, 0), ERANGE);
+        QVERIFY(files.readRecordPart(buf, 2, 0) != 0);
+        int16_t flags[5] = {7, 7, 7, 7, 7};
+        QCOMPARE(files.readDeletedFlags(flags, 1, 5), 0);
+        QCOMPARE(QList<int16_t>(flags, flags + 5), (QList<int16_t>{0, -1, 0, -1, 0}));
+        QCOMPARE(files.readDeletedFlags(flags, 4, 3), ERANGE);
+
+        int32_t added = 0;
+        QVERIFY(s.addRecord(rec('f'), added).ok());
+        QCOMPARE(added, 6);
+        QVERIFY(files.readRecordPart(buf, 2, 6) != 0);
+        RecordStore::ScanFiles later;
+        s.openScanFiles(later);
+        QCOMPARE(later.readRecordPart(buf, RecordLen, 6), 0);
+        QCOMPARE(QByteArray(buf, RecordLen), rec('f'));
+
+        QVERIFY(s.close().ok());
+        QCOMPARE(files.readRecordPart(buf, RecordLen, 3), 0);
+        QCOMPARE(QByteArray(buf, RecordLen), rec('c'));
+        // Files cut by another program: the file ends first, never garbage.
+        QCOMPARE(::truncate(QFile::encodeName(path(".DAT")).constData(), 3 * RecordLen + 2), 0);
+        QCOMPARE(::truncate(QFile::encodeName(path(".IDX")).constData(), 2), 0);
+        QCOMPARE(files.readRecordPart(buf, RecordLen, 4), -1);
+        QCOMPARE(files.readDeletedFlags(flags, 1, 2), -1);
     }
 
     void shortReadIsAnError()
