@@ -4,9 +4,11 @@
 #include "files/fileio.h"
 #include "files/streamfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -44,7 +46,35 @@ QString tempFileName(const QString &folder, const QString &extension, const std:
     }
 }
 
+QString tempFilePattern()
+{
+    return QStringLiteral("[a-z]{4}[0-9]{4}\\.tmp");
+}
+
 } // namespace fileio
+
+int removeStaleScratch(const QString &folder, const QString &pattern, const QStringList &keep)
+{
+    const QRegularExpression name(QRegularExpression::anchoredPattern(pattern));
+    int removed = 0;
+    const QDir dir(folder);
+    for (const QString &entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        if (!name.match(entry).hasMatch())
+            continue;
+        const QString path = dir.filePath(entry);
+        if (keep.contains(path))
+            continue;
+        // Looked at again without following a link: a name swapped for a
+        // link or another user's file since the listing is left alone.
+        struct stat st;
+        const QByteArray native = QFile::encodeName(path);
+        if (::lstat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        if (fileio::removeFile(native.constData()) == 0)
+            ++removed;
+    }
+    return removed;
+}
 
 ReplaceResult replaceFileAtomically(const QString &path, const QByteArray &bytes)
 {

@@ -4,6 +4,7 @@
 // block or run away on something that is not a file.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -13,7 +14,17 @@ namespace fileio {
 QString tempFileName(const QString &folder, const QString &extension);
 // The same with the pseudo-random numbers in [0, 1) taken from random.
 QString tempFileName(const QString &folder, const QString &extension, const std::function<double()> &random);
+// The whole name tempFileName gives with ".tmp" (the scratch files of a
+// replace), as a pattern.
+QString tempFilePattern();
 } // namespace fileio
+
+// Removes from folder what saves stopped part way (a crash, a kill) left
+// there: regular files of this user whose whole name matches pattern, never
+// a link, a folder or a file named in keep. Only for a folder of the
+// program's own, while no other copy of it can be saving there. Returns how
+// many went.
+int removeStaleScratch(const QString &folder, const QString &pattern, const QStringList &keep = {});
 
 struct ReplaceResult {
     int error = 0;        // 0, or the errno code of the step that failed

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -185,6 +186,20 @@ bool Settings::sync()
         m_saveFailed(m_path);
     }
     return saved;
+}
+
+void Settings::removeStaleScratch() const
+{
+    const QFileInfo info(m_path);
+    QStringList keep;
+    if (m_shadow)
+        keep << m_shadow->fileName() << m_shadow->fileName() + QStringLiteral(".lock");
+    // The hidden copies QSettings works on (with its lock and scratch file of
+    // one), and the replace's scratch files.
+    const QString copies = QStringLiteral("\\.") + QRegularExpression::escape(info.fileName())
+        + QStringLiteral("\\.[A-Za-z0-9]{6}(\\.[A-Za-z0-9]{6}|\\.lock)?");
+    ::removeStaleScratch(info.absolutePath(), copies, keep);
+    ::removeStaleScratch(info.absolutePath(), fileio::tempFilePattern());
 }
 
 QString Settings::saveFailedText() const

@@ -52,6 +52,10 @@ public:
     // Reads the file again, dropping what is held (after a restore put a new
     // file there). False, with readProblem() saying why, when it cannot be read.
     bool reload();
+    // Removes the scratch files that saves of this file cut short by a crash
+    // left beside it (never the copy in use now); only while no other copy
+    // of the program can be saving it.
+    void removeStaleScratch() const;
 
 private:
     void openShadow(const QString &file);
