@@ -56,10 +56,45 @@ const FoldRanks &foldRanks()
 
 } // namespace
 
+namespace {
+
+int8_t codeByte(int16_t code)
+{
+    return code >= INT8_MIN && code <= INT8_MAX ? int8_t(code) : int8_t(-1);
+}
+
+} // namespace
+
+void ListedTape::setFields(const TapeFields &f)
+{
+    runningTime = f.runningTime;
+    recordingSources = f.recordingSources;
+    reelDiameter = codeByte(f.reelDiameter);
+    speed = codeByte(f.speed);
+    trackFormat = codeByte(f.trackFormat);
+    tapeCondition = codeByte(f.tapeCondition);
+    audioQuality = codeByte(f.audioQuality);
+    blank = f.blank;
+}
+
+TapeFields ListedTape::fields() const
+{
+    TapeFields f;
+    f.runningTime = runningTime;
+    f.recordingSources = recordingSources;
+    f.reelDiameter = reelDiameter;
+    f.speed = speed;
+    f.trackFormat = trackFormat;
+    f.tapeCondition = tapeCondition;
+    f.audioQuality = audioQuality;
+    f.blank = blank;
+    return f;
+}
+
 ListedTape decodeListedTape(const char *head, int32_t recordNumber, RowForm form, char *texts)
 {
     ListedTape t;
-    static_cast<TapeFields &>(t) = decodeTapeFields(head);
+    t.setFields(decodeTapeFields(head));
     t.recordNumber = recordNumber;
     t.updatedForm = form == RowForm::Updated;
 

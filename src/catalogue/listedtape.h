@@ -21,8 +21,18 @@ constexpr int TapeHeadBytes = TapeOffsets::comments;
 enum class RowForm : uint8_t { Added, Updated };
 
 // One per row of a list of up to hundreds of thousands of tapes: kept small.
-struct ListedTape : TapeFields {
-    // First, so that they fill the fields' tail padding.
+// The codes are kept in a byte each: a code outside a byte's range is none
+// (-1), which every list, sort and count treats as it would the code itself
+// (no text, no value, the "none" count).
+struct ListedTape {
+    float runningTime = 0.0f; // minutes
+    uint16_t recordingSources = 0;
+    int8_t reelDiameter = -1;
+    int8_t speed = -1;
+    int8_t trackFormat = -1;
+    int8_t tapeCondition = -1;
+    int8_t audioQuality = -1;
+    bool blank = false;
     uint8_t labelLength = 0;
     uint8_t indexLength : 5 = 0;
     uint8_t updatedForm : 1 = 0; // RowForm::Updated
@@ -31,6 +41,8 @@ struct ListedTape : TapeFields {
     int32_t lengthFeet = 0; // leading number of the length, rounded; 0 when none
     uint32_t textAt = 0;    // where the texts start in the list's text store
 
+    void setFields(const TapeFields &f);
+    TapeFields fields() const;
     RowForm form() const { return updatedForm ? RowForm::Updated : RowForm::Added; }
     int textLength() const { return indexLength + lengthTextLength + labelLength; }
     // The texts, from where textAt points (Windows-1252, spaces trimmed).
@@ -44,7 +56,7 @@ struct ListedTape : TapeFields {
     bool noLength() const { return updatedForm ? lengthTextLength == 0 : lengthFeet == 0; }
 };
 
-static_assert(sizeof(ListedTape) <= 40, "a listed tape grew");
+static_assert(sizeof(ListedTape) <= 28, "a listed tape grew");
 static_assert(IndexNumberWidth < 32 && LengthWidth < 16 && LabelWidth < 256, "a text length outgrew its bits");
 
 // A listed tape from a record head (at least TapeHeadBytes); texts gets its

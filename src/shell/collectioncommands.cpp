@@ -594,7 +594,7 @@ CollectionStats CollectionCommands::listedTapeStats() const
     const int n = rows.count();
     for (int pos = 0; pos < n; ++pos) {
         const ListedTape &t = rows.listedTape(pos);
-        stats.add(t, t.lengthFeet);
+        stats.add(t.fields(), t.lengthFeet);
     }
     return stats;
 }
