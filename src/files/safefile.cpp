@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fileio {
 
@@ -53,6 +54,81 @@ ReplaceResult replaceFileAtomically(const QString &path, const QByteArray &bytes
     if (out.write(bytes) != bytes.size() || !out.commit())
         return {out.lastErrno() != 0 ? out.lastErrno() : EIO, false};
     return {};
+}
+
+QString damagedCopyName(const QString &path)
+{
+    QString copy = path + QStringLiteral(".damaged");
+    for (int i = 2; fileio::exists(QFile::encodeName(copy).constData()); ++i)
+        copy = path + QStringLiteral(".damaged-") + QString::number(i);
+    return copy;
+}
+
+SetAsideResult keepDamagedCopy(int fd, const QString &path, unsigned mode)
+{
+    SetAsideResult result;
+    int out = -1;
+    int r = EEXIST;
+    // Another copy may take the free name between the look and the create.
+    for (int tries = 0; r == EEXIST && tries < 100; ++tries) {
+        result.copy = damagedCopyName(path);
+        r = fileio::createNew(QFile::encodeName(result.copy).constData(), mode, out);
+    }
+    if (r != 0) {
+        result.error = r;
+        return result;
+    }
+    // The umask took bits from a mode the original has.
+    if (::fchmod(out, mode_t(mode)) != 0)
+        r = errno;
+    std::vector<char> block(256 * 1024);
+    for (off_t at = 0; r == 0;) {
+        const ssize_t got = fileio::preadSome(fd, block.data(), block.size(), at);
+        if (got < 0)
+            r = int(-got);
+        if (got <= 0)
+            break;
+        r = fileio::pwriteAll(out, block.data(), size_t(got), at);
+        at += got;
+    }
+    if (r == 0)
+        r = fileio::syncFile(out);
+    const int closed = fileio::closeFile(out);
+    if (r == 0)
+        r = closed;
+    if (r == 0)
+        r = fileio::syncFolder(QFile::encodeName(QFileInfo(result.copy).absolutePath()).constData());
+    if (r != 0) {
+        fileio::removeFile(QFile::encodeName(result.copy).constData());
+        result.error = r;
+    }
+    return result;
+}
+
+SetAsideResult keepDamagedCopy(const QString &path)
+{
+    int fd = -1;
+    if (const int r = fileio::openRead(QFile::encodeName(path).constData(), fd))
+        return {damagedCopyName(path), r};
+    struct stat st;
+    const unsigned mode = ::fstat(fd, &st) == 0 ? unsigned(st.st_mode & 07777) : 0600;
+    const SetAsideResult result = keepDamagedCopy(fd, path, mode);
+    ::close(fd);
+    return result;
+}
+
+SetAsideResult moveDamagedAside(const QString &path)
+{
+    SetAsideResult result;
+    int r = EEXIST;
+    for (int tries = 0; r == EEXIST && tries < 100; ++tries) {
+        result.copy = damagedCopyName(path);
+        r = fileio::renameNoReplace(QFile::encodeName(path).constData(), QFile::encodeName(result.copy).constData());
+    }
+    if (r == 0)
+        r = fileio::syncFolder(QFile::encodeName(QFileInfo(path).absolutePath()).constData());
+    result.error = r;
+    return result;
 }
 
 int createEmptyFile(const QString &path)

@@ -28,6 +28,27 @@ struct ReplaceResult {
 // there is refused (EISDIR, EINVAL) and left as it is.
 ReplaceResult replaceFileAtomically(const QString &path, const QByteArray &bytes);
 
+// Where a damaged file is kept: "<path>.damaged", or "<path>.damaged-2" and
+// on, the first name nothing is at yet (a link there counts as taken).
+QString damagedCopyName(const QString &path);
+
+struct SetAsideResult {
+    QString copy; // the copy made, or the name that failed
+    int error = 0;
+    bool ok() const { return error == 0; }
+};
+// Copies the file open at fd (at path), byte for byte, to a new file at
+// damagedCopyName(path): made exclusively (nothing there is ever replaced),
+// given mode, synced and the folder synced. A failure removes the partial
+// copy; the original is never changed.
+SetAsideResult keepDamagedCopy(int fd, const QString &path, unsigned mode);
+// The same for the file at path, with its own mode; a missing file gives ENOENT.
+SetAsideResult keepDamagedCopy(const QString &path);
+
+// Moves the file at path to damagedCopyName(path) (a file too large to copy
+// costs nothing so), never over anything there, and syncs the folder.
+SetAsideResult moveDamagedAside(const QString &path);
+
 // Makes an empty file where there is none; 0 or the errno code.
 int createEmptyFile(const QString &path);
 

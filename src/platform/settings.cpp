@@ -5,6 +5,7 @@
 #include "files/safefile.h"
 #include "files/streamfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -184,6 +185,20 @@ bool Settings::sync()
         m_saveFailed(m_path);
     }
     return saved;
+}
+
+QString Settings::saveFailedText() const
+{
+    const QString shown = QDir::toNativeSeparators(m_path);
+    if (!m_readProblem.isEmpty())
+        return QCoreApplication::translate("Settings",
+                                           "Your preferences could not be saved to %1.\r\n%2.\r\n"
+                                           "The file is left as it is, so changes to the preferences are not saved.")
+            .arg(shown, m_readProblem);
+    return QCoreApplication::translate("Settings",
+                                       "Your preferences could not be saved to %1.\r\n"
+                                       "The file keeps what it held; they are saved again with the next change.")
+        .arg(shown);
 }
 
 bool Settings::save()
