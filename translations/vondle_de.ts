@@ -1215,15 +1215,15 @@ The built-in layouts are used; the file is kept as &quot;%3&quot; when the layou
 Es werden die eingebauten Layouts verwendet; die Datei wird beim nächsten Speichern der Layouts als „%3“ aufbewahrt.</translation>
     </message>
     <message>
-        <source>The damaged label layouts file could not be kept:<byte value="xd"/>
-%1</source>
-        <translation>Die beschädigte Datei mit den Etikettenlayouts ließ sich nicht aufbewahren:<byte value="xd"/>
-%1</translation>
-    </message>
-    <message>
         <source>The label layouts could not be saved to &quot;%1&quot;:<byte value="xd"/>
 %2</source>
         <translation>Die Etikettenlayouts ließen sich nicht in „%1“ speichern:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>The damaged label layouts file could not be kept as &quot;%1&quot;:<byte value="xd"/>
+%2</source>
+        <translation>Die beschädigte Datei mit den Etikettenlayouts ließ sich nicht als „%1“ aufbewahren:<byte value="xd"/>
 %2</translation>
     </message>
 </context>
@@ -2770,6 +2770,10 @@ Wollen Sie das wirklich?</translation>
         <source>A search named &quot;%1&quot; is already saved.</source>
         <translation>Eine Suche namens „%1“ ist bereits gespeichert.</translation>
     </message>
+    <message>
+        <source>The saved searches file %1 could not be kept as %2: %3</source>
+        <translation>Die Datei der gespeicherten Suchen %1 ließ sich nicht als %2 aufbewahren: %3</translation>
+    </message>
 </context>
 <context>
     <name>SavedSearchesDialog</name>
@@ -3075,6 +3079,14 @@ The file keeps what it held; they are saved again with the next change.</source>
         <translation>Ihre Einstellungen konnten nicht in %1 gespeichert werden.<byte value="xd"/>
 Die Datei behält ihren bisherigen Inhalt; bei der nächsten Änderung werden sie erneut gespeichert.</translation>
     </message>
+    <message>
+        <source>Your preferences could not be saved to %1.<byte value="xd"/>
+%2.<byte value="xd"/>
+The file is left as it is, so changes to the preferences are not saved.</source>
+        <translation>Ihre Einstellungen konnten nicht in %1 gespeichert werden.<byte value="xd"/>
+%2.<byte value="xd"/>
+Die Datei bleibt, wie sie ist; Änderungen an den Einstellungen werden daher nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>SheetStockDialog</name>
@@ -3337,6 +3349,10 @@ Die Datei behält ihren bisherigen Inhalt; bei der nächsten Änderung werden si
     <message>
         <source>Index entries with flags no version writes, which the repair reads as deleted where the flag is not 0: %1</source>
         <translation>Indexeinträge mit Kennzeichen, die keine Version schreibt, die die Reparatur als gelöscht liest, wo das Kennzeichen nicht 0 ist: %1</translation>
+    </message>
+    <message>
+        <source>Before the repair each file is copied, as found, to: %1</source>
+        <translation>Vor der Reparatur wird jede Datei so, wie sie vorgefunden wurde, kopiert nach: %1</translation>
     </message>
 </context>
 <context>

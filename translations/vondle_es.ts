@@ -1215,15 +1215,15 @@ The built-in layouts are used; the file is kept as &quot;%3&quot; when the layou
 Se usan los diseños incorporados; el archivo se conservará como «%3» la próxima vez que se guarden los diseños.</translation>
     </message>
     <message>
-        <source>The damaged label layouts file could not be kept:<byte value="xd"/>
-%1</source>
-        <translation>No se pudo conservar el archivo dañado de diseños de etiquetas:<byte value="xd"/>
-%1</translation>
-    </message>
-    <message>
         <source>The label layouts could not be saved to &quot;%1&quot;:<byte value="xd"/>
 %2</source>
         <translation>No se pudieron guardar los diseños de etiquetas en «%1»:<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>The damaged label layouts file could not be kept as &quot;%1&quot;:<byte value="xd"/>
+%2</source>
+        <translation>No se pudo conservar el archivo dañado de diseños de etiquetas como «%1»:<byte value="xd"/>
 %2</translation>
     </message>
 </context>
@@ -2770,6 +2770,10 @@ las cintas marcadas como eliminadas.<byte value="xd"/>
         <source>A search named &quot;%1&quot; is already saved.</source>
         <translation>Ya hay una búsqueda guardada llamada «%1».</translation>
     </message>
+    <message>
+        <source>The saved searches file %1 could not be kept as %2: %3</source>
+        <translation>No se pudo conservar el archivo de búsquedas guardadas %1 como %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>SavedSearchesDialog</name>
@@ -3075,6 +3079,14 @@ The file keeps what it held; they are saved again with the next change.</source>
         <translation>No se pudieron guardar sus preferencias en %1.<byte value="xd"/>
 El archivo conserva lo que tenía; se guardarán de nuevo con el próximo cambio.</translation>
     </message>
+    <message>
+        <source>Your preferences could not be saved to %1.<byte value="xd"/>
+%2.<byte value="xd"/>
+The file is left as it is, so changes to the preferences are not saved.</source>
+        <translation>No se pudieron guardar sus preferencias en %1.<byte value="xd"/>
+%2.<byte value="xd"/>
+El archivo se deja como está, así que los cambios en las preferencias no se guardan.</translation>
+    </message>
 </context>
 <context>
     <name>SheetStockDialog</name>
@@ -3337,6 +3349,10 @@ El archivo conserva lo que tenía; se guardarán de nuevo con el próximo cambio
     <message>
         <source>Index entries with flags no version writes, which the repair reads as deleted where the flag is not 0: %1</source>
         <translation>Entradas del índice con indicadores que ninguna versión escribe, que la reparación lee como eliminadas donde el indicador no es 0: %1</translation>
+    </message>
+    <message>
+        <source>Before the repair each file is copied, as found, to: %1</source>
+        <translation>Antes de la reparación, cada archivo se copia, tal como se encontró, a: %1</translation>
     </message>
 </context>
 <context>

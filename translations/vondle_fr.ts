@@ -1215,15 +1215,15 @@ The built-in layouts are used; the file is kept as &quot;%3&quot; when the layou
 Les mises en page intégrées sont utilisées ; le fichier sera conservé sous le nom « %3 » au prochain enregistrement des mises en page.</translation>
     </message>
     <message>
-        <source>The damaged label layouts file could not be kept:<byte value="xd"/>
-%1</source>
-        <translation>Le fichier endommagé des mises en page d&apos;étiquettes n&apos;a pas pu être conservé :<byte value="xd"/>
-%1</translation>
-    </message>
-    <message>
         <source>The label layouts could not be saved to &quot;%1&quot;:<byte value="xd"/>
 %2</source>
         <translation>Les mises en page d&apos;étiquettes n&apos;ont pas pu être enregistrées dans « %1 » :<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>The damaged label layouts file could not be kept as &quot;%1&quot;:<byte value="xd"/>
+%2</source>
+        <translation>Le fichier endommagé des mises en page d&apos;étiquettes n&apos;a pas pu être conservé sous le nom « %1 » :<byte value="xd"/>
 %2</translation>
     </message>
 </context>
@@ -2770,6 +2770,10 @@ Voulez-vous vraiment le faire ?</translation>
         <source>A search named &quot;%1&quot; is already saved.</source>
         <translation>Une recherche nommée « %1 » est déjà enregistrée.</translation>
     </message>
+    <message>
+        <source>The saved searches file %1 could not be kept as %2: %3</source>
+        <translation>Le fichier des recherches enregistrées %1 n&apos;a pas pu être conservé sous le nom %2 : %3</translation>
+    </message>
 </context>
 <context>
     <name>SavedSearchesDialog</name>
@@ -3075,6 +3079,14 @@ The file keeps what it held; they are saved again with the next change.</source>
         <translation>Vos préférences n&apos;ont pas pu être enregistrées dans %1.<byte value="xd"/>
 Le fichier garde son contenu ; elles seront enregistrées à nouveau à la prochaine modification.</translation>
     </message>
+    <message>
+        <source>Your preferences could not be saved to %1.<byte value="xd"/>
+%2.<byte value="xd"/>
+The file is left as it is, so changes to the preferences are not saved.</source>
+        <translation>Vos préférences n&apos;ont pas pu être enregistrées dans %1.<byte value="xd"/>
+%2.<byte value="xd"/>
+Le fichier est laissé tel quel ; les modifications des préférences ne sont donc pas enregistrées.</translation>
+    </message>
 </context>
 <context>
     <name>SheetStockDialog</name>
@@ -3337,6 +3349,10 @@ Le fichier garde son contenu ; elles seront enregistrées à nouveau à la proch
     <message>
         <source>Index entries with flags no version writes, which the repair reads as deleted where the flag is not 0: %1</source>
         <translation>Entrées de l&apos;index aux indicateurs qu&apos;aucune version n&apos;écrit, que la réparation lit comme supprimées là où l&apos;indicateur n&apos;est pas 0 : %1</translation>
+    </message>
+    <message>
+        <source>Before the repair each file is copied, as found, to: %1</source>
+        <translation>Avant la réparation, chaque fichier est copié, tel qu&apos;il a été trouvé, vers : %1</translation>
     </message>
 </context>
 <context>

@@ -82,14 +82,9 @@ int main(int argc, char *argv[])
 
     QtPrompter prompter;
     Settings settings;
-    settings.setSaveFailedHandler([&prompter](const QString &file) {
-        prompter.message(
-            QApplication::activeWindow(), QString(),
-            QCoreApplication::translate("Settings",
-                                        "Your preferences could not be saved to %1.\r\n"
-                                        "The file keeps what it held; they are saved again with the next change.")
-                .arg(file),
-            PromptIcon::Warning, PromptButtons::Ok);
+    settings.setSaveFailedHandler([&prompter, &settings](const QString &) {
+        prompter.message(QApplication::activeWindow(), QString(), settings.saveFailedText(), PromptIcon::Warning,
+                         PromptButtons::Ok);
     });
     // Before the first window, so that it opens in its colours.
     useColorScheme(colorSchemeNamed(readSetting(settings, Setting::ColorScheme)));

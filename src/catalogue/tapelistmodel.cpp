@@ -4,7 +4,10 @@
 #include "catalogue/numbers.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 TapeListModel::TapeListModel(const QStringList &headers, QObject *parent)
     : QAbstractTableModel(parent),
@@ -360,22 +363,18 @@ void TapeListModel::sortRows()
 
 void TapeListModel::sortChunksByText()
 {
-    // Sorted a chunk at a time by keys that compare as plain bytes: only one
-    // chunk's keys are held at a time. A key keeps the eight bytes from where
-    // the chunk's keys first differ, and the texts are compared only on a tie.
-    // Equal texts keep the rows' order either way.
+    // Sorted a chunk at a time by keys that compare as plain bytes: a chunk's
+    // keys are held only while it is sorted. A key keeps the six bytes from
+    // where the chunk's keys first differ above the row's place in its chunk,
+    // and the texts are compared only on a tie. Equal texts keep the rows'
+    // order either way.
+    static_assert(TextSortChunkRows <= 0x10000, "a row's place in its chunk is 16 bits of its key");
     const bool ascending = m_sortOrder == Qt::AscendingOrder;
     const size_t n = m_rows.size();
     const bool flags = m_filtered && m_visible.size() == n;
-    struct Key {
-        uint64_t head;
-        uint32_t place;
-    };
-    std::vector<Key> keys;
-    keys.reserve(std::min(n, TextSortChunkRows));
-    uint8_t first[2 * LabelWidth + 1], key[2 * LabelWidth + 1];
-    for (size_t from = 0; from < n; from += TextSortChunkRows) {
-        const size_t to = std::min(n, from + TextSortChunkRows);
+    using Key = uint64_t;
+    const auto sortChunk = [&](size_t from, size_t to, std::vector<Key> &keys) {
+        uint8_t first[2 * LabelWidth + 1], key[2 * LabelWidth + 1];
         const int firstLength = naturalSortKey(sortText(m_rows[from]), first);
         int common = firstLength;
         for (size_t i = from + 1; i < to && common > 0; ++i) {
@@ -389,28 +388,31 @@ void TapeListModel::sortChunksByText()
         for (size_t i = from; i < to; ++i) {
             const int length = naturalSortKey(sortText(m_rows[i]), key);
             uint64_t head = 0;
-            for (int b = common; b < common + 8; ++b)
+            for (int b = common; b < common + 6; ++b)
                 head = (head << 8) | (b < length ? key[b] : 0);
-            keys.push_back({head, uint32_t(i)});
+            keys.push_back(head << 16 | (i - from));
         }
-        std::sort(keys.begin(), keys.end(), [&](const Key &a, const Key &b) {
-            const int c = a.head != b.head ? (a.head < b.head ? -1 : 1)
-                                           : compareNatural(sortText(m_rows[a.place]), sortText(m_rows[b.place]));
+        const auto place = [from](Key k) { return from + size_t(k & 0xffff); };
+        std::sort(keys.begin(), keys.end(), [&](Key a, Key b) {
+            if ((a ^ b) >> 16)
+                return ascending ? a < b : a > b;
+            const int c = compareNatural(sortText(m_rows[place(a)]), sortText(m_rows[place(b)]));
             if (c != 0)
                 return ascending ? c < 0 : c > 0;
-            return a.place < b.place;
+            return a < b;
         });
         // The chunk's rows (and flags) put in their places along the cycles
         // of its permutation; a place done is marked as its own.
+        const auto markDone = [from](Key &k, size_t pos) { k = (k & ~Key(0xffff)) | Key(pos - from); };
         for (size_t start = from; start < to; ++start) {
-            if (keys[start - from].place == start)
+            if (place(keys[start - from]) == start)
                 continue;
             const ListedTape held = m_rows[start];
             const uint8_t heldFlag = flags ? m_visible[start] : 0;
             size_t pos = start;
             for (;;) {
-                const size_t source = keys[pos - from].place;
-                keys[pos - from].place = uint32_t(pos);
+                const size_t source = place(keys[pos - from]);
+                markDone(keys[pos - from], pos);
                 if (source == start) {
                     m_rows[pos] = held;
                     if (flags)
@@ -423,7 +425,29 @@ void TapeListModel::sortChunksByText()
                 pos = source;
             }
         }
+    };
+    // The chunks hold rows of their own: a few are sorted at once, each
+    // thread with its own keys (512 KiB each).
+    const size_t chunks = (n + TextSortChunkRows - 1) / TextSortChunkRows;
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        std::vector<Key> keys;
+        keys.reserve(std::min(n, TextSortChunkRows));
+        for (size_t k; (k = next++) < chunks;)
+            sortChunk(k * TextSortChunkRows, std::min(n, (k + 1) * TextSortChunkRows), keys);
+    };
+    constexpr size_t SortThreads = 3;
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < std::min(chunks, SortThreads); ++t) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error &) {
+            break; // fewer threads: the chunks left are sorted here
+        }
     }
+    work();
+    for (std::thread &h : helpers)
+        h.join();
 }
 
 std::vector<uint32_t> TapeListModel::mergeTextChunks() const

@@ -229,6 +229,20 @@ int renameOver(const char *from, const char *to)
     return ::rename(from, to) == 0 ? 0 : errno;
 }
 
+int renameNoReplace(const char *from, const char *to)
+{
+    if (const int h = before({Step::Rename, -1, from, to}))
+        return h;
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system without the flag: a hard link fails just as surely on a taken name.
+    if (::link(from, to) != 0)
+        return errno;
+    return ::unlink(from) == 0 ? 0 : errno;
+}
+
 int removeFile(const char *path)
 {
     if (const int h = before({Step::Remove, -1, path}))

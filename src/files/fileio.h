@@ -38,6 +38,8 @@ int syncFile(int fd);
 int truncateFile(int fd, off_t length);
 int syncFolder(const char *folder);
 int renameOver(const char *from, const char *to);
+// Renames only when nothing is at to (EEXIST otherwise, a link included).
+int renameNoReplace(const char *from, const char *to);
 int removeFile(const char *path);
 bool exists(const char *path);
 // -1 when the file cannot be examined.

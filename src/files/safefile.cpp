@@ -4,15 +4,18 @@
 #include "files/fileio.h"
 #include "files/streamfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fileio {
 
@@ -43,7 +46,35 @@ QString tempFileName(const QString &folder, const QString &extension, const std:
     }
 }
 
+QString tempFilePattern()
+{
+    return QStringLiteral("[a-z]{4}[0-9]{4}\\.tmp");
+}
+
 } // namespace fileio
+
+int removeStaleScratch(const QString &folder, const QString &pattern, const QStringList &keep)
+{
+    const QRegularExpression name(QRegularExpression::anchoredPattern(pattern));
+    int removed = 0;
+    const QDir dir(folder);
+    for (const QString &entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        if (!name.match(entry).hasMatch())
+            continue;
+        const QString path = dir.filePath(entry);
+        if (keep.contains(path))
+            continue;
+        // Looked at again without following a link: a name swapped for a
+        // link or another user's file since the listing is left alone.
+        struct stat st;
+        const QByteArray native = QFile::encodeName(path);
+        if (::lstat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        if (fileio::removeFile(native.constData()) == 0)
+            ++removed;
+    }
+    return removed;
+}
 
 ReplaceResult replaceFileAtomically(const QString &path, const QByteArray &bytes)
 {
@@ -53,6 +84,81 @@ ReplaceResult replaceFileAtomically(const QString &path, const QByteArray &bytes
     if (out.write(bytes) != bytes.size() || !out.commit())
         return {out.lastErrno() != 0 ? out.lastErrno() : EIO, false};
     return {};
+}
+
+QString damagedCopyName(const QString &path)
+{
+    QString copy = path + QStringLiteral(".damaged");
+    for (int i = 2; fileio::exists(QFile::encodeName(copy).constData()); ++i)
+        copy = path + QStringLiteral(".damaged-") + QString::number(i);
+    return copy;
+}
+
+SetAsideResult keepDamagedCopy(int fd, const QString &path, unsigned mode)
+{
+    SetAsideResult result;
+    int out = -1;
+    int r = EEXIST;
+    // Another copy may take the free name between the look and the create.
+    for (int tries = 0; r == EEXIST && tries < 100; ++tries) {
+        result.copy = damagedCopyName(path);
+        r = fileio::createNew(QFile::encodeName(result.copy).constData(), mode, out);
+    }
+    if (r != 0) {
+        result.error = r;
+        return result;
+    }
+    // The umask took bits from a mode the original has.
+    if (::fchmod(out, mode_t(mode)) != 0)
+        r = errno;
+    std::vector<char> block(256 * 1024);
+    for (off_t at = 0; r == 0;) {
+        const ssize_t got = fileio::preadSome(fd, block.data(), block.size(), at);
+        if (got < 0)
+            r = int(-got);
+        if (got <= 0)
+            break;
+        r = fileio::pwriteAll(out, block.data(), size_t(got), at);
+        at += got;
+    }
+    if (r == 0)
+        r = fileio::syncFile(out);
+    const int closed = fileio::closeFile(out);
+    if (r == 0)
+        r = closed;
+    if (r == 0)
+        r = fileio::syncFolder(QFile::encodeName(QFileInfo(result.copy).absolutePath()).constData());
+    if (r != 0) {
+        fileio::removeFile(QFile::encodeName(result.copy).constData());
+        result.error = r;
+    }
+    return result;
+}
+
+SetAsideResult keepDamagedCopy(const QString &path)
+{
+    int fd = -1;
+    if (const int r = fileio::openRead(QFile::encodeName(path).constData(), fd))
+        return {damagedCopyName(path), r};
+    struct stat st;
+    const unsigned mode = ::fstat(fd, &st) == 0 ? unsigned(st.st_mode & 07777) : 0600;
+    const SetAsideResult result = keepDamagedCopy(fd, path, mode);
+    ::close(fd);
+    return result;
+}
+
+SetAsideResult moveDamagedAside(const QString &path)
+{
+    SetAsideResult result;
+    int r = EEXIST;
+    for (int tries = 0; r == EEXIST && tries < 100; ++tries) {
+        result.copy = damagedCopyName(path);
+        r = fileio::renameNoReplace(QFile::encodeName(path).constData(), QFile::encodeName(result.copy).constData());
+    }
+    if (r == 0)
+        r = fileio::syncFolder(QFile::encodeName(QFileInfo(path).absolutePath()).constData());
+    result.error = r;
+    return result;
 }
 
 int createEmptyFile(const QString &path)

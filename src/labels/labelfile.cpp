@@ -320,7 +320,7 @@ bool LabelFile::load(LabelSettings &settings, QString &error)
                 "LabelFile",
                 "The label layouts file could not be read:\r\n%1\r\n%2\r\nThe built-in layouts are used; the file is "
                 "kept as \"%3\" when the layouts are next saved.")
-                .arg(m_path, error, m_path + QStringLiteral(".damaged"));
+                .arg(m_path, error, damagedCopyName(m_path));
     return false;
 }
 
@@ -335,16 +335,13 @@ bool LabelFile::save(const LabelSettings &settings, QString &error)
                     .arg(m_path, readProblemText(m_path, there, errno));
         return false;
     }
-    if (m_damaged) {
-        QByteArray old;
-        if (readRegularFile(m_path, MaximumLabelFileBytes, old) == ReadResult::Ok) {
-            const ReplaceResult kept = replaceFileAtomically(m_path + QStringLiteral(".damaged"), old);
-            if (!kept.ok()) {
-                error = QCoreApplication::translate("LabelFile",
-                                                    "The damaged label layouts file could not be kept:\r\n%1")
-                            .arg(QString::fromLocal8Bit(std::strerror(kept.error)));
-                return false;
-            }
+    if (m_damaged && checkRegularFile(m_path, MaximumLabelFileBytes) == ReadResult::Ok) {
+        const SetAsideResult kept = keepDamagedCopy(m_path);
+        if (!kept.ok()) {
+            error = QCoreApplication::translate("LabelFile",
+                                                "The damaged label layouts file could not be kept as \"%1\":\r\n%2")
+                        .arg(kept.copy, QString::fromLocal8Bit(std::strerror(kept.error)));
+            return false;
         }
     }
     const ReplaceResult r = replaceFileAtomically(m_path, encodeLabelSettings(settings));

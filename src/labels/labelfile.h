@@ -35,7 +35,7 @@ public:
 
     // A missing file gives the built-in settings. A file that cannot be read
     // gives them too, with the reason in error, and is kept: the next save
-    // first copies it to "<name>.damaged".
+    // first copies it to "<name>.damaged" (or "-2" and on, when taken).
     bool load(LabelSettings &settings, QString &error);
     // Replaces the file whole; false with the reason when it could not.
     bool save(const LabelSettings &settings, QString &error);

@@ -26,6 +26,11 @@ QString LayoutStore::fileName() const
     return m_file->filePath();
 }
 
+void LayoutStore::removeStaleScratch() const
+{
+    m_file->removeStaleScratch();
+}
+
 QString LayoutStore::readProblem() const
 {
     return m_file->readProblem();

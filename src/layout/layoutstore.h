@@ -37,6 +37,8 @@ public:
     QString fileName() const;
     // Why the file was not read (it is then never replaced); empty when it was.
     QString readProblem() const;
+    // See Settings::removeStaleScratch.
+    void removeStaleScratch() const;
 
     std::optional<WindowPlace> windowPlace(const QString &window) const;
     void setWindowPlace(const QString &window, const WindowPlace &place);

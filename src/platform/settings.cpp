@@ -5,9 +5,11 @@
 #include "files/safefile.h"
 #include "files/streamfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -184,6 +186,34 @@ bool Settings::sync()
         m_saveFailed(m_path);
     }
     return saved;
+}
+
+void Settings::removeStaleScratch() const
+{
+    const QFileInfo info(m_path);
+    QStringList keep;
+    if (m_shadow)
+        keep << m_shadow->fileName() << m_shadow->fileName() + QStringLiteral(".lock");
+    // The hidden copies QSettings works on (with its lock and scratch file of
+    // one), and the replace's scratch files.
+    const QString copies = QStringLiteral("\\.") + QRegularExpression::escape(info.fileName())
+        + QStringLiteral("\\.[A-Za-z0-9]{6}(\\.[A-Za-z0-9]{6}|\\.lock)?");
+    ::removeStaleScratch(info.absolutePath(), copies, keep);
+    ::removeStaleScratch(info.absolutePath(), fileio::tempFilePattern());
+}
+
+QString Settings::saveFailedText() const
+{
+    const QString shown = QDir::toNativeSeparators(m_path);
+    if (!m_readProblem.isEmpty())
+        return QCoreApplication::translate("Settings",
+                                           "Your preferences could not be saved to %1.\r\n%2.\r\n"
+                                           "The file is left as it is, so changes to the preferences are not saved.")
+            .arg(shown, m_readProblem);
+    return QCoreApplication::translate("Settings",
+                                       "Your preferences could not be saved to %1.\r\n"
+                                       "The file keeps what it held; they are saved again with the next change.")
+        .arg(shown);
 }
 
 bool Settings::save()

@@ -30,6 +30,9 @@ public:
     // Called with the file's name when a save fails, once until one succeeds
     // (the program tells the user; the values stay held and go out later).
     void setSaveFailedHandler(std::function<void(const QString &file)> handler) { m_saveFailed = std::move(handler); }
+    // What the user is told then: the values go out with the next change, or,
+    // for a file that could not be read (never replaced), not at all.
+    QString saveFailedText() const;
 
     // Booleans as True/False or a number (non-zero is true); anything else gives the default.
     bool readBool(const QString &section, const QString &key, bool defaultValue) const;
@@ -49,6 +52,10 @@ public:
     // Reads the file again, dropping what is held (after a restore put a new
     // file there). False, with readProblem() saying why, when it cannot be read.
     bool reload();
+    // Removes the scratch files that saves of this file cut short by a crash
+    // left beside it (never the copy in use now); only while no other copy
+    // of the program can be saving it.
+    void removeStaleScratch() const;
 
 private:
     void openShadow(const QString &file);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platformwidgets/printtarget.h"
 
+#include "files/fileio.h"
+#include "files/filelayer.h"
+#include "files/streamfile.h"
 #include "platformwidgets/printerdevice.h"
 #include "platformwidgets/printqueue.h"
 #include "platformwidgets/prompter.h"
@@ -11,7 +14,7 @@
 #include <QPrinter>
 #include <QTemporaryFile>
 
-#include <cstdio>
+#include <cerrno>
 #include <sys/stat.h>
 
 PrintTarget::PrintTarget() = default;
@@ -64,11 +67,14 @@ bool PrintTarget::open(Prompter &prompter, QWidget *parent, bool pdf, const QStr
 bool PrintTarget::commit(Prompter &prompter, QWidget *parent, bool finished, const QString &printFailed,
                          const QString &fileFailed)
 {
-    auto fail = [&] {
-        prompter.message(parent, QString(), m_target.isEmpty() ? printFailed : fileFailed + m_target,
-                         PromptIcon::Critical, PromptButtons::Ok);
+    auto failBecause = [&](const QString &why) {
+        QString text = m_target.isEmpty() ? printFailed : fileFailed + m_target;
+        if (!why.isEmpty())
+            text += QStringLiteral("\r\n") + why;
+        prompter.message(parent, QString(), text, PromptIcon::Critical, PromptButtons::Ok);
         return false;
     };
+    auto fail = [&] { return failBecause(QString()); };
     if (!finished)
         return fail();
     if (!m_partial) {
@@ -85,22 +91,44 @@ bool PrintTarget::commit(Prompter &prompter, QWidget *parent, bool finished, con
         }
         return true;
     }
-    // The temporary file is private (0600); the PDF gets what any new file
-    // gets under the umask, or keeps the mode of the file it replaces.
-    const QByteArray to = QFile::encodeName(m_target);
-    struct stat st { };
-    mode_t mode = 0;
-    if (::stat(to.constData(), &st) == 0) {
-        mode = st.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    ::chmod(QFile::encodeName(m_partial->fileName()).constData(), mode);
-    // rename() replaces an existing file in one step.
-    if (std::rename(QFile::encodeName(m_partial->fileName()).constData(), to.constData()) != 0)
-        return fail();
-    m_partial->setAutoRemove(false);
+    // The printer wrote the scratch file on its own, and a failed write there
+    // is not always told: a PDF that does not end in its trailer is cut.
+    int in = -1;
+    if (const int r = fileio::openRead(QFile::encodeName(m_partial->fileName()).constData(), in))
+        return failBecause(fileErrorText(r));
+    const auto copied = [&]() -> QString {
+        const off_t length = fileio::fileLength(in);
+        QByteArray tail(int(qMin<off_t>(qMax<off_t>(length, 0), 64)), '\0');
+        if (length <= 0 || fileio::preadAll(in, tail.data(), size_t(tail.size()), length - tail.size()) != 0
+            || !tail.trimmed().endsWith("%%EOF"))
+            return fileErrorText(EIO);
+        // The PDF takes its place through the file layer, all or nothing: an
+        // older file of the name stays whole until the new one is synced. It
+        // keeps that file's mode, or gets what any new file gets under the umask.
+        StreamFile out;
+        if (!out.openReplacing(m_target))
+            return fileErrorText(out.lastErrno());
+        struct stat st { };
+        if (::stat(QFile::encodeName(m_target).constData(), &st) != 0) {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            out.setMode(int(0666 & ~mask));
+        }
+        QByteArray block(256 * 1024, Qt::Uninitialized);
+        for (off_t at = 0; at < length;) {
+            const ssize_t got = fileio::preadSome(in, block.data(), size_t(block.size()), at);
+            if (got <= 0)
+                return fileErrorText(got < 0 ? int(-got) : EIO);
+            if (out.write(block.constData(), got) != got)
+                return fileErrorText(out.lastErrno());
+            at += got;
+        }
+        if (!out.commit())
+            return fileErrorText(out.lastErrno());
+        return QString();
+    }();
+    fileio::closeFile(in);
+    if (!copied.isEmpty())
+        return failBecause(copied);
     return true;
 }

@@ -3,8 +3,10 @@
 // Where a document goes: the current printer, or a PDF file the user names
 // (always where no printer is installed). A PDF is written beside its target
 // and put in its place only when the document is whole, so a failed or
-// cancelled job leaves an existing file alone. A printer queue is asked
-// before (does it take jobs?) and after (did it take this one?).
+// cancelled job leaves an existing file alone; it goes into place through
+// the file layer, synced, so a full disk is told and the old file kept. A
+// printer queue is asked before (does it take jobs?) and after (did it take
+// this one?).
 #include <QString>
 
 #include <memory>

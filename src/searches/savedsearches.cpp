@@ -342,7 +342,7 @@ void SavedSearchList::load()
                         "SavedSearches",
                         "The saved searches file %1 is larger than a saved searches file can be; it was not read. "
                         "It is left as it is until the saved searches are changed, and then kept as %2.")
-                        .arg(shown, QDir::toNativeSeparators(m_filePath + QStringLiteral(".damaged")));
+                        .arg(shown, QDir::toNativeSeparators(damagedCopyName(m_filePath)));
         return;
     case ReadResult::Failed:
         m_problem
@@ -359,7 +359,7 @@ void SavedSearchList::load()
                         "SavedSearches",
                         "The file %1 is not a saved searches file; no search was read from it. "
                         "It is left as it is until the saved searches are changed, and then kept as %2.")
-                        .arg(shown, QDir::toNativeSeparators(m_filePath + QStringLiteral(".damaged")));
+                        .arg(shown, QDir::toNativeSeparators(damagedCopyName(m_filePath)));
     } else if (read.badEntries > 0) {
         m_setAside = true;
         m_problem = QCoreApplication::translate("SavedSearches",
@@ -367,7 +367,7 @@ void SavedSearchList::load()
                                                 "could not be read. The other searches are kept; the file is left "
                                                 "as it is until the saved searches are changed, and then kept as %4.")
                         .arg(shown, QString::number(read.firstBadLine), QString::number(read.badEntries),
-                             QDir::toNativeSeparators(m_filePath + QStringLiteral(".damaged")));
+                             QDir::toNativeSeparators(damagedCopyName(m_filePath)));
     }
 }
 
@@ -394,9 +394,15 @@ bool SavedSearchList::write(const QVector<SavedSearch> &searches, QString &error
     }
     FileLayer files;
     if (m_setAside && files.exists(m_filePath)) {
-        // What could not be read is kept; a newer damaged copy takes the name.
-        if (!files.rename(m_filePath, m_filePath + QStringLiteral(".damaged"), error))
+        // What could not be read is kept beside it, under a name of its own.
+        const SetAsideResult kept = moveDamagedAside(m_filePath);
+        if (!kept.ok()) {
+            error
+                = QCoreApplication::translate("SavedSearches", "The saved searches file %1 could not be kept as %2: %3")
+                      .arg(QDir::toNativeSeparators(m_filePath), QDir::toNativeSeparators(kept.copy),
+                           fileErrorText(kept.error));
             return false;
+        }
     }
     m_setAside = false;
     const ReplaceResult r = replaceFileAtomically(m_filePath, encodeSavedSearches(searches));

@@ -74,7 +74,7 @@ bool sameSearchName(const QString &a, const QString &b);
 // The searches of one file. Every change is written at once, atomically; a
 // change that cannot be written is not made. A file that was not read whole is
 // left as it is until the first change, which first sets it aside beside
-// itself ("SavedSearches.txt.damaged"), so nothing in it is lost.
+// itself ("SavedSearches.txt.damaged", or "-2" and on), so nothing in it is lost.
 class SavedSearchList {
 public:
     explicit SavedSearchList(const QString &filePath);

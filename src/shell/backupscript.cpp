@@ -16,10 +16,6 @@
 #include <QFileInfo>
 
 namespace {
-struct Texts {
-    Q_DECLARE_TR_FUNCTIONS(ScriptCommands)
-};
-
 QString programVersion()
 {
     return VersionInfo::productName + QLatin1Char(' ') + QString::number(VersionInfo::MajorVersion) + QLatin1Char('.')
@@ -41,11 +37,13 @@ int runBackupScript(const QString &file, RecordStore &store, const AppFolder &fo
     const int32_t tapes = store.recordCount(NonDeleted);
     if (!backup.write(catalogueFiles(folder, settings), programVersion(), tapes, store.recordCount(Total),
                       path)) {
-        sayLine(err, Texts::tr("vondle: the backup failed: %1").arg(backup.errorString()));
+        sayLine(err, ScriptTexts::tr("vondle: the backup failed: %1").arg(backup.errorString()));
         return ScriptRefusedExitCode;
     }
     sayLine(out,
-            Texts::tr("%1 tapes backed up to %2; the archive was read back and checked.").arg(tapes).arg(native(path)));
+            ScriptTexts::tr("%1 tapes backed up to %2; the archive was read back and checked.")
+                .arg(tapes)
+                .arg(native(path)));
     return 0;
 }
 
@@ -53,7 +51,7 @@ int runRestoreScript(const QString &file, const AppFolder &folder, Settings &set
                      FILE *err)
 {
     const QString path = QFileInfo(file).absoluteFilePath();
-    const QString unchanged = Texts::tr("vondle: the catalogue was not changed.");
+    const QString unchanged = ScriptTexts::tr("vondle: the catalogue was not changed.");
     RecordStore store;
     DbResult r = store.initialize(TapeRecordLength, folder.dataDir(), QStringLiteral("ReelData"));
     if (r.ok())
@@ -70,7 +68,7 @@ int runRestoreScript(const QString &file, const AppFolder &folder, Settings &set
     CatalogueBackup backup(files);
     BackupManifest manifest;
     if (!backup.stage(path, targets, manifest)) {
-        sayLine(err, Texts::tr("vondle: the backup cannot be restored: %1").arg(backup.errorString()));
+        sayLine(err, ScriptTexts::tr("vondle: the backup cannot be restored: %1").arg(backup.errorString()));
         sayLine(err, unchanged);
         return ScriptRefusedExitCode;
     }
@@ -81,20 +79,20 @@ int runRestoreScript(const QString &file, const AppFolder &folder, Settings &set
                               backupsFolder(folder), QStringLiteral("before-restore"), QDateTime::currentDateTime(),
                               saved)) {
         backup.discardStaged(targets);
-        sayLine(err, Texts::tr("vondle: the current catalogue cannot be saved first: %1").arg(saved));
+        sayLine(err, ScriptTexts::tr("vondle: the current catalogue cannot be saved first: %1").arg(saved));
         sayLine(err, unchanged);
         return ScriptRefusedExitCode;
     }
     store.close();
     if (!backup.install(targets, manifest)) {
-        sayLine(err, Texts::tr("vondle: the backup cannot be restored: %1").arg(backup.errorString()));
+        sayLine(err, ScriptTexts::tr("vondle: the backup cannot be restored: %1").arg(backup.errorString()));
         sayLine(err, unchanged);
         return ScriptRefusedExitCode;
     }
     // The restored file is read afresh: what is held must not be saved over it.
     if (!settings.reload()) {
         sayLine(err,
-                Texts::tr("vondle: the catalogue was restored, but the restored preferences cannot be read: %1")
+                ScriptTexts::tr("vondle: the catalogue was restored, but the restored preferences cannot be read: %1")
                     .arg(settings.readProblem()));
         return ScriptRefusedExitCode;
     }
@@ -112,11 +110,11 @@ int runRestoreScript(const QString &file, const AppFolder &folder, Settings &set
     check.close();
     if (!backup.tidyUpProblem().isEmpty())
         sayLine(err,
-                Texts::tr("vondle: tidying up after the restore did not finish: %1; the files it set aside are "
-                          "removed at the next start.")
+                ScriptTexts::tr("vondle: tidying up after the restore did not finish: %1; the files it set aside are "
+                                "removed at the next start.")
                     .arg(backup.tidyUpProblem()));
     sayLine(out,
-            Texts::tr("The catalogue was restored from %1 (%2 tapes); the one before it is saved as %3.")
+            ScriptTexts::tr("The catalogue was restored from %1 (%2 tapes); the one before it is saved as %3.")
                 .arg(native(path))
                 .arg(manifest.tapes)
                 .arg(native(saved)));

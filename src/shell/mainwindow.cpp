@@ -8,6 +8,7 @@
 #include "entry/searchengine.h"
 #include "export/htmlstylepresets.h"
 #include "files/filelayer.h"
+#include "files/safefile.h"
 #include "layout/folderprompter.h"
 #include "layout/layoutstore.h"
 #include "layout/windowkeeper.h"
@@ -321,6 +322,15 @@ bool MainWindow::startUp()
         disableAfterFailedStartUp();
         return true;
     }
+
+    // The guard is ours and a restore or a purge cut short is settled: no
+    // save is under way in the program's folders, and what killed saves left
+    // there is removed.
+    for (const QString &folder : {m_folder.dir(), m_folder.dataDir(), backupsFolder(m_folder)})
+        removeStaleScratch(folder, fileio::tempFilePattern());
+    m_settings.removeStaleScratch();
+    if (m_layout)
+        m_layout->removeStaleScratch();
 
     // The pictures' list settles a purge the program stopped in before it is used.
     QString picturesProblem;

@@ -28,11 +28,6 @@
 
 namespace {
 
-// A class for lupdate to find the context of the texts below.
-struct Texts {
-    Q_DECLARE_TR_FUNCTIONS(ScriptCommands)
-};
-
 // Boxes become lines on standard error; a question is answered No or Cancel.
 class ConsolePrompter : public Prompter {
 public:
@@ -103,14 +98,15 @@ int runImport(const ScriptCommand &c, RecordStore &store, const Options &options
     const ImportPlan &plan = session.plan();
     for (qsizetype i = 0; i < plan.problems.size() && i < 20; ++i) {
         const ImportProblem &p = plan.problems[i];
-        sayLine(
-            err,
-            p.column > 0
-                ? Texts::tr("vondle: line %1, column %2 (\"%3\"): %4").arg(p.line).arg(p.column).arg(p.value, p.reason)
-                : Texts::tr("vondle: line %1: %2").arg(p.line).arg(p.reason));
+        sayLine(err,
+                p.column > 0 ? ScriptTexts::tr("vondle: line %1, column %2 (\"%3\"): %4")
+                                   .arg(p.line)
+                                   .arg(p.column)
+                                   .arg(p.value, p.reason)
+                             : ScriptTexts::tr("vondle: line %1: %2").arg(p.line).arg(p.reason));
     }
     if (plan.problemCount > 20)
-        sayLine(err, Texts::tr("vondle: ... and %1 more problems.").arg(plan.problemCount - 20));
+        sayLine(err, ScriptTexts::tr("vondle: ... and %1 more problems.").arg(plan.problemCount - 20));
     ImportPlan::Choices choices;
     choices.duplicates = DuplicateChoice(c.duplicates);
     choices.problemLines = !c.skipProblemLines;
@@ -130,11 +126,11 @@ int runImport(const ScriptCommand &c, RecordStore &store, const Options &options
             session.rememberMapping();
             settings.sync();
             sayLine(err,
-                    Texts::tr("vondle: the import is kept and is finished when the catalogue is next opened; "
+                    ScriptTexts::tr("vondle: the import is kept and is finished when the catalogue is next opened; "
                               "do not import the file again."));
             return ScriptKeptExitCode;
         }
-        sayLine(err, Texts::tr("vondle: nothing was imported."));
+        sayLine(err, ScriptTexts::tr("vondle: nothing was imported."));
         return ScriptRefusedExitCode;
     }
     session.rememberMapping();
@@ -142,7 +138,7 @@ int runImport(const ScriptCommand &c, RecordStore &store, const Options &options
     const int added = int(commit.undo().added.size()), updated = int(commit.undo().replaced.size());
     const int skipped = int(plan.lines.size()) - commit.total();
     sayLine(out,
-            Texts::tr("%1 tapes added, %2 updated, %3 lines skipped, %4 lines with problems.")
+            ScriptTexts::tr("%1 tapes added, %2 updated, %3 lines skipped, %4 lines with problems.")
                 .arg(added)
                 .arg(updated)
                 .arg(skipped)
@@ -162,7 +158,7 @@ int runExport(const ScriptCommand &c, RecordStore &store, const Options &options
     else if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
         type = ExportFileType::Html;
     if (!type) {
-        sayLine(err, Texts::tr("vondle: the export's file name must end in .csv, .txt or .html."));
+        sayLine(err, ScriptTexts::tr("vondle: the export's file name must end in .csv, .txt or .html."));
         return ScriptRefusedExitCode;
     }
     // The live tapes, in Index# order as Load All lists them.
@@ -190,7 +186,7 @@ int runExport(const ScriptCommand &c, RecordStore &store, const Options &options
     rows.endBulk();
     rows.setSorting(0, Qt::AscendingOrder, true);
     if (rows.count() == 0) {
-        sayLine(err, Texts::tr("vondle: the catalogue holds no tapes to export."));
+        sayLine(err, ScriptTexts::tr("vondle: the catalogue holds no tapes to export."));
         return ScriptRefusedExitCode;
     }
     HtmlStylePresets presets(folder.presetsPath());
@@ -205,7 +201,7 @@ int runExport(const ScriptCommand &c, RecordStore &store, const Options &options
     writer.writeReportFile(c.file, *type, rows);
     if (prompter.failures > 0)
         return ScriptRefusedExitCode;
-    sayLine(out, Texts::tr("%1 tapes exported to %2.").arg(rows.count()).arg(QDir::toNativeSeparators(c.file)));
+    sayLine(out, ScriptTexts::tr("%1 tapes exported to %2.").arg(rows.count()).arg(QDir::toNativeSeparators(c.file)));
     return 0;
 }
 
@@ -218,12 +214,12 @@ int runScriptCommand(const ScriptCommand &command, const AppFolder &folder, Sett
         switch (guard->claim(false)) {
         case SingleInstance::Claim::Ours: break;
         case SingleInstance::Claim::Elsewhere:
-            sayLine(err, Texts::tr("vondle: the catalogue is open in a window of Vondle; close it first."));
+            sayLine(err, ScriptTexts::tr("vondle: the catalogue is open in a window of Vondle; close it first."));
             return ScriptRefusedExitCode;
         case SingleInstance::Claim::Unsafe:
-            sayLine(
-                err,
-                Texts::tr("vondle: cannot make sure that no window has the catalogue open: %1").arg(guard->problem()));
+            sayLine(err,
+                    ScriptTexts::tr("vondle: cannot make sure that no window has the catalogue open: %1")
+                        .arg(guard->problem()));
             return ScriptRefusedExitCode;
         }
     }
@@ -236,15 +232,16 @@ int runScriptCommand(const ScriptCommand &command, const AppFolder &folder, Sett
     switch (recoverRestore(fileLayer, folder.dataDir(), recoveryError)) {
     case RestoreRecovery::None: break;
     case RestoreRecovery::Finished:
-        sayLine(err, Texts::tr("vondle: a restore of the catalogue was interrupted; it has now been finished."));
+        sayLine(err, ScriptTexts::tr("vondle: a restore of the catalogue was interrupted; it has now been finished."));
         break;
     case RestoreRecovery::Undone:
         sayLine(err,
-                Texts::tr("vondle: a restore of the catalogue was interrupted; the catalogue is as it was before it."));
+                ScriptTexts::tr(
+                    "vondle: a restore of the catalogue was interrupted; the catalogue is as it was before it."));
         break;
     case RestoreRecovery::Failed:
         sayLine(err,
-                Texts::tr("vondle: a restore of the catalogue was interrupted and cannot be finished: %1")
+                ScriptTexts::tr("vondle: a restore of the catalogue was interrupted and cannot be finished: %1")
                     .arg(recoveryError));
         return ScriptRefusedExitCode;
     }

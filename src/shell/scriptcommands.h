@@ -7,6 +7,7 @@
 // written and checked) as asked.
 #include "shell/commandline.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdio>
@@ -19,6 +20,11 @@ class SingleInstance;
 constexpr int ScriptRefusedExitCode = 1;
 // An import that failed past its commit: the next open of the catalogue finishes it.
 constexpr int ScriptKeptExitCode = 4;
+
+// The one translation context of the script commands' texts.
+struct ScriptTexts {
+    Q_DECLARE_TR_FUNCTIONS(ScriptCommands)
+};
 
 // One line for the script's reader, in the locale's encoding.
 void sayLine(FILE *to, const QString &text);

@@ -1,9 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/storedamage.h"
 
+#include "files/safefile.h"
 #include "platformwidgets/prompter.h"
 
 #include <QCoreApplication>
+#include <QDir>
+
+#include <utility>
+
+// The names the repair's copies take; an earlier damaged copy keeps its own.
+static QString copiesLine(const RecordStore &store)
+{
+    const StoreDamage &d = store.damage();
+    QStringList copies;
+    bool plain = true;
+    for (const auto &[path, missing] :
+         {std::pair{store.infoPath(), d.infoMissing}, std::pair{store.indexPath(), d.indexMissing},
+          std::pair{store.dataPath(), d.dataMissing}}) {
+        if (missing)
+            continue;
+        const QString copy = damagedCopyName(path);
+        plain = plain && copy == path + QStringLiteral(".damaged");
+        copies << QDir::toNativeSeparators(copy);
+    }
+    if (plain)
+        return QCoreApplication::translate(
+            "StoreDamage",
+            "Before the repair each file is copied, as found, beside it (its name ending in \".damaged\").");
+    return QCoreApplication::translate("StoreDamage", "Before the repair each file is copied, as found, to: %1")
+        .arg(copies.join(QStringLiteral(", ")));
+}
 
 QString storeDamageText(const RecordStore &store)
 {
@@ -58,10 +85,7 @@ QString storeDamageText(const RecordStore &store)
                                              "Tapes counted but in neither file, which cannot be recovered: %1")
                      .arg(d.missing());
     lines << QCoreApplication::translate("StoreDamage", "Tapes in the repaired catalogue: %1").arg(d.dataRecords)
-          << QString()
-          << QCoreApplication::translate(
-                 "StoreDamage",
-                 "Before the repair each file is copied, as found, beside it (its name ending in \".damaged\").")
+          << QString() << copiesLine(store)
           << QCoreApplication::translate("StoreDamage",
                                          "Choose OK to repair now, or Cancel to leave the files as they are.");
     return lines.join(QStringLiteral("\r\n"));

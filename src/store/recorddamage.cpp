@@ -223,36 +223,13 @@ DbResult RecordStore::keepDamagedCopies(const char *op)
     } files[] = {{m_infoFd, &m_infoPath, !m_damage.infoMissing},
                  {m_indexFd, &m_indexPath, !m_damage.indexMissing},
                  {m_dataFd, &m_dataPath, !m_damage.dataMissing}};
-    std::vector<char> block(ReadAheadBytes);
     for (const auto &f : files) {
         if (!f.existed)
             continue;
-        QString copy = *f.path + QStringLiteral(".damaged");
-        for (int i = 2; fileio::exists(nativePath(copy).constData()); ++i)
-            copy = *f.path + QStringLiteral(".damaged-") + QString::number(i);
-        int out = -1;
-        int r = fileio::openRw(nativePath(copy).constData(), true, out, newFileMode());
-        if (r != 0)
-            return fileError(op, r, QString(), copy);
-        for (off_t at = 0; r == 0;) {
-            const ssize_t got = fileio::preadSome(f.fd, block.data(), block.size(), at);
-            if (got < 0)
-                r = int(-got);
-            if (got <= 0)
-                break;
-            r = fileio::pwriteAll(out, block.data(), size_t(got), at);
-            at += got;
-        }
-        if (r == 0)
-            r = fileio::syncFile(out);
-        fileio::closeFile(out);
-        if (r == 0)
-            r = fileio::syncFolder(nativePath(m_storeFolder).constData());
-        if (r != 0) {
-            fileio::removeFile(nativePath(copy).constData());
-            return fileError(op, r, QString(), copy);
-        }
-        m_damage.copies << copy;
+        const SetAsideResult kept = keepDamagedCopy(f.fd, *f.path, newFileMode());
+        if (!kept.ok())
+            return fileError(op, kept.error, QString(), kept.copy);
+        m_damage.copies << kept.copy;
     }
     return {};
 }

@@ -188,6 +188,8 @@ int RecordStore::writeJournal(int32_t n, int16_t kind, int16_t oldDeleted, int16
         const QByteArray path = nativePath(editJournalPath());
         const bool made = !fileio::exists(path.constData());
         int r = fileio::openRw(path.constData(), true, m_journalFd, newFileMode());
+        if (r == 0 && !made)
+            r = tightenMode(m_journalFd);
         if (r == 0 && made)
             r = fileio::syncFolder(nativePath(m_storeFolder).constData());
         if (r != 0)
@@ -244,6 +246,8 @@ DbResult RecordStore::resolveJournal(const char *op)
     if (regular == 0)
         return fileError(op, DbErrNotRegular, QString(), editJournalPath());
     int r = fileio::openRw(path.constData(), false, m_journalFd);
+    if (r == 0)
+        r = tightenMode(m_journalFd);
     if (r != 0)
         return fileError(op, r, QString(), editJournalPath());
     Entry e;

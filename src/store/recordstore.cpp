@@ -819,6 +819,16 @@ unsigned RecordStore::newFileMode() const
     return any ? mode : 0644;
 }
 
+int RecordStore::tightenMode(int fd) const
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return errno;
+    const mode_t mode = st.st_mode & 07777;
+    const mode_t tight = mode & mode_t(newFileMode());
+    return tight == mode || ::fchmod(fd, tight) == 0 ? 0 : errno;
+}
+
 int32_t RecordStore::fileSize() const
 {
     if (!m_initialized)

@@ -232,6 +232,9 @@ private:
     // Permissions for a file the store makes: never more open than the
     // store's own files.
     unsigned newFileMode() const;
+    // A file of ours made by an older version, more open than that, is
+    // brought down to it. 0 or the errno code.
+    int tightenMode(int fd) const;
     int writeJournal(int32_t n, int16_t kind, int16_t oldDeleted, int16_t oldModified, const char *oldImage,
                      const char *newImage);
     DbResult resolveJournal(const char *op);

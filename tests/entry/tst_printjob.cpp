@@ -3,6 +3,7 @@
 // real document written as PDF.
 #include "entry/jobprogressdialog.h"
 #include "entry/printjob.h"
+#include "filesteps.h"
 #include "support/fakeprinterdevice.h"
 #include "support/scriptedprompter.h"
 #include "viewing/tapeviewer.h"
@@ -17,6 +18,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -64,6 +67,8 @@ private slots:
     void noPrinterCancelledSaveWritesNothing();
     void noPrinterPdf_getsTheUsualPermissions_data();
     void noPrinterPdf_getsTheUsualPermissions();
+    void noPrinterPdf_failedStep_isToldAndKeepsTheOlderFile_data();
+    void noPrinterPdf_failedStep_isToldAndKeepsTheOlderFile();
 };
 
 void TestPrintJob::progressAndPages()
@@ -290,6 +295,61 @@ void TestPrintJob::noPrinterPdf_getsTheUsualPermissions()
     QCOMPARE(::stat(name.constData(), &st), 0);
     QVERIFY(st.st_size > 0);
     QCOMPARE(int(st.st_mode & 07777), mode);
+}
+
+// The PDF goes into place through the file layer: a full disk or a failing
+// disk at any step is told with its reason, and an older PDF of the name is
+// left whole (only a folder sync failing after the rename leaves the new one).
+void TestPrintJob::noPrinterPdf_failedStep_isToldAndKeepsTheOlderFile_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("replaced");
+    for (int code : {ENOSPC, EIO}) {
+        const char *name = code == ENOSPC ? "ENOSPC" : "EIO";
+        QTest::addRow("create, %s", name) << "create tmp" << code << false;
+        QTest::addRow("write, %s", name) << "write tmp" << code << false;
+        QTest::addRow("sync, %s", name) << "sync tmp" << code << false;
+        QTest::addRow("rename, %s", name) << "rename tmp out.pdf" << code << false;
+        QTest::addRow("folder sync, %s", name) << "syncdir" << code << true;
+    }
+}
+
+void TestPrintJob::noPrinterPdf_failedStep_isToldAndKeepsTheOlderFile()
+{
+    if (printerInstalled())
+        QSKIP("a printer is installed");
+    QFETCH(QString, step);
+    QFETCH(int, code);
+    QFETCH(bool, replaced);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.pdf"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older PDF");
+    }
+    ScriptedPrompter prompter;
+    prompter.answerFile(path);
+    ViewerPrintRequest r;
+    r.printText = description;
+    {
+        FileSteps steps;
+        steps.fail(step, code);
+        printDescription(prompter, nullptr, r);
+    }
+    QCOMPARE(prompter.count(ShownPrompt::Message), 1);
+    QCOMPARE(prompter.last().text,
+             QStringLiteral("The description could not be written to the PDF file.\r\n") + path + QStringLiteral("\r\n")
+                 + QString::fromLocal8Bit(std::strerror(code)));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray left = file.readAll();
+    if (replaced)
+        QVERIFY(left.startsWith("%PDF-"));
+    else
+        QCOMPARE(left, QByteArray("an older PDF"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.pdf"});
 }
 
 QTEST_MAIN(TestPrintJob)

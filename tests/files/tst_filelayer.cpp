@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -197,6 +198,89 @@ private slots:
         QVERIFY(r.ok());
         QCOMPARE(int(modeOf(path)), after);
         QCOMPARE(readAll(path), QByteArray("new"));
+    }
+
+    // A damaged file is set aside under the first free name: an earlier
+    // damaged copy (or a link there) is never replaced, and the copy keeps
+    // the original's bytes and mode.
+    void setAside_takesAFreeName_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<QStringList>("taken");
+        QTest::addColumn<bool>("linkTaken");
+        QTest::addColumn<QString>("expected");
+        for (bool move : {false, true}) {
+            const char *how = move ? "moved" : "copied";
+            QTest::addRow("%s, nothing there", how) << move << QStringList() << false << "f.dat.damaged";
+            QTest::addRow("%s, .damaged there", how)
+                << move << QStringList{"f.dat.damaged"} << false << "f.dat.damaged-2";
+            QTest::addRow("%s, .damaged and -2 there", how)
+                << move << QStringList{"f.dat.damaged", "f.dat.damaged-2"} << false << "f.dat.damaged-3";
+            QTest::addRow("%s, a dangling link at .damaged", how) << move << QStringList() << true << "f.dat.damaged-2";
+        }
+    }
+    void setAside_takesAFreeName()
+    {
+        QFETCH(bool, move);
+        QFETCH(QStringList, taken);
+        QFETCH(bool, linkTaken);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("f.dat"));
+        writeFile(path, "damaged bytes");
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
+        for (const QString &name : taken)
+            writeFile(dir.filePath(name), "earlier copy");
+        const QString link = dir.filePath(QStringLiteral("f.dat.damaged"));
+        if (linkTaken)
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere")), link));
+        const mode_t mask = ::umask(077);
+        const SetAsideResult r = move ? moveDamagedAside(path) : keepDamagedCopy(path);
+        ::umask(mask);
+        QCOMPARE(r.error, 0);
+        QCOMPARE(r.copy, dir.filePath(expected));
+        QCOMPARE(readAll(r.copy), QByteArray("damaged bytes"));
+        QCOMPARE(int(modeOf(r.copy)), 0640);
+        QCOMPARE(QFileInfo::exists(path), !move);
+        for (const QString &name : taken)
+            QCOMPARE(readAll(dir.filePath(name)), QByteArray("earlier copy"));
+        if (linkTaken) {
+            QCOMPARE(typeOf(link), mode_t(S_IFLNK));
+            QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("nowhere"))));
+        }
+    }
+
+    // A failure is told with its code; the original stays as it was and no
+    // partial copy is left.
+    void setAside_failedStep_keepsTheOriginal_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("code");
+        for (int code : {ENOSPC, EIO}) {
+            const char *name = code == ENOSPC ? "ENOSPC" : "EIO";
+            QTest::addRow("copy: create, %s", name) << false << "create f.dat.damaged" << code;
+            QTest::addRow("copy: write, %s", name) << false << "write f.dat.damaged" << code;
+            QTest::addRow("copy: sync, %s", name) << false << "sync f.dat.damaged" << code;
+            QTest::addRow("copy: folder sync, %s", name) << false << "syncdir" << code;
+            QTest::addRow("move: rename, %s", name) << true << "rename f.dat f.dat.damaged" << code;
+        }
+    }
+    void setAside_failedStep_keepsTheOriginal()
+    {
+        QFETCH(bool, move);
+        QFETCH(QString, step);
+        QFETCH(int, code);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("f.dat"));
+        writeFile(path, "damaged bytes");
+        FileSteps steps;
+        steps.fail(step, code);
+        const SetAsideResult r = move ? moveDamagedAside(path) : keepDamagedCopy(path);
+        QCOMPARE(r.error, code);
+        QCOMPARE(r.copy, dir.filePath(QStringLiteral("f.dat.damaged")));
+        QCOMPARE(readAll(path), QByteArray("damaged bytes"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("f.dat")});
     }
 
     // A path that is, or leads to, something other than a regular file:

@@ -103,6 +103,9 @@ private slots:
         }
         QVERIFY(!saved);
         QCOMPARE(told, QStringList{ini});
+        QCOMPARE(s.saveFailedText(),
+                 QStringLiteral("Your preferences could not be saved to ") + ini
+                     + QStringLiteral(".\r\nThe file keeps what it held; they are saved again with the next change."));
         QCOMPARE(readFile(ini), before);
         QCOMPARE(s.read(QStringLiteral("Settings"), QStringLiteral("New"), {}), QStringLiteral("value"));
         QVERIFY(s.sync());
@@ -203,13 +206,18 @@ private slots:
             Settings s(ini);
             QCOMPARE(s.read(QStringLiteral("Settings"), QStringLiteral("Old"), QStringLiteral("default")),
                      QStringLiteral("default"));
-            QCOMPARE(s.readProblem(),
-                     kind == QLatin1String("large")
-                         ? ini + QStringLiteral(" is larger than a file of its kind can be")
-                         : ini + QStringLiteral(" cannot be read: ") + QString::fromLocal8Bit(strerror(EIO)));
+            const QString problem = kind == QLatin1String("large")
+                ? ini + QStringLiteral(" is larger than a file of its kind can be")
+                : ini + QStringLiteral(" cannot be read: ") + QString::fromLocal8Bit(strerror(EIO));
+            QCOMPARE(s.readProblem(), problem);
             s.setSaveFailedHandler([&told](const QString &file) { told << file; });
             s.write(QStringLiteral("Settings"), QStringLiteral("New"), QStringLiteral("value"));
             QVERIFY(!s.sync());
+            // Never "saved again with the next change": no change is saved over it.
+            QCOMPARE(
+                s.saveFailedText(),
+                QStringLiteral("Your preferences could not be saved to ") + ini + QStringLiteral(".\r\n") + problem
+                    + QStringLiteral(".\r\nThe file is left as it is, so changes to the preferences are not saved."));
         }
         QCOMPARE(told, QStringList{ini});
         QCOMPARE(readFile(ini), before);

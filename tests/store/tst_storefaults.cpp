@@ -520,6 +520,43 @@ private slots:
                          & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
                      QFileDevice::Permissions());
     }
+
+    // A journal an older version left more open than the catalogue's files
+    // is brought down to their mode when the store opens; one already
+    // tighter is never opened up.
+    void oldJournalIsTightenedToTheCatalogue_data()
+    {
+        QTest::addColumn<int>("catalogueMode");
+        QTest::addColumn<int>("journalMode");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("private catalogue, open journal") << 0600 << 0644 << 0600;
+        QTest::newRow("group catalogue, world journal") << 0640 << 0666 << 0640;
+        QTest::newRow("open catalogue, private journal") << 0644 << 0600 << 0600;
+    }
+    void oldJournalIsTightenedToTheCatalogue()
+    {
+        QFETCH(int, catalogueMode);
+        QFETCH(int, journalMode);
+        QFETCH(int, expected);
+        QTemporaryDir dir;
+        writeStore(dir.path(), bytesOf(Start));
+        const QString journal = storePath(dir.path(), ".JNL");
+        {
+            QFile f(journal);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        for (const char *ext : {".INF", ".IDX", ".DAT"})
+            QCOMPARE(::chmod(QFile::encodeName(storePath(dir.path(), ext)).constData(), mode_t(catalogueMode)), 0);
+        QCOMPARE(::chmod(QFile::encodeName(journal).constData(), mode_t(journalMode)), 0);
+        RecordStore s;
+        QVERIFY(s.initialize(RecordLen, dir.path(), QStringLiteral("ReelData")).ok());
+        const DbResult r = s.open();
+        QVERIFY2(r.ok(), qPrintable(r.message));
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(journal).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), expected);
+        QVERIFY(s.close().ok());
+    }
 };
 
 QTEST_MAIN(TestStoreFaults)
