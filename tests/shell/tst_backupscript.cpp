@@ -165,6 +165,35 @@ private slots:
                  1);
     }
 
+    // The catalogue cannot be opened for a purge marker it cannot read: the
+    // restore sets the marker aside with that catalogue, and the restored
+    // one opens as it was backed up.
+    void restore_overTheOldCataloguesPendingChange()
+    {
+        Program program;
+        QVERIFY(program.ok());
+        QCOMPARE(buildTestStore(program.dir(), {testTape("A"), testTape("B"), testTape("C")}, {3}), QString());
+        const QByteArray backedUp = storeBytes(program.dir());
+        const QString archive = program.path(QStringLiteral("saved.tar.gz"));
+        QCOMPARE(program.run({QStringLiteral("--backup"), archive}).exitCode, 0);
+        QVERIFY(QDir(program.path(QStringLiteral("data"))).removeRecursively());
+        QCOMPARE(buildTestStore(program.dir(), {testTape("X")}), QString());
+        QFile marker(program.path(QStringLiteral("data/ReelData.PURGE")));
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.write("phase=half\n");
+        marker.close();
+        QCOMPARE(liveTapes(program.dir()), -1);
+
+        const Result r = program.run({QStringLiteral("--restore"), archive});
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(storeBytes(program.dir()), backedUp);
+        QCOMPARE(QDir(program.path(QStringLiteral("data"))).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("ReelData.DAT"), QStringLiteral("ReelData.IDX"),
+                              QStringLiteral("ReelData.INF")}));
+        QCOMPARE(liveTapes(program.dir()), 2);
+    }
+
     // A backup that does not check out changes nothing, and says why.
     void restore_refusesDamagedBackup_data()
     {
