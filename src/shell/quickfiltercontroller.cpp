@@ -148,6 +148,16 @@ QuickFilterController::QuickFilterController(Workspace &space, QWidget *parent)
     connect(&m_run, &FilterRun::resultReady, this, &QuickFilterController::apply);
     const TapeListModel *rows = list->tapeModel();
     m_run.setRowSource([rows](size_t from, size_t count, FoldedTexts &texts) {
+        // Records are numbered past the listed count (deleted tapes hold numbers too):
+        // the table sized once to the highest is not copied over at the first keystroke.
+        if (from == 0 && count == 0) {
+            int32_t highest = 0;
+            rows->forEachRow(0, size_t(rows->allCount()),
+                             [&highest](const ListedTape &t, QByteArrayView, QByteArrayView) {
+                                 highest = std::max(highest, t.recordNumber);
+                             });
+            texts.reserve(highest);
+        }
         rows->forEachRow(from, count, [&texts, rows](const ListedTape &t, QByteArrayView, QByteArrayView) {
             texts.add(t.recordNumber, t, rows->texts());
         });
