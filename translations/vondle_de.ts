@@ -484,6 +484,10 @@ Fehler Nr. </translation>
         <source>The change is kept: it is finished when the catalogue is next opened.</source>
         <translation>Die Änderung bleibt erhalten: Sie wird abgeschlossen, wenn der Katalog das nächste Mal geöffnet wird.</translation>
     </message>
+    <message>
+        <source>The change was not made: it is taken back when the catalogue is next opened.</source>
+        <translation>Die Änderung wurde nicht vorgenommen: Sie wird zurückgenommen, wenn der Katalog das nächste Mal geöffnet wird.</translation>
+    </message>
 </context>
 <context>
     <name>DeletedTapesWindow</name>
@@ -2175,6 +2179,10 @@ Schließen Sie dieses Fenster und bereinigen Sie dann erneut.</translation>
     <message>
         <source>Tidying up after the restore did not finish: %1. The restored catalogue is safe on the disk; the files the restore set aside are removed when Vondle next starts.</source>
         <translation>Das Aufräumen nach der Wiederherstellung wurde nicht abgeschlossen: %1. Der wiederhergestellte Katalog ist sicher auf dem Datenträger; die Dateien, die die Wiederherstellung beiseitegelegt hat, werden beim nächsten Start von Vondle entfernt.</translation>
+    </message>
+    <message>
+        <source>The catalogue was closed, so that nothing is written before the stopped change is taken back. Close Vondle and start it again.</source>
+        <translation>Der Katalog wurde geschlossen, damit nichts geschrieben wird, bevor die abgebrochene Änderung zurückgenommen ist. Beenden Sie Vondle und starten Sie es erneut.</translation>
     </message>
 </context>
 <context>

@@ -484,6 +484,10 @@ Error n.º </translation>
         <source>The change is kept: it is finished when the catalogue is next opened.</source>
         <translation>El cambio se conserva: se completará la próxima vez que se abra el catálogo.</translation>
     </message>
+    <message>
+        <source>The change was not made: it is taken back when the catalogue is next opened.</source>
+        <translation>El cambio no se ha hecho: se deshará la próxima vez que se abra el catálogo.</translation>
+    </message>
 </context>
 <context>
     <name>DeletedTapesWindow</name>
@@ -2175,6 +2179,10 @@ Cierre esa ventana y vuelva a depurar.</translation>
     <message>
         <source>Tidying up after the restore did not finish: %1. The restored catalogue is safe on the disk; the files the restore set aside are removed when Vondle next starts.</source>
         <translation>La limpieza tras la restauración no ha terminado: %1. El catálogo restaurado está a salvo en el disco; los archivos que la restauración apartó se eliminarán la próxima vez que se inicie Vondle.</translation>
+    </message>
+    <message>
+        <source>The catalogue was closed, so that nothing is written before the stopped change is taken back. Close Vondle and start it again.</source>
+        <translation>El catálogo se ha cerrado para que nada se escriba antes de que se deshaga el cambio interrumpido. Cierre Vondle y vuelva a iniciarlo.</translation>
     </message>
 </context>
 <context>

@@ -484,6 +484,10 @@ Erreur n° </translation>
         <source>The change is kept: it is finished when the catalogue is next opened.</source>
         <translation>La modification est conservée : elle sera achevée à la prochaine ouverture du catalogue.</translation>
     </message>
+    <message>
+        <source>The change was not made: it is taken back when the catalogue is next opened.</source>
+        <translation>La modification n&apos;a pas été faite : elle sera annulée à la prochaine ouverture du catalogue.</translation>
+    </message>
 </context>
 <context>
     <name>DeletedTapesWindow</name>
@@ -2175,6 +2179,10 @@ Fermez cette fenêtre, puis purgez à nouveau.</translation>
     <message>
         <source>Tidying up after the restore did not finish: %1. The restored catalogue is safe on the disk; the files the restore set aside are removed when Vondle next starts.</source>
         <translation>Le rangement après la restauration n&apos;a pas pu être achevé : %1. Le catalogue restauré est en sécurité sur le disque ; les fichiers mis de côté par la restauration seront supprimés au prochain démarrage de Vondle.</translation>
+    </message>
+    <message>
+        <source>The catalogue was closed, so that nothing is written before the stopped change is taken back. Close Vondle and start it again.</source>
+        <translation>Le catalogue a été fermé, afin que rien ne soit écrit avant que la modification interrompue soit annulée. Quittez Vondle, puis relancez-le.</translation>
     </message>
 </context>
 <context>

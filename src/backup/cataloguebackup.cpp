@@ -751,7 +751,12 @@ bool CatalogueBackup::install(const CatalogueFiles &to, const BackupManifest &ma
 {
     m_error.clear();
     m_tidyUpProblem.clear();
-    const QVector<CatalogueFiles::Entry> entries = to.entries();
+    QVector<CatalogueFiles::Entry> entries = to.entries();
+    // What a change in progress left belongs to the current catalogue: it
+    // goes aside with it (and comes back with it), and is never applied to
+    // the restored store.
+    for (const QString &path : RecordStore::pendingFiles(to.storeFolder, QStringLiteral("ReelData")))
+        entries.append({QString(), path});
     std::vector<std::pair<bool, bool>> flags; // had a current file, the backup holds one
     for (const CatalogueFiles::Entry &e : entries)
         flags.emplace_back(!e.path.isEmpty() && m_files.exists(e.path), manifest.find(e.name) != nullptr);

@@ -19,6 +19,13 @@ PromptAnswer showDbError(Prompter &prompter, QWidget *parent, const DbResult &re
                                           "The change is kept: it is finished when the catalogue is "
                                           "next opened.");
         buttons = PromptButtons::Ok;
+    } else if (result.closed) {
+        // Nothing can be tried again on a store that has closed.
+        text += QStringLiteral("\r\n\r\n")
+            + QCoreApplication::translate("DbErrorBox",
+                                          "The change was not made: it is taken back when the catalogue is "
+                                          "next opened.");
+        buttons = PromptButtons::Ok;
     }
     return prompter.message(parent, QCoreApplication::translate("DbErrorBox", "Database Error"), text,
                             PromptIcon::Critical, buttons);
@@ -30,7 +37,7 @@ DbResult dbRetry(Prompter &prompter, QWidget *parent, const std::function<DbResu
         DbResult r = op();
         if (r.ok())
             return r;
-        if (showDbError(prompter, parent, r) != PromptAnswer::Retry || r.kept)
+        if (showDbError(prompter, parent, r) != PromptAnswer::Retry || r.closed)
             return r;
     }
 }

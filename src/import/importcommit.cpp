@@ -136,8 +136,8 @@ DbResult undoImport(RecordStore &store, ImportUndo &undo, ImportRedo *redo)
     }
     if (r.ok())
         r = batch.commit();
-    else
-        batch.abandon();
+    else if (batch.abandon().closed)
+        r.closed = true;
     if (r.ok()) {
         undo = ImportUndo();
         if (redo)
@@ -164,7 +164,7 @@ DbResult redoImport(RecordStore &store, const ImportRedo &redo)
             r = batch.replace(n, bytes.constData());
     if (r.ok())
         r = batch.commit();
-    else
-        batch.abandon();
+    else if (batch.abandon().closed)
+        r.closed = true;
     return r;
 }

@@ -426,7 +426,10 @@ void ImportDialog::addTapes()
     }
     if (failed || m_cancelled) {
         // Nothing of a stopped import stays.
-        commit.abandon();
+        const DbResult a = commit.abandon();
+        if (!a.ok())
+            showDbError(m_context.prompter, this, a);
+        m_closed = r.closed || a.closed;
     } else if (!m_kept) {
         m_undo = commit.undo();
         m_updated = commit.updatedRecords();
@@ -461,6 +464,14 @@ bool ImportDialog::undo()
         m_updated.clear();
         undoButton->setVisible(false);
         summaryLabel->setText(tr("The import is taken back when the catalogue is next opened."));
+        return false;
+    }
+    if (r.closed) {
+        m_closed = true;
+        m_undo = ImportUndo();
+        m_updated.clear();
+        undoButton->setVisible(false);
+        summaryLabel->setText(tr("The import could not be taken back."));
         return false;
     }
     if (r.ok())

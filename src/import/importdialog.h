@@ -55,6 +55,9 @@ public:
     // The import, or taking it back, failed past its commit: the store has
     // closed and its next open finishes the change.
     bool keptForNextOpen() const { return m_kept; }
+    // Kept, or a stopped import (or taking it back) could not be undone: the
+    // store has closed and its next open undoes what is left of it.
+    bool closedForNextOpen() const { return m_kept || m_closed; }
 
     // Imports the lines the choices take, all at once; Cancel adds nothing.
     void addTapes();
@@ -84,5 +87,6 @@ private:
     bool m_cancelled = false;
     bool m_finished = false;
     bool m_kept = false;
+    bool m_closed = false;
     bool m_filling = false;
 };

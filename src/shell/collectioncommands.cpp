@@ -277,8 +277,8 @@ void CollectionCommands::import()
         return;
     }
     dialog.exec();
-    if (dialog.keptForNextOpen()) {
-        closeForNextOpen();
+    if (dialog.closedForNextOpen()) {
+        closeForNextOpen(dialog.keptForNextOpen());
         return;
     }
     const std::vector<int32_t> &added = dialog.addedRecords();
@@ -328,10 +328,10 @@ bool CollectionCommands::takeBack(ImportStep &step)
     // One batch: all of it is taken back, or (after Cancel) none of it.
     ImportUndo undo = step.undo;
     const DbResult r = dbRetry(ctx.prompter, m_space.window, [&] { return ::undoImport(ctx.store, undo, &step.redo); });
-    if (r.kept) {
+    if (r.closed) {
         // Not while the history runs this step: closing forgets the history.
         QMetaObject::invokeMethod(
-            this, [this] { closeForNextOpen(); }, Qt::QueuedConnection);
+            this, [this, kept = r.kept] { closeForNextOpen(kept); }, Qt::QueuedConnection);
         return false;
     }
     if (r.ok()) {
@@ -357,9 +357,9 @@ bool CollectionCommands::putBack(ImportStep &step)
     if (step.applied)
         return true;
     const DbResult r = dbRetry(ctx.prompter, m_space.window, [&] { return redoImport(ctx.store, step.redo); });
-    if (r.kept) {
+    if (r.closed) {
         QMetaObject::invokeMethod(
-            this, [this] { closeForNextOpen(); }, Qt::QueuedConnection);
+            this, [this, kept = r.kept] { closeForNextOpen(kept); }, Qt::QueuedConnection);
         return false;
     }
     if (r.ok()) {
@@ -384,7 +384,7 @@ bool CollectionCommands::putBack(ImportStep &step)
     return r.ok();
 }
 
-void CollectionCommands::closeForNextOpen()
+void CollectionCommands::closeForNextOpen(bool kept)
 {
     m_tapes.unloadSearch();
     m_tapes.unloadDeletedWindow();
@@ -394,13 +394,16 @@ void CollectionCommands::closeForNextOpen()
     if (catalogueClosed)
         catalogueClosed();
     m_undoImportAction->setEnabled(false);
-    // A restore now would leave the change to be finished on the restored files.
+    // The backup a restore first makes would be of files the next open has
+    // not finished yet: not the catalogue, and refused if ever restored.
     m_restoreAction->setEnabled(false);
     m_space.showSearchResult();
     m_space.updateStatusCounts();
     m_space.ctx.prompter.message(m_space.window, QString(),
-                                 tr("The catalogue was closed, so that nothing is written over the change before "
-                                    "it is finished. Close Vondle and start it again."),
+                                 kept ? tr("The catalogue was closed, so that nothing is written over the change "
+                                           "before it is finished. Close Vondle and start it again.")
+                                      : tr("The catalogue was closed, so that nothing is written before the stopped "
+                                           "change is taken back. Close Vondle and start it again."),
                                  PromptIcon::Warning, PromptButtons::Ok);
 }
 

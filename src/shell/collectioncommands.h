@@ -74,9 +74,10 @@ public:
     void unloadExportDialog();
 
 private:
-    // After a change kept for the next open: the store is closed, so the
-    // windows show no tapes and nothing that would write is offered.
-    void closeForNextOpen();
+    // After a change kept for the next open, or one it takes back: the store
+    // is closed, so the windows show no tapes and nothing that would write is
+    // offered.
+    void closeForNextOpen(bool kept);
     void exportRows(const ReportRows &rows, const QString &fileName);
 
     Workspace &m_space;

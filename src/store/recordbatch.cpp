@@ -120,7 +120,13 @@ DbResult RecordBatch::begin()
     if (r != 0) {
         fileio::closeFile(m_fd);
         m_fd = -1;
-        fileio::removeFile(nativePath(path).constData());
+        // A head left on the disk makes the next open cut the store back to
+        // the records counted now, whatever is added after.
+        int gone = fileio::removeFile(nativePath(path).constData());
+        if (gone == 0 || gone == ENOENT)
+            gone = fileio::syncFolder(nativePath(m_store.m_storeFolder).constData());
+        if (gone != 0)
+            return m_store.closeForNextOpen(fail(op, r, path));
         return fail(op, r, path);
     }
     m_entries = 0;
@@ -335,8 +341,10 @@ DbResult RecordBatch::commit()
         if (r == 0)
             r = fileio::syncFile(fd);
     if (r != 0) {
-        abandon();
-        return fail(op, r, m_store.m_dataPath);
+        const bool closed = abandon().closed;
+        DbResult f = fail(op, r, m_store.m_dataPath);
+        f.closed = closed;
+        return f;
     }
     char slot[SlotBytes] = {};
     std::memcpy(slot, CommitMagic, 4);
@@ -351,8 +359,10 @@ DbResult RecordBatch::commit()
     if (r == 0)
         r = fileio::syncFile(m_fd);
     if (r != 0) {
-        abandon();
-        return fail(op, r, journalPath(m_store));
+        const bool closed = abandon().closed;
+        DbResult f = fail(op, r, journalPath(m_store));
+        f.closed = closed;
+        return f;
     }
     m_active = false;
     m_store.m_totalRecords = m_newTotal;
@@ -411,15 +421,18 @@ DbResult RecordBatch::abandon()
     for (int fd : {m_store.m_dataFd, m_store.m_indexFd})
         if (r == 0)
             r = fileio::syncFile(fd);
-    if (r != 0)
-        return fail(op, r, m_store.m_dataPath); // the journal stays: the next open undoes the batch
     fileio::closeFile(m_fd);
     m_fd = -1;
+    // The journal stays, and the next open undoes the batch by cutting the
+    // store back to the records it counted before: a tape added meanwhile
+    // would go with it, so the store closes.
+    if (r != 0)
+        return m_store.closeForNextOpen(fail(op, r, m_store.m_dataPath));
     r = fileio::removeFile(nativePath(journalPath(m_store)).constData());
     if (r == 0)
         r = fileio::syncFolder(nativePath(m_store.m_storeFolder).constData());
     if (r != 0)
-        return fail(op, r, journalPath(m_store));
+        return m_store.closeForNextOpen(fail(op, r, journalPath(m_store)));
     return {};
 }
 

@@ -90,6 +90,28 @@ DbResult RecordStore::finishPurge(const char *op, const QString &newIndexPath, c
     return {};
 }
 
+QStringList RecordStore::pendingFiles(const QString &folder, const QString &baseName)
+{
+    const QString base = (folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/')) + baseName;
+    QStringList found;
+    for (const QString &suffix :
+         {QStringLiteral(".BAT"), QStringLiteral(".PURGE"), QStringLiteral(".PURGE.new"), QStringLiteral(".JNL")})
+        if (fileio::exists(nativePath(base + suffix).constData()))
+            found << base + suffix;
+    // A purge's copies go with its marker, or they would be left behind.
+    QByteArray text;
+    if (readRegularFile(base + QStringLiteral(".PURGE"), 4096, text) == ReadResult::Ok) {
+        const QString dir = QFileInfo(base).path() + QLatin1Char('/');
+        for (const QByteArray &line : text.split('\n')) {
+            const QString name = QFile::decodeName(line.mid(line.indexOf('=') + 1));
+            if ((line.startsWith("index=") || line.startsWith("data=")) && isTempName(name)
+                && fileio::exists(nativePath(dir + name).constData()) && !found.contains(dir + name))
+                found << dir + name;
+        }
+    }
+    return found;
+}
+
 // Called by open with the information file locked and nothing else open.
 DbResult RecordStore::resumePurge(const char *op)
 {

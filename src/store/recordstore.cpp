@@ -73,9 +73,16 @@ void RecordStore::closeFiles()
 
 DbResult RecordStore::keepForNextOpen(DbResult failure)
 {
+    failure = closeForNextOpen(failure);
+    failure.kept = true;
+    return failure;
+}
+
+DbResult RecordStore::closeForNextOpen(DbResult failure)
+{
     closeFiles();
     m_opened = false;
-    failure.kept = true;
+    failure.closed = true;
     return failure;
 }
 

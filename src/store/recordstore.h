@@ -17,6 +17,9 @@ struct DbResult {
     // purge's swap marker): the change is kept, the store has closed so that
     // nothing is written over it, and the next open finishes it.
     bool kept = false;
+    // The store has closed on the failure, so that nothing is written before
+    // its next open finishes or undoes the change (always so when kept).
+    bool closed = false;
     bool ok() const { return number == 0; }
 };
 
@@ -180,6 +183,11 @@ public:
     // The last edit's new record image, synced before the record is
     // overwritten; open rolls it forward, so an edit is never half done.
     QString editJournalPath() const { return m_storeFolder + m_baseName + QStringLiteral(".JNL"); }
+    // The files of a change in progress that are there in folder: the batch
+    // journal, the purge marker and the files it names, the edit journal. The
+    // next open applies them to whatever store files it finds, so a restore
+    // sets them aside with the files of the catalogue they belong to.
+    static QStringList pendingFiles(const QString &folder, const QString &baseName);
 
 private:
     friend class RecordBatch;
@@ -210,6 +218,9 @@ private:
     void closeDataFiles();
     // Closes the store after a failure past the point the next open finishes.
     DbResult keepForNextOpen(DbResult failure);
+    // Closes the store on a failure that leaves a change for the next open to
+    // undo: a change written meanwhile would be undone with it.
+    DbResult closeForNextOpen(DbResult failure);
     DbResult openIndexAndData(const char *op);
     DbResult reconcileCounters(const char *op);
     DbResult resumePurge(const char *op);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backup/cataloguebackup.h"
+#include "catalogue/taperecord.h"
 #include "files/filelayer.h"
 #include "filesteps.h"
+#include "store/recordbatch.h"
 #include "testutil.h"
 
 #include <QCryptographicHash>
@@ -166,6 +168,67 @@ std::map<QString, QByteArray> restoredState(const std::map<QString, QByteArray> 
         if (!path.endsWith(QLatin1String(".tar.gz")))
             out[QString(path).replace(from, to)] = bytes;
     return out;
+}
+
+// Ends the process at the step after the rename of a file whose name ends so.
+struct ExitAfterRename : fileio::Hook {
+    explicit ExitAfterRename(const QString &ending) : ending(ending) { fileio::setHook(this); }
+    ~ExitAfterRename() override { fileio::setHook(nullptr); }
+    int before(const fileio::StepInfo &s) override
+    {
+        if (armed)
+            ::_exit(86);
+        armed = s.step == fileio::Step::Rename && QFile::decodeName(s.path).endsWith(ending);
+        return 0;
+    }
+    QString ending;
+    bool armed = false;
+};
+
+// The catalogue's store with a change its writes failed on past the commit:
+// the store closed, and the next open finishes it.
+void leaveKeptChange(const Catalogue &c, const QString &change)
+{
+    RecordStore s;
+    QVERIFY(s.initialize(TapeRecordLength, c.files.storeFolder, QStringLiteral("ReelData")).ok());
+    QVERIFY(s.open().ok());
+    FileSteps disk;
+    DbResult r;
+    if (change == QLatin1String("batch")) {
+        // Record 1 replaced, a fourth tape added; the counters never written.
+        disk.fail(QStringLiteral("write ReelData.INF"), EIO);
+        RecordBatch batch(s);
+        QVERIFY(batch.begin().ok());
+        int32_t n = 0;
+        QVERIFY(batch.replace(1, encodeTapeRecord(testTape(QStringLiteral("T-1 again"))).constData()).ok());
+        QVERIFY(batch.add(encodeTapeRecord(testTape(QStringLiteral("T-4"))).constData(), n).ok());
+        r = batch.commit();
+    } else {
+        // The deleted record 2 purged; the copies not yet moved in place.
+        disk.fail(QStringLiteral("rename tmp ReelData.IDX"), EIO);
+        r = s.purge();
+    }
+    QVERIFY2(r.kept, qPrintable(r.message));
+}
+
+// The files beside the store's own three, temporary names read "tmp".
+QStringList pendingNames(const Catalogue &c)
+{
+    QStringList names = QDir(c.files.storeFolder).entryList(QDir::Files, QDir::Name);
+    for (const char *own : {"ReelData.INF", "ReelData.IDX", "ReelData.DAT"})
+        names.removeOne(QLatin1String(own));
+    for (QString &n : names)
+        if (n.endsWith(QLatin1String(".tmp")))
+            n = QStringLiteral("tmp");
+    return names;
+}
+
+QByteArray storeBytes(const Catalogue &c)
+{
+    QByteArray all;
+    for (const char *suffix : {"INF", "IDX", "DAT"})
+        all += readAll(c.files.storeFolder + QStringLiteral("/ReelData.") + QLatin1String(suffix)) + '|';
+    return all;
 }
 
 } // namespace
@@ -762,6 +825,91 @@ private slots:
         }
         qInfo("%d restores told that the tidying after them is left to the next start-up", untidied);
         QVERIFY(untidied > 0);
+    }
+
+    // What a change in progress left beside the store belongs to the
+    // catalogue a restore replaces: it goes aside and comes back with it,
+    // and is never applied to the restored store.
+    void keptChange_goesAsideWithTheCatalogueItBelongsTo_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("pending");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("live");
+        QTest::newRow("batch") << QStringLiteral("batch") << QStringList{QStringLiteral("ReelData.BAT")} << 4 << 3;
+        // The marker and the two copies it names.
+        const QStringList purge{QStringLiteral("ReelData.PURGE"), QStringLiteral("tmp"), QStringLiteral("tmp")};
+        QTest::newRow("purge") << QStringLiteral("purge") << purge << 2 << 2;
+    }
+    void keptChange_goesAsideWithTheCatalogueItBelongsTo()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, pending);
+        QFETCH(int, total);
+        QFETCH(int, live);
+        Catalogue source;
+        source.fill(QStringLiteral("S"));
+        const QString archive = source.dir.filePath(QStringLiteral("b.tar.gz"));
+        FileLayer files;
+        QVERIFY(CatalogueBackup(files).write(source.files, QStringLiteral("Vondle"), 2, 3, archive));
+        const auto openStore = [](const Catalogue &c, int wantTotal, int wantLive) {
+            RecordStore s;
+            QVERIFY(s.initialize(TapeRecordLength, c.files.storeFolder, QStringLiteral("ReelData")).ok());
+            const DbResult r = s.open();
+            QVERIFY2(r.ok(), qPrintable(r.message));
+            QCOMPARE(s.recordCount(Total), wantTotal);
+            QCOMPARE(s.recordCount(NonDeleted), wantLive);
+        };
+
+        // Restored: the store opens as it was backed up, byte for byte.
+        {
+            Catalogue target;
+            target.fill(QStringLiteral("T"));
+            leaveKeptChange(target, change);
+            QCOMPARE(pendingNames(target), pending);
+            CatalogueBackup backup(files);
+            BackupManifest manifest;
+            QVERIFY(backup.stage(archive, target.files, manifest));
+            QVERIFY2(backup.install(target.files, manifest), qPrintable(backup.errorString()));
+            QString error;
+            QCOMPARE(recoverRestore(files, target.files.storeFolder, error), RestoreRecovery::None);
+            const auto restored = restoredState(source.snapshot(), source.dir.path(), target.dir.path());
+            QVERIFY(target.snapshot() == restored);
+            openStore(target, 3, 2);
+            QVERIFY(target.snapshot() == restored);
+        }
+
+        // Killed once the change's first file is aside, then started: it is
+        // all back, and the open finishes the change as it would have.
+        Catalogue target, untouched;
+        for (Catalogue *c : {&target, &untouched}) {
+            c->fill(QStringLiteral("T"));
+            leaveKeptChange(*c, change);
+        }
+        const auto before = target.snapshot();
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            CatalogueBackup backup(files);
+            BackupManifest manifest;
+            if (!backup.stage(archive, target.files, manifest))
+                ::_exit(1);
+            ExitAfterRename stop(pending.constFirst());
+            backup.install(target.files, manifest);
+            ::_exit(0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 86);
+        QVERIFY(target.snapshot() != before);
+        QString error;
+        QCOMPARE(recoverRestore(files, target.files.storeFolder, error), RestoreRecovery::Undone);
+        QVERIFY(target.snapshot() == before);
+        openStore(target, total, live);
+        openStore(untouched, total, live);
+        QCOMPARE(storeBytes(target), storeBytes(untouched));
+        QCOMPARE(pendingNames(target), QStringList());
     }
 
     void rotation_keepsTheNewestThreeOfItsKind()

@@ -230,25 +230,53 @@ private slots:
     }
 
     // The counters' sync fails from the batch's commit on: the import (or
-    // taking it back) is kept, the window lets go of the closed catalogue,
-    // and the next open holds the change.
-    void keptPastItsCommit_saidSo_finishedByTheNextOpen_data()
+    // taking it back) is kept. Or the data's sync fails before the commit and
+    // the import stops, and so does undoing what it wrote: the next open
+    // takes it back. Either way the window lets go of the closed catalogue
+    // and the next open holds what it said.
+    void closedForTheNextOpen_saidSo_finishedByTheNextOpen_data()
     {
         QTest::addColumn<bool>("takeBack");
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("boxEnd");
+        QTest::addColumn<QString>("closing");
         QTest::addColumn<int>("liveAfter");
-        QTest::newRow("import") << false << 5;
-        QTest::newRow("undo of the import") << true << 1;
+        QTest::addColumn<int>("totalAfter");
+        const QString kept
+            = QStringLiteral("\r\n\r\nThe change is kept: it is finished when the catalogue is next opened.");
+        const QString keptClosing = QStringLiteral("The catalogue was closed, so that nothing is written over the "
+                                                   "change before it is finished. Close Vondle and start it again.");
+        QTest::newRow("import")
+            << false << QStringLiteral("sync ReelData.INF")
+            << QStringLiteral(
+                   "The import is kept and is finished when the catalogue is next opened: 4 tapes were added.")
+            << kept << keptClosing << 5 << 5;
+        QTest::newRow("undo of the import") << true << QStringLiteral("sync ReelData.INF")
+                                            << QStringLiteral("4 tapes were added.") << kept << keptClosing << 1 << 5;
+        QTest::newRow("stopped import not undone")
+            << false << QStringLiteral("sync ReelData.DAT")
+            << QStringLiteral("The import was stopped: 0 tapes were added.")
+            << QStringLiteral("\r\n\r\nThe change was not made: it is taken back when the catalogue is next opened.")
+            << QStringLiteral("The catalogue was closed, so that nothing is written before the stopped change is "
+                              "taken back. Close Vondle and start it again.")
+            << 1 << 1;
     }
-    void keptPastItsCommit_saidSo_finishedByTheNextOpen()
+    void closedForTheNextOpen_saidSo_finishedByTheNextOpen()
     {
         QFETCH(bool, takeBack);
+        QFETCH(QString, failing);
+        QFETCH(QString, summary);
+        QFETCH(QString, boxEnd);
+        QFETCH(QString, closing);
         QFETCH(int, liveAfter);
+        QFETCH(int, totalAfter);
         Env env;
         QCOMPARE(env.error, QString());
         env.prompter.answerFile(env.file(kList));
         auto disk = std::make_unique<FileSteps>();
         if (!takeBack)
-            disk->fail(QStringLiteral("sync ReelData.INF"), EIO);
+            disk->fail(failing, EIO);
         QString said;
         bool undoOffered = true;
         whenModal<ImportDialog>([&](ImportDialog *d) {
@@ -258,28 +286,21 @@ private slots:
             d->cancelButton->click();
         });
         mainAction(*env.w, "importAction")->trigger();
+        QCOMPARE(said, summary);
         if (takeBack) {
-            QCOMPARE(said, QStringLiteral("4 tapes were added."));
-            disk->fail(QStringLiteral("sync ReelData.INF"), EIO);
+            disk->fail(failing, EIO);
             mainAction(*env.w, "undoImportAction")->trigger();
             QCoreApplication::processEvents(); // the window closes the catalogue once the undo is through
         } else {
-            QCOMPARE(said,
-                     QStringLiteral("The import is kept and is finished when the catalogue is next opened: 4 "
-                                    "tapes were added."));
             QVERIFY(!undoOffered);
         }
         disk.reset();
         const QList<ShownPrompt> shown = env.prompter.messages();
         QVERIFY(shown.size() >= 2);
         QCOMPARE(shown[shown.size() - 2].title, QStringLiteral("Database Error"));
-        QVERIFY2(shown[shown.size() - 2].text.endsWith(
-                     QStringLiteral("\r\n\r\nThe change is kept: it is finished when the catalogue is next opened.")),
-                 qPrintable(shown[shown.size() - 2].text));
+        QVERIFY2(shown[shown.size() - 2].text.endsWith(boxEnd), qPrintable(shown[shown.size() - 2].text));
         QCOMPARE(shown[shown.size() - 2].buttons, PromptButtons::Ok);
-        QCOMPARE(shown.last().text,
-                 QStringLiteral("The catalogue was closed, so that nothing is written over the "
-                                "change before it is finished. Close Vondle and start it again."));
+        QCOMPARE(shown.last().text, closing);
         // Nothing shown or offered that the closed catalogue does not hold.
         QVERIFY(!env.w->store().opened());
         QCOMPARE(mainList(*env.w)->count(), 0);
@@ -293,7 +314,7 @@ private slots:
                 .ok());
         QVERIFY(store.open().ok());
         QCOMPARE(store.recordCount(NonDeleted), liveAfter);
-        QCOMPARE(store.recordCount(Total), 5);
+        QCOMPARE(store.recordCount(Total), totalAfter);
     }
 
     void cancel_addsNothing()

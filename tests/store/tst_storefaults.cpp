@@ -333,6 +333,69 @@ private slots:
               int(steps.size()), cases, before, done, kept);
     }
 
+    // Abandoning a batch that has written its adds, failed at each of its
+    // steps: its journal stays, and the next open undoes the batch by cutting
+    // the store back to the records counted before it. So the store closes:
+    // a tape added meanwhile would be cut off with it.
+    void failedAbandon_closesTheStore_nextOpenAsBefore()
+    {
+        // Enough adds that the batch writes them before the commit.
+        const int adds = (1 << 20) / RecordLen;
+        const auto begun = [&](RecordStore &s, RecordBatch &batch) {
+            QVERIFY(batch.begin().ok());
+            int32_t n = 0;
+            for (int i = 0; i < adds; ++i)
+                QVERIFY(batch.add(rec('f').constData(), n).ok());
+            QVERIFY(QFileInfo(storePath(s.storeFolder(), ".DAT")).size() > qint64(Start.size()) * RecordLen);
+        };
+        QStringList steps;
+        {
+            QTemporaryDir dir;
+            writeStore(dir.path(), bytesOf(Start));
+            RecordStore s;
+            QVERIFY(s.initialize(RecordLen, dir.path(), QStringLiteral("ReelData")).ok());
+            QVERIFY(s.open().ok());
+            RecordBatch batch(s);
+            begun(s, batch);
+            FileSteps record;
+            QVERIFY(batch.abandon().ok());
+            steps = record.steps;
+        }
+        QVERIFY(steps.size() >= 4);
+        int closed = 0;
+        for (const int code : {ENOSPC, EIO}) {
+            for (int k = 0; k < steps.size(); ++k) {
+                const QString where = QStringLiteral("%1 at \"%2\"").arg(code).arg(steps[k]);
+                QTemporaryDir dir;
+                writeStore(dir.path(), bytesOf(Start));
+                {
+                    RecordStore s;
+                    QVERIFY(s.initialize(RecordLen, dir.path(), QStringLiteral("ReelData")).ok());
+                    QVERIFY(s.open().ok());
+                    RecordBatch batch(s);
+                    begun(s, batch);
+                    DbResult r;
+                    {
+                        FileSteps disk;
+                        disk.fail(steps[k], code);
+                        r = batch.abandon();
+                    }
+                    QVERIFY2(!r.ok() && r.closed && !r.kept, qPrintable(where));
+                    QVERIFY2(!s.opened(), qPrintable(where));
+                    int32_t n = 0;
+                    QCOMPARE(s.addRecord(rec('z'), n).number, DbErrRefused);
+                    ++closed;
+                }
+                const Seen seen = reopen(dir.path());
+                QVERIFY2(seen.error.isEmpty(), qPrintable(where + seen.error));
+                QVERIFY2(seen.records == Start, qPrintable(where + QStringLiteral(" got ") + text(seen.records)));
+                QCOMPARE(seen.inf, bytesOf(Start).inf);
+                QVERIFY2(seen.leftovers.isEmpty(), qPrintable(where + seen.leftovers.join(QLatin1Char(' '))));
+            }
+        }
+        qInfo("abandon failed at each of %d steps: %d closed the store", int(steps.size()), closed);
+    }
+
     // What a stray write, a lost counter or a journal from another state
     // makes of the store: a damage box, or the tapes exactly as they were.
     void damagedStoreNeverChangesSilently_data()
