@@ -452,9 +452,11 @@ void TapeListModel::sortChunksByText()
 
 std::vector<uint32_t> TapeListModel::mergeTextChunks() const
 {
-    // All sorted chunks merged in one pass: each chunk's front row holds its
-    // key, made once, and a heap picks the first of them; on equal texts the
-    // earlier chunk's row goes first.
+    // The sorted chunks merged: each chunk's front row holds its key, made
+    // once, and a heap picks the first of them; on equal texts the earlier
+    // chunk's row goes first. Rows are thus ordered by text, then by where
+    // they lie, so the merged list can be cut at a few rows (splitters) and
+    // the pieces merged at once, each by a thread of its own.
     const bool ascending = m_sortOrder == Qt::AscendingOrder;
     const size_t n = m_rows.size();
     struct Front {
@@ -462,9 +464,15 @@ std::vector<uint32_t> TapeListModel::mergeTextChunks() const
         int length;
         uint8_t key[2 * LabelWidth + 1];
     };
-    std::vector<Front> fronts;
-    for (size_t from = 0; from < n; from += TextSortChunkRows)
-        fronts.push_back({from, std::min(n, from + TextSortChunkRows), 0, {}});
+    // True when row a (key ka) goes before row b (key kb).
+    const auto goesBefore = [ascending](size_t a, const uint8_t *ka, int la, size_t b, const uint8_t *kb, int lb) {
+        int c = std::memcmp(ka, kb, size_t(std::min(la, lb)));
+        if (c == 0)
+            c = la == lb ? 0 : (la < lb ? -1 : 1);
+        if (c != 0)
+            return ascending ? c < 0 : c > 0;
+        return a < b;
+    };
     // Each front walks its chunk in order; the texts it meets next are
     // fetched ahead.
     const auto load = [&](Front &f) {
@@ -472,35 +480,82 @@ std::vector<uint32_t> TapeListModel::mergeTextChunks() const
             __builtin_prefetch(textsOf(m_rows[f.at + 8]));
         f.length = naturalSortKey(sortText(m_rows[f.at]), f.key);
     };
-    // True when chunk b's front goes before chunk a's: the heap's top is the first.
-    const auto after = [&](size_t a, size_t b) {
-        const Front &fa = fronts[a], &fb = fronts[b];
-        int c = std::memcmp(fa.key, fb.key, size_t(std::min(fa.length, fb.length)));
-        if (c == 0)
-            c = fa.length == fb.length ? 0 : (fa.length < fb.length ? -1 : 1);
-        if (c != 0)
-            return ascending ? c > 0 : c < 0;
-        return a > b;
+    std::vector<uint32_t> merged(n);
+    // Merges rows [first[k], last[k]) of every chunk k into merged from out on.
+    const auto mergePiece = [&](const std::vector<size_t> &first, const std::vector<size_t> &last, size_t out) {
+        std::vector<Front> fronts;
+        for (size_t k = 0; k < first.size(); ++k)
+            if (first[k] < last[k])
+                fronts.push_back({first[k], last[k], 0, {}});
+        // True when front b goes before front a: the heap's top is the first.
+        const auto after = [&](size_t a, size_t b) {
+            const Front &fa = fronts[a], &fb = fronts[b];
+            return goesBefore(fb.at, fb.key, fb.length, fa.at, fa.key, fa.length);
+        };
+        std::vector<size_t> heap;
+        for (size_t k = 0; k < fronts.size(); ++k) {
+            load(fronts[k]);
+            heap.push_back(k);
+        }
+        std::make_heap(heap.begin(), heap.end(), after);
+        while (!heap.empty()) {
+            std::pop_heap(heap.begin(), heap.end(), after);
+            Front &f = fronts[heap.back()];
+            merged[out++] = uint32_t(f.at);
+            if (++f.at < f.end) {
+                load(f);
+                std::push_heap(heap.begin(), heap.end(), after);
+            } else {
+                heap.pop_back();
+            }
+        }
     };
-    std::vector<size_t> heap;
-    for (size_t k = 0; k < fronts.size(); ++k) {
-        load(fronts[k]);
-        heap.push_back(k);
+    // Splitters taken evenly from the first chunk (a full one); in every
+    // chunk, a piece ends where its rows stop going before the splitter.
+    constexpr size_t Pieces = 3;
+    const size_t chunks = (n + TextSortChunkRows - 1) / TextSortChunkRows;
+    std::vector<std::vector<size_t>> cuts(Pieces + 1, std::vector<size_t>(chunks));
+    for (size_t k = 0; k < chunks; ++k) {
+        cuts[0][k] = k * TextSortChunkRows;
+        cuts[Pieces][k] = std::min(n, (k + 1) * TextSortChunkRows);
     }
-    std::make_heap(heap.begin(), heap.end(), after);
-    std::vector<uint32_t> merged;
-    merged.reserve(n);
-    while (!heap.empty()) {
-        std::pop_heap(heap.begin(), heap.end(), after);
-        Front &f = fronts[heap.back()];
-        merged.push_back(uint32_t(f.at));
-        if (++f.at < f.end) {
-            load(f);
-            std::push_heap(heap.begin(), heap.end(), after);
-        } else {
-            heap.pop_back();
+    uint8_t splitterKey[2 * LabelWidth + 1], key[2 * LabelWidth + 1];
+    for (size_t p = 1; p < Pieces; ++p) {
+        const size_t splitter = TextSortChunkRows * p / Pieces;
+        const int splitterLength = naturalSortKey(sortText(m_rows[splitter]), splitterKey);
+        for (size_t k = 0; k < chunks; ++k) {
+            size_t low = cuts[p - 1][k], high = cuts[Pieces][k];
+            while (low < high) {
+                const size_t mid = low + (high - low) / 2;
+                const int length = naturalSortKey(sortText(m_rows[mid]), key);
+                if (goesBefore(mid, key, length, splitter, splitterKey, splitterLength))
+                    low = mid + 1;
+                else
+                    high = mid;
+            }
+            cuts[p][k] = low;
         }
     }
+    std::vector<size_t> outs(Pieces, 0);
+    for (size_t p = 1; p < Pieces; ++p) {
+        outs[p] = outs[p - 1];
+        for (size_t k = 0; k < chunks; ++k)
+            outs[p] += cuts[p][k] - cuts[p - 1][k];
+    }
+    std::vector<std::thread> helpers;
+    size_t here = 1; // pieces from here on without a thread are merged on this one
+    for (; here < Pieces; ++here) {
+        try {
+            helpers.emplace_back([&, here] { mergePiece(cuts[here], cuts[here + 1], outs[here]); });
+        } catch (const std::system_error &) {
+            break;
+        }
+    }
+    mergePiece(cuts[0], cuts[1], outs[0]);
+    for (size_t p = here; p < Pieces; ++p)
+        mergePiece(cuts[p], cuts[p + 1], outs[p]);
+    for (std::thread &h : helpers)
+        h.join();
     return merged;
 }
 

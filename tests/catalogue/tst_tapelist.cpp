@@ -405,12 +405,16 @@ void TestTapeList::longSort_keepsOrderOfEqualTexts_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<bool>("ascending");
     QTest::addColumn<bool>("filtered"); // sorted while a filter shows every third record
-    QTest::newRow("Index# ascending") << 0 << true << false;
-    QTest::newRow("Index# descending") << 0 << false << false;
-    QTest::newRow("Label ascending") << 5 << true << false;
-    QTest::newRow("Label descending") << 5 << false << false;
-    QTest::newRow("Index# ascending, filtered") << 0 << true << true;
-    QTest::newRow("Label descending, filtered") << 5 << false << true;
+    QTest::addColumn<int>("half");      // rows with each number once
+    QTest::newRow("Index# ascending") << 0 << true << false << 40000;
+    QTest::newRow("Index# descending") << 0 << false << false << 40000;
+    QTest::newRow("Label ascending") << 5 << true << false << 40000;
+    QTest::newRow("Label descending") << 5 << false << false << 40000;
+    QTest::newRow("Index# ascending, filtered") << 0 << true << true << 40000;
+    QTest::newRow("Label descending, filtered") << 5 << false << true << 40000;
+    // Five pieces, merged in parts cut by rows of the first.
+    QTest::newRow("Index# ascending, 300,000 rows") << 0 << true << false << 150000;
+    QTest::newRow("Label descending, 300,000 rows, filtered") << 5 << false << true << 150000;
 }
 
 // More rows than a sort takes in one piece: every number appears twice, far
@@ -421,7 +425,8 @@ void TestTapeList::longSort_keepsOrderOfEqualTexts()
     QFETCH(int, column);
     QFETCH(bool, ascending);
     QFETCH(bool, filtered);
-    constexpr int Half = 40000;
+    QFETCH(int, half);
+    const int Half = half;
     TapeListModel m(mainListHeaders());
     m.beginBulk();
     std::vector<char> image(static_cast<size_t>(TapeRecordLength));
