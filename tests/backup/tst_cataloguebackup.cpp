@@ -723,8 +723,16 @@ private slots:
     // A restore stopped at every one of its steps, then the program started
     // again: the catalogue is the old one or the new one, whole, and nothing
     // of the restore is left about.
+    void restoreKilledAtEachStep_oldOrNewAfterStartUp_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("nothing pending") << QString();
+        // Its journal is part of the old catalogue, never of the new one.
+        QTest::newRow("a kept batch") << QStringLiteral("batch");
+    }
     void restoreKilledAtEachStep_oldOrNewAfterStartUp()
     {
+        QFETCH(QString, change);
         Catalogue source;
         source.fill(QStringLiteral("S"));
         const QString archive = source.dir.filePath(QStringLiteral("b.tar.gz"));
@@ -734,6 +742,8 @@ private slots:
         for (; k < 1000; ++k) {
             Catalogue target;
             target.fill(QStringLiteral("T"));
+            if (!change.isEmpty())
+                leaveKeptChange(target, change);
             const auto before = target.snapshot();
             const auto after = restoredState(source.snapshot(), source.dir.path(), target.dir.path());
             const pid_t child = ::fork();
