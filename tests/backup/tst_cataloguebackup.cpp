@@ -785,12 +785,15 @@ private slots:
     void restoreFailedAtEachStep_oldOrNew_data()
     {
         QTest::addColumn<int>("code");
-        QTest::newRow("ENOSPC") << int(ENOSPC);
-        QTest::newRow("EIO") << int(EIO);
+        QTest::addColumn<QString>("change");
+        QTest::newRow("ENOSPC") << int(ENOSPC) << QString();
+        QTest::newRow("EIO") << int(EIO) << QString();
+        QTest::newRow("EIO, over a kept batch") << int(EIO) << QStringLiteral("batch");
     }
     void restoreFailedAtEachStep_oldOrNew()
     {
         QFETCH(int, code);
+        QFETCH(QString, change);
         Catalogue source;
         source.fill(QStringLiteral("S"));
         const QString archive = source.dir.filePath(QStringLiteral("b.tar.gz"));
@@ -800,6 +803,8 @@ private slots:
         for (int k = 0; k < 1000; ++k) {
             Catalogue target;
             target.fill(QStringLiteral("T"));
+            if (!change.isEmpty())
+                leaveKeptChange(target, change);
             const auto before = target.snapshot();
             const auto after = restoredState(source.snapshot(), source.dir.path(), target.dir.path());
             bool ok, fired;
