@@ -6,6 +6,8 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QTest>
 
 #include <cerrno>
 #include <csignal>
@@ -131,4 +133,17 @@ QByteArray runUnprivileged(const std::function<QByteArray()> &fn)
 QByteArray runWithWatchdog(const std::function<QByteArray()> &fn, int seconds)
 {
     return runInChild(fn, false, seconds);
+}
+
+QByteArray readTestFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeTestFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
 }

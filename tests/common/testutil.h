@@ -21,6 +21,11 @@ TapeRecord testTape(const QString &indexNumber, const QString &label = QString()
 QString buildTestStore(const QString &programDir, const QList<TapeRecord> &tapes, const QList<int32_t> &deleted = {},
                        bool purged = false);
 
+// The bytes of a file, or "<missing>" when it cannot be read.
+QByteArray readTestFile(const QString &path);
+// Writes a file of the test's own, failing the test when it cannot.
+void writeTestFile(const QString &path, const QByteArray &bytes);
+
 // The program's own user may still write to a folder whose write bits are off.
 bool runningAsRoot();
 

@@ -3,11 +3,13 @@
 #include "files/safefile.h"
 #include "files/streamfile.h"
 #include "filesteps.h"
+#include "testutil.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
 #include <QtTest>
 
 #include <cerrno>
@@ -15,19 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 mode_t modeOf(const QString &path)
 {
@@ -78,12 +67,12 @@ private slots:
         QFETCH(QByteArray, left);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("f.dat"));
-        writeFile(path, "old");
+        writeTestFile(path, "old");
         FileSteps steps;
         steps.fail(step, code);
         const ReplaceResult r = replaceFileAtomically(path, "new bytes");
         QCOMPARE(r.error, code);
-        QCOMPARE(readAll(path), left);
+        QCOMPARE(readTestFile(path), left);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("f.dat")});
     }
 
@@ -91,11 +80,11 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("f.dat"));
-        writeFile(path, "old");
+        writeTestFile(path, "old");
         FileSteps steps;
         QVERIFY(replaceFileAtomically(path, "new").ok());
         QCOMPARE(steps.steps, (QStringList{"create tmp", "write tmp", "sync tmp", "rename tmp f.dat", "syncdir"}));
-        QCOMPARE(readAll(path), QByteArray("new"));
+        QCOMPARE(readTestFile(path), QByteArray("new"));
     }
 
     // The stream writer in place (the export): what was written before the
@@ -121,7 +110,7 @@ private slots:
         QFETCH(QByteArray, left);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("out.txt"));
-        writeFile(path, "an older, longer file");
+        writeTestFile(path, "an older, longer file");
         FileSteps steps;
         steps.fail(step, code, skip);
         StreamFile out;
@@ -130,7 +119,7 @@ private slots:
         QVERIFY(!(written && out.commit()));
         QCOMPARE(out.lastErrno(), code);
         QCOMPARE(out.errorString(), QString::fromLocal8Bit(std::strerror(code)));
-        QCOMPARE(readAll(path), left);
+        QCOMPARE(readTestFile(path), left);
     }
 
     // The stream writer replacing (the backup archive): a failure at any
@@ -153,7 +142,7 @@ private slots:
         QFETCH(int, code);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("b.tar.gz"));
-        writeFile(path, "old");
+        writeTestFile(path, "old");
         {
             FileSteps steps;
             steps.fail(step, code);
@@ -167,7 +156,7 @@ private slots:
                 QCOMPARE(out->lastErrno(), code);
             }
         }
-        QCOMPARE(readAll(path), QByteArray("old"));
+        QCOMPARE(readTestFile(path), QByteArray("old"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("b.tar.gz")});
     }
 
@@ -189,7 +178,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("f.dat"));
         if (before >= 0) {
-            writeFile(path, "old");
+            writeTestFile(path, "old");
             QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(before)) == 0);
         }
         const mode_t mask = ::umask(022);
@@ -197,7 +186,7 @@ private slots:
         ::umask(mask);
         QVERIFY(r.ok());
         QCOMPARE(int(modeOf(path)), after);
-        QCOMPARE(readAll(path), QByteArray("new"));
+        QCOMPARE(readTestFile(path), QByteArray("new"));
     }
 
     // A damaged file is set aside under the first free name: an earlier
@@ -227,10 +216,10 @@ private slots:
         QFETCH(QString, expected);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("f.dat"));
-        writeFile(path, "damaged bytes");
+        writeTestFile(path, "damaged bytes");
         QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
         for (const QString &name : taken)
-            writeFile(dir.filePath(name), "earlier copy");
+            writeTestFile(dir.filePath(name), "earlier copy");
         const QString link = dir.filePath(QStringLiteral("f.dat.damaged"));
         if (linkTaken)
             QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere")), link));
@@ -239,11 +228,11 @@ private slots:
         ::umask(mask);
         QCOMPARE(r.error, 0);
         QCOMPARE(r.copy, dir.filePath(expected));
-        QCOMPARE(readAll(r.copy), QByteArray("damaged bytes"));
+        QCOMPARE(readTestFile(r.copy), QByteArray("damaged bytes"));
         QCOMPARE(int(modeOf(r.copy)), 0640);
         QCOMPARE(QFileInfo::exists(path), !move);
         for (const QString &name : taken)
-            QCOMPARE(readAll(dir.filePath(name)), QByteArray("earlier copy"));
+            QCOMPARE(readTestFile(dir.filePath(name)), QByteArray("earlier copy"));
         if (linkTaken) {
             QCOMPARE(typeOf(link), mode_t(S_IFLNK));
             QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("nowhere"))));
@@ -273,13 +262,13 @@ private slots:
         QFETCH(int, code);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("f.dat"));
-        writeFile(path, "damaged bytes");
+        writeTestFile(path, "damaged bytes");
         FileSteps steps;
         steps.fail(step, code);
         const SetAsideResult r = move ? moveDamagedAside(path) : keepDamagedCopy(path);
         QCOMPARE(r.error, code);
         QCOMPARE(r.copy, dir.filePath(QStringLiteral("f.dat.damaged")));
-        QCOMPARE(readAll(path), QByteArray("damaged bytes"));
+        QCOMPARE(readTestFile(path), QByteArray("damaged bytes"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("f.dat")});
     }
 
@@ -356,7 +345,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("big"));
-        writeFile(path, QByteArray(5000, 'x'));
+        writeTestFile(path, QByteArray(5000, 'x'));
         QByteArray bytes;
         QCOMPARE(readRegularFile(path, 4999, bytes), ReadResult::TooLarge);
         QVERIFY(bytes.isEmpty());

@@ -23,19 +23,6 @@ namespace {
 
 enum Kind { Searches, Labels, Store };
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
 } // namespace
 
 class TestDamagedCopies : public QObject {
@@ -63,10 +50,10 @@ private slots:
         QString file;
         if (kind == Searches) {
             file = dir.filePath(QStringLiteral("SavedSearches.txt"));
-            writeFile(file, "not a saved searches file\n");
+            writeTestFile(file, "not a saved searches file\n");
         } else if (kind == Labels) {
             file = dir.filePath(QStringLiteral("LabelLayouts.json"));
-            writeFile(file, "damaged bytes");
+            writeTestFile(file, "damaged bytes");
         } else {
             QList<TapeRecord> tapes;
             for (int i = 1; i <= 4; ++i)
@@ -75,10 +62,10 @@ private slots:
             file = dir.filePath(QStringLiteral("data/ReelData.IDX"));
             QCOMPARE(::truncate(QFile::encodeName(file).constData(), 2 * 4), 0);
         }
-        const QByteArray found = readAll(file);
+        const QByteArray found = readTestFile(file);
         const QString earlier = file + QStringLiteral(".damaged");
         const QString copy = file + QStringLiteral(".damaged-2");
-        writeFile(earlier, "an earlier damaged copy");
+        writeTestFile(earlier, "an earlier damaged copy");
 
         // Told when the file is read, before anything is written.
         SavedSearchList searches(file);
@@ -115,16 +102,16 @@ private slots:
             saved = r.ok();
             error = r.message;
         }
-        QCOMPARE(readAll(earlier), QByteArray("an earlier damaged copy"));
+        QCOMPARE(readTestFile(earlier), QByteArray("an earlier damaged copy"));
         if (failStep.isEmpty()) {
             QVERIFY2(saved, qPrintable(error));
-            QCOMPARE(readAll(copy), found);
+            QCOMPARE(readTestFile(copy), found);
             return;
         }
         QVERIFY(!saved);
         QVERIFY(!error.isEmpty());
         QVERIFY2(error.contains(copy), qPrintable(error));
-        QCOMPARE(readAll(file), found);
+        QCOMPARE(readTestFile(file), found);
         QVERIFY(!QFile::exists(copy));
     }
 };

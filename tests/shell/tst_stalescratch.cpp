@@ -46,19 +46,6 @@ bool killedInChild(const std::function<void()> &save)
     return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 86;
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
 QStringList names(const QString &dir)
 {
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
@@ -92,7 +79,7 @@ private slots:
             QString error;
             QVERIFY2(list.put(SavedSearch{QStringLiteral("Jazz"), {}}, error), qPrintable(error));
         }
-        const QByteArray iniBefore = readAll(ini), searchesBefore = readAll(searches);
+        const QByteArray iniBefore = readTestFile(ini), searchesBefore = readTestFile(searches);
 
         QVERIFY(killedInChild([&] {
             Settings s(ini);
@@ -114,17 +101,17 @@ private slots:
                  qPrintable(programLeft.join(QLatin1Char(' '))));
 
         // Look-alikes that are not a scratch file of ours stay.
-        writeFile(program.filePath(QStringLiteral("notes.tmp")), "mine");
-        writeFile(program.filePath(QStringLiteral("target")), "kept");
+        writeTestFile(program.filePath(QStringLiteral("notes.tmp")), "mine");
+        writeTestFile(program.filePath(QStringLiteral("target")), "kept");
         QVERIFY(
             QFile::link(program.filePath(QStringLiteral("target")), program.filePath(QStringLiteral("wxyz0000.tmp"))));
         QVERIFY(QDir(program.path()).mkdir(QStringLiteral("abcd1234.tmp")));
-        writeFile(conf.filePath(QStringLiteral(".vondle.ini.old")), "mine");
+        writeTestFile(conf.filePath(QStringLiteral(".vondle.ini.old")), "mine");
         QStringList kept = {QStringLiteral("notes.tmp"), QStringLiteral("target"), QStringLiteral("wxyz0000.tmp"),
                             QStringLiteral("abcd1234.tmp")};
         if (runningAsRoot()) {
             const QString theirs = program.filePath(QStringLiteral("qrst1111.tmp"));
-            writeFile(theirs, "another user's");
+            writeTestFile(theirs, "another user's");
             QCOMPARE(::chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
             kept << QStringLiteral("qrst1111.tmp");
         }
@@ -149,13 +136,13 @@ private slots:
         kept.sort();
         QCOMPARE(programNow, kept);
         QCOMPARE(typeOf(program.filePath(QStringLiteral("wxyz0000.tmp"))), mode_t(S_IFLNK));
-        QCOMPARE(readAll(program.filePath(QStringLiteral("target"))), QByteArray("kept"));
-        QCOMPARE(readAll(ini), iniBefore);
-        QCOMPARE(readAll(searches), searchesBefore);
+        QCOMPARE(readTestFile(program.filePath(QStringLiteral("target"))), QByteArray("kept"));
+        QCOMPARE(readTestFile(ini), iniBefore);
+        QCOMPARE(readTestFile(searches), searchesBefore);
         // And the settings still save.
         settings.write(QStringLiteral("Settings"), QStringLiteral("Later"), QStringLiteral("saved"));
         QVERIFY(settings.sync());
-        QVERIFY(readAll(ini).contains("Later=saved"));
+        QVERIFY(readTestFile(ini).contains("Later=saved"));
     }
 };
 

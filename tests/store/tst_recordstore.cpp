@@ -3,9 +3,11 @@
 #include "filesteps.h"
 #include "store/recordstore.h"
 
+#include "testutil.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <QtTest>
 
 #include <cerrno>
@@ -37,19 +39,6 @@ QByteArray entry(int16_t deleted, int16_t modified)
 QByteArray rec(char c)
 {
     return QByteArray(RecordLen, c);
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
 }
 
 int openFdCount()
@@ -90,9 +79,9 @@ class TestRecordStore : public QObject {
 
     void fixture(const QByteArray &inf, const QByteArray &idx, const QByteArray &dat)
     {
-        writeFile(path(".INF"), inf);
-        writeFile(path(".IDX"), idx);
-        writeFile(path(".DAT"), dat);
+        writeTestFile(path(".INF"), inf);
+        writeTestFile(path(".IDX"), idx);
+        writeTestFile(path(".DAT"), dat);
     }
 
     // Five records a..e, 2 and 4 deleted.
@@ -177,7 +166,7 @@ private slots:
         QCOMPARE(s.close().number, int16_t(0)); // never opened
         open(s);
         for (const char *ext : {".INF", ".IDX", ".DAT"})
-            QCOMPARE(readAll(path(ext)), QByteArray());
+            QCOMPARE(readTestFile(path(ext)), QByteArray());
         QCOMPARE(s.recordCount(Total), 0);
         QCOMPARE(s.fileSize(), 0);
         const DbResult again = s.open();
@@ -266,7 +255,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, afterClose);
         fiveWithTwoDeleted();
-        const QByteArray before = readAll(path(".IDX")) + readAll(path(".DAT")) + readAll(path(".INF"));
+        const QByteArray before = readTestFile(path(".IDX")) + readTestFile(path(".DAT")) + readTestFile(path(".INF"));
         RecordStore s;
         QVERIFY(s.initialize(RecordLen, folder(), QStringLiteral("ReelData")).ok());
         if (afterClose) {
@@ -276,7 +265,7 @@ private slots:
         const DbResult r = run(s, op, 1);
         QCOMPARE(r.number, DbErrRefused);
         QCOMPARE(r.message, message);
-        QCOMPARE(readAll(path(".IDX")) + readAll(path(".DAT")) + readAll(path(".INF")), before);
+        QCOMPARE(readTestFile(path(".IDX")) + readTestFile(path(".DAT")) + readTestFile(path(".INF")), before);
     }
 
     void purgeBeforeInitialize()
@@ -331,9 +320,9 @@ private slots:
         QCOMPARE(n, 1);
         QVERIFY(s.addRecord(QByteArray("xy"), n).ok()); // short images are padded
         QCOMPARE(n, 2);
-        QCOMPARE(readAll(path(".INF")), le32(2) + le32(0));
-        QCOMPARE(readAll(path(".IDX")), entry(0, -1) + entry(0, -1));
-        QCOMPARE(readAll(path(".DAT")), QByteArray("abcdef") + QByteArray("xy\0\0\0\0", 6));
+        QCOMPARE(readTestFile(path(".INF")), le32(2) + le32(0));
+        QCOMPARE(readTestFile(path(".IDX")), entry(0, -1) + entry(0, -1));
+        QCOMPARE(readTestFile(path(".DAT")), QByteArray("abcdef") + QByteArray("xy\0\0\0\0", 6));
         QCOMPARE(s.fileSize(), 8 + 8 + 12);
         QVERIFY(s.close().ok());
         QCOMPARE(s.fileSize(), 8 + 8 + 12);
@@ -360,24 +349,24 @@ private slots:
         QCOMPARE(status(1), (QPair<int, int>(0, 0)));
         QCOMPARE(s.recordCount(Deleted), 2);
 
-        const QByteArray before = readAll(path(".IDX")) + readAll(path(".INF"));
+        const QByteArray before = readTestFile(path(".IDX")) + readTestFile(path(".INF"));
         const DbResult live = s.undeleteRecord(1);
         QCOMPARE(live.number, DbErrRefused);
         QCOMPARE(live.message, QStringLiteral("qDBUnDeleteRecord() - The record has not been deleted."));
-        QCOMPARE(readAll(path(".IDX")) + readAll(path(".INF")), before);
+        QCOMPARE(readTestFile(path(".IDX")) + readTestFile(path(".INF")), before);
 
         // Deleting twice would count the record twice: refused, nothing written.
-        const QByteArray before2 = readAll(path(".IDX")) + readAll(path(".INF"));
+        const QByteArray before2 = readTestFile(path(".IDX")) + readTestFile(path(".INF"));
         const DbResult twice = s.deleteRecord(2);
         QCOMPARE(twice.number, DbErrRefused);
         QCOMPARE(twice.message, QStringLiteral("qDBDeleteRecord() - The record has already been deleted."));
-        QCOMPARE(readAll(path(".IDX")) + readAll(path(".INF")), before2);
+        QCOMPARE(readTestFile(path(".IDX")) + readTestFile(path(".INF")), before2);
 
         // Storing a deleted record makes it live and the count follows.
         QVERIFY(s.storeRecord(rec('B'), 2).ok());
         QCOMPARE(status(2), (QPair<int, int>(0, -1)));
         QCOMPARE(s.recordCount(Deleted), 1);
-        QCOMPARE(readAll(path(".INF")), le32(5) + le32(1));
+        QCOMPARE(readTestFile(path(".INF")), le32(5) + le32(1));
         QVERIFY(s.retrieveRecord(r, 2).ok());
         QCOMPARE(r, rec('B'));
     }
@@ -419,12 +408,12 @@ private slots:
             QByteArray img = QByteArray::number(i).rightJustified(RecordLen, '.');
             all += img;
         }
-        writeFile(path(".DAT"), all);
+        writeTestFile(path(".DAT"), all);
         QByteArray idx;
         for (int i = 0; i < count; ++i)
             idx += entry(0, 0);
-        writeFile(path(".IDX"), idx);
-        writeFile(path(".INF"), le32(count) + le32(0));
+        writeTestFile(path(".IDX"), idx);
+        writeTestFile(path(".INF"), le32(count) + le32(0));
         QVERIFY(s.close().ok());
         QVERIFY(s.open().ok());
         QCOMPARE(s.recordCount(Total), count);
@@ -465,9 +454,9 @@ private slots:
             all += QByteArray::number(i).rightJustified(RecordLen, '.');
             idx += entry(0, 0);
         }
-        writeFile(path(".DAT"), all);
-        writeFile(path(".IDX"), idx);
-        writeFile(path(".INF"), le32(count) + le32(0));
+        writeTestFile(path(".DAT"), all);
+        writeTestFile(path(".IDX"), idx);
+        writeTestFile(path(".INF"), le32(count) + le32(0));
         QVERIFY(s.close().ok());
         QVERIFY(s.open().ok());
         QByteArray copy;
@@ -687,7 +676,7 @@ private slots:
         const char *exts[3] = {".INF", ".IDX", ".DAT"};
         for (int i = 0; i < 3; ++i)
             if (found[i] != absent)
-                writeFile(path(exts[i]), found[i]);
+                writeTestFile(path(exts[i]), found[i]);
 
         RecordStore s;
         QVERIFY(s.initialize(RecordLen, folder(), QStringLiteral("ReelData")).ok());
@@ -698,7 +687,7 @@ private slots:
             QCOMPARE(r.message, QStringLiteral("qDBOpen() - The catalogue's files are damaged.  No action performed."));
             QVERIFY(!s.opened());
             for (int i = 0; i < 3; ++i)
-                QCOMPARE(readAll(path(exts[i])), found[i]); // not a byte written, nothing made
+                QCOMPARE(readTestFile(path(exts[i])), found[i]); // not a byte written, nothing made
             QCOMPARE(s.damage().restored(), restored);
             QCOMPARE(s.damage().dropped(), dropped);
             QCOMPARE(s.damage().missing(), missing);
@@ -713,7 +702,7 @@ private slots:
                 if (found[i] == absent)
                     continue;
                 copies << path(exts[i]) + QStringLiteral(".damaged");
-                QCOMPARE(readAll(copies.last()), found[i]);
+                QCOMPARE(readTestFile(copies.last()), found[i]);
             }
             QCOMPARE(s.damage().copies, copies);
         } else {
@@ -721,15 +710,15 @@ private slots:
         }
         QCOMPARE(s.recordCount(Total), total);
         QCOMPARE(s.recordCount(Deleted), deleted);
-        QCOMPARE(readAll(path(".INF")), total == 0 && inf == "-" ? QByteArray() : le32(total) + le32(deleted));
+        QCOMPARE(readTestFile(path(".INF")), total == 0 && inf == "-" ? QByteArray() : le32(total) + le32(deleted));
         // The data file is never cut or written; the index keeps its whole
         // entries up to the data's end, and restored tapes are live.
-        QCOMPARE(readAll(path(".DAT")), dataBytes < 0 ? QByteArray() : dat);
+        QCOMPARE(readTestFile(path(".DAT")), dataBytes < 0 ? QByteArray() : dat);
         // A repair reads garbage flags as what they count as: deleted when not 0.
         QByteArray wantIdx = idx.left(qMin(entries, total) * 4).replace(garbage, entry(-1, -1));
         while (wantIdx.size() < total * 4)
             wantIdx += entry(0, -1);
-        QCOMPARE(readAll(path(".IDX")), wantIdx);
+        QCOMPARE(readTestFile(path(".IDX")), wantIdx);
         QByteArray got;
         for (int i = 1; i <= total; ++i) {
             QVERIFY(s.retrieveRecord(got, i).ok());
@@ -739,7 +728,7 @@ private slots:
         int32_t n = 0;
         QVERIFY(s.addRecord(rec('z'), n).ok());
         QCOMPARE(n, total + 1);
-        QCOMPARE(readAll(path(".DAT")), dat.left(total * RecordLen) + rec('z'));
+        QCOMPARE(readTestFile(path(".DAT")), dat.left(total * RecordLen) + rec('z'));
     }
 
     // A store file that is not a regular file is refused before anything is
@@ -789,8 +778,8 @@ private slots:
             QCOMPARE(s.open().number, DbErrDamaged);
             QVERIFY(s.repairAndOpen().ok());
         }
-        QCOMPARE(readAll(path(".INF.damaged")), le32(7) + le32(0));
-        QCOMPARE(readAll(path(".INF.damaged-2")), le32(8) + le32(0));
+        QCOMPARE(readTestFile(path(".INF.damaged")), le32(7) + le32(0));
+        QCOMPARE(readTestFile(path(".INF.damaged-2")), le32(8) + le32(0));
     }
 
     // A file that takes no more bytes (a full disk) fails the write; never
@@ -819,8 +808,8 @@ private slots:
         QCOMPARE(s.recordCount(Total), 0);
         QCOMPARE(n, -5);
         QVERIFY(!dbErrorDescription(ENOSPC).isEmpty());
-        QCOMPARE(readAll(path(".DAT")), QByteArray());
-        QCOMPARE(readAll(path(".IDX")), QByteArray());
+        QCOMPARE(readTestFile(path(".DAT")), QByteArray());
+        QCOMPARE(readTestFile(path(".IDX")), QByteArray());
     }
 
     // An edit that fails reports which file failed and leaves the record as
@@ -860,7 +849,7 @@ private slots:
             QCOMPARE(r.message,
                      QStringLiteral("Error in qDBStoreRecord()") + step + QStringLiteral(" with file: ") + folder()
                          + QStringLiteral("/ReelData") + file);
-            QCOMPARE(readAll(path(".DAT")).mid(RecordLen, RecordLen), rec('b'));
+            QCOMPARE(readTestFile(path(".DAT")).mid(RecordLen, RecordLen), rec('b'));
             QCOMPARE(s.recordCount(Deleted), 2);
         } // the store ends unclosed, as when the program is stopped
         RecordStore again;
@@ -884,9 +873,9 @@ private slots:
         QVERIFY(s.opened());
         QCOMPARE(s.recordCount(Total), 3);
         QCOMPARE(s.recordCount(Deleted), 0);
-        QCOMPARE(readAll(path(".INF")), le32(3) + le32(0));
-        QCOMPARE(readAll(path(".IDX")), entry(0, 0) + entry(0, 0) + entry(0, 0));
-        QCOMPARE(readAll(path(".DAT")), rec('a') + rec('c') + rec('e'));
+        QCOMPARE(readTestFile(path(".INF")), le32(3) + le32(0));
+        QCOMPARE(readTestFile(path(".IDX")), entry(0, 0) + entry(0, 0) + entry(0, 0));
+        QCOMPARE(readTestFile(path(".DAT")), rec('a') + rec('c') + rec('e'));
         QByteArray rr;
         QVERIFY(s.retrieveRecord(rr, 2).ok());
         QCOMPARE(rr, rec('c'));
@@ -903,9 +892,9 @@ private slots:
         RecordStore s;
         open(s);
         QVERIFY(s.purge().ok());
-        QCOMPARE(readAll(path(".IDX")), QByteArray());
-        QCOMPARE(readAll(path(".DAT")), QByteArray());
-        QCOMPARE(readAll(path(".INF")), le32(0) + le32(0));
+        QCOMPARE(readTestFile(path(".IDX")), QByteArray());
+        QCOMPARE(readTestFile(path(".DAT")), QByteArray());
+        QCOMPARE(readTestFile(path(".INF")), le32(0) + le32(0));
         const DbResult again = s.purge();
         QCOMPARE(again.number, DbErrRefused);
         QCOMPARE(again.message, QStringLiteral("qDBPurge() - Database is empty.  No action performed."));
@@ -935,7 +924,7 @@ private slots:
         QCOMPARE(r.message, QStringLiteral("Error in qDBPurge() with file: ") + s.purgeMarkerPath());
         QVERIFY(s.opened());
         QCOMPARE(s.recordCount(Total), 5);
-        QCOMPARE(readAll(path(".DAT")), rec('a') + rec('b') + rec('c') + rec('d') + rec('e'));
+        QCOMPARE(readTestFile(path(".DAT")), rec('a') + rec('b') + rec('c') + rec('d') + rec('e'));
         QCOMPARE(QDir(folder()).entryList({QStringLiteral("*.tmp")}), QStringList());
     }
 
@@ -963,9 +952,9 @@ private slots:
         const DbResult again = s.open();
         QVERIFY2(again.ok(), qPrintable(again.message));
         QCOMPARE(s.recordCount(Total), 3);
-        QCOMPARE(readAll(path(".IDX")), entry(0, 0) + entry(0, 0) + entry(0, 0));
-        QCOMPARE(readAll(path(".DAT")), rec('a') + rec('c') + rec('e'));
-        QCOMPARE(readAll(path(".INF")), le32(3) + le32(0));
+        QCOMPARE(readTestFile(path(".IDX")), entry(0, 0) + entry(0, 0) + entry(0, 0));
+        QCOMPARE(readTestFile(path(".DAT")), rec('a') + rec('c') + rec('e'));
+        QCOMPARE(readTestFile(path(".INF")), le32(3) + le32(0));
         QCOMPARE(tmpFiles(), QStringList());
     }
 
@@ -1001,12 +990,12 @@ private slots:
         const QString t1 = folder() + QStringLiteral("/aaaa0001.tmp");
         const QString t2 = folder() + QStringLiteral("/aaaa0002.tmp");
         if (indexMoved)
-            writeFile(path(".IDX"), newIdx);
+            writeTestFile(path(".IDX"), newIdx);
         else
-            writeFile(t1, newIdx);
-        writeFile(t2, newDat);
-        writeFile(path(".PURGE"), marker);
-        const QByteArray oldFiles = readAll(path(".IDX")) + readAll(path(".DAT"));
+            writeTestFile(t1, newIdx);
+        writeTestFile(t2, newDat);
+        writeTestFile(path(".PURGE"), marker);
+        const QByteArray oldFiles = readTestFile(path(".IDX")) + readTestFile(path(".DAT"));
 
         RecordStore s;
         QVERIFY(s.initialize(RecordLen, folder(), QStringLiteral("ReelData")).ok());
@@ -1015,17 +1004,17 @@ private slots:
         if (expectedError != 0) {
             QCOMPARE(r.message, QStringLiteral("Error in qDBOpen() with file: ") + path(".PURGE"));
             QVERIFY(!s.opened());
-            QCOMPARE(readAll(path(".IDX")) + readAll(path(".DAT")), oldFiles); // nothing moved
+            QCOMPARE(readTestFile(path(".IDX")) + readTestFile(path(".DAT")), oldFiles); // nothing moved
             QVERIFY(QFile::exists(path(".PURGE")));
             return;
         }
         QVERIFY(s.opened());
         if (purged) {
-            QCOMPARE(readAll(path(".IDX")), newIdx);
-            QCOMPARE(readAll(path(".DAT")), newDat);
-            QCOMPARE(readAll(path(".INF")), le32(3) + le32(0));
+            QCOMPARE(readTestFile(path(".IDX")), newIdx);
+            QCOMPARE(readTestFile(path(".DAT")), newDat);
+            QCOMPARE(readTestFile(path(".INF")), le32(3) + le32(0));
         } else {
-            QCOMPARE(readAll(path(".DAT")), rec('a') + rec('b') + rec('c') + rec('d') + rec('e'));
+            QCOMPARE(readTestFile(path(".DAT")), rec('a') + rec('b') + rec('c') + rec('d') + rec('e'));
             QCOMPARE(s.recordCount(Total), 5);
             QCOMPARE(s.recordCount(Deleted), 2);
         }
@@ -1154,7 +1143,7 @@ private slots:
             RecordStore s;
             open(s);
             QVERIFY(s.storeRecord(rec('Z'), 2).ok());
-            journal = readAll(s.editJournalPath());
+            journal = readTestFile(s.editJournalPath());
         }
         // A 24-byte head (record 2, its flags before and after), both images, a checksum.
         QCOMPARE(journal.size(), 24 + 2 * RecordLen + 8);
@@ -1163,23 +1152,23 @@ private slots:
                      + QByteArray(2, '\0'));
         QCOMPARE(journal.mid(24, 2 * RecordLen), rec('b') + rec('Z'));
         fiveWithTwoDeleted();
-        QByteArray dat = readAll(path(".DAT"));
+        QByteArray dat = readTestFile(path(".DAT"));
         dat.replace(RecordLen, RecordLen, dataAfterCrash);
-        writeFile(path(".DAT"), dat);
-        QByteArray idx = readAll(path(".IDX"));
+        writeTestFile(path(".DAT"), dat);
+        QByteArray idx = readTestFile(path(".IDX"));
         idx.replace(4, 4, flagsAfterCrash);
-        writeFile(path(".IDX"), idx);
-        writeFile(folder() + QStringLiteral("/ReelData.JNL"), journal.left(journalBytes));
+        writeTestFile(path(".IDX"), idx);
+        writeTestFile(folder() + QStringLiteral("/ReelData.JNL"), journal.left(journalBytes));
         RecordStore s;
         open(s);
         QByteArray got;
         QVERIFY(s.retrieveRecord(got, 2).ok());
         QCOMPARE(got, expected);
-        QCOMPARE(readAll(path(".IDX")).mid(4, 4), flags);
+        QCOMPARE(readTestFile(path(".IDX")).mid(4, 4), flags);
         QCOMPARE(s.recordCount(Deleted), flags == entry(0, -1) ? 1 : 2);
-        QCOMPARE(readAll(path(".INF")), le32(5) + le32(flags == entry(0, -1) ? 1 : 2));
-        QCOMPARE(readAll(s.editJournalPath()), QByteArray());
-        QCOMPARE(readAll(path(".DAT")).left(RecordLen), rec('a')); // no other record touched
+        QCOMPARE(readTestFile(path(".INF")), le32(5) + le32(flags == entry(0, -1) ? 1 : 2));
+        QCOMPARE(readTestFile(s.editJournalPath()), QByteArray());
+        QCOMPARE(readTestFile(path(".DAT")).left(RecordLen), rec('a')); // no other record touched
     }
 
     // A journal of the first version (the new image only) is still read: a
@@ -1198,9 +1187,9 @@ private slots:
         QFETCH(QByteArray, expected);
         QFETCH(QByteArray, flags);
         fiveWithTwoDeleted();
-        QByteArray dat = readAll(path(".DAT"));
+        QByteArray dat = readTestFile(path(".DAT"));
         dat.replace(0, 2, "YY");
-        writeFile(path(".DAT"), dat);
+        writeTestFile(path(".DAT"), dat);
         // The checksum is FNV-1a (64 bits) over everything before it.
         QByteArray journal = QByteArray("VJN1") + le32(record) + le32(RecordLen) + rec('Y');
         quint64 h = 14695981039346656037ull;
@@ -1208,15 +1197,15 @@ private slots:
             h = (h ^ quint8(c)) * 1099511628211ull;
         for (int i = 0; i < 8; ++i)
             journal += char((h >> (8 * i)) & 0xFF);
-        writeFile(folder() + QStringLiteral("/ReelData.JNL"), journal);
+        writeTestFile(folder() + QStringLiteral("/ReelData.JNL"), journal);
         RecordStore s;
         open(s);
         QByteArray got;
         QVERIFY(s.retrieveRecord(got, record).ok());
         QCOMPARE(got, record == 1 ? expected : rec('b'));
-        QCOMPARE(readAll(path(".IDX")).mid((record - 1) * 4, 4), flags);
+        QCOMPARE(readTestFile(path(".IDX")).mid((record - 1) * 4, 4), flags);
         QCOMPARE(s.recordCount(Deleted), 2);
-        QCOMPARE(readAll(s.editJournalPath()), QByteArray());
+        QCOMPARE(readTestFile(s.editJournalPath()), QByteArray());
     }
 
     // A journal that still names a record never undoes a later change to it:
@@ -1244,7 +1233,7 @@ private slots:
         QByteArray got;
         QVERIFY(s.retrieveRecord(got, 1).ok());
         QCOMPARE(got, rec('Z'));
-        QCOMPARE(readAll(path(".IDX")).left(4), flags);
+        QCOMPARE(readTestFile(path(".IDX")).left(4), flags);
     }
 
     // The purge itself finished, but the store cannot be opened again.
@@ -1259,7 +1248,7 @@ private slots:
         QCOMPARE(r.number, int16_t(EMFILE));
         QCOMPARE(r.message, QStringLiteral("Error in qDBPurge() with file: ") + path(".IDX"));
         QVERIFY(!s.opened());
-        QCOMPARE(readAll(path(".DAT")), rec('a') + rec('c') + rec('e'));
+        QCOMPARE(readTestFile(path(".DAT")), rec('a') + rec('c') + rec('e'));
     }
 
     void purgeMarkerThatIsAFolder()
@@ -1328,7 +1317,7 @@ private slots:
         if (asFolder)
             QVERIFY(QDir().mkdir(taken));
         else
-            writeFile(taken, "x");
+            writeTestFile(taken, "x");
         int calls = 0;
         // First draw all zeros ("aaaa0000"), then 0.5 each ("nnnn5555").
         const QString name

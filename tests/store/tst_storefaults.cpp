@@ -9,9 +9,11 @@
 #include "store/recordbatch.h"
 #include "store/recordstore.h"
 
+#include "testutil.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <QtTest>
 
 #include <algorithm>
@@ -56,19 +58,6 @@ QByteArray entry(int d, int m)
     return le16(d) + le16(m);
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
 struct StoreBytes {
     QByteArray inf, idx, dat;
 };
@@ -93,9 +82,9 @@ QString storePath(const QString &folder, const char *ext)
 
 void writeStore(const QString &folder, const StoreBytes &b)
 {
-    writeFile(storePath(folder, ".INF"), b.inf);
-    writeFile(storePath(folder, ".IDX"), b.idx);
-    writeFile(storePath(folder, ".DAT"), b.dat);
+    writeTestFile(storePath(folder, ".INF"), b.inf);
+    writeTestFile(storePath(folder, ".IDX"), b.idx);
+    writeTestFile(storePath(folder, ".DAT"), b.dat);
 }
 
 // A journal entry as the store writes it: a 24-byte head, for an edit both
@@ -174,8 +163,8 @@ Seen reopen(const QString &folder)
         const char c = image.count(image.at(0)) == image.size() ? image.at(0) : '?';
         seen.records.push_back({c, d, m});
     }
-    seen.inf = readAll(storePath(folder, ".INF"));
-    if (!readAll(storePath(folder, ".JNL")).isEmpty() && QFile::exists(storePath(folder, ".JNL")))
+    seen.inf = readTestFile(storePath(folder, ".INF"));
+    if (!readTestFile(storePath(folder, ".JNL")).isEmpty() && QFile::exists(storePath(folder, ".JNL")))
         seen.leftovers << QStringLiteral("a journal not emptied");
     s.close();
     seen.leftovers += QDir(folder).entryList(
@@ -459,18 +448,18 @@ private slots:
         QTemporaryDir dir;
         writeStore(dir.path(), files);
         if (!journalBytes.isEmpty())
-            writeFile(storePath(dir.path(), ".JNL"), journalBytes);
+            writeTestFile(storePath(dir.path(), ".JNL"), journalBytes);
         RecordStore s;
         QVERIFY(s.initialize(RecordLen, dir.path(), QStringLiteral("ReelData")).ok());
         const DbResult r = s.open();
         if (damageBox) {
             QCOMPARE(r.number, DbErrDamaged);
             QVERIFY(s.damage().found);
-            QCOMPARE(readAll(storePath(dir.path(), ".INF")), files.inf);
-            QCOMPARE(readAll(storePath(dir.path(), ".IDX")), files.idx);
-            QCOMPARE(readAll(storePath(dir.path(), ".DAT")), files.dat);
+            QCOMPARE(readTestFile(storePath(dir.path(), ".INF")), files.inf);
+            QCOMPARE(readTestFile(storePath(dir.path(), ".IDX")), files.idx);
+            QCOMPARE(readTestFile(storePath(dir.path(), ".DAT")), files.dat);
             if (!journalBytes.isEmpty())
-                QCOMPARE(readAll(storePath(dir.path(), ".JNL")), journalBytes);
+                QCOMPARE(readTestFile(storePath(dir.path(), ".JNL")), journalBytes);
             return;
         }
         QVERIFY2(r.ok(), qPrintable(r.message));
