@@ -151,17 +151,20 @@ int registerBench(BenchCase c)
     return int(registeredBenches().size());
 }
 
-double peakMiB()
+namespace {
+
+// A figure of /proc/self/status given in kB, in MiB.
+double statusMiB(const char *key)
 {
-    // VmHWM is the resident high-water mark in kB.
     FILE *f = std::fopen("/proc/self/status", "r");
     if (!f)
         return 0;
+    const size_t keyLength = std::strlen(key);
     char line[256];
     double kb = 0;
     while (std::fgets(line, sizeof line, f)) {
-        if (std::strncmp(line, "VmHWM:", 6) == 0) {
-            kb = std::atof(line + 6);
+        if (std::strncmp(line, key, keyLength) == 0) {
+            kb = std::atof(line + keyLength);
             break;
         }
     }
@@ -169,21 +172,16 @@ double peakMiB()
     return kb / 1024.0;
 }
 
+} // namespace
+
+double peakMiB()
+{
+    return statusMiB("VmHWM:"); // the resident high-water mark
+}
+
 double residentMiB()
 {
-    FILE *f = std::fopen("/proc/self/status", "r");
-    if (!f)
-        return 0;
-    char line[256];
-    double kb = 0;
-    while (std::fgets(line, sizeof line, f)) {
-        if (std::strncmp(line, "VmRSS:", 6) == 0) {
-            kb = std::atof(line + 6);
-            break;
-        }
-    }
-    std::fclose(f);
-    return kb / 1024.0;
+    return statusMiB("VmRSS:");
 }
 
 double &childPeakMiB()

@@ -4,6 +4,7 @@
 #include "catalogue/taperecord.h"
 
 #include <QList>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -25,6 +26,18 @@ QString buildTestStore(const QString &programDir, const QList<TapeRecord> &tapes
 QByteArray readTestFile(const QString &path);
 // Writes a file of the test's own, failing the test when it cannot.
 void writeTestFile(const QString &path, const QByteArray &bytes);
+
+// What a run of the program gave; exitCode -1 when it did not end in time
+// or ended on a signal.
+struct ProgramRun {
+    int exitCode = -1;
+    QString out, err;
+};
+// Runs program with the folder home as its home, settings, data and runtime
+// folder (so its single-instance guard is the test's own), with no display,
+// in the C.UTF-8 locale; extra entries are added to that environment.
+ProgramRun runProgram(const QString &program, const QString &home, const QStringList &arguments,
+                      const QProcessEnvironment &extra = {}, int timeoutMs = 60000);
 
 // The program's own user may still write to a folder whose write bits are off.
 bool runningAsRoot();

@@ -2,6 +2,8 @@
 // vondle --import and --export run as a script would run them: the real
 // program, copied into a folder of the test's own (its catalogue is made
 // beside it), with no display and the settings in that folder too.
+#include "testutil.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -9,11 +11,6 @@
 #include <QtTest>
 
 namespace {
-
-struct Result {
-    int exitCode = -1;
-    QString out, err;
-};
 
 class Program {
 public:
@@ -28,31 +25,9 @@ public:
         return path;
     }
     QString path(const QString &name) const { return m_dir.filePath(name); }
-    Result run(const QStringList &arguments) const
+    ProgramRun run(const QStringList &arguments) const
     {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            env.remove(QString::fromLatin1(name));
-        env.insert(QStringLiteral("HOME"), m_dir.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("share")));
-        // A guard of its own: runs of other tests at the same time are no window of this one.
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
-        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        p.setProcessEnvironment(env);
-        p.start(m_dir.filePath(QStringLiteral("vondle")), arguments);
-        Result r;
-        if (!p.waitForFinished(60000)) {
-            p.kill();
-            p.waitForFinished();
-            return r;
-        }
-        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
-        r.err = QString::fromLocal8Bit(p.readAllStandardError());
-        return r;
+        return runProgram(m_dir.filePath(QStringLiteral("vondle")), m_dir.path(), arguments);
     }
 
 private:
@@ -76,7 +51,7 @@ private slots:
         Program program;
         QVERIFY(program.ok());
         const QString list = program.file(QStringLiteral("list.csv"), kList);
-        Result r = program.run({QStringLiteral("--import"), list});
+        ProgramRun r = program.run({QStringLiteral("--import"), list});
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.out, QStringLiteral("3 tapes added, 0 updated, 0 lines skipped, 1 lines with problems.\n"));
         QCOMPARE(r.err, QStringLiteral("vondle: line 4, column 3 (\"fast\"): not a value of Speed\n"));
@@ -137,7 +112,7 @@ private slots:
                 a = program.path(a.mid(1));
         }
         QDir().mkpath(program.path(QStringLiteral("data")));
-        const Result r = program.run(arguments);
+        const ProgramRun r = program.run(arguments);
         QCOMPARE(r.exitCode, exitCode);
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
         QCOMPARE(r.out, QString());

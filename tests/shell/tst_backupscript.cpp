@@ -25,11 +25,6 @@
 
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    QString out, err;
-};
-
 // The program copied into a folder of the test's own, its catalogue beside it,
 // its settings and its single-instance guard in that folder too.
 class Program {
@@ -43,30 +38,9 @@ public:
     {
         return m_dir.path() + QStringLiteral("/vondle-") + QString::number(::getuid()) + QStringLiteral(".sock");
     }
-    Result run(const QStringList &arguments) const
+    ProgramRun run(const QStringList &arguments) const
     {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            env.remove(QString::fromLatin1(name));
-        env.insert(QStringLiteral("HOME"), m_dir.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("share")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path()); // a QTemporaryDir is 0700
-        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        p.setProcessEnvironment(env);
-        p.start(m_dir.filePath(QStringLiteral("vondle")), arguments);
-        Result r;
-        if (!p.waitForFinished(60000)) {
-            p.kill();
-            p.waitForFinished();
-            return r;
-        }
-        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
-        r.err = QString::fromLocal8Bit(p.readAllStandardError());
-        return r;
+        return runProgram(m_dir.filePath(QStringLiteral("vondle")), m_dir.path(), arguments);
     }
 
 private:
@@ -142,7 +116,7 @@ private slots:
         const QByteArray before = storeBytes(program.dir());
         const QString archive = program.path(QStringLiteral("saved.tar.gz"));
 
-        Result r = program.run({QStringLiteral("--backup"), archive});
+        ProgramRun r = program.run({QStringLiteral("--backup"), archive});
         QCOMPARE(r.err, QString());
         QCOMPARE(r.out,
                  QStringLiteral("2 tapes backed up to %1; the archive was read back and checked.\n").arg(archive));
@@ -184,7 +158,7 @@ private slots:
         marker.close();
         QCOMPARE(liveTapes(program.dir()), -1);
 
-        const Result r = program.run({QStringLiteral("--restore"), archive});
+        const ProgramRun r = program.run({QStringLiteral("--restore"), archive});
         QCOMPARE(r.err, QString());
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(storeBytes(program.dir()), backedUp);
@@ -233,7 +207,7 @@ private slots:
             f.close();
         }
 
-        const Result r = program.run({QStringLiteral("--restore"), archive});
+        const ProgramRun r = program.run({QStringLiteral("--restore"), archive});
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(r.out, QString());
         QVERIFY2(r.err.startsWith(said), qPrintable(r.err));
@@ -261,7 +235,7 @@ private slots:
 
         SingleInstance window(program.guardName());
         QCOMPARE(window.claim(false), SingleInstance::Claim::Ours);
-        const Result r = program.run({option, archive});
+        const ProgramRun r = program.run({option, archive});
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(r.out, QString());
         QCOMPARE(r.err, QStringLiteral("vondle: the catalogue is open in a window of Vondle; close it first.\n"));
@@ -298,7 +272,7 @@ private slots:
         QFETCH(QString, said);
         Program program;
         QVERIFY(program.ok());
-        const Result r = program.run(args);
+        const ProgramRun r = program.run(args);
         QCOMPARE(r.err, said);
         QCOMPARE(r.exitCode, 2);
         QVERIFY(!QFile::exists(program.path(QStringLiteral("data"))));

@@ -3,6 +3,7 @@
 // read by the parser and by the program itself.
 #include "shell/commandline.h"
 #include "shell/singleinstance.h"
+#include "testutil.h"
 
 #include <QFile>
 #include <QProcess>
@@ -123,33 +124,17 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(VONDLE_PROGRAM), dir.filePath(QStringLiteral("vondle"))));
         SingleInstance window(dir.filePath(QStringLiteral("vondle-%1.sock").arg(::getuid())));
         QCOMPARE(window.claim(false), SingleInstance::Claim::Ours);
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY"})
-            env.remove(QString::fromLatin1(name));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(VONDLE_TEST_PLUGINS));
-        env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("vondleanswerboxes"));
-        env.insert(QStringLiteral("VONDLE_ANSWERED_BOXES"), dir.filePath(QStringLiteral("boxes.txt")));
-        env.insert(QStringLiteral("HOME"), dir.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("share")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
-        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        p.setProcessEnvironment(env);
-        p.start(dir.filePath(QStringLiteral("vondle")), {QStringLiteral("/PURGE")});
-        QVERIFY(p.waitForStarted());
-        if (!p.waitForFinished(30000)) {
-            p.kill();
-            p.waitForFinished();
-            QFAIL("the program did not end");
-        }
-        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(p.exitCode(), 1);
-        QCOMPARE(QString::fromLocal8Bit(p.readAllStandardOutput()), QString());
+        QProcessEnvironment extra;
+        extra.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        extra.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(VONDLE_TEST_PLUGINS));
+        extra.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("vondleanswerboxes"));
+        extra.insert(QStringLiteral("VONDLE_ANSWERED_BOXES"), dir.filePath(QStringLiteral("boxes.txt")));
+        const ProgramRun r
+            = runProgram(dir.filePath(QStringLiteral("vondle")), dir.path(), {QStringLiteral("/PURGE")}, extra, 30000);
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.out, QString());
         // Qt may add notes of its own to standard error.
-        const QString stdErr = QString::fromLocal8Bit(p.readAllStandardError());
+        const QString stdErr = r.err;
         QVERIFY2(stdErr.contains(QStringLiteral("vondle: The catalogue is open in a window of Vondle, so it was not "
                                                 "purged.\nClose that window, then purge again.\n")),
                  qPrintable(stdErr));
