@@ -308,13 +308,13 @@ void TapeList::reselectRecord(int32_t recordNumber)
         selectRow(pos);
 }
 
-void TapeList::setRowFilter(TapeListModel::RowFilter filter)
+void TapeList::setRowFilter(TapeListModel::RowFilter filter, std::span<const uint8_t> judged)
 {
     const int sel = selectedRow();
     const int32_t record = sel >= 0 && sel < count() ? recordAt(sel) : 0;
     // One report of the highlight, once the tape is selected again (or is hidden).
     beginRowChange();
-    m_model->setRowFilter(std::move(filter));
+    m_model->setRowFilter(std::move(filter), judged);
     reselectRecord(record);
     endRowChange();
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,6 +102,9 @@ public:
     // Whether the row passes the last finished pass. A row that pass did not
     // see (no record number, added since) is matched by its Index# and Label.
     bool accepts(int32_t record, std::string_view index, std::string_view label) const;
+    // The last finished pass by record: 0 not seen, 1 failed, 2 passed;
+    // accepts() gives the same answer for every record marked.
+    std::span<const uint8_t> results() const { return m_result; }
     // Rows found through their comments by the last pass.
     int commentMatches() const { return m_commentMatches; }
     // Records the last pass looked at (a narrowing text looks only at what
