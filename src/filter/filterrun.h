@@ -117,8 +117,10 @@ public:
     static constexpr int32_t ChunkRecords = 2048;
     // Consecutive records whose comments are read at once.
     static constexpr int32_t RunRecords = 8;
-    // Time one slice of folding may take before the event loop runs.
-    static constexpr int SliceMilliseconds = 8;
+    // Time one slice of folding may take before the event loop runs: a
+    // repaint of the list (up to 8 ms on a busy machine) may fall in the same
+    // stretch, which should stay under a frame or two.
+    static constexpr int SliceMilliseconds = 4;
 
 signals:
     // A pass finished; the list should ask again.
