@@ -317,6 +317,9 @@ void TapeList::setRowFilter(TapeListModel::RowFilter filter, std::span<const uin
     m_model->setRowFilter(std::move(filter), judged);
     reselectRecord(record);
     endRowChange();
+    // Laid out now, not at the next turn of the event loop: a repaint asked
+    // for by the reset may come first there, and the layout asks for another.
+    executeDelayedItemsLayout();
 }
 
 void TapeList::clearRowFilter()
