@@ -103,7 +103,9 @@ for lib in $needed; do
   pkg="$(echo "${lib%%.so.*}6" | tr '[:upper:]' '[:lower:]')"
   echo "$depnames" | grep -qxF "$pkg" || fail "$lib is needed but $pkg is not a dependency"
 done
-for pkg in libc6 libstdc++6 qt6-qpa-plugins; do
+# The print system's and the archive library are loaded on first use, out of
+# dpkg-shlibdeps' sight, so the package must name them itself.
+for pkg in libc6 libstdc++6 qt6-qpa-plugins libcups2 libarchive13; do
   echo "$depnames" | grep -qxF "$pkg" || fail "$pkg is not a dependency"
 done
 version="$(dpkg-deb -f "$deb" Version)"

@@ -3224,6 +3224,10 @@ Die Datei bleibt, wie sie ist; Änderungen an den Einstellungen werden daher nic
         <source>The sheet cannot be read out: %1</source>
         <translation>Das Blatt lässt sich nicht auslesen: %1</translation>
     </message>
+    <message>
+        <source>The spreadsheet cannot be read: %1</source>
+        <translation>Die Tabellenkalkulation lässt sich nicht lesen: %1</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWindow</name>

@@ -3224,6 +3224,10 @@ El archivo se deja como está, así que los cambios en las preferencias no se gu
         <source>The sheet cannot be read out: %1</source>
         <translation>No se puede leer la hoja: %1</translation>
     </message>
+    <message>
+        <source>The spreadsheet cannot be read: %1</source>
+        <translation>No se puede leer la hoja de cálculo: %1</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWindow</name>

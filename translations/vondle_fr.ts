@@ -3224,6 +3224,10 @@ Le fichier est laissé tel quel ; les modifications des préférences ne sont do
         <source>The sheet cannot be read out: %1</source>
         <translation>La feuille ne peut pas être lue : %1</translation>
     </message>
+    <message>
+        <source>The spreadsheet cannot be read: %1</source>
+        <translation>Le classeur ne peut pas être lu : %1</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWindow</name>

@@ -5,6 +5,7 @@
 #include "files/fileio.h"
 #include "files/safefile.h"
 #include "platform/appfolder.h"
+#include "platform/archivelibrary.h"
 #include "platform/settings.h"
 #include "store/recordstore.h"
 
@@ -17,8 +18,6 @@
 #include <QStorageInfo>
 #include <QtEndian>
 
-#include <archive.h>
-#include <archive_entry.h>
 #include <zlib.h>
 
 #include <cerrno>
@@ -40,11 +39,11 @@ constexpr qint64 Chunk = 1 << 20;
 constexpr qint64 OtherMemberLimit = qint64(256) << 20;
 
 struct ArchiveDeleter {
-    void operator()(archive *a) const { archive_free(a); }
+    void operator()(archive *a) const { archiveLibrary()->archive_free(a); }
 };
 using ArchivePtr = std::unique_ptr<archive, ArchiveDeleter>;
 struct EntryDeleter {
-    void operator()(archive_entry *e) const { archive_entry_free(e); }
+    void operator()(archive_entry *e) const { archiveLibrary()->archive_entry_free(e); }
 };
 
 struct WriteTarget {
@@ -56,7 +55,7 @@ la_ssize_t writeToDevice(archive *a, void *data, const void *buffer, size_t leng
     auto *t = static_cast<WriteTarget *>(data);
     const qint64 n = t->device->write(static_cast<const char *>(buffer), qint64(length));
     if (n != qint64(length)) {
-        archive_set_error(a, EIO, "%s", qPrintable(t->device->errorString()));
+        archiveLibrary()->archive_set_error(a, EIO, "%s", qPrintable(t->device->errorString()));
         return -1;
     }
     return la_ssize_t(n);
@@ -73,7 +72,7 @@ la_ssize_t readFromDevice(archive *a, void *data, const void **buffer)
     auto *s = static_cast<ReadSource *>(data);
     const qint64 n = s->device->read(s->buffer.data(), s->buffer.size());
     if (n < 0) {
-        archive_set_error(a, EIO, "%s", qPrintable(s->device->errorString()));
+        archiveLibrary()->archive_set_error(a, EIO, "%s", qPrintable(s->device->errorString()));
         return -1;
     }
     s->read += n;
@@ -83,7 +82,7 @@ la_ssize_t readFromDevice(archive *a, void *data, const void **buffer)
 
 QString archiveError(archive *a)
 {
-    const char *text = archive_error_string(a);
+    const char *text = archiveLibrary()->archive_error_string(a);
     return text ? QString::fromLocal8Bit(text)
                 : QCoreApplication::translate("CatalogueBackup", "unknown archive error");
 }
@@ -378,12 +377,16 @@ bool CatalogueBackup::writeArchive(const CatalogueFiles &from, const QString &pr
         std::unique_ptr<QIODevice> device;
         qint64 size = 0;
     };
+    QString error;
+    const ArchiveLibrary *la = archiveLibrary(&error);
+    if (!la)
+        return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2")
+                        .arg(QDir::toNativeSeparators(archivePath), error));
     std::vector<Source> sources;
     qint64 total = 0;
     for (const CatalogueFiles::Entry &e : from.entries()) {
         if (e.path.isEmpty() || !m_files.exists(e.path))
             continue; // a file the catalogue has not made yet
-        QString error;
         auto device = m_files.openForReading(e.path, error);
         if (!device)
             return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be read: %2")
@@ -395,7 +398,6 @@ bool CatalogueBackup::writeArchive(const CatalogueFiles &from, const QString &pr
         sources.push_back({e, std::move(device), size});
     }
 
-    QString error;
     std::unique_ptr<StreamFile> out = m_files.createFile(tempPath, error);
     if (!out)
         return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2")
@@ -403,11 +405,11 @@ bool CatalogueBackup::writeArchive(const CatalogueFiles &from, const QString &pr
     // Never more open than the catalogue's own files.
     out->setMode(catalogueMode(from));
     WriteTarget target{out.get()};
-    ArchivePtr a(archive_write_new());
-    archive_write_add_filter_gzip(a.get());
-    archive_write_set_format_pax_restricted(a.get());
-    archive_write_set_bytes_in_last_block(a.get(), 1);
-    if (archive_write_open(a.get(), &target, nullptr, writeToDevice, nullptr) != ARCHIVE_OK)
+    ArchivePtr a(la->archive_write_new());
+    la->archive_write_add_filter_gzip(a.get());
+    la->archive_write_set_format_pax_restricted(a.get());
+    la->archive_write_set_bytes_in_last_block(a.get(), 1);
+    if (la->archive_write_open(a.get(), &target, nullptr, writeToDevice, nullptr) != ARCHIVE_OK)
         return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2")
                         .arg(QDir::toNativeSeparators(archivePath), archiveError(a.get())));
 
@@ -417,13 +419,13 @@ bool CatalogueBackup::writeArchive(const CatalogueFiles &from, const QString &pr
     };
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     const auto header = [&](const QString &name, qint64 size) {
-        std::unique_ptr<archive_entry, EntryDeleter> entry(archive_entry_new());
-        archive_entry_set_pathname_utf8(entry.get(), name.toUtf8().constData());
-        archive_entry_set_size(entry.get(), size);
-        archive_entry_set_filetype(entry.get(), AE_IFREG);
-        archive_entry_set_perm(entry.get(), 0600);
-        archive_entry_set_mtime(entry.get(), now, 0);
-        return archive_write_header(a.get(), entry.get()) == ARCHIVE_OK;
+        std::unique_ptr<archive_entry, EntryDeleter> entry(la->archive_entry_new());
+        la->archive_entry_set_pathname_utf8(entry.get(), name.toUtf8().constData());
+        la->archive_entry_set_size(entry.get(), size);
+        la->archive_entry_set_filetype(entry.get(), AE_IFREG);
+        la->archive_entry_set_perm(entry.get(), 0600);
+        la->archive_entry_set_mtime(entry.get(), now, 0);
+        return la->archive_write_header(a.get(), entry.get()) == ARCHIVE_OK;
     };
 
     manifest = BackupManifest();
@@ -447,7 +449,7 @@ bool CatalogueBackup::writeArchive(const CatalogueFiles &from, const QString &pr
                                          ? s.device->errorString()
                                          : QCoreApplication::translate("CatalogueBackup", "the file became shorter")));
             hash.addData(QByteArrayView(buffer.constData(), n));
-            if (archive_write_data(a.get(), buffer.constData(), size_t(n)) != la_ssize_t(n))
+            if (la->archive_write_data(a.get(), buffer.constData(), size_t(n)) != la_ssize_t(n))
                 return writeFailed();
             left -= n;
             done += n;
@@ -460,9 +462,9 @@ bool CatalogueBackup::writeArchive(const CatalogueFiles &from, const QString &pr
     }
     const QByteArray text = manifest.toText();
     if (!header(kManifestName, text.size())
-        || archive_write_data(a.get(), text.constData(), size_t(text.size())) != la_ssize_t(text.size()))
+        || la->archive_write_data(a.get(), text.constData(), size_t(text.size())) != la_ssize_t(text.size()))
         return writeFailed();
-    if (archive_write_close(a.get()) != ARCHIVE_OK)
+    if (la->archive_write_close(a.get()) != ARCHIVE_OK)
         return writeFailed();
     if (!out->commit())
         return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be written: %2")
@@ -507,6 +509,10 @@ bool CatalogueBackup::readArchive(const QString &archivePath, const CatalogueFil
 {
     {
         QString error;
+        const ArchiveLibrary *la = archiveLibrary(&error);
+        if (!la)
+            return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be read: %2")
+                            .arg(QDir::toNativeSeparators(archivePath), error));
         auto in = m_files.openForReading(archivePath, error);
         if (!in)
             return fail(QCoreApplication::translate("CatalogueBackup", "%1 cannot be read: %2")
@@ -524,14 +530,14 @@ bool CatalogueBackup::readArchive(const QString &archivePath, const CatalogueFil
                             .arg(QDir::toNativeSeparators(archivePath), error));
         const qint64 archiveSize = in->size();
         ReadSource source{in.get()};
-        ArchivePtr a(archive_read_new());
-        archive_read_support_filter_gzip(a.get());
-        archive_read_support_format_tar(a.get());
+        ArchivePtr a(la->archive_read_new());
+        la->archive_read_support_filter_gzip(a.get());
+        la->archive_read_support_format_tar(a.get());
         const auto damaged = [&] {
             return fail(QCoreApplication::translate("CatalogueBackup", "the archive is damaged (%1)")
                             .arg(archiveError(a.get())));
         };
-        if (archive_read_open(a.get(), &source, nullptr, readFromDevice, nullptr) != ARCHIVE_OK)
+        if (la->archive_read_open(a.get(), &source, nullptr, readFromDevice, nullptr) != ARCHIVE_OK)
             return damaged();
 
         std::map<QString, QString> targets; // archive name -> path
@@ -543,12 +549,12 @@ bool CatalogueBackup::readArchive(const QString &archivePath, const CatalogueFil
         QByteArray buffer(Chunk, '\0');
         for (;;) {
             archive_entry *entry = nullptr;
-            const int r = archive_read_next_header(a.get(), &entry);
+            const int r = la->archive_read_next_header(a.get(), &entry);
             if (r == ARCHIVE_EOF)
                 break;
             if (r != ARCHIVE_OK && r != ARCHIVE_WARN)
                 return damaged();
-            const char *rawName = archive_entry_pathname_utf8(entry);
+            const char *rawName = la->archive_entry_pathname_utf8(entry);
             const QString name = rawName ? QString::fromUtf8(rawName) : QString();
             const bool isManifest = name == kManifestName;
             // Pictures the catalogue has not now are welcome too.
@@ -561,7 +567,7 @@ bool CatalogueBackup::readArchive(const QString &archivePath, const CatalogueFil
                 else if (!to && !probe.picturePath(name).isEmpty())
                     targets[name] = QString();
             }
-            if (archive_entry_filetype(entry) != AE_IFREG || (!isManifest && !targets.count(name)))
+            if (la->archive_entry_filetype(entry) != AE_IFREG || (!isManifest && !targets.count(name)))
                 return fail(QCoreApplication::translate("CatalogueBackup",
                                                         "the archive holds \"%1\", which is not part of a catalogue")
                                 .arg(name));
@@ -590,7 +596,7 @@ bool CatalogueBackup::readArchive(const QString &archivePath, const CatalogueFil
             QCryptographicHash hash(QCryptographicHash::Sha256);
             qint64 size = 0;
             for (;;) {
-                const la_ssize_t n = archive_read_data(a.get(), buffer.data(), size_t(buffer.size()));
+                const la_ssize_t n = la->archive_read_data(a.get(), buffer.data(), size_t(buffer.size()));
                 if (n < 0)
                     return damaged();
                 if (n == 0)

@@ -4,14 +4,12 @@
 #include "export/exportformat.h"
 #include "files/fileio.h"
 #include "import/importsource.h"
+#include "platform/archivelibrary.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QXmlStreamReader>
-
-#include <archive.h>
-#include <archive_entry.h>
 
 #include <cmath>
 #include <functional>
@@ -29,7 +27,7 @@ struct ArchiveFree {
     int fd = -1;
     void operator()(archive *a) const
     {
-        archive_read_free(a);
+        archiveLibrary()->archive_read_free(a);
         if (fd >= 0)
             fileio::closeFile(fd);
     }
@@ -38,12 +36,13 @@ using ArchivePtr = std::unique_ptr<archive, ArchiveFree>;
 
 ArchivePtr openZip(const QString &path)
 {
+    const ArchiveLibrary *la = archiveLibrary();
     int fd = -1;
-    if (fileio::openRead(QFile::encodeName(path).constData(), fd) != 0)
+    if (!la || fileio::openRead(QFile::encodeName(path).constData(), fd) != 0)
         return nullptr;
-    ArchivePtr a(archive_read_new(), ArchiveFree{fd});
-    archive_read_support_format_zip(a.get());
-    if (archive_read_open_fd(a.get(), fd, 64 * 1024) != ARCHIVE_OK)
+    ArchivePtr a(la->archive_read_new(), ArchiveFree{fd});
+    la->archive_read_support_format_zip(a.get());
+    if (la->archive_read_open_fd(a.get(), fd, 64 * 1024) != ARCHIVE_OK)
         return nullptr;
     return a;
 }
@@ -58,28 +57,29 @@ bool feedEntry(const QString &path, const QString &entry, qint64 limit, QXmlStre
         error = Texts::tr("The spreadsheet cannot be read: it is not a zip file.");
         return false;
     }
+    const ArchiveLibrary *la = archiveLibrary();
     archive_entry *e = nullptr;
     for (;;) {
-        const int r = archive_read_next_header(a.get(), &e);
+        const int r = la->archive_read_next_header(a.get(), &e);
         if (r == ARCHIVE_EOF) {
             error = Texts::tr("The spreadsheet has no %1.").arg(entry);
             return false;
         }
         if (r != ARCHIVE_OK && r != ARCHIVE_WARN) {
             error = Texts::tr("The spreadsheet is damaged: %1")
-                        .arg(QString::fromLocal8Bit(archive_error_string(a.get())));
+                        .arg(QString::fromLocal8Bit(la->archive_error_string(a.get())));
             return false;
         }
-        if (QString::fromUtf8(archive_entry_pathname(e)) == entry)
+        if (QString::fromUtf8(la->archive_entry_pathname(e)) == entry)
             break;
     }
     QByteArray buf(64 * 1024, Qt::Uninitialized);
     qint64 total = 0;
     for (;;) {
-        const la_ssize_t got = archive_read_data(a.get(), buf.data(), size_t(buf.size()));
+        const la_ssize_t got = la->archive_read_data(a.get(), buf.data(), size_t(buf.size()));
         if (got < 0) {
             error = Texts::tr("The spreadsheet is damaged: %1")
-                        .arg(QString::fromLocal8Bit(archive_error_string(a.get())));
+                        .arg(QString::fromLocal8Bit(la->archive_error_string(a.get())));
             return false;
         }
         if (got == 0)
@@ -254,12 +254,13 @@ Spreadsheet::Kind Spreadsheet::kindOf(const QString &path)
     ArchivePtr a = openZip(path);
     if (!a)
         return Kind::None;
+    const ArchiveLibrary *la = archiveLibrary();
     archive_entry *e = nullptr;
     for (int n = 0; n < 10000; ++n) {
-        const int r = archive_read_next_header(a.get(), &e);
+        const int r = la->archive_read_next_header(a.get(), &e);
         if (r != ARCHIVE_OK && r != ARCHIVE_WARN)
             break;
-        const QString name = QString::fromUtf8(archive_entry_pathname(e));
+        const QString name = QString::fromUtf8(la->archive_entry_pathname(e));
         if (name == QLatin1String("xl/workbook.xml"))
             return Kind::Xlsx;
         if (name == QLatin1String("content.xml"))
@@ -275,6 +276,11 @@ bool Spreadsheet::open(const QString &path)
     m_names.clear();
     m_entries.clear();
     m_sharedStrings.clear();
+    QString error;
+    if (!archiveLibrary(&error)) {
+        m_error = Texts::tr("The spreadsheet cannot be read: %1").arg(error);
+        return false;
+    }
     m_kind = kindOf(path);
     if (m_kind == Kind::None) {
         m_error = Texts::tr("The file is not a spreadsheet that can be read (.ods or .xlsx).");

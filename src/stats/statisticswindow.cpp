@@ -67,25 +67,18 @@ void StatisticsWindow::buildUi()
     breakdownTabs->setAccessibleName(tr("Breakdowns"));
     for (int b = 0; b < StatsBreakdownCount; ++b) {
         auto *page = new QWidget(breakdownTabs);
-        auto *row = new QHBoxLayout(page);
-        auto *table = new QTableWidget(0, 3, page);
-        table->setObjectName(QStringLiteral("breakdownTables_") + QString::number(b));
-        table->setAccessibleName(tr("Tapes by %1").arg(breakdownTitle(StatsBreakdown(b))));
-        table->setHorizontalHeaderLabels({breakdownTitle(StatsBreakdown(b)), tr("Tapes"), tr("Share")});
-        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        table->verticalHeader()->setVisible(false);
-        table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-        table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-        table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-        auto *chart = new BarChart(page);
-        chart->setObjectName(QStringLiteral("breakdownCharts_") + QString::number(b));
-        chart->setAccessibleName(tr("Bar chart of tapes by %1").arg(breakdownTitle(StatsBreakdown(b))));
-        row->addWidget(table, 2);
-        row->addWidget(chart, 3);
+        new QHBoxLayout(page);
         breakdownTabs->addTab(page, breakdownTitle(StatsBreakdown(b)));
-        breakdownTables.append(table);
-        breakdownCharts.append(chart);
+        breakdownTables.append(nullptr);
+        breakdownCharts.append(nullptr);
     }
+    buildBreakdown(breakdownTabs->currentIndex());
+    connect(breakdownTabs, &QTabWidget::currentChanged, this, [this](int b) {
+        if (b < 0 || breakdownTables[b])
+            return;
+        buildBreakdown(b);
+        fillBreakdown(b);
+    });
     layout->addWidget(breakdownTabs, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -99,6 +92,38 @@ void StatisticsWindow::buildUi()
 
     const QFontMetrics fm = fontMetrics();
     resize(fm.averageCharWidth() * 110, fm.height() * 30);
+}
+
+void StatisticsWindow::buildBreakdown(int b)
+{
+    QWidget *page = breakdownTabs->widget(b);
+    auto *table = new QTableWidget(0, 3, page);
+    table->setObjectName(QStringLiteral("breakdownTables_") + QString::number(b));
+    table->setAccessibleName(tr("Tapes by %1").arg(breakdownTitle(StatsBreakdown(b))));
+    table->setHorizontalHeaderLabels({breakdownTitle(StatsBreakdown(b)), tr("Tapes"), tr("Share")});
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->setVisible(false);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    auto *chart = new BarChart(page);
+    chart->setObjectName(QStringLiteral("breakdownCharts_") + QString::number(b));
+    chart->setAccessibleName(tr("Bar chart of tapes by %1").arg(breakdownTitle(StatsBreakdown(b))));
+    auto *row = static_cast<QHBoxLayout *>(page->layout());
+    row->addWidget(table, 2);
+    row->addWidget(chart, 3);
+    // On a page already in sight the layout would show them only after the next events.
+    if (page->isVisible()) {
+        table->show();
+        chart->show();
+    }
+    breakdownTables[b] = table;
+    breakdownCharts[b] = chart;
+    // Made after the buttons, the new ones would come after them in the Tab order.
+    if (copyButton) {
+        setTabOrder(table, copyButton);
+        setTabOrder(copyButton, closeButton);
+    }
 }
 
 void StatisticsWindow::scheduleRecount()
@@ -117,24 +142,30 @@ void StatisticsWindow::recount()
     blankValue->setText(locale.toString(m_stats.blankTapes()));
     feetValue->setText(tr("%1 ft").arg(locale.toString(qint64(std::llround(m_stats.totalFeet())))));
     timeValue->setText(hoursMinutesText(m_stats.totalMinutes()));
-    for (int b = 0; b < StatsBreakdownCount; ++b) {
-        const QVector<StatsRow> rows = m_stats.rows(StatsBreakdown(b), m_options);
-        QTableWidget *table = breakdownTables[b];
-        table->setRowCount(int(rows.size()));
-        for (int i = 0; i < rows.size(); ++i) {
-            const StatsRow &r = rows[i];
-            const double share = m_stats.tapes() > 0 ? 100.0 * r.tapes / m_stats.tapes() : 0.0;
-            auto *count = new QTableWidgetItem(locale.toString(r.tapes));
-            count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            auto *percent = new QTableWidgetItem(locale.toString(share, 'f', 1) + QLatin1Char('%'));
-            percent->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            table->setItem(i, 0, new QTableWidgetItem(r.value));
-            table->setItem(i, 1, count);
-            table->setItem(i, 2, percent);
-        }
-        breakdownCharts[b]->setRows(rows);
-    }
+    for (int b = 0; b < StatsBreakdownCount; ++b)
+        if (breakdownTables[b])
+            fillBreakdown(b);
     setUpdatesEnabled(true);
+}
+
+void StatisticsWindow::fillBreakdown(int b)
+{
+    const QLocale locale;
+    const QVector<StatsRow> rows = m_stats.rows(StatsBreakdown(b), m_options);
+    QTableWidget *table = breakdownTables[b];
+    table->setRowCount(int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        const StatsRow &r = rows[i];
+        const double share = m_stats.tapes() > 0 ? 100.0 * r.tapes / m_stats.tapes() : 0.0;
+        auto *count = new QTableWidgetItem(locale.toString(r.tapes));
+        count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto *percent = new QTableWidgetItem(locale.toString(share, 'f', 1) + QLatin1Char('%'));
+        percent->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        table->setItem(i, 0, new QTableWidgetItem(r.value));
+        table->setItem(i, 1, count);
+        table->setItem(i, 2, percent);
+    }
+    breakdownCharts[b]->setRows(rows);
 }
 
 void StatisticsWindow::copyAsText()

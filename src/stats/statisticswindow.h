@@ -26,6 +26,8 @@ public:
 
     QLabel *tapesValue = nullptr, *blankValue = nullptr, *feetValue = nullptr, *timeValue = nullptr;
     QTabWidget *breakdownTabs = nullptr;
+    // A tab's table and chart are made when the tab is first shown (null
+    // before): each table is tens of kilobytes that most sessions never see.
     QVector<QTableWidget *> breakdownTables;
     QVector<BarChart *> breakdownCharts;
     QPushButton *copyButton = nullptr, *closeButton = nullptr;
@@ -37,6 +39,8 @@ public:
 
 private:
     void buildUi();
+    void buildBreakdown(int breakdown);
+    void fillBreakdown(int breakdown);
     void scheduleRecount();
 
     const Options &m_options;

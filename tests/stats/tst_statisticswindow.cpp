@@ -54,11 +54,27 @@ private slots:
         QCOMPARE(speed->item(3, 1)->text(), QStringLiteral("1"));
         QCOMPARE(stats->breakdownCharts[0]->rows().size(), 5);
 
+        // A tab first shown now shows the counts as the first one does, and
+        // Tab goes from its table on to the buttons.
+        stats->breakdownTabs->setCurrentIndex(2); // reel size: both tapes 7"
+        QTableWidget *reels = stats->breakdownTables[2];
+        QVERIFY(reels && reels->isVisible());
+        QCOMPARE(reels->rowCount(), 3);
+        QCOMPARE(reels->item(1, 1)->text(), QStringLiteral("2"));
+        QCOMPARE(reels->item(1, 2)->text(), QStringLiteral("100.0%"));
+        QCOMPARE(reels->item(0, 1)->text(), QStringLiteral("0"));
+        QCOMPARE(stats->breakdownCharts[2]->rows().size(), 3);
+        QWidget *next = reels->nextInFocusChain();
+        while (next != reels && !(next->isVisible() && (next->focusPolicy() & Qt::TabFocus)))
+            next = next->nextInFocusChain();
+        QCOMPARE(next, stats->copyButton);
+
         // A row leaving the list leaves the counts.
         TapeListModel *model = mainList(w)->tapeModel();
         model->removeAt(model->findRecord(2));
         QTRY_COMPARE(stats->tapesValue->text(), QStringLiteral("1"));
         QCOMPARE(stats->timeValue->text(), QStringLiteral("0 h 45 min"));
+        QCOMPARE(reels->item(1, 1)->text(), QStringLiteral("1"));
 
         stats->copyButton->click();
         QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Tapes\t1\nBlank tapes\t0\n")));
