@@ -570,7 +570,7 @@ void TapeListModel::forEachRow(
     }
 }
 
-void TapeListModel::applyFilter()
+void TapeListModel::applyFilter(std::span<const uint8_t> judged)
 {
     // Held to the rows shown, and let go of with the filter: at hundreds of
     // thousands of rows they are megabytes.
@@ -583,8 +583,16 @@ void TapeListModel::applyFilter()
     size_t shown = 0;
     for (size_t i = 0; i < m_rows.size(); ++i) {
         const ListedTape &t = m_rows[i];
-        const char *texts = textsOf(t);
-        m_visible[i] = m_filter(t, t.indexBytes(texts), t.labelBytes(texts)) ? 1 : 0;
+        // A judged row costs no call and no look at its texts, which lie
+        // all over the text store.
+        const uint8_t known
+            = t.recordNumber > 0 && size_t(t.recordNumber) < judged.size() ? judged[size_t(t.recordNumber)] : 0;
+        if (known != 0) {
+            m_visible[i] = known == 2 ? 1 : 0;
+        } else {
+            const char *texts = textsOf(t);
+            m_visible[i] = m_filter(t, t.indexBytes(texts), t.labelBytes(texts)) ? 1 : 0;
+        }
         shown += m_visible[i];
     }
     m_shown.reserve(shown);
@@ -593,13 +601,13 @@ void TapeListModel::applyFilter()
             m_shown.push_back(uint32_t(i));
 }
 
-void TapeListModel::setRowFilter(RowFilter filter)
+void TapeListModel::setRowFilter(RowFilter filter, std::span<const uint8_t> judged)
 {
     if (!m_bulk)
         beginResetModel();
     m_filter = std::move(filter);
     m_filtered = bool(m_filter);
-    applyFilter();
+    applyFilter(judged);
     if (!m_bulk)
         endResetModel();
 }

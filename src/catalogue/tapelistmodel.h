@@ -22,6 +22,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <vector>
 
 // The texts of one row: column 0 (Index#) and the five sub-items.
@@ -90,7 +91,10 @@ public:
     bool sorted() const { return m_sorted; }
 
     using RowFilter = std::function<bool(const ListedTape &tape, QByteArrayView index, QByteArrayView label)>;
-    void setRowFilter(RowFilter filter);
+    // judged holds, by record number, what is already known of a row: 1
+    // hidden, 2 shown; 0 (or a record past its end) leaves the row to the
+    // filter. It is read only during this call: a later refill asks the filter.
+    void setRowFilter(RowFilter filter, std::span<const uint8_t> judged = {});
     void clearRowFilter();
     bool filtered() const { return m_filtered; }
     // Rows held, shown or not.
@@ -124,7 +128,7 @@ private:
     static constexpr size_t TextSortChunkRows = size_t(1) << 16;
     void sortChunksByText();
     std::vector<uint32_t> mergeTextChunks() const;
-    void applyFilter();
+    void applyFilter(std::span<const uint8_t> judged = {});
     void compactTexts();
     int insertSorted(const ListedTape &tape);
 

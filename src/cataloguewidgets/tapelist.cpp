@@ -308,15 +308,18 @@ void TapeList::reselectRecord(int32_t recordNumber)
         selectRow(pos);
 }
 
-void TapeList::setRowFilter(TapeListModel::RowFilter filter)
+void TapeList::setRowFilter(TapeListModel::RowFilter filter, std::span<const uint8_t> judged)
 {
     const int sel = selectedRow();
     const int32_t record = sel >= 0 && sel < count() ? recordAt(sel) : 0;
     // One report of the highlight, once the tape is selected again (or is hidden).
     beginRowChange();
-    m_model->setRowFilter(std::move(filter));
+    m_model->setRowFilter(std::move(filter), judged);
     reselectRecord(record);
     endRowChange();
+    // Laid out now, not at the next turn of the event loop: a repaint asked
+    // for by the reset may come first there, and the layout asks for another.
+    executeDelayedItemsLayout();
 }
 
 void TapeList::clearRowFilter()

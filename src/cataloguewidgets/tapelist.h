@@ -35,8 +35,9 @@ public:
     int32_t recordAt(int pos) const { return m_model->recordAt(pos); }
     QString itemKeyAt(int pos) const;
     QString textAt(int pos, int column) const { return m_model->text(pos, column); }
-    // The model's row filter, keeping the selected tape selected where it stays shown.
-    void setRowFilter(TapeListModel::RowFilter filter);
+    // The model's row filter (with what is already judged by record, as the
+    // model takes it), keeping the selected tape selected where it stays shown.
+    void setRowFilter(TapeListModel::RowFilter filter, std::span<const uint8_t> judged = {});
     void clearRowFilter();
 
 signals:

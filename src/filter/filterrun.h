@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,6 +102,9 @@ public:
     // Whether the row passes the last finished pass. A row that pass did not
     // see (no record number, added since) is matched by its Index# and Label.
     bool accepts(int32_t record, std::string_view index, std::string_view label) const;
+    // The last finished pass by record: 0 not seen, 1 failed, 2 passed;
+    // accepts() gives the same answer for every record marked.
+    std::span<const uint8_t> results() const { return m_result; }
     // Rows found through their comments by the last pass.
     int commentMatches() const { return m_commentMatches; }
     // Records the last pass looked at (a narrowing text looks only at what
@@ -113,8 +117,10 @@ public:
     static constexpr int32_t ChunkRecords = 2048;
     // Consecutive records whose comments are read at once.
     static constexpr int32_t RunRecords = 8;
-    // Time one slice of folding may take before the event loop runs.
-    static constexpr int SliceMilliseconds = 8;
+    // Time one slice of folding may take before the event loop runs: a
+    // repaint of the list (up to 8 ms on a busy machine) may fall in the same
+    // stretch, which should stay under a frame or two.
+    static constexpr int SliceMilliseconds = 4;
 
 signals:
     // A pass finished; the list should ask again.

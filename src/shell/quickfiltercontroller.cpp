@@ -230,10 +230,13 @@ void QuickFilterController::apply()
         searchPanel->setText(m_searchPanel.isEmpty() && !m_refilled ? QString() : searchPanelText(list->count()));
     } else {
         const FilterRun *run = &m_run;
-        list->setRowFilter([run](const ListedTape &tape, QByteArrayView index, QByteArrayView label) {
-            return run->accepts(tape.recordNumber, std::string_view(index.data(), size_t(index.size())),
-                                std::string_view(label.data(), size_t(label.size())));
-        });
+        // The pass's own results spare the window's thread a call per row.
+        list->setRowFilter(
+            [run](const ListedTape &tape, QByteArrayView index, QByteArrayView label) {
+                return run->accepts(tape.recordNumber, std::string_view(index.data(), size_t(index.size())),
+                                    std::string_view(label.data(), size_t(label.size())));
+            },
+            m_run.results());
         searchPanel->setText(searchPanelText(list->count()));
     }
     // A tape the user made current stays so while it is shown, and is again

@@ -67,6 +67,8 @@ private slots:
     void removeAndFind();
     void rowFilter_positionsCountShownRows();
     void rowFilter_keepsSelectedTapeWhereShown();
+    void rowFilter_judgedRecordsTakeTheirVerdict_data();
+    void rowFilter_judgedRecordsTakeTheirVerdict();
     void removeRecords_takesShownAndHiddenRows();
     void longSort_keepsOrderOfEqualTexts_data();
     void longSort_keepsOrderOfEqualTexts();
@@ -376,6 +378,52 @@ void TestTapeList::rowFilter_keepsSelectedTapeWhereShown()
     list.selectRow(0);
     list.clearRowFilter();
     QCOMPARE(list.recordAt(list.selectedRow()), 1);
+}
+
+void TestTapeList::rowFilter_judgedRecordsTakeTheirVerdict_data()
+{
+    QTest::addColumn<QByteArray>("judged"); // by record number: 0 ask the filter, 1 hidden, 2 shown
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<QList<int>>("shown");
+    QTest::newRow("none judged") << QByteArray() << false << QList<int>{1, 3, 5};
+    QTest::newRow("all judged, against the filter")
+        << QByteArray("\x02\x01\x02\x01\x02\x01", 6) << false << QList<int>{2, 4};
+    // Records 4 and 5 lie past the table, record 1 is marked 0: the filter answers.
+    QTest::newRow("some judged") << QByteArray("\x00\x00\x02\x01", 4) << false << QList<int>{1, 2, 5};
+    QTest::newRow("some judged, sorted") << QByteArray("\x00\x00\x02\x01", 4) << true << QList<int>{5, 2, 1};
+}
+
+// The filter's results by record stand for the filter's answer: the list order
+// has nothing to do with them, and a row without a record number is asked.
+void TestTapeList::rowFilter_judgedRecordsTakeTheirVerdict()
+{
+    QFETCH(QByteArray, judged);
+    QFETCH(bool, descending);
+    QFETCH(QList<int>, shown);
+    TapeList list(mainListHeaders());
+    TapeListModel &m = *list.tapeModel();
+    QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const QStringList labels{"jazz one", "bach", "jazz two", "organ", "jazz three"};
+    for (int i = 0; i < labels.size(); ++i)
+        m.addRow(tape(QStringLiteral("T%1").arg(i + 1), labels[i]), i + 1, RowForm::Added);
+    m.addRow(tape(QStringLiteral("T0"), QStringLiteral("organ zero")), 0, RowForm::Added);
+    if (descending)
+        m.setSorting(0, Qt::DescendingOrder, true);
+    list.selectRow(m.findRecord(2));
+    const std::span<const uint8_t> table(reinterpret_cast<const uint8_t *>(judged.constData()), size_t(judged.size()));
+    list.setRowFilter([](const ListedTape &, QByteArrayView, QByteArrayView label) { return label.startsWith("jazz"); },
+                      table);
+    QCOMPARE(records(m), shown);
+    const int at = int(shown.indexOf(2));
+    QCOMPARE(list.selectedRow(), at);
+    // A refill asks the filter again.
+    m.beginBulk();
+    m.clear();
+    for (int i = 0; i < labels.size(); ++i)
+        m.appendBulk(encodeTapeRecord(tape(QStringLiteral("T%1").arg(i + 1), labels[i])).constData(), i + 1,
+                     RowForm::Added);
+    m.endBulk();
+    QCOMPARE(records(m), (descending ? QList<int>{5, 3, 1} : QList<int>{1, 3, 5}));
 }
 
 void TestTapeList::removeRecords_takesShownAndHiddenRows()
