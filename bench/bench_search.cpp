@@ -50,16 +50,23 @@ QString countsText(const std::vector<int32_t> &got, const std::vector<int32_t> &
 // Runs a search with only the given setup on, as the window's own Search
 // would, then the sort by Index# the main window runs after it (on by
 // default) and the first picture of the list.
-double timedSearch(SearchRig &rig, const std::function<void(SearchDialog &)> &setup)
+struct SearchTimes {
+    double total = 0, fill = 0, sort = 0;
+};
+SearchTimes timedSearch(SearchRig &rig, const std::function<void(SearchDialog &)> &setup)
 {
     rig.search->resetForm();
     setup(*rig.search);
     QElapsedTimer t;
     t.start();
     rig.search->customSearch();
+    SearchTimes times;
+    times.fill = double(t.nsecsElapsed()) / 1e9;
     rig.list->tapeModel()->setSorting(0, Qt::AscendingOrder, true);
+    times.sort = double(t.nsecsElapsed()) / 1e9 - times.fill;
     rig.list->viewport()->repaint();
-    return double(t.nsecsElapsed()) / 1e9;
+    times.total = double(t.nsecsElapsed()) / 1e9;
+    return times;
 }
 
 // The records the predicate picks in the order a sort by Index# lists them.
@@ -161,18 +168,24 @@ void searchCase(BenchEnv &env, BenchReport &report)
     for (const Search &s : searches) {
         const QString name = QString::fromLatin1(s.name);
         const std::vector<int32_t> want = expectedSorted(g, s.expected);
-        std::vector<double> runs;
+        std::vector<double> runs, fills, sorts;
         for (int run = 0; run < BenchRuns; ++run) {
             SearchRig rig(env); // a new window: the first search, as a user gets it
             if (!report.check(name + QStringLiteral(": store"), rig.ok))
                 return;
-            runs.push_back(timedSearch(rig, s.setup));
+            const SearchTimes times = timedSearch(rig, s.setup);
+            runs.push_back(times.total);
+            fills.push_back(times.fill);
+            sorts.push_back(times.sort);
             const std::vector<int32_t> got = listed(*rig.list);
             if (!report.check(name + QStringLiteral(": tapes found, in Index# order"), got == want && !want.empty(),
                               countsText(got, want)))
                 return;
         }
-        report.addRuns(name, runs, report.rawRead(env));
+        const double raw = report.rawRead(env);
+        report.addRuns(name, runs, raw);
+        report.addRuns(name + QStringLiteral("_fill"), fills, raw);
+        report.addRuns(name + QStringLiteral("_sort"), sorts, raw);
         report.value(name + QStringLiteral("_found"), double(want.size()));
     }
 }
