@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -636,15 +637,15 @@ struct MergeKey {
     int32_t length = -1; // -1: no row, the run is used up
 };
 
+// key: zeros past its length up to sixteen bytes.
 MergeKey mergeKey(const uint8_t *key, int length, size_t place)
 {
     MergeKey k;
-    for (int b = 0; b < 16; ++b) {
-        const uint64_t byte = b < length ? key[b] : 0;
-        if (b < 8)
-            k.high = (k.high << 8) | byte;
-        else
-            k.low = (k.low << 8) | byte;
+    std::memcpy(&k.high, key, 8);
+    std::memcpy(&k.low, key + 8, 8);
+    if constexpr (std::endian::native == std::endian::little) {
+        k.high = __builtin_bswap64(k.high);
+        k.low = __builtin_bswap64(k.low);
     }
     k.place = uint32_t(place);
     k.length = length;
@@ -674,6 +675,7 @@ std::vector<uint32_t> TapeListModel::mergeRuns(const std::vector<SortRun> &runs)
     const size_t n = m_rows.size();
     const auto keyAt = [this](size_t place) {
         uint8_t key[SortKeyBytes];
+        std::memset(key, 0, 16);
         return mergeKey(key, naturalSortKey(sortText(m_rows[place]), key), place);
     };
     // True when a goes before b.
