@@ -128,12 +128,24 @@ void StatisticsWindow::buildBreakdown(int b)
 
 void StatisticsWindow::scheduleRecount()
 {
-    m_pending->start();
+    // A closed window counts nothing: it counts again when it is next shown.
+    if (isVisible())
+        m_pending->start();
+    else
+        m_stale = true;
+}
+
+void StatisticsWindow::showEvent(QShowEvent *event)
+{
+    if (m_stale)
+        recount();
+    QDialog::showEvent(event);
 }
 
 void StatisticsWindow::recount()
 {
     m_pending->stop();
+    m_stale = false;
     m_stats = m_count ? m_count() : CollectionStats();
     // One repaint after the refill, not one per cell.
     setUpdatesEnabled(false);

@@ -37,6 +37,9 @@ public:
     void recount();
     void copyAsText();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void buildUi();
     void buildBreakdown(int breakdown);
@@ -47,4 +50,5 @@ private:
     std::function<CollectionStats()> m_count;
     CollectionStats m_stats;
     QTimer *m_pending = nullptr;
+    bool m_stale = false; // the list changed while the window was closed
 };

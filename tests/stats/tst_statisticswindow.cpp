@@ -78,6 +78,17 @@ private slots:
 
         stats->copyButton->click();
         QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Tapes\t1\nBlank tapes\t0\n")));
+
+        // A closed window counts nothing while the list changes, and counts
+        // again when it is shown.
+        stats->close();
+        model->removeAt(model->findRecord(1));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(stats->tapesValue->text(), QStringLiteral("1"));
+        stats->show();
+        QCOMPARE(stats->tapesValue->text(), QStringLiteral("0"));
+        QCOMPARE(reels->item(1, 1)->text(), QStringLiteral("0"));
     }
 };
 
