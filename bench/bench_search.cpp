@@ -49,7 +49,8 @@ QString countsText(const std::vector<int32_t> &got, const std::vector<int32_t> &
 
 // Runs a search with only the given setup on, as the window's own Search
 // would, then the sort by Index# the main window runs after it (on by
-// default) and the first picture of the list.
+// default; made known to the list before the fill, as the window does, so
+// the fill ends sorted) and the first picture of the list.
 struct SearchTimes {
     double total = 0, fill = 0, sort = 0;
 };
@@ -59,10 +60,12 @@ SearchTimes timedSearch(SearchRig &rig, const std::function<void(SearchDialog &)
     setup(*rig.search);
     QElapsedTimer t;
     t.start();
+    rig.list->tapeModel()->expectSorting(0, Qt::AscendingOrder);
     rig.search->customSearch();
     SearchTimes times;
     times.fill = double(t.nsecsElapsed()) / 1e9;
     rig.list->tapeModel()->setSorting(0, Qt::AscendingOrder, true);
+    rig.list->tapeModel()->clearExpectedSorting();
     times.sort = double(t.nsecsElapsed()) / 1e9 - times.fill;
     rig.list->viewport()->repaint();
     times.total = double(t.nsecsElapsed()) / 1e9;
@@ -81,7 +84,8 @@ std::vector<int32_t> expectedSorted(const GeneratedStore &g, const std::function
 void loadAllCase(BenchEnv &env, BenchReport &report)
 {
     // The first fill into an empty list, sorted by Index# and shown: what the
-    // start-up's Load All does; each run in a new window.
+    // start-up's Load All does (the sort made known to the list before the
+    // fill, so the fill ends sorted); each run in a new window.
     std::vector<double> totals, fills, sorts, shows;
     const std::vector<int32_t> want = expectedLoadAllOrder(*env.generated);
     for (int run = 0; run < BenchRuns; ++run) {
@@ -92,9 +96,11 @@ void loadAllCase(BenchEnv &env, BenchReport &report)
         t.start();
         rig.search->resetForm();
         loadAllSetup(*rig.search);
+        rig.list->tapeModel()->expectSorting(0, Qt::AscendingOrder);
         rig.search->customSearch();
         const double fill = double(t.nsecsElapsed()) / 1e9;
         rig.list->tapeModel()->setSorting(0, Qt::AscendingOrder, true);
+        rig.list->tapeModel()->clearExpectedSorting();
         const double sorted = double(t.nsecsElapsed()) / 1e9;
         rig.list->viewport()->repaint();
         QCoreApplication::processEvents();

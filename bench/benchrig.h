@@ -58,7 +58,9 @@ struct SearchRig {
         search->resetForm();
         search->indexCriterion->setChecked(true);
         search->indexPatternEdit->setText(QStringLiteral("*"));
+        list->tapeModel()->expectSorting(0, Qt::AscendingOrder);
         search->customSearch();
         list->tapeModel()->setSorting(0, Qt::AscendingOrder, true);
+        list->tapeModel()->clearExpectedSorting();
     }
 };

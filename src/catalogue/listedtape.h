@@ -97,6 +97,11 @@ private:
 struct ListedTapeBatch {
     std::vector<ListedTape> tapes;
     std::vector<char> texts;
+    // When not empty: the tapes' places in their order sorted by orderColumn
+    // (TapeListModel::sortBatch).
+    std::vector<uint16_t> order;
+    int8_t orderColumn = -1;
+    bool orderAscending = true;
 
     // head: at least TapeHeadBytes of a record image.
     void add(const char *head, int32_t recordNumber, RowForm form);
@@ -104,6 +109,8 @@ struct ListedTapeBatch {
     {
         tapes.clear();
         texts.clear();
+        order.clear();
+        orderColumn = -1;
     }
     const char *textsOf(const ListedTape &t) const { return texts.data() + t.textAt; }
 };

@@ -90,6 +90,23 @@ public:
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
     bool sorted() const { return m_sorted; }
 
+    // The sort wanted after the fills from now on, until cleared: a fill that
+    // asks (fillListFromStore) turns it on before it fills, its batches then
+    // come with their rows' order for it (sortBatch), and the sort at
+    // endBulk merges them instead of sorting every row.
+    void expectSorting(int column, Qt::SortOrder order);
+    void clearExpectedSorting();
+    bool expectsSorting(int &column, Qt::SortOrder &order) const
+    {
+        column = m_expectColumn;
+        order = m_expectOrder;
+        return m_expectColumn >= 0;
+    }
+    // Puts into batch.order its tapes' order as this list sorts them by
+    // column (Index# and Label only; else and when memory runs out the order
+    // stays empty). Touches no list: for any thread.
+    static void sortBatch(ListedTapeBatch &batch, int column, Qt::SortOrder order);
+
     using RowFilter = std::function<bool(const ListedTape &tape, QByteArrayView index, QByteArrayView label)>;
     // judged holds, by record number, what is already known of a row: 1
     // hidden, 2 shown; 0 (or a record past its end) leaves the row to the
@@ -124,10 +141,20 @@ private:
     ListedTape makeTape(const TapeRecord &record, int32_t recordNumber, RowForm form);
     int compareRows(const ListedTape &a, const ListedTape &b) const;
     void sortRows();
-    // Text sorts: each chunk of rows sorted in place, then the order that merges them.
+    // Needs no memory of its own: for when none is to be had.
+    void sortRowsInPlace();
+    void makeShown();
+    // Text sorts merge sorted runs of rows: a bulk fill's batches that came
+    // sorted, else chunks sorted in place first.
+    struct SortRun {
+        size_t begin, end;
+    };
     static constexpr size_t TextSortChunkRows = size_t(1) << 16;
-    void sortChunksByText();
-    std::vector<uint32_t> mergeTextChunks() const;
+    void sortChunksByText(const std::vector<SortRun> &chunks);
+    std::vector<uint32_t> mergeRuns(const std::vector<SortRun> &runs) const;
+    // Rows from start on appended by a bulk fill, sorted or not.
+    void noteRun(size_t start, bool sorted);
+    void loseRuns();
     void applyFilter(std::span<const uint8_t> judged = {});
     void compactTexts();
     int insertSorted(const ListedTape &tape);
@@ -145,4 +172,9 @@ private:
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     bool m_sorted = false;
     bool m_bulk = false;
+    int m_expectColumn = -1;
+    Qt::SortOrder m_expectOrder = Qt::AscendingOrder;
+    // While a bulk fill's rows are all in runs: where each ends (noteRun).
+    std::vector<uint32_t> m_runEnds;
+    bool m_runsLost = false;
 };

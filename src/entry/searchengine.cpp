@@ -52,10 +52,14 @@ struct Chunk {
 // dialog, so nothing writes to the store meanwhile.
 class ParallelScan {
 public:
-    ParallelScan(const RecordStore &store, const SearchMatcher &matcher, bool wantDeleted, int32_t total)
+    // sortColumn: the list's rows of each chunk come sorted for that sort (-1: none).
+    ParallelScan(const RecordStore &store, const SearchMatcher &matcher, bool wantDeleted, int32_t total,
+                 int sortColumn, Qt::SortOrder sortOrder)
         : m_store(store),
           m_matcher(matcher),
           m_wantDeleted(wantDeleted),
+          m_sortColumn(sortColumn),
+          m_sortOrder(sortOrder),
           m_readBytes(matcher.readsComments() ? size_t(TapeRecordLength) : size_t(TapeHeadBytes)),
           m_chunks(makeChunks(total)),
           // Only a few chunks ahead of the one taken over: the rows found are never held twice over.
@@ -166,12 +170,17 @@ private:
                 }
                 take(image->data(), r, live);
             }
+            // The sort that follows the fill only merges the chunks' rows.
+            if (m_sortColumn >= 0 && !stopping)
+                TapeListModel::sortBatch(c.found, m_sortColumn, m_sortOrder);
         };
     }
 
     const RecordStore &m_store;
     const SearchMatcher &m_matcher;
     const bool m_wantDeleted;
+    const int m_sortColumn;
+    const Qt::SortOrder m_sortOrder;
     const size_t m_readBytes;
     std::vector<std::unique_ptr<Chunk>> m_chunks;
     OrderedPool m_pool; // last: its workers stop before the chunks go
@@ -180,7 +189,10 @@ private:
 // The first n tapes of a batch, the rest dropped.
 void keepFirst(ListedTapeBatch &batch, size_t n)
 {
+    if (n == batch.tapes.size())
+        return;
     batch.tapes.resize(n);
+    std::erase_if(batch.order, [n](uint16_t place) { return place >= n; });
 }
 
 } // namespace
@@ -203,7 +215,15 @@ SearchOutcome fillListFromStore(RecordStore &store, Prompter &prompter, const Se
     }
     TapeListModel &model = *list.tapeModel();
     model.setSorting(model.sortColumn(), model.sortOrder(), false);
+    // With a sort expected to follow, the list is sorted so at the end of the
+    // fill instead, the workers sorting the rows they find a chunk at a time.
+    int sortColumn = -1;
+    Qt::SortOrder sortOrder = Qt::AscendingOrder;
+    if (!model.expectsSorting(sortColumn, sortOrder))
+        sortColumn = -1;
     model.beginBulk();
+    if (sortColumn >= 0)
+        model.setSorting(sortColumn, sortOrder, true);
     model.clear();
     model.reserveBulk(size_t(qMax(0, store.recordCount(NonDeleted))));
     TapeListModel *deletedModel = deletedRows && deletedRows->list ? deletedRows->list->tapeModel() : nullptr;
@@ -235,8 +255,9 @@ SearchOutcome fillListFromStore(RecordStore &store, Prompter &prompter, const Se
     // read ends the parallel part: the walk goes on from that record here,
     // where the database error box can offer Retry.
     int32_t resumeAt = 0; // record the walk below starts at, 0 when none is left
+    int32_t lastFound = 0;
     {
-        ParallelScan scan(store, matcher, deletedModel != nullptr, total);
+        ParallelScan scan(store, matcher, deletedModel != nullptr, total, sortColumn, sortOrder);
         for (size_t k = 0; k < scan.chunkCount() && !out.cancelled && resumeAt == 0; ++k) {
             Chunk *c = nullptr;
             while (!(c = scan.take(k, std::chrono::milliseconds(2)))) {
@@ -264,6 +285,8 @@ SearchOutcome fillListFromStore(RecordStore &store, Prompter &prompter, const Se
             }
             keepFirst(c->found, found);
             keepFirst(c->deleted, deleted);
+            if (found > 0)
+                lastFound = c->found.tapes[found - 1].recordNumber;
             model.appendBulk(std::move(c->found));
             if (deletedModel)
                 deletedModel->appendBulk(std::move(c->deleted));
@@ -307,6 +330,7 @@ SearchOutcome fillListFromStore(RecordStore &store, Prompter &prompter, const Se
             } else if (matcher.matchesImage(image)) {
                 // The row addMainListRow makes, built straight from the image.
                 model.appendBulk(image, r, RowForm::Added);
+                lastFound = r;
                 ++out.found;
                 infoStale = true;
             }
@@ -318,9 +342,21 @@ SearchOutcome fillListFromStore(RecordStore &store, Prompter &prompter, const Se
         dialog.infoLabel->setText(foundText(out.found));
 
     // Each row added made itself the selected one: the last one is.
-    if (out.found > 0)
-        list.selectRow(model.count() - 1);
-    model.endBulk();
+    if (sortColumn < 0) {
+        if (out.found > 0)
+            list.selectRow(model.count() - 1);
+        model.endBulk();
+    } else {
+        // As a sort after the fill leaves it: the last tape found selected,
+        // scrolled to from the end of the list. With a filter on (no rows
+        // shown during a fill) none is.
+        const bool select = out.found > 0 && !model.filtered();
+        model.endBulk();
+        if (select) {
+            list.scrollToBottom();
+            list.selectRow(model.findRecord(lastFound));
+        }
+    }
     if (deletedModel) {
         deletedModel->endBulk();
         if (deletedModel->count() > 0)

@@ -22,7 +22,9 @@ struct SearchOutcome {
 // run every few milliseconds and stops after the record at which Cancel arrives.
 // Failed reads show the database error box (Retry repeats the read, Cancel ends
 // the search keeping the rows found so far). The list is cleared, left unsorted
-// and filled in record order.
+// and filled in record order; when its model expects a sort to follow
+// (TapeListModel::expectSorting), it ends sorted so instead, as that sort
+// would leave it (the same row selected, scrolled to the same place).
 //
 // deletedRows, when given, is filled in the same pass with the deleted tapes
 // (as the deleted-tapes window lists them, in record order); complete tells

@@ -80,6 +80,23 @@ QString countedText(int n, const QString &one, const QString &many)
 {
     return n == 1 ? one : many.arg(n);
 }
+// The sort by Index# that follows a search when the option is on, made known
+// to the list before it fills: the rows then come sorted a chunk at a time.
+class SortAfterSearch {
+public:
+    SortAfterSearch(TapeListModel &model, bool on) : m_model(model)
+    {
+        if (on)
+            model.expectSorting(0, Qt::AscendingOrder);
+    }
+    ~SortAfterSearch() { m_model.clearExpectedSorting(); }
+    SortAfterSearch(const SortAfterSearch &) = delete;
+    SortAfterSearch &operator=(const SortAfterSearch &) = delete;
+
+private:
+    TapeListModel &m_model;
+};
+
 } // namespace
 
 TapeCommands::TapeCommands(Workspace &space, QMenu *tapesMenu, QWidget *buttonsParent, QHBoxLayout *buttonsRow)
@@ -584,8 +601,12 @@ void TapeCommands::runSavedSearch(const SavedSearch &search)
         return;
     SearchDialog &dialog = loadSearchDialog();
     dialog.setForm(search.form);
-    dialog.customSearch();
-    sortAfterSearch();
+    {
+        const SortAfterSearch expected(*m_space.list->tapeModel(),
+                                       m_space.ctx.options.autoSortOnIndexAfterSearchOperation);
+        dialog.customSearch();
+        sortAfterSearch();
+    }
     m_space.showSearchResult();
     if (dialog.outcome == SearchWindowOutcome::NoneFound)
         m_space.ctx.prompter.message(m_space.window, QString(),
@@ -602,6 +623,7 @@ void TapeCommands::manageSavedSearches()
 
 void TapeCommands::search()
 {
+    const SortAfterSearch expected(*m_space.list->tapeModel(), m_space.ctx.options.autoSortOnIndexAfterSearchOperation);
     loadSearchDialog().exec();
     sortAfterSearch();
     m_space.showSearchResult();
@@ -613,6 +635,7 @@ void TapeCommands::loadAll(DeletedRowsSink *deletedRows)
     m_searchDialog->resetForm();
     m_searchDialog->indexCriterion->setChecked(true);
     m_searchDialog->indexPatternEdit->setText(QStringLiteral("*"));
+    const SortAfterSearch expected(*m_space.list->tapeModel(), m_space.ctx.options.autoSortOnIndexAfterSearchOperation);
     m_searchDialog->customSearch(deletedRows);
     sortAfterLoadAll();
     m_space.showSearchResult();

@@ -6,7 +6,36 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+// Allocations of at least this many bytes fail while it is set (0: none do).
+std::atomic<size_t> failAllocationsFrom{0};
+} // namespace
+
+void *operator new(size_t size)
+{
+    const size_t limit = failAllocationsFrom.load();
+    if (limit != 0 && size >= limit)
+        throw std::bad_alloc();
+    if (void *p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void *p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void *p, size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 
@@ -72,6 +101,8 @@ private slots:
     void removeRecords_takesShownAndHiddenRows();
     void longSort_keepsOrderOfEqualTexts_data();
     void longSort_keepsOrderOfEqualTexts();
+    void sort_withoutMemory_stillSorts_data();
+    void sort_withoutMemory_stillSorts();
     void keys_moveByRows_data();
     void keys_moveByRows();
 };
@@ -454,15 +485,23 @@ void TestTapeList::longSort_keepsOrderOfEqualTexts_data()
     QTest::addColumn<bool>("ascending");
     QTest::addColumn<bool>("filtered"); // sorted while a filter shows every third record
     QTest::addColumn<int>("half");      // rows with each number once
-    QTest::newRow("Index# ascending") << 0 << true << false << 40000;
-    QTest::newRow("Index# descending") << 0 << false << false << 40000;
-    QTest::newRow("Label ascending") << 5 << true << false << 40000;
-    QTest::newRow("Label descending") << 5 << false << false << 40000;
-    QTest::newRow("Index# ascending, filtered") << 0 << true << true << 40000;
-    QTest::newRow("Label descending, filtered") << 5 << false << true << 40000;
+    // Rows filled in batches of so many, most of them sorted for the sort
+    // before they come (as a search's workers do), with rows filled one by
+    // one between; 0: every row filled one by one and sorted afterwards.
+    QTest::addColumn<int>("batch");
+    QTest::newRow("Index# ascending") << 0 << true << false << 40000 << 0;
+    QTest::newRow("Index# descending") << 0 << false << false << 40000 << 0;
+    QTest::newRow("Label ascending") << 5 << true << false << 40000 << 0;
+    QTest::newRow("Label descending") << 5 << false << false << 40000 << 0;
+    QTest::newRow("Index# ascending, filtered") << 0 << true << true << 40000 << 0;
+    QTest::newRow("Label descending, filtered") << 5 << false << true << 40000 << 0;
     // Five pieces, merged in parts cut by rows of the first.
-    QTest::newRow("Index# ascending, 300,000 rows") << 0 << true << false << 150000;
-    QTest::newRow("Label descending, 300,000 rows, filtered") << 5 << false << true << 150000;
+    QTest::newRow("Index# ascending, 300,000 rows") << 0 << true << false << 150000 << 0;
+    QTest::newRow("Label descending, 300,000 rows, filtered") << 5 << false << true << 150000 << 0;
+    QTest::newRow("Index# ascending, batches") << 0 << true << false << 40000 << 1840;
+    QTest::newRow("Label descending, batches, filtered") << 5 << false << true << 40000 << 1840;
+    QTest::newRow("Index# descending, 300,000 rows, batches") << 0 << false << false << 150000 << 2048;
+    QTest::newRow("Label ascending, 300,000 rows, batches, filtered") << 5 << true << true << 150000 << 2048;
 }
 
 // More rows than a sort takes in one piece: every number appears twice, far
@@ -474,24 +513,64 @@ void TestTapeList::longSort_keepsOrderOfEqualTexts()
     QFETCH(bool, ascending);
     QFETCH(bool, filtered);
     QFETCH(int, half);
+    QFETCH(int, batch);
     const int Half = half;
+    const auto order = ascending ? Qt::AscendingOrder : Qt::DescendingOrder;
+    const auto shownEvery3rd
+        = [](const ListedTape &t, QByteArrayView, QByteArrayView) { return t.recordNumber % 3 == 0; };
     TapeListModel m(mainListHeaders());
-    m.beginBulk();
+    if (batch > 0) {
+        if (filtered)
+            m.setRowFilter(shownEvery3rd);
+        m.beginBulk();
+        m.setSorting(column, order, true);
+    } else {
+        m.beginBulk();
+    }
     std::vector<char> image(static_cast<size_t>(TapeRecordLength));
     std::vector<std::pair<int, int>> expected; // (number, record)
+    ListedTapeBatch rows;
+    int batches = 0, single = 0;
     for (int i = 0; i < 2 * Half; ++i) {
         const int number = int((int64_t(i) * 7919) % Half);
         const QString text = (i < Half ? u"A"_s : u"a"_s) + QString(i % 3, u'0') + QString::number(number);
         encodeTapeRecord(column == 0 ? tape(text) : tape(u"x"_s, text), image.data());
-        m.appendBulk(image.data(), i + 1, RowForm::Added);
         expected.emplace_back(ascending ? number : -number, i + 1);
+        if (batch == 0 || single > 0) {
+            m.appendBulk(image.data(), i + 1, RowForm::Added);
+            single = std::max(0, single - 1);
+            continue;
+        }
+        rows.add(image.data(), i + 1, RowForm::Added);
+        if (int(rows.tapes.size()) == batch || i == 2 * Half - 1) {
+            // Every third batch comes unsorted.
+            if (batches % 3 != 2)
+                TapeListModel::sortBatch(rows, column, order);
+            m.appendBulk(std::move(rows));
+            rows.clear();
+            // After every fourth batch, three rows one by one.
+            if (++batches % 4 == 0)
+                single = 3;
+        }
     }
-    const auto order = ascending ? Qt::AscendingOrder : Qt::DescendingOrder;
     std::sort(expected.begin(), expected.end());
+    if (batch > 0) {
+        m.endBulk();
+        std::vector<int> want;
+        for (const auto &e : expected)
+            if (!filtered || e.second % 3 == 0)
+                want.push_back(e.second);
+        QCOMPARE(m.count(), int(want.size()));
+        for (int pos = 0; pos < m.count(); ++pos)
+            if (m.recordAt(pos) != want[size_t(pos)])
+                QFAIL(qPrintable(
+                    u"row %1 holds record %2, expected %3"_s.arg(pos).arg(m.recordAt(pos)).arg(want[size_t(pos)])));
+        return;
+    }
     if (filtered) {
         // The rows and their shown flags are moved together.
         m.endBulk();
-        m.setRowFilter([](const ListedTape &t, QByteArrayView, QByteArrayView) { return t.recordNumber % 3 == 0; });
+        m.setRowFilter(shownEvery3rd);
         m.setSorting(column, order, true);
         std::vector<int> shown;
         for (const auto &e : expected)
@@ -513,6 +592,82 @@ void TestTapeList::longSort_keepsOrderOfEqualTexts()
         if (m.recordAt(pos) != expected[size_t(pos)].second)
             QFAIL(qPrintable(u"row %1 holds record %2, expected %3"_s.arg(pos).arg(m.recordAt(pos)).arg(
                 expected[size_t(pos)].second)));
+}
+
+void TestTapeList::sort_withoutMemory_stillSorts_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("ascending");
+    QTest::addColumn<bool>("filtered"); // every third record shown
+    QTest::addColumn<bool>("batches");  // at the end of a fill whose batches came sorted
+    QTest::newRow("Index# ascending") << 0 << true << false << false;
+    QTest::newRow("Label descending, filtered") << 5 << false << true << false;
+    QTest::newRow("Time ascending, filtered") << 4 << true << true << false;
+    QTest::newRow("Index# descending, batches") << 0 << false << false << true;
+}
+
+// A sort that can have no memory of its own (every allocation of 64 KiB or
+// more fails) still puts the rows, and their shown flags, in order.
+void TestTapeList::sort_withoutMemory_stillSorts()
+{
+    QFETCH(int, column);
+    QFETCH(bool, ascending);
+    QFETCH(bool, filtered);
+    QFETCH(bool, batches);
+    constexpr int Rows = 140000, Numbers = 50000;
+    const auto order = ascending ? Qt::AscendingOrder : Qt::DescendingOrder;
+    TapeListModel m(mainListHeaders());
+    m.beginBulk();
+    if (batches)
+        m.setSorting(column, order, true);
+    std::vector<char> image(static_cast<size_t>(TapeRecordLength));
+    // (no value, value, record): a Time of 0 shows "---", last either way.
+    std::vector<std::tuple<int, int, int>> expected;
+    ListedTapeBatch rows;
+    for (int i = 0; i < Rows; ++i) {
+        const int number = int((int64_t(i) * 7919) % Numbers);
+        const QString text = u"A"_s + QString(i % 3, u'0') + QString::number(number);
+        TapeRecord r = column == 0 ? tape(text) : tape(u"x"_s, text);
+        r.runningTime = float(number % 700);
+        encodeTapeRecord(r, image.data());
+        const int value = column == 4 ? number % 700 : number;
+        if (!filtered || (i + 1) % 3 == 0)
+            expected.emplace_back(column == 4 && value == 0 ? 1 : 0, ascending ? value : -value, i + 1);
+        if (!batches) {
+            m.appendBulk(image.data(), i + 1, RowForm::Added);
+            continue;
+        }
+        rows.add(image.data(), i + 1, RowForm::Added);
+        if (rows.tapes.size() == 2000 || i == Rows - 1) {
+            TapeListModel::sortBatch(rows, column, order);
+            m.appendBulk(std::move(rows));
+            rows.clear();
+        }
+    }
+    std::sort(expected.begin(), expected.end());
+    if (batches) {
+        failAllocationsFrom = 64 * 1024;
+        m.endBulk();
+        failAllocationsFrom = 0;
+    } else {
+        m.endBulk();
+        if (filtered)
+            m.setRowFilter([](const ListedTape &t, QByteArrayView, QByteArrayView) { return t.recordNumber % 3 == 0; });
+        failAllocationsFrom = 64 * 1024;
+        m.setSorting(column, order, true);
+        failAllocationsFrom = 0;
+    }
+    QCOMPARE(m.count(), int(expected.size()));
+    for (int pos = 0; pos < m.count(); ++pos)
+        if (m.recordAt(pos) != std::get<2>(expected[size_t(pos)]))
+            QFAIL(qPrintable(u"row %1 holds record %2, expected %3"_s.arg(pos)
+                                 .arg(m.recordAt(pos))
+                                 .arg(std::get<2>(expected[size_t(pos)]))));
+    if (filtered) {
+        // Hidden rows kept their places among the shown ones: all are back.
+        m.clearRowFilter();
+        QCOMPARE(m.count(), Rows);
+    }
 }
 
 void TestTapeList::keys_moveByRows_data()

@@ -15,7 +15,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -63,6 +69,8 @@ private slots:
     void engine_longStore_data();
     void engine_longStore();
     void engine_allDeleted_changesNothing();
+    void engine_sortExpected_endsAsTheSortAfterwards_data();
+    void engine_sortExpected_endsAsTheSortAfterwards();
     void engine_refill_rowsAsAddedAndOldCopiesUntouched_data();
     void engine_refill_rowsAsAddedAndOldCopiesUntouched();
     void loadAll_keepsStarForNextSearch();
@@ -457,6 +465,91 @@ void TestSearchDialog::engine_longStore()
     QCOMPARE(listed(f.list), expected);
     QCOMPARE(f.prompter.count(ShownPrompt::Message), how == QLatin1String("failure") ? 1 : 0);
     QCOMPARE(f.list.textAt(0, 0), QStringLiteral("T%1").arg(expected.first()));
+}
+
+void TestSearchDialog::engine_sortExpected_endsAsTheSortAfterwards_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("whole") << "whole";
+    QTest::newRow("cancel") << "cancel";
+    QTest::newRow("read failure") << "failure";
+    QTest::newRow("filtered") << "filtered";
+}
+
+// A fill told of the sort by Index# that follows ends as a fill in record
+// order followed by that sort: the same rows in the same order, the same
+// tape selected and the list scrolled to the same place.
+void TestSearchDialog::engine_sortExpected_endsAsTheSortAfterwards()
+{
+    QFETCH(QString, how);
+    EntryFixture f;
+    // Index numbers repeat far apart, once as "T…" and once as "t…" with
+    // leading zeros, which the natural order holds equal: ties across the
+    // parts the workers read. Every eleventh tape is deleted.
+    constexpr int Count = 8999, Numbers = 3000;
+    QVERIFY(f.store.setBulkLoad(true).ok());
+    for (int n = 1; n <= Count; ++n) {
+        const int number = int((int64_t(n) * 7919) % Numbers);
+        f.add(sampleTape((n % 2 ? u"T"_s : u"t0"_s) + QString::number(number)));
+    }
+    for (int n = 11; n <= Count; n += 11)
+        QVERIFY(f.store.deleteRecord(n).ok());
+    QVERIFY(f.store.setBulkLoad(false).ok());
+    int last = Count;
+    if (how == QLatin1String("failure")) {
+        f.truncateData(5999);
+        last = 5999;
+    } else if (how == QLatin1String("cancel")) {
+        last = 4500; // the bar reaches 50% at record 4500
+    }
+    const bool filtered = how == QLatin1String("filtered");
+    std::vector<std::pair<int, int>> byIndex; // (number, record)
+    for (int n = 1; n <= last; ++n)
+        if (n % 11 != 0 && (!filtered || n % 3 != 0))
+            byIndex.emplace_back(int((int64_t(n) * 7919) % Numbers), n);
+    std::sort(byIndex.begin(), byIndex.end());
+    QList<int32_t> expected;
+    for (const auto &e : byIndex)
+        expected << e.second;
+
+    struct Outcome {
+        QList<int32_t> rows;
+        int selected = -1;
+        int scrolled = -1;
+    };
+    const auto run = [&](bool told) {
+        TapeList list(mainListHeaders());
+        list.resize(400, 300);
+        list.show();
+        if (filtered)
+            list.setRowFilter(
+                [](const ListedTape &t, QByteArrayView, QByteArrayView) { return t.recordNumber % 3 != 0; });
+        SearchDialog s(*f.ctx, &list);
+        s.indexCriterion->setChecked(true);
+        s.indexPatternEdit->setText(u"*"_s);
+        if (how == QLatin1String("cancel"))
+            cancelAtPercent(50);
+        if (how == QLatin1String("failure"))
+            f.prompter.answer(PromptAnswer::Cancel);
+        if (told)
+            list.tapeModel()->expectSorting(0, Qt::AscendingOrder);
+        s.customSearch();
+        list.tapeModel()->setSorting(0, Qt::AscendingOrder, true);
+        list.tapeModel()->clearExpectedSorting();
+        QCoreApplication::processEvents();
+        const int selected = list.selectedRow();
+        return Outcome{listed(list), selected < 0 ? -1 : list.recordAt(selected), list.verticalScrollBar()->value()};
+    };
+    const Outcome after = run(false), told = run(true);
+    QCOMPARE(after.rows, expected);
+    QCOMPARE(told.rows, expected);
+    QCOMPARE(told.selected, after.selected);
+    QCOMPARE(told.scrolled, after.scrolled);
+    // Unfiltered, the last tape found is selected, away from the list's end.
+    if (!filtered) {
+        QCOMPARE(told.selected, last % 11 == 0 ? last - 1 : last);
+        QVERIFY(told.scrolled > 0);
+    }
 }
 
 void TestSearchDialog::engine_allDeleted_changesNothing()
