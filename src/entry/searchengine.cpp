@@ -30,8 +30,9 @@ QString foundText(int32_t found)
 // record (or only its head). Smaller stores get smaller chunks, so that every
 // worker has some and the first is taken over soon.
 constexpr int32_t MaxChunkRecords = 2048;
-// Consecutive records read at once.
+// Consecutive records read at once: whole, or only their heads.
 constexpr int32_t RunRecords = 32;
+constexpr int32_t HeadRunRecords = 256;
 
 int32_t chunkRecords(int32_t total)
 {
@@ -129,25 +130,31 @@ private:
             };
             const size_t length = size_t(files->recordLength());
             const bool inRuns = length >= size_t(TapeRecordLength);
+            const bool headsOnly = m_readBytes < length;
+            const int32_t runLength = headsOnly ? HeadRunRecords : RunRecords;
             for (int32_t i = 0; i < count && !stopping; ++i) {
                 if (!wanted(i))
                     continue;
                 // A run of records read in one go and tested where they lie:
                 // a read each would cost more than the bytes between them.
                 int32_t n = 1;
-                while (inRuns && n < RunRecords && i + n < count)
+                while (inRuns && n < runLength && i + n < count)
                     ++n;
                 while (n > 1 && !wanted(i + n - 1))
                     --n;
                 const int32_t r = c.first + i;
                 if (n > 1) {
-                    const size_t bytes = size_t(n - 1) * length + m_readBytes;
+                    // Heads alone are read one after another, without the bytes between them.
+                    const size_t stride = headsOnly ? m_readBytes : length;
+                    const size_t bytes = size_t(n - 1) * stride + m_readBytes;
                     if (run->size() < bytes)
                         run->resize(bytes);
-                    if (files->readRecords(run->data(), bytes, r, 0) == 0) {
+                    const int read = headsOnly ? files->readHeads(run->data(), m_readBytes, r, n)
+                                               : files->readRecords(run->data(), bytes, r, 0);
+                    if (read == 0) {
                         for (int32_t j = 0; j < n; ++j)
                             if (wanted(i + j))
-                                take(run->data() + size_t(j) * length, r + j, (*flags)[size_t(i + j)] == 0);
+                                take(run->data() + size_t(j) * stride, r + j, (*flags)[size_t(i + j)] == 0);
                         i += n - 1;
                         continue;
                     }

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 QString dbErrorDescription(int number)
@@ -733,6 +734,53 @@ int RecordStore::ScanFiles::readRecords(char *buf, size_t bytes, int32_t n, size
 int RecordStore::ScanFiles::readRecordPart(char *buf, size_t bytes, int32_t n) const
 {
     return readRecords(buf, qMin(bytes, size_t(qMax<int16_t>(m_recordLength, 0))), n, 0);
+}
+
+int RecordStore::ScanFiles::readHeads(char *buf, size_t bytes, int32_t n, int32_t count) const
+{
+    if (m_data < 0 || n < 1 || count < 0 || m_recordLength <= 0)
+        return EBADF;
+    if (qint64(n) + count - 1 > m_records)
+        return ERANGE;
+    bytes = qMin(bytes, size_t(m_recordLength));
+    const size_t gap = size_t(m_recordLength) - bytes;
+    if (gap == 0 || count <= 1)
+        return count == 0 ? 0 : readRecords(buf, size_t(count) * bytes, n, 0);
+    // The bytes between the heads are copied too, but each time into the
+    // same small buffer, which stays in the processor's cache.
+    if (m_skipped.size() < gap)
+        m_skipped.resize(gap);
+    constexpr int32_t PerCall = 256; // two pieces a record, within any system's IOV_MAX
+    iovec pieces[2 * PerCall];
+    for (int32_t done = 0; done < count;) {
+        const int32_t now = qMin(PerCall, count - done);
+        int used = 0;
+        size_t total = 0;
+        for (int32_t k = 0; k < now; ++k) {
+            pieces[used++] = {buf + size_t(done + k) * bytes, bytes};
+            total += bytes;
+            if (k + 1 < now) {
+                pieces[used++] = {m_skipped.data(), gap};
+                total += gap;
+            }
+        }
+        const off_t at = off_t(n - 1 + done) * m_recordLength;
+        ssize_t got;
+        do
+            got = ::preadv(m_data, pieces, used, at);
+        while (got < 0 && errno == EINTR);
+        if (got < 0)
+            return errno;
+        if (size_t(got) < total) {
+            // A short read: the records are read one by one, which tells
+            // where the file ends.
+            for (int32_t k = 0; k < now; ++k)
+                if (const int r = readRecordPart(buf + size_t(done + k) * bytes, bytes, n + done + k))
+                    return r;
+        }
+        done += now;
+    }
+    return 0;
 }
 
 int RecordStore::ScanFiles::readDeletedFlags(int16_t *deleted, int32_t first, int32_t count) const

@@ -141,6 +141,10 @@ public:
         int readRecords(char *buf, size_t bytes, int32_t n, size_t from) const;
         // The first `bytes` bytes of record n (at most a record).
         int readRecordPart(char *buf, size_t bytes, int32_t n) const;
+        // The first `bytes` bytes (at most a record) of each of records n ..
+        // n + count - 1, one after another in buf: a call for many records,
+        // and the bytes between them are not kept.
+        int readHeads(char *buf, size_t bytes, int32_t n, int32_t count) const;
         // The deleted flags of records first .. first + count - 1.
         int readDeletedFlags(int16_t *deleted, int32_t first, int32_t count) const;
         // Records first .. first + count - 1 are read next, front to back: the
@@ -153,6 +157,7 @@ public:
     private:
         friend class RecordStore;
         int m_index = -1, m_data = -1;
+        mutable std::vector<char> m_skipped; // where readHeads drops the bytes between heads
         int32_t m_records = 0;
         int16_t m_recordLength = 0;
     };

@@ -549,6 +549,64 @@ private slots:
         QCOMPARE(files.readDeletedFlags(flags, 1, 2), -1);
     }
 
+    // The heads of a run of records, the bytes between them left out.
+    void scanFilesReadHeads_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<int>("cutTo"); // the data file's length, -1 uncut
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QByteArray>("heads");
+        QTest::newRow("three heads") << 2 << 3 << 2 << -1 << 0 << QByteArray("GHMNST");
+        QTest::newRow("one head") << 5 << 1 << 4 << -1 << 0 << QByteArray("YZab");
+        QTest::newRow("whole records") << 1 << 2 << 6 << -1 << 0 << QByteArray("ABCDEFGHIJKL");
+        QTest::newRow("no more than a record") << 4 << 2 << 9 << -1 << 0 << QByteArray("STUVWXYZabcd");
+        QTest::newRow("none") << 2 << 0 << 2 << -1 << 0 << QByteArray();
+        QTest::newRow("past the last record") << 4 << 3 << 2 << -1 << ERANGE << QByteArray();
+        QTest::newRow("cut inside the last head") << 2 << 3 << 3 << 3 * RecordLen + 2 << -1 << QByteArray();
+        QTest::newRow("cut after the last head") << 2 << 3 << 2 << 3 * RecordLen + 2 << 0 << QByteArray("GHMNST");
+    }
+
+    void scanFilesReadHeads()
+    {
+        QFETCH(int, first);
+        QFETCH(int, count);
+        QFETCH(int, bytes);
+        QFETCH(int, cutTo);
+        QFETCH(int, result);
+        QFETCH(QByteArray, heads);
+        fixture(le32(5) + le32(0), entry(0, 0).repeated(5), "ABCDEFGHIJKLMNOPQRSTUVWXYZabcd");
+        RecordStore s;
+        open(s);
+        RecordStore::ScanFiles files;
+        s.openScanFiles(files);
+        if (cutTo >= 0)
+            QCOMPARE(::truncate(QFile::encodeName(path(".DAT")).constData(), cutTo), 0);
+        QByteArray buf(64, '#');
+        QCOMPARE(files.readHeads(buf.data(), size_t(bytes), first, count), result);
+        if (result == 0)
+            QCOMPARE(buf.left(heads.size()), heads);
+    }
+
+    // More heads than one system call takes: every one in its place.
+    void scanFilesReadManyHeads()
+    {
+        constexpr int Records = 700;
+        QByteArray data;
+        for (int n = 1; n <= Records; ++n)
+            data += QByteArray::number(n).rightJustified(RecordLen, '.');
+        fixture(le32(Records) + le32(0), entry(0, 0).repeated(Records), data);
+        RecordStore s;
+        open(s);
+        RecordStore::ScanFiles files;
+        s.openScanFiles(files);
+        QByteArray buf(4 * (Records - 1), '#');
+        QCOMPARE(files.readHeads(buf.data(), 4, 2, Records - 1), 0);
+        for (int n = 2; n <= Records; ++n)
+            QCOMPARE(buf.mid(4 * (n - 2), 4), QByteArray::number(n).rightJustified(RecordLen, '.').left(4));
+    }
+
     void shortReadIsAnError()
     {
         fiveWithTwoDeleted();
