@@ -39,6 +39,20 @@ int32_t chunkRecords(int32_t total)
     return qBound(256, total / 64, int(MaxChunkRecords));
 }
 
+// Threads that read at once. From the cache each thread more reads more; from
+// the disk one reader front to back is fastest, as the system reads ahead of
+// it in long runs, where readers at several places each with a read-ahead of
+// their own keep the disk going back and forth.
+int scanThreads(const RecordStore &store, int32_t total)
+{
+    RecordStore::ScanFiles files;
+    store.openScanFiles(files);
+    for (int i = 0; i <= 4; ++i)
+        if (!files.inCache(qMax(1, int32_t(qint64(total) * i / 4))))
+            return 1;
+    return OrderedPool::defaultThreads();
+}
+
 struct Chunk {
     int32_t first = 0;
     int32_t end = 0;      // one past the last record read
@@ -63,7 +77,7 @@ public:
           m_readBytes(matcher.readsComments() ? size_t(TapeRecordLength) : size_t(TapeHeadBytes)),
           m_chunks(makeChunks(total)),
           // Only a few chunks ahead of the one taken over: the rows found are never held twice over.
-          m_pool(m_chunks.size(), OrderedPool::defaultThreads(), 16, [this] { return makeWorker(); })
+          m_pool(m_chunks.size(), scanThreads(store, total), 16, [this] { return makeWorker(); })
     {
     }
 
@@ -117,7 +131,6 @@ private:
                 c.failedAt = c.end = c.first;
                 return;
             }
-            files->adviseRecords(c.first, count);
             const auto wanted = [&](int32_t i) {
                 const int16_t f = (*flags)[size_t(i)];
                 return f == 0 || (f == -1 && m_wantDeleted);

@@ -711,14 +711,18 @@ void RecordStore::openScanFiles(ScanFiles &files) const
     files.m_recordLength = m_recordLength;
 }
 
-void RecordStore::ScanFiles::adviseRecords(int32_t first, int32_t count) const
+bool RecordStore::ScanFiles::inCache(int32_t n) const
 {
-    if (m_data < 0 || first < 1 || count <= 0 || m_recordLength <= 0)
-        return;
-    if (m_index >= 0)
-        ::posix_fadvise(m_index, off_t(first - 1) * IndexEntryBytes, off_t(count) * IndexEntryBytes,
-                        POSIX_FADV_WILLNEED);
-    ::posix_fadvise(m_data, off_t(first - 1) * m_recordLength, off_t(count) * m_recordLength, POSIX_FADV_WILLNEED);
+    if (m_data < 0 || n < 1 || n > m_records || m_recordLength <= 0)
+        return true;
+    char byte = 0;
+    iovec piece{&byte, 1};
+    ssize_t got;
+    do
+        got = ::preadv2(m_data, &piece, 1, off_t(n - 1) * m_recordLength, RWF_NOWAIT);
+    while (got < 0 && errno == EINTR);
+    // Only "not without waiting" tells: a system without the flag reads as cached.
+    return !(got < 0 && errno == EAGAIN);
 }
 
 int RecordStore::ScanFiles::readRecords(char *buf, size_t bytes, int32_t n, size_t from) const

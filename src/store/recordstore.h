@@ -147,10 +147,9 @@ public:
         int readHeads(char *buf, size_t bytes, int32_t n, int32_t count) const;
         // The deleted flags of records first .. first + count - 1.
         int readDeletedFlags(int16_t *deleted, int32_t first, int32_t count) const;
-        // Records first .. first + count - 1 are read next, front to back: the
-        // kernel brings them in with large reads rather than a page per record
-        // (a cold start reads every head).
-        void adviseRecords(int32_t first, int32_t count) const;
+        // False when record n's first byte is not in the system's cache, so
+        // that reading it would wait for the disk.
+        bool inCache(int32_t n) const;
         int32_t records() const { return m_records; }
         int16_t recordLength() const { return m_recordLength; }
 

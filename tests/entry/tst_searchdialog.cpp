@@ -19,6 +19,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -421,6 +423,10 @@ void TestSearchDialog::engine_longStore_data()
     QTest::newRow("comments") << "comments";
     QTest::newRow("cancel") << "cancel";
     QTest::newRow("read failure") << "failure";
+    // The store's pages dropped from the system's cache first: read by one
+    // thread front to back (where the file system can drop them).
+    QTest::newRow("whole, from the disk") << "whole, cold";
+    QTest::newRow("comments, from the disk") << "comments, cold";
 }
 
 void TestSearchDialog::engine_longStore()
@@ -447,8 +453,16 @@ void TestSearchDialog::engine_longStore()
         f.truncateData(6000);
         f.prompter.answer(PromptAnswer::Cancel);
         last = 6000;
+    } else if (how.endsWith(QLatin1String(", cold"))) {
+        for (const QString &path : {f.store.dataPath(), f.store.indexPath()}) {
+            const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::fdatasync(fd), 0);
+            QCOMPARE(::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED), 0);
+            ::close(fd);
+        }
     }
-    const bool comments = how == QLatin1String("comments");
+    const bool comments = how.startsWith(QLatin1String("comments"));
     QList<int32_t> expected;
     for (int n = 1; n <= last; ++n)
         if (n % 7 != 0 && (!comments || n % 3 == 0) && QString::number(n).endsWith(QLatin1Char('5')))
