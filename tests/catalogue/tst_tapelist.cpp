@@ -47,6 +47,13 @@ TapeRecord tape(const QString &index, const QString &label = QString())
     return r;
 }
 
+// Tapes T1, T2, ... with these labels, as records 1, 2, ...
+void addLabelledTapes(TapeListModel &m, const QStringList &labels)
+{
+    for (int i = 0; i < labels.size(); ++i)
+        m.addRow(tape(QStringLiteral("T%1").arg(i + 1), labels[i]), i + 1, RowForm::Added);
+}
+
 QStringList texts(const TapeListModel &m, int c)
 {
     QStringList out;
@@ -361,8 +368,7 @@ void TestTapeList::rowFilter_positionsCountShownRows()
     TapeListModel &m = *list.tapeModel();
     QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
     const QStringList labels{"jazz one", "bach", "Jazz two", "organ", "jazz three"};
-    for (int i = 0; i < labels.size(); ++i)
-        m.addRow(tape(QStringLiteral("T%1").arg(i + 1), labels[i]), i + 1, RowForm::Added);
+    addLabelledTapes(m, labels);
     QSignalSpy resets(&m, &QAbstractItemModel::modelReset);
     m.setRowFilter([](const ListedTape &, QByteArrayView, QByteArrayView label) {
         return QByteArray(label.data(), label.size()).toLower().contains("jazz");
@@ -435,8 +441,7 @@ void TestTapeList::rowFilter_judgedRecordsTakeTheirVerdict()
     TapeListModel &m = *list.tapeModel();
     QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
     const QStringList labels{"jazz one", "bach", "jazz two", "organ", "jazz three"};
-    for (int i = 0; i < labels.size(); ++i)
-        m.addRow(tape(QStringLiteral("T%1").arg(i + 1), labels[i]), i + 1, RowForm::Added);
+    addLabelledTapes(m, labels);
     m.addRow(tape(QStringLiteral("T0"), QStringLiteral("organ zero")), 0, RowForm::Added);
     if (descending)
         m.setSorting(0, Qt::DescendingOrder, true);
@@ -463,8 +468,7 @@ void TestTapeList::removeRecords_takesShownAndHiddenRows()
     TapeListModel &m = *list.tapeModel();
     QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
     const QStringList labels{"jazz one", "bach", "jazz two", "organ", "jazz three"};
-    for (int i = 0; i < labels.size(); ++i)
-        m.addRow(tape(QStringLiteral("T%1").arg(i + 1), labels[i]), i + 1, RowForm::Added);
+    addLabelledTapes(m, labels);
     m.setRowFilter([](const ListedTape &, QByteArrayView, QByteArrayView label) { return label.startsWith("jazz"); });
     // Added singly after the filter: shown although it does not pass.
     m.addRow(tape(QStringLiteral("T6"), QStringLiteral("organ two")), 6, RowForm::Added);
