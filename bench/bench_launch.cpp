@@ -169,7 +169,14 @@ void launchCase(BenchEnv &env, BenchReport &report)
     // Cold: the store's pages dropped before each launch, against a cold
     // read of the same files.
     std::vector<double> cold, coldReads;
-    for (int run = 0; run < BenchRuns; ++run) {
+    dropFromCache(env);
+    const bool canDrop = droppedFromCache(env);
+    report.value(QStringLiteral("launch_cold_measured"), canDrop ? 1 : 0);
+    if (!canDrop)
+        std::fprintf(stderr,
+                     "bench: the cold launch is not measured: the store's file system keeps its pages in "
+                     "memory; give --folder a store on a disk\n");
+    for (int run = 0; run < BenchRuns && canDrop; ++run) {
         coldReads.push_back(report.coldRead(env));
         if (!report.check(QStringLiteral("launch: store dropped from the cache"), dropFromCache(env)))
             return;
@@ -179,8 +186,10 @@ void launchCase(BenchEnv &env, BenchReport &report)
             return;
         cold.push_back(filled.seconds);
     }
-    report.addRuns(QStringLiteral("launch_cold"), cold, median(coldReads), QStringLiteral("cold raw"));
-    report.addRuns(QStringLiteral("raw_read_cold"), coldReads, raw);
+    if (canDrop) {
+        report.addRuns(QStringLiteral("launch_cold"), cold, median(coldReads), QStringLiteral("cold raw"));
+        report.addRuns(QStringLiteral("raw_read_cold"), coldReads, raw);
+    }
     report.rawRead(env); // the cache warm again for the cases after
 
     report.value(QStringLiteral("launch_peak_mib"), peak);

@@ -8,9 +8,11 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace {
@@ -74,6 +76,19 @@ bool dropFromCache(const BenchEnv &env)
         ::close(fd);
     }
     return ok;
+}
+
+bool droppedFromCache(const BenchEnv &env)
+{
+    const QString path = QDir(env.folder).filePath(QStringLiteral("ReelData.DAT"));
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char byte = 0;
+    iovec piece{&byte, 1};
+    const bool waits = ::preadv2(fd, &piece, 1, 0, RWF_NOWAIT) < 0 && errno == EAGAIN;
+    ::close(fd);
+    return waits;
 }
 
 double BenchReport::coldRead(const BenchEnv &env)

@@ -74,6 +74,9 @@ struct BenchCase {
 
 // Drops the store files' pages from the page cache; false when it cannot.
 bool dropFromCache(const BenchEnv &env);
+// After dropFromCache: false when the data file's first page is still in
+// memory, as on a file system that keeps every page there (tmpfs).
+bool droppedFromCache(const BenchEnv &env);
 
 // Times a case is run for its median.
 constexpr int BenchRuns = 5;
