@@ -123,23 +123,30 @@ void loadAllCase(BenchEnv &env, BenchReport &report)
     SearchRig rig(env);
     if (!rig.ok)
         return;
-    // Cancel: the longest stretch without events while a search runs.
-    qint64 longest = 0;
-    QElapsedTimer gap;
-    QTimer tick;
-    tick.setInterval(0);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        if (gap.isValid())
-            longest = qMax(longest, gap.nsecsElapsed());
-        gap.start();
-    });
-    tick.start();
-    timedSearch(rig, [](SearchDialog &s) {
-        s.commentsCriterion->setChecked(true);
-        s.commentsKeywordsEdit->setText(QStringLiteral("nothing-matches-this"));
-    });
-    tick.stop();
-    report.value(QStringLiteral("search_longest_event_gap_ms"), double(longest) / 1e6);
+    // The longest stretch without events while a Load All or a search runs,
+    // up to its first paint: the window's answer to Cancel and to the user.
+    const auto longestGap = [&rig](const std::function<void(SearchDialog &)> &setup) {
+        qint64 longest = 0;
+        QElapsedTimer gap;
+        QTimer tick;
+        tick.setInterval(0);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            if (gap.isValid())
+                longest = qMax(longest, gap.nsecsElapsed());
+            gap.start();
+        });
+        tick.start();
+        timedSearch(rig, setup);
+        // The stretch from the last events in the fill to the paint ends here.
+        QCoreApplication::processEvents();
+        tick.stop();
+        return double(longest) / 1e6;
+    };
+    report.value(QStringLiteral("loadall_longest_event_gap_ms"), longestGap(loadAllSetup));
+    report.value(QStringLiteral("search_longest_event_gap_ms"), longestGap([](SearchDialog &s) {
+                     s.commentsCriterion->setChecked(true);
+                     s.commentsKeywordsEdit->setText(QStringLiteral("nothing-matches-this"));
+                 }));
 }
 
 void searchCase(BenchEnv &env, BenchReport &report)
