@@ -334,6 +334,37 @@ void TapeListModel::endBulk()
 
 namespace {
 
+// Puts each row of from .. to - 1 (and its shown flag) in the place a
+// permutation wants it by following the permutation's cycles, so that no
+// second copy of the rows is needed. source(pos) is the row that goes to pos;
+// done(pos) marks pos placed, after which source(pos) is pos.
+template <typename Source, typename Done>
+void permuteRows(std::vector<ListedTape> &rows, std::vector<uint8_t> *flags, size_t from, size_t to,
+                 const Source &source, const Done &done)
+{
+    for (size_t start = from; start < to; ++start) {
+        if (source(start) == start)
+            continue;
+        const ListedTape held = rows[start];
+        const uint8_t heldFlag = flags ? (*flags)[start] : 0;
+        size_t pos = start;
+        for (;;) {
+            const size_t next = source(pos);
+            done(pos);
+            if (next == start) {
+                rows[pos] = held;
+                if (flags)
+                    (*flags)[pos] = heldFlag;
+                break;
+            }
+            rows[pos] = rows[next];
+            if (flags)
+                (*flags)[pos] = (*flags)[next];
+            pos = next;
+        }
+    }
+}
+
 using SortKey = uint64_t;
 // Room for a natural key of the longest sort text (a lone digit takes three bytes).
 constexpr int SortKeyBytes = 2 * LabelWidth + 1;
@@ -504,29 +535,9 @@ void TapeListModel::sortRows()
     loseRuns();
     // After a bulk fill the flags are not made yet: the filter runs next.
     const bool flags = m_filtered && m_visible.size() == n;
-    // Put each row (and its flag) in its place by following the cycles of
-    // the permutation, so that no second copy of the list is needed.
-    for (size_t start = 0; start < order.size(); ++start) {
-        if (order[start] == start)
-            continue;
-        const ListedTape held = m_rows[start];
-        const uint8_t heldFlag = flags ? m_visible[start] : 0;
-        size_t pos = start;
-        for (;;) {
-            const size_t from = order[pos];
-            order[pos] = uint32_t(pos);
-            if (from == start) {
-                m_rows[pos] = held;
-                if (flags)
-                    m_visible[pos] = heldFlag;
-                break;
-            }
-            m_rows[pos] = m_rows[from];
-            if (flags)
-                m_visible[pos] = m_visible[from];
-            pos = from;
-        }
-    }
+    permuteRows(
+        m_rows, flags ? &m_visible : nullptr, 0, order.size(), [&](size_t pos) { return size_t(order[pos]); },
+        [&](size_t pos) { order[pos] = uint32_t(pos); });
     if (flags)
         makeShown();
 }
@@ -580,27 +591,9 @@ void TapeListModel::sortChunksByText(const std::vector<SortRun> &chunks)
         // of its permutation; a place done is marked as its own.
         const auto place = [from](SortKey k) { return from + size_t(k & 0xffff); };
         const auto markDone = [from](SortKey &k, size_t pos) { k = (k & ~SortKey(0xffff)) | SortKey(pos - from); };
-        for (size_t start = from; start < to; ++start) {
-            if (place(keys[start - from]) == start)
-                continue;
-            const ListedTape held = m_rows[start];
-            const uint8_t heldFlag = flags ? m_visible[start] : 0;
-            size_t pos = start;
-            for (;;) {
-                const size_t source = place(keys[pos - from]);
-                markDone(keys[pos - from], pos);
-                if (source == start) {
-                    m_rows[pos] = held;
-                    if (flags)
-                        m_visible[pos] = heldFlag;
-                    break;
-                }
-                m_rows[pos] = m_rows[source];
-                if (flags)
-                    m_visible[pos] = m_visible[source];
-                pos = source;
-            }
-        }
+        permuteRows(
+            m_rows, flags ? &m_visible : nullptr, from, to, [&](size_t pos) { return place(keys[pos - from]); },
+            [&](size_t pos) { markDone(keys[pos - from], pos); });
     };
     constexpr size_t SortThreads = 3;
     const size_t threads = std::min(chunks.size(), SortThreads);
