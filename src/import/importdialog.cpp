@@ -458,20 +458,14 @@ void ImportDialog::addTapes()
 bool ImportDialog::undo()
 {
     const DbResult r = dbRetry(m_context.prompter, this, [this] { return undoImport(m_context.store, m_undo); });
-    if (r.kept) {
-        m_kept = true;
+    if (r.kept || r.closed) {
+        // Kept or not, there is nothing left to take back from here.
+        (r.kept ? m_kept : m_closed) = true;
         m_undo = ImportUndo();
         m_updated.clear();
         undoButton->setVisible(false);
-        summaryLabel->setText(tr("The import is taken back when the catalogue is next opened."));
-        return false;
-    }
-    if (r.closed) {
-        m_closed = true;
-        m_undo = ImportUndo();
-        m_updated.clear();
-        undoButton->setVisible(false);
-        summaryLabel->setText(tr("The import could not be taken back."));
+        summaryLabel->setText(r.kept ? tr("The import is taken back when the catalogue is next opened.")
+                                     : tr("The import could not be taken back."));
         return false;
     }
     if (r.ok())
