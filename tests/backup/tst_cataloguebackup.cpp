@@ -60,6 +60,13 @@ struct Catalogue {
         writeFile(files.labelLayoutsPath, "{\"layouts of\": \"" + tag.toUtf8() + "\"}");
         writeFile(files.savedSearchesPath, "Vondle saved searches 1\n# of " + tag.toUtf8() + "\n");
     }
+    // Backs the catalogue up beside it (b.tar.gz, whose path archive gets).
+    bool backUp(QString &archive) const
+    {
+        archive = dir.filePath(QStringLiteral("b.tar.gz"));
+        FileLayer layer;
+        return CatalogueBackup(layer).write(files, QStringLiteral("Vondle"), 2, 3, archive);
+    }
     // Every file of the catalogue and every other file in its folders.
     std::map<QString, QByteArray> snapshot() const
     {
@@ -735,9 +742,9 @@ private slots:
         QFETCH(QString, change);
         Catalogue source;
         source.fill(QStringLiteral("S"));
-        const QString archive = source.dir.filePath(QStringLiteral("b.tar.gz"));
+        QString archive;
+        QVERIFY(source.backUp(archive));
         FileLayer files;
-        QVERIFY(CatalogueBackup(files).write(source.files, QStringLiteral("Vondle"), 2, 3, archive));
         int olds = 0, news = 0, k = 0;
         for (; k < 1000; ++k) {
             Catalogue target;
@@ -796,9 +803,9 @@ private slots:
         QFETCH(QString, change);
         Catalogue source;
         source.fill(QStringLiteral("S"));
-        const QString archive = source.dir.filePath(QStringLiteral("b.tar.gz"));
+        QString archive;
+        QVERIFY(source.backUp(archive));
         FileLayer files;
-        QVERIFY(CatalogueBackup(files).write(source.files, QStringLiteral("Vondle"), 2, 3, archive));
         int untidied = 0;
         for (int k = 0; k < 1000; ++k) {
             Catalogue target;
@@ -864,9 +871,9 @@ private slots:
         QFETCH(int, live);
         Catalogue source;
         source.fill(QStringLiteral("S"));
-        const QString archive = source.dir.filePath(QStringLiteral("b.tar.gz"));
+        QString archive;
+        QVERIFY(source.backUp(archive));
         FileLayer files;
-        QVERIFY(CatalogueBackup(files).write(source.files, QStringLiteral("Vondle"), 2, 3, archive));
         const auto openStore = [](const Catalogue &c, int wantTotal, int wantLive) {
             RecordStore s;
             QVERIFY(s.initialize(TapeRecordLength, c.files.storeFolder, QStringLiteral("ReelData")).ok());

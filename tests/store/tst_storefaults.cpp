@@ -337,13 +337,16 @@ private slots:
                 QVERIFY(batch.add(rec('f').constData(), n).ok());
             QVERIFY(QFileInfo(storePath(s.storeFolder(), ".DAT")).size() > qint64(Start.size()) * RecordLen);
         };
+        const auto openStart = [](RecordStore &s, const QString &dir) {
+            writeStore(dir, bytesOf(Start));
+            QVERIFY(s.initialize(RecordLen, dir, QStringLiteral("ReelData")).ok());
+            QVERIFY(s.open().ok());
+        };
         QStringList steps;
         {
             QTemporaryDir dir;
-            writeStore(dir.path(), bytesOf(Start));
             RecordStore s;
-            QVERIFY(s.initialize(RecordLen, dir.path(), QStringLiteral("ReelData")).ok());
-            QVERIFY(s.open().ok());
+            openStart(s, dir.path());
             RecordBatch batch(s);
             begun(s, batch);
             FileSteps record;
@@ -356,11 +359,9 @@ private slots:
             for (int k = 0; k < steps.size(); ++k) {
                 const QString where = QStringLiteral("%1 at \"%2\"").arg(code).arg(steps[k]);
                 QTemporaryDir dir;
-                writeStore(dir.path(), bytesOf(Start));
                 {
                     RecordStore s;
-                    QVERIFY(s.initialize(RecordLen, dir.path(), QStringLiteral("ReelData")).ok());
-                    QVERIFY(s.open().ok());
+                    openStart(s, dir.path());
                     RecordBatch batch(s);
                     begun(s, batch);
                     DbResult r;
