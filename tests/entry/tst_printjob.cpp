@@ -6,6 +6,7 @@
 #include "filesteps.h"
 #include "support/fakeprinterdevice.h"
 #include "support/scriptedprompter.h"
+#include "testutil.h"
 #include "viewing/tapeviewer.h"
 
 #include <QFile>
@@ -189,10 +190,7 @@ void TestPrintJob::noPrinterSavesPdf()
         QSKIP("poppler-utils not installed");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out.pdf"));
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
+    writeTestFile(path, "old");
     ScriptedPrompter prompter;
     prompter.answerFile(path);
     ViewerPrintRequest r;
@@ -324,11 +322,7 @@ void TestPrintJob::noPrinterPdf_failedStep_isToldAndKeepsTheOlderFile()
     QFETCH(bool, replaced);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out.pdf"));
-    {
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("an older PDF");
-    }
+    writeTestFile(path, "an older PDF");
     ScriptedPrompter prompter;
     prompter.answerFile(path);
     ViewerPrintRequest r;

@@ -117,11 +117,7 @@ private slots:
         QFETCH(bool, tear);
         QTemporaryDir work;
         const QString file = work.filePath(QStringLiteral("list.csv"));
-        {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            QVERIFY(f.write(importFile()) > 0);
-        }
+        writeTestFile(file, importFile());
         QList<TapeRecord> old;
         for (int i = 1; i <= OldTapes; ++i)
             old << testTape(QStringLiteral("A-%1").arg(i), QStringLiteral("old"));
